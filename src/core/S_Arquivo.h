@@ -1,0 +1,30 @@
+#pragma once
+// Service: files, INI, table integrity and table updates. One process-wide instance, reached through F_Servicos.
+
+#include <memory>
+
+#include "core/Depuracao.h"
+
+namespace zezav {
+
+class S_Drive;
+class S_Mensagem;
+class S_Zivuda;
+
+class S_Arquivo {
+public:
+    void ServicoZivuda(std::shared_ptr<S_Zivuda> servico) { mServicoZivuda = std::move(servico); }
+    const std::shared_ptr<S_Zivuda>& ServicoZivuda() const { return mServicoZivuda; }
+    void ServicoDrive(std::shared_ptr<S_Drive> servico) { mServicoDrive = std::move(servico); }
+    const std::shared_ptr<S_Drive>& ServicoDrive() const { return mServicoDrive; }
+    void ServicoMensagem(std::shared_ptr<S_Mensagem> servico) { mServicoMensagem = std::move(servico); }
+    const std::shared_ptr<S_Mensagem>& ServicoMensagem() const { return mServicoMensagem; }
+
+private:
+    Rastro mRastro{"S_Arquivo"};
+    std::shared_ptr<S_Zivuda> mServicoZivuda;
+    std::shared_ptr<S_Drive> mServicoDrive;
+    std::shared_ptr<S_Mensagem> mServicoMensagem;
+};
+
+}  // namespace zezav

@@ -1,0 +1,22 @@
+#pragma once
+// Service: months. One process-wide instance, reached through F_Servicos.
+
+#include <memory>
+
+#include "core/Depuracao.h"
+
+namespace zezav {
+
+class S_Calendario;
+
+class S_Meses {
+public:
+    void ServicoCalendario(std::shared_ptr<S_Calendario> servico) { mServicoCalendario = std::move(servico); }
+    const std::shared_ptr<S_Calendario>& ServicoCalendario() const { return mServicoCalendario; }
+
+private:
+    Rastro mRastro{"S_Meses"};
+    std::shared_ptr<S_Calendario> mServicoCalendario;
+};
+
+}  // namespace zezav
