@@ -1,5 +1,7 @@
 #pragma once
-// Service: sheet catalogue, line rules and verification driver. One process-wide instance, reached through F_Servicos.
+// Service: sheet catalogue (sheet numbers, columns, line states, new sheets), operations
+// (calculations and carried values) and the line rules of every sheet.
+// The member sections below are kept apart: catalogue, operations, line rules.
 
 #include <memory>
 
@@ -20,6 +22,7 @@ class S_Retido;
 
 class S_Ficha {
 public:
+    // ---------------------------------------------------------------- injected services
     void ServicoCNPJ(std::shared_ptr<S_CNPJ> servico) { mServicoCNPJ = std::move(servico); }
     const std::shared_ptr<S_CNPJ>& ServicoCNPJ() const { return mServicoCNPJ; }
     void ServicoCredito(std::shared_ptr<S_Credito> servico) { mServicoCredito = std::move(servico); }
@@ -41,6 +44,21 @@ public:
     void ServicoProdutos(std::shared_ptr<S_Produto> servico) { mServicoProdutos = std::move(servico); }
     const std::shared_ptr<S_Produto>& ServicoProdutos() const { return mServicoProdutos; }
 
+    // ---------------------------------------------------------------- catalogue
+    // (sheet numbers, columns, line states, ObterNovaFichaPorNumero, obterNomeColuna, ...)
+
+
+
+    // ---------------------------------------------------------------- operations
+    // (adicionarCalculo, adicionarTransporte, PesquisarLinha, ...)
+
+
+
+    // ---------------------------------------------------------------- line rules
+    // (AtribuirAspectoLinha, AtribuirAspectoLinhaProduto, ...)
+
+
+
 private:
     Rastro mRastro{"S_Ficha"};
     std::shared_ptr<S_CNPJ> mServicoCNPJ;
@@ -53,6 +71,18 @@ private:
     std::shared_ptr<S_CPF> mServicoCPF;
     std::shared_ptr<S_Calendario> mServicoCalendario;
     std::shared_ptr<S_Produto> mServicoProdutos;
+
+    // ---------------------------------------------------------------- catalogue state
+
+
+
+    // ---------------------------------------------------------------- operations state
+
+
+
+    // ---------------------------------------------------------------- line rules state
+
+
 };
 
 }  // namespace zezav

@@ -1,4 +1,4 @@
-#include "reference/TabelaXml.h"
+#include "core/TabelaXml.h"
 
 #include <cctype>
 #include <charconv>
