@@ -338,6 +338,10 @@ ContextoTabelas& contextoTabelas() {
     static ContextoTabelas c = [] {
         ContextoTabelas n;
         n.tipoCompilacao = std::string(Programa::tipoCompilacao());
+#ifdef ZEZAV_DATA_VERSAO
+        // The build's table date until the shell reads the INI key DATAVERSAO.
+        n.dataVersao = ZEZAV_DATA_VERSAO;
+#endif
         return n;
     }();
     return c;

@@ -82,11 +82,12 @@ std::string elementoDaTabela(std::string_view tabelaBytes, std::string_view elem
 bool montarArquivoAtualizacao(const std::filesystem::path& pasta, std::string_view cabecalhoUtf8,
                               std::string_view descricaoUtf8, std::string& arquivo, std::string& erro);
 
-// Builds the update file from the elements' texts, in the given order (tests build faulty
-// files with it).
+// Builds the update file (bytes) from the elements' texts (bytes), in the given order (tests
+// build faulty files with it).
 std::string montarArquivoAtualizacao(std::string_view cabecalhoUtf8, std::string_view descricaoUtf8,
                                      const std::vector<std::string>& elementosSemHash);
-// An element's check value and its text with ` HASH="..."` inserted after its name.
+// An element (bytes) with ` HASH="..."` inserted after its name: the check value of the table
+// the update writes from it, under the header (bytes).
 std::string elementoComHash(std::string_view elementoSemHash, std::string_view cabecalhoBytes);
 
 }  // namespace Tabelas
