@@ -1,0 +1,22 @@
+#pragma once
+// The message box of the desktop: a modal QMessageBox whose buttons, icon and default button
+// come from the style flags the caller chose.
+
+#include <QWidget>
+
+#include "core/ICaixaMensagem.h"
+
+namespace zezav {
+
+class CaixaMensagemQt : public ICaixaMensagem {
+public:
+    // The box is modal over dono (the main window), or application-modal without one.
+    explicit CaixaMensagemQt(QWidget* dono = nullptr) : mDono(dono) {}
+    void Dono(QWidget* dono) { mDono = dono; }
+    int exibir(const std::string& texto, int estilo, const std::string& titulo) override;
+
+private:
+    QWidget* mDono;
+};
+
+}  // namespace zezav

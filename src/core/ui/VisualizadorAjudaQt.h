@@ -1,0 +1,37 @@
+#pragma once
+// The program's help viewer: one window of its own that shows the help file (a document with
+// one topic per context id, each starting at the anchor "ctx-<id>") and scrolls to the topic
+// asked for. The help file is read anew at every call, so a replaced file shows at once.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/IVisualizadorAjuda.h"
+
+class QTextBrowser;
+
+namespace zezav {
+
+class JanelaAjuda : public QWidget {
+    Q_OBJECT
+public:
+    explicit JanelaAjuda(QWidget* dono = nullptr);
+    QTextBrowser* navegador;
+};
+
+class VisualizadorAjudaQt : public IVisualizadorAjuda {
+public:
+    void abrir(const std::string& arquivoAjuda, int contexto) override;
+    bool aberto() const override;
+    void fechar() override;
+    // The window, while it exists (tests read the topic shown).
+    JanelaAjuda* janela() const { return mJanela; }
+
+private:
+    QPointer<JanelaAjuda> mJanela;
+};
+
+// The anchor of a context id in the help file.
+QString ancoraAjuda(int contexto);
+
+}  // namespace zezav
