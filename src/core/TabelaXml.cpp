@@ -37,16 +37,38 @@ long LinhaTabela::atributoInteiro(const char* nome) const {
     return v;
 }
 
+namespace {
+// Local name of a node: the part after a namespace prefix.
+std::string_view nomeLocal(pugi::xml_node n) {
+    std::string_view nome = n.name();
+    auto p = nome.find(':');
+    return p == std::string_view::npos ? nome : nome.substr(p + 1);
+}
+
+// All the text below a node, joined in document order.
+void juntarTexto(pugi::xml_node n, std::string& r) {
+    for (auto c : n.children()) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) r += c.value();
+        else if (c.type() == pugi::node_element) juntarTexto(c, r);
+    }
+}
+}  // namespace
+
 std::string LinhaTabela::filho(const char* nome) const {
     std::string r;
-    for (auto c : mNo.children())
-        if (c.type() == pugi::node_element && std::string_view(c.name()) == nome) r = aparado(c.text().get());
+    for (auto c : mNo.children()) {
+        if (c.type() == pugi::node_element && nomeLocal(c) == nome) {
+            std::string t;
+            juntarTexto(c, t);
+            r = aparado(t.c_str());
+        }
+    }
     return r;
 }
 
 bool LinhaTabela::temFilho(const char* nome) const {
     for (auto c : mNo.children())
-        if (c.type() == pugi::node_element && std::string_view(c.name()) == nome) return true;
+        if (c.type() == pugi::node_element && nomeLocal(c) == nome) return true;
     return false;
 }
 
@@ -81,16 +103,23 @@ std::string lerTextoTabela(const std::string& caminho) {
 }
 
 long converterAnoMesValidade(std::string_view texto) {
-    auto p = texto.find('/');
-    if (p == std::string_view::npos) throw ErroTabela("ano-mês sem barra");
-    std::string t = std::string(texto.substr(p + 1)) + std::string(texto.substr(0, p));
-    std::string d;
-    for (char c : t)
-        if (c != ' ') d.push_back(c);
-    long v = 0;
-    auto [q, ec] = std::from_chars(d.data(), d.data() + d.size(), v);
-    if (d.empty() || ec != std::errc{} || q != d.data() + d.size()) throw ErroTabela("ano-mês inválido");
-    return v;
+    // Exactly MM/AAAA: a malformed validity ("1/2008", "2008/01") would otherwise turn into a
+    // wrong period without a word.
+    while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
+    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+    auto digitos = [](std::string_view t) {
+        for (char c : t)
+            if (c < '0' || c > '9') return false;
+        return true;
+    };
+    if (texto.find('/') == std::string_view::npos) throw ErroTabela("ano-mês sem barra");
+    if (texto.size() != 7 || texto[2] != '/' || !digitos(texto.substr(0, 2)) || !digitos(texto.substr(3)))
+        throw ErroTabela("ano-mês fora do formato MM/AAAA: " + std::string(texto));
+    long mes = (texto[0] - '0') * 10 + (texto[1] - '0');
+    if (mes < 1 || mes > 12) throw ErroTabela("mês inválido: " + std::string(texto));
+    long ano = 0;
+    for (char c : texto.substr(3)) ano = ano * 10 + (c - '0');
+    return ano * 100 + mes;
 }
 
 }  // namespace zezav

@@ -28,7 +28,8 @@ public:
     bool temAtributo(const char* nome) const;
     // The attribute read as a whole number; throws ErroTabela when missing or not a number.
     long atributoInteiro(const char* nome) const;
-    // Trimmed text of the child element with that exact name ("" when there is none).
+    // Trimmed text (all the text below it) of the child element with that exact local name
+    // (a namespace prefix is not part of it); "" when there is none.
     std::string filho(const char* nome) const;
     bool temFilho(const char* nome) const;
     pugi::xml_node no() const { return mNo; }
@@ -54,8 +55,9 @@ private:
 // table cannot be read or fails the check (after the check's own message).
 std::string lerTextoTabela(const std::string& caminho);
 
-// "MM/AAAA" -> AAAAMM: the characters after the first slash, then those before it, read as a
-// number ("01/2008" -> 200801, "1/2008" -> 20081). Throws ErroTabela without a slash.
+// "MM/AAAA" -> AAAAMM ("01/2008" -> 200801, "12/2010" -> 201012). Blanks around are ignored.
+// Throws ErroTabela for any other form ("1/2008", "2008/01", no slash, month outside 1..12),
+// so a malformed validity fails the table load instead of giving a wrong period.
 long converterAnoMesValidade(std::string_view texto);
 
 }  // namespace zezav
