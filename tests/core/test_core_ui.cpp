@@ -99,6 +99,15 @@ TEST(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
     EXPECT_TRUE(v->janela()->navegador->toHtml().contains(QStringLiteral("Empresas Sucedidas")));
     v->fechar();
     EXPECT_FALSE(v->aberto());
+
+    // F1 in a field of a sheet window opens the sheet's topic.
+    QWidget janela;
+    auto* campo = new QLineEdit(&janela);
+    instalarTeclaAjuda(&janela, &ajuda, [] { return int{S_Ajuda::contextoPorFicha("13B")}; });
+    QTest::keyClick(campo, Qt::Key_F1);
+    ASSERT_TRUE(v->aberto());
+    EXPECT_EQ(v->janela()->property("contextoAjuda").toInt(), 127);
+    v->fechar();
     contextoTabelas().arquivoAjuda.clear();
 }
 

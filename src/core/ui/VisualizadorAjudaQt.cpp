@@ -1,6 +1,10 @@
 #include "core/ui/VisualizadorAjudaQt.h"
 
+#include "core/S_Ajuda.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -38,6 +42,34 @@ bool VisualizadorAjudaQt::aberto() const { return mJanela && mJanela->isVisible(
 
 void VisualizadorAjudaQt::fechar() {
     if (mJanela) mJanela->close();
+}
+
+namespace {
+class TeclaAjuda : public QObject {
+public:
+    TeclaAjuda(QWidget* janela, S_Ajuda* ajuda, std::function<int()> contexto)
+        : QObject(janela), mJanela(janela), mAjuda(ajuda), mContexto(std::move(contexto)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_F1) return false;
+        auto* alvo = qobject_cast<QWidget*>(objeto);
+        if (!alvo || (alvo != mJanela && !mJanela->isAncestorOf(alvo))) return false;
+        mAjuda->Abrir(0, static_cast<std::int16_t>(mContexto ? mContexto() : 0));
+        return true;
+    }
+
+private:
+    QWidget* mJanela;
+    S_Ajuda* mAjuda;
+    std::function<int()> mContexto;
+};
+}  // namespace
+
+void instalarTeclaAjuda(QWidget* janela, S_Ajuda* ajuda, std::function<int()> contexto) {
+    new TeclaAjuda(janela, ajuda, std::move(contexto));
 }
 
 }  // namespace zezav

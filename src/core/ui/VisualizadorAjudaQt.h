@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "core/IVisualizadorAjuda.h"
 
@@ -33,5 +34,10 @@ private:
 
 // The anchor of a context id in the help file.
 QString ancoraAjuda(int contexto);
+
+class S_Ajuda;
+// F1 on the window (or any of its children) opens the help at the window's context id, given
+// at the moment of the key (a sheet form changes it with the sheet shown).
+void instalarTeclaAjuda(QWidget* janela, S_Ajuda* ajuda, std::function<int()> contexto);
 
 }  // namespace zezav
