@@ -23,8 +23,9 @@ QApplication& aplicacao() {
     static int argc = 1;
     static char nome[] = "test_core_ui";
     static char* argv[] = {nome, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: the application must outlive every static of the test program.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 TEST(EditorValorQt, DigitacaoRespeitaOsLimites) {
