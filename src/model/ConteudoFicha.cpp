@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/E_FichaCredito.h"
+#include "model/E_FichaGenericoColunas.h"
+
 namespace zezav {
 
 namespace {
@@ -43,6 +46,8 @@ std::string_view classeConteudoFicha(std::string_view numero) {
 std::unique_ptr<IConteudoValor> construirConteudoFicha(std::string_view numero) {
     auto classe = classeConteudoFicha(numero);
     if (classe.empty()) return nullptr;
+    if (classe == "E_FichaGenericoColunas") return std::make_unique<E_FichaGenericoColunas>();
+    if (classe == "E_FichaCredito") return std::make_unique<E_FichaCredito>();
     return std::make_unique<E_ConteudoProvisorio>(std::string(classe), std::string(numero));
 }
 

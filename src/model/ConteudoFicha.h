@@ -1,6 +1,7 @@
 #pragma once
 // The content class of a sheet, chosen by its number, and the stand-in content used for the
-// families whose classes are not in the program yet.
+// families whose classes are not in the program yet (identification, product registration,
+// product calculation and retained sheets).
 
 #include <memory>
 #include <string>

@@ -7,16 +7,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Colecao.h"
 #include "core/Depuracao.h"
 #include "model/F_Ficha.h"
+#include "model/EnderecoCelula.h"
+#include "model/Operacoes.h"
 
 namespace zezav {
 
 class S_CNPJ;
 class S_CPF;
 class S_Linha;
+class E_FichaGenericoColunas;
+class IFichasDemonstrativo;
 class S_Calendario;
 class S_Credito;
 class S_Demonstrativo;
@@ -197,8 +202,30 @@ public:
 
 
     // ---------------------------------------------------------------- operations
-    // (adicionarCalculo, adicionarTransporte, PesquisarLinha, ...)
-
+    // Records a calculation of line linha (state "LCA" or "LCNA") at the end of colCalculos.
+    static void adicionarCalculo(ColecaoOperacoes& colCalculos, int linha, const std::string& tipo,
+                                 const std::string& formula, bool positivo);
+    // Records a carried value into linhaDestino ("01") when linhaOrigem is not empty and the
+    // destination is one of the blank-separated lines of listaLinhas (the LTA or LTNA list).
+    static void adicionarTransporte(ColecaoOperacoes& colCalculos, const std::string& listaLinhas,
+                                    const std::string& tipo, const std::string& linhaDestino,
+                                    const std::string& linhaOrigem, bool formula, bool positivo);
+    // State of a line: the first of the lists LC, LNC, LCA, LCNA, LTA, LTNA that holds the line
+    // number written with formato ("00"; "000" on the product sheets); "ERRO" when none does.
+    static std::string PesquisarLinha(const std::string& linha, const std::string& linhasLC,
+                                      const std::string& linhasLNC, const std::string& linhasLCA,
+                                      const std::string& linhasLCNA, const std::string& linhasLTA,
+                                      const std::string& linhasLTNA, const std::string& formato);
+    static std::string PesquisarLinha(const std::string& linha, const ListasLinhas& listas, const std::string& formato);
+    // Registers, for every month, column and operation of conteudo, one listener per cell that
+    // the operation's text reads, on the content holding that cell (conteudo itself, or the
+    // statement's sheet named by an "F" operand). Operands naming no cell of the statement are
+    // skipped.
+    void associarOuvidoresDeAlteracaoDeValor(E_FichaGenericoColunas& conteudo, IFichasDemonstrativo* demonstrativo);
+    // A cycle of operations over the given stores (a cell whose value feeds, through operations,
+    // its own operation), as the cells around it, the first repeated at the end; empty when the
+    // operations form none.
+    static std::vector<EnderecoCelula> procurarCicloOperacoes(const std::vector<E_FichaGenericoColunas*>& conteudos);
 
 
     // ---------------------------------------------------------------- line rules
