@@ -197,7 +197,9 @@ TEST(ConteudoFicha, ClassFollowsTheSheetNumber) {
         EXPECT_EQ(classeConteudoFicha(c.numero), c.classe) << c.numero;
         auto conteudo = construirConteudoFicha(c.numero);
         EXPECT_EQ(conteudo != nullptr, std::string(c.classe) != "") << c.numero;
-        if (conteudo) EXPECT_EQ(conteudo->NomeClasse(), c.classe);
+        if (conteudo) {
+            EXPECT_EQ(conteudo->NomeClasse(), c.classe);
+        }
     }
 }
 
