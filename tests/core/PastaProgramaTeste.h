@@ -51,7 +51,10 @@ inline std::string fonteTabela(std::string_view arquivo, std::string_view marca 
 
 class PastaProgramaTeste {
 public:
-    explicit PastaProgramaTeste(std::string data = "01/12/2026") : mContextoAnterior(contextoTabelas()) {
+    // data: the table date; the build's own when empty.
+    explicit PastaProgramaTeste(std::string data = {}) : mContextoAnterior(contextoTabelas()) {
+        if (data.empty()) data = mContextoAnterior.dataVersao;
+        mData = data;
         std::random_device r;
         mPasta = std::filesystem::temp_directory_path() / ("zezav_teste_" + std::to_string(r()));
         std::filesystem::create_directories(mPasta / "TabelasBase24");
@@ -83,6 +86,7 @@ public:
     PastaProgramaTeste& operator=(const PastaProgramaTeste&) = delete;
 
     const std::filesystem::path& pasta() const { return mPasta; }
+    const std::string& dataVersao() const { return mData; }
     std::filesystem::path tabela(std::string_view arquivo) const {
         return mPasta / "TabelasBase24" / std::string(arquivo);
     }
@@ -100,6 +104,7 @@ public:
 
 private:
     ContextoTabelas mContextoAnterior;
+    std::string mData;
     std::filesystem::path mPasta;
     std::filesystem::path mPastaAnterior;
 };

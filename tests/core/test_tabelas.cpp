@@ -81,7 +81,7 @@ void outroTipoDeCompilacao(PastaProgramaTeste& p) {
 }
 void semCompanheiro(PastaProgramaTeste& p) { fs::remove(p.tabela("TipoCredito.hsh")); }
 void semTabela(PastaProgramaTeste& p) { fs::remove(p.tabela("CodigoReceita.xml")); }
-void outraData(PastaProgramaTeste& p) { contextoTabelas().dataVersao = "02/12/2026"; }
+void outraData(PastaProgramaTeste& p) { contextoTabelas().dataVersao = "29/02/2000"; }
 void malFormada(PastaProgramaTeste& p) {
     teste::disporTabela(p.tabela("Perfis.xml"), "<PERFIS><P></PERFIS>\n", contextoTabelas().cabecalho());
 }
@@ -278,7 +278,7 @@ TEST_P(RecusaAtualizacao, NadaMuda) {
     a.registrarRecarga(RecargaTabela::Fichas, [&] { recarregou = true; });
     EXPECT_FALSE(a.atualizarTabelasBase(caminho.string()));
     EXPECT_EQ(p.retrato(), antes);
-    EXPECT_EQ(contextoTabelas().dataVersao, "01/12/2026");
+    EXPECT_EQ(contextoTabelas().dataVersao, p.dataVersao());
     EXPECT_EQ(p.titulo, "");
     EXPECT_FALSE(recarregou);
 }
@@ -315,7 +315,7 @@ TEST(RecusaAtualizacao, FalhaNaCopiaOuNoIniNaoMudaNada) {
         EXPECT_FALSE(a.atualizarTabelasBase(caminho.string())) << etapa;
         simularFalhaAtualizacaoTabelas("");
         EXPECT_EQ(p.retrato(), antes) << etapa;
-        EXPECT_EQ(contextoTabelas().dataVersao, "01/12/2026") << etapa;
+        EXPECT_EQ(contextoTabelas().dataVersao, p.dataVersao()) << etapa;
     }
     // A real failure: the INI cannot be written (its path is a folder).
     PastaProgramaTeste p;
@@ -339,6 +339,38 @@ TEST(AtualizacaoAjuda, SubstituiSoDepoisDeCopiarANova) {
     EXPECT_EQ(teste::lerArquivo(p.pasta() / "VERIRUZ24.chm"), "ajuda antiga");
     EXPECT_TRUE(a.atualizarAjuda((p.pasta() / "origem").string() + "/", "NOVA.chm"));
     EXPECT_EQ(teste::lerArquivo(p.pasta() / "VERIRUZ24.chm"), "ajuda nova");
+    EXPECT_TRUE(p.caixa->exibidas.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the shipped program folder
+
+TEST(PastaDistribuida, PassaNaVerificacaoDePartidaEAceitaSuaAtualizacao) {
+    teste::PastaProgramaTeste p;  // keeps the context and the folder setting, restores them after
+    Programa::pasta(ZEZAV_PROGRAMA);
+    EXPECT_TRUE(verificarTabelasNaPartida());
+    EXPECT_TRUE(p.caixa->exibidas.empty());
+    Programa::pasta(p.pasta());
+
+    // The build's update file of the shipped set, applied to a copy of the tables.
+    const fs::path atualizacao = fs::path(ZEZAV_PROGRAMA).parent_path() / "atualizacao" / "AtualizacaoTabelas.xml";
+    ASSERT_TRUE(fs::exists(atualizacao));
+    S_Arquivo a;
+    EXPECT_TRUE(a.validaXMLUnico(atualizacao.string()));
+    EXPECT_TRUE(a.atualizarTabelasBase(atualizacao.string()));
+    contextoTabelas().sessaoIniciada = false;
+    EXPECT_TRUE(verificarTabelasNaPartida());
+    for (const auto& t : Tabelas::todas()) {
+        // Same rows as the shipped table: only the declaration line and the root's name may differ.
+        DocumentoTabela novo, original;
+        ASSERT_TRUE(novo.carregar(lerTextoTabela(p.tabela(t.arquivo).string()))) << t.arquivo;
+        ASSERT_TRUE(original.carregar(
+            lerTextoTabela((fs::path(ZEZAV_PROGRAMA) / "TabelasBase24" / std::string(t.arquivo)).string())));
+        EXPECT_EQ(novo.linhas().size(), original.linhas().size()) << t.arquivo;
+    }
     EXPECT_TRUE(p.caixa->exibidas.empty());
 }
 
