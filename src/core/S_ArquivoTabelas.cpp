@@ -472,11 +472,10 @@ bool S_Arquivo::atualizarTabelasBase(const std::string& pathXMLUnico) {
 
         std::string iniAntigo;
         const fs::path ini = Programa::caminhoIni();
-        bool haviaIni = Tabelas::lerBytes(ini, iniAntigo);
+        Tabelas::lerBytes(ini, iniAntigo);  // a missing INI is written anew
         const std::string iniNovo =
             definirChavesIni(iniAntigo, Programa::cSECAO_INI,
                              {{"DATAVERSAO", paraWindows1252(data)}, {"DESCRICAOVERSAO", paraWindows1252(descricao)}});
-        (void)haviaIni;
 
         fs::remove_all(anterior, ec);
         fs::rename(ativa, anterior, ec);
