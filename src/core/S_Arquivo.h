@@ -53,7 +53,7 @@ public:
     // a header of another build or table date, or a wrong check value shows the fixed message
     // and ends the program through the shell's hook; once the session has started it shows
     // the message and returns an empty text instead. An unreadable or too short companion or
-    // table file throws ErroTabela to the caller.
+    // table file gives an empty text (traced), so the loader builds no table.
     std::string extrairTextoXML(const std::string& caminhoArquivo);
     // True when the table and its companion exist, the companion's header equals strHeader and
     // its check value matches the table. No message.

@@ -269,7 +269,8 @@ bool verificarTabelasNaPartida() {
 // ------------------------------------------------------------------ S_Arquivo members
 
 std::string S_Arquivo::extrairTextoXML(const std::string& caminhoArquivo) {
-    return extrairTextoTabelaVerificado(caminhoArquivo);
+    return protegido("S_Arquivo - extrairTextoXML", std::string(),
+                     [&] { return extrairTextoTabelaVerificado(caminhoArquivo); });
 }
 
 bool S_Arquivo::verificarXMLAtualizado(const std::string& caminhoArquivo, const std::string& strHeader) {

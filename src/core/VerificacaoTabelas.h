@@ -19,6 +19,8 @@ namespace zezav {
 bool verificarTabelasNaPartida();
 
 // Verified text (UTF-8, blanks trimmed) of a table file; see S_Arquivo::extrairTextoXML.
+// Throws ErroTabela when the companion or the table cannot be read or is too short, and
+// ProgramaEncerrado after the end-of-program hook returned (tests).
 std::string extrairTextoTabelaVerificado(const std::string& caminhoArquivo);
 
 // For tests: makes one step of the next table update fail ("gravacao", "copia", "ini").

@@ -39,6 +39,17 @@ TEST(TabelasDispostas, CadaTabelaEhWindows1252ComCompanheiroValido) {
     EXPECT_GT(vistas, 0);
 }
 
+TEST(TabelasDispostas, PreparacaoDaFonte) {
+    std::string bytes, erro;
+    ASSERT_TRUE(Tabelas::prepararTabela("\xEF\xBB\xBF<T>\n<R D=\"Produção – x\"/>\r\n</T>\n\n", bytes, erro));
+    EXPECT_EQ(bytes, "<T>\r\n<R D=\"Produ\xE7\xE3o \x96 x\"/>\r\n</T>\r\n");
+    EXPECT_FALSE(Tabelas::prepararTabela("<T>\u4E2D</T>", bytes, erro));  // no Windows-1252 byte for it
+    // The root element renamed for an update file, nested elements of the same name included.
+    EXPECT_EQ(Tabelas::elementoDaTabela("<?xml version=\"1.0\"?>\r\n<!-- c --><T a=\"x>y\"><T/><R>t</R></T>\r\n",
+                                        "TABELA", erro),
+              "<TABELA a=\"x>y\"><T/><R>t</R></TABELA>");
+}
+
 // ---------------------------------------------------------------- start-up check
 
 TEST(VerificacaoNaPartida, TabelasIntegrasPassamEAbremASessao) {
@@ -128,7 +139,8 @@ TEST(LeituraVerificada, CompanheiroCurtoEhFalhaDeExecucaoParaOChamador) {
     PastaProgramaTeste p;
     teste::gravarArquivo(p.tabela("Linhas.hsh"), "VERIRUZ24\r\n");
     S_Arquivo arquivo;
-    EXPECT_THROW(arquivo.extrairTextoXML(p.tabela("Linhas.xml").string()), ErroTabela);
+    EXPECT_THROW(extrairTextoTabelaVerificado(p.tabela("Linhas.xml").string()), ErroTabela);
+    EXPECT_EQ(arquivo.extrairTextoXML(p.tabela("Linhas.xml").string()), "");
     EXPECT_EQ(lerTextoTabela(p.tabela("Linhas.xml").string()), "");
     EXPECT_TRUE(p.caixa->exibidas.empty());
 }
