@@ -127,6 +127,15 @@ TEST(Drive, VerificarDiscoNaoTocaArquivosDoUsuario) {
     EXPECT_EQ(fs::current_path(), antes);
 }
 
+TEST(Drive, VerificarDiscoProtegidoContraGravacao) {
+    // sysfs refuses new files to everyone, root included: it stands for a write-protected medium.
+    if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "sem /sys";
+    S_Drive d;
+    int quantidade = 5;
+    EXPECT_EQ(d.VerificarDisco("/sys", quantidade), zezav::ErroArquivo::cPERMISSAO);
+    EXPECT_EQ(quantidade, 5);
+}
+
 class ListaPastasFalsa : public zezav::IListaPastas {
 public:
     std::string caminho = "/inicial";
