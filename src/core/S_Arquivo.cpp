@@ -61,6 +61,23 @@ bool casaCuringa(std::string_view padrao, std::string_view nome) {
 // A name as the search compares it: upper case, one byte per character.
 std::string chaveBusca(std::string_view utf8) { return paraWindows1252(maiusculas(utf8)); }
 
+// The process's file-creation mask, read without changing it (umask() would change it for a
+// moment for every thread); the usual 022 when it cannot be read.
+mode_t mascaraCriacao() {
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha)) {
+        if (linha.rfind("Umask:", 0) == 0) {
+            try {
+                return static_cast<mode_t>(std::stoul(linha.substr(6), nullptr, 8));
+            } catch (...) {
+                break;
+            }
+        }
+    }
+    return 022;
+}
+
 // Writes the bytes into a new temporary file of the target's folder, flushes it to the disk and
 // renames it over the target. 0, or the failure number with the temporary file removed and the
 // target untouched.
@@ -78,9 +95,7 @@ int gravarAtomico(const fs::path& destino, std::string_view bytes) {
         return numeroErroArquivo(ec);
     };
     // A new file gets the usual permissions, not the owner-only ones of a temporary file.
-    mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::fchmod(fd, 0666 & ~mascara);
+    ::fchmod(fd, 0666 & ~mascaraCriacao());
     const char* p = bytes.data();
     std::size_t resta = bytes.size();
     while (resta > 0) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -84,6 +86,10 @@ TEST_F(ArquivoTeste, GravacaoCriaPastasESubstituiAtomicamente) {
     const fs::path alvo = programa.pasta() / "A" / "B" / "C" / "saida.txt";
     EXPECT_EQ(arquivo.gravarArquivo("Situação – fim\r\n", alvo.string()), 0);
     EXPECT_EQ(ProgramaTemporario::lerBytes(alvo), "Situa\xe7\xe3o \x96 fim\r\n");
+    // The file gets the usual permissions of a new file, not those of a temporary one.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    EXPECT_EQ(static_cast<unsigned>(fs::status(alvo).permissions() & fs::perms::all), 0666u & ~mascara);
 
     // Replacing a read-only file works and leaves no temporary file behind.
     fs::permissions(alvo, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
