@@ -26,7 +26,6 @@ namespace zezav {
 namespace {
 
 constexpr const char* cMSG_MIDIA_ILEGIVEL = "005040";
-constexpr const char* cMSG_DISCO_CHEIO = "005160";
 constexpr const char* cMSG_INI_NAO_CONFIGURADO = "005050";
 // The INI reader keeps at most this many characters of a value.
 constexpr std::size_t cMAXIMO_VALOR_INI = 249;
@@ -198,9 +197,7 @@ const S_Drive& S_Arquivo::drive() const {
     return mServicoDrive ? *mServicoDrive : proprio;
 }
 
-std::string S_Arquivo::codigoMensagemFalha(int numeroErro) {
-    return numeroErro == ErroArquivo::cDISCO_CHEIO ? cMSG_DISCO_CHEIO : cMSG_MIDIA_ILEGIVEL;
-}
+std::string S_Arquivo::codigoMensagemFalha(int numeroErro) { return S_Mensagem::obtemCodigoErroPorNumeroErroVB(numeroErro); }
 
 bool S_Arquivo::repetirAposFalha(int numeroErro, int estilo) {
     if (!mServicoMensagem) {
