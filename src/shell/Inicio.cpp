@@ -10,8 +10,11 @@
 
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
+#include "core/S_Arquivo.h"
 #include "core/S_Depuracao.h"
 #include "core/S_Mensagem.h"
+#include "core/TabelasReferencia.h"
+#include "core/VerificacaoTabelas.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {
@@ -20,9 +23,34 @@ namespace {
 
 QString qt(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-// The desktop message box of the message service. The box of the desktop layer of core is
-// handed over here once it exists; until then messages only reach the trace.
+// The desktop message box of the message service and of the table checks. The box of the
+// desktop layer of core is handed over here once it exists; until then messages only reach
+// the trace.
 std::shared_ptr<ICaixaMensagem> caixaMensagemDesktop() { return nullptr; }
+
+// Gives the table checks what they need of the running program; cleared again at the end, as
+// the window they reach goes away.
+void prepararContextoTabelas(QMainWindow& janela, const std::shared_ptr<ICaixaMensagem>& caixa) {
+    ContextoTabelas& c = contextoTabelas();
+    c.nome = std::string(cNOME_PROGRAMA);
+    c.tipoCompilacao = std::string(Programa::tipoCompilacao());
+    c.dataVersao = F_Servicos().Arquivo()->LerINI(std::string(Programa::cSECAO_INI), "DATAVERSAO");
+    c.arquivoAjuda = (Programa::pasta() / (std::string(Programa::cSIGLA_NOME_ARQUIVO) + ".chm")).string();
+    c.caixa = caixa;
+    // A damaged table before the session starts ends the program: the check then returns
+    // false (or the read that met it throws ProgramaEncerrado) and the start routine stops.
+    c.encerrarPrograma = [] {};
+    c.definirTitulo = [&janela](const std::string& titulo) { janela.setWindowTitle(qt(titulo)); };
+    c.sessaoIniciada = false;
+}
+
+void limparContextoTabelas() {
+    ContextoTabelas& c = contextoTabelas();
+    c.caixa.reset();
+    c.encerrarPrograma = nullptr;
+    c.definirTitulo = nullptr;
+    c.sessaoIniciada = false;
+}
 
 }  // namespace
 
@@ -45,25 +73,36 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
 
     F_Servicos().inicializarServicos();
 
-    QMainWindow janela;
-    janela.setWindowTitle(qt(cNOME_PROGRAMA));
-    janela.resize(1024, 720);
+    int codigo = 1;
     {
-        auto mensagem = F_Servicos().Mensagem();
-        // A box shown without a title takes the main window's caption.
-        mensagem->TituloPadrao([&janela] { return janela.windowTitle().toStdString(); });
-        if (auto caixa = caixaMensagemDesktop()) mensagem->CaixaMensagem(std::move(caixa));
-    }
-    janela.show();
-    if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
+        QMainWindow janela;
+        janela.resize(1024, 720);
+        auto caixa = caixaMensagemDesktop();
+        {
+            auto mensagem = F_Servicos().Mensagem();
+            // A box shown without a title takes the main window's caption.
+            mensagem->TituloPadrao([&janela] { return janela.windowTitle().toStdString(); });
+            if (caixa) mensagem->CaixaMensagem(caixa);
+        }
+        prepararContextoTabelas(janela, caixa);
+        janela.setWindowTitle(qt(contextoTabelas().tituloJanela(contextoTabelas().dataVersao)));
 
-    int codigo = app.exec();
-
-    {
-        // The main window is going away: no box may ask it for its caption any more.
-        auto mensagem = F_Servicos().Mensagem();
-        mensagem->TituloPadrao({});
+        bool tabelasOk = false;
+        try {
+            tabelasOk = verificarTabelasNaPartida();
+        } catch (const ProgramaEncerrado&) {
+            tabelasOk = false;
+        }
+        if (tabelasOk) {
+            janela.show();
+            if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
+            codigo = app.exec();
+        }
+        // The main window is going away: nothing may reach it any more.
+        F_Servicos().Mensagem()->TituloPadrao({});
+        limparContextoTabelas();
     }
+
     F_Servicos().finalizarServicos();
     depuracao->Finalizar();
     S_Depuracao::Atual(nullptr);
