@@ -179,6 +179,10 @@ void F_Servicos::inicializarServicos() {
     s.ficha->ServicoCPF(s.cpf);
     s.ficha->ServicoCalendario(s.calendario);
     s.ficha->ServicoProdutos(s.produto);
+    // The model cannot reach the registry, so the services it looks up take them here.
+    s.ficha->ServicoLinha(s.linha);
+    s.perfil->ServicoFicha(s.ficha);
+    s.perfil->ServicoMensagem(s.mensagem);
 
     s.produto->ServicoCalendario(s.calendario);
 

@@ -160,6 +160,9 @@ TEST_F(ServicosTeste, InjecoesDaTabela) {
     EXPECT_EQ(ficha->ServicoCPF(), r.CPF());
     EXPECT_EQ(ficha->ServicoCalendario(), r.Calendario());
     EXPECT_EQ(ficha->ServicoProdutos(), r.Produto());
+    EXPECT_EQ(ficha->ServicoLinha(), r.Linhas());
+    EXPECT_EQ(r.Perfil()->ServicoFicha(), r.Ficha());
+    EXPECT_EQ(r.Perfil()->ServicoMensagem(), r.Mensagem());
 
     EXPECT_EQ(r.Produto()->ServicoCalendario(), r.Calendario());
     EXPECT_EQ(r.FormLista()->ServicoDemonstrativo(), r.Demonstrativo());
@@ -216,7 +219,6 @@ TEST_F(ServicosTeste, ServicoSemDependentesEhLiberado) {
         return std::find(rastreio.linhas.begin(), rastreio.linhas.end(), "<<<<< " + nome + " FIM") != rastreio.linhas.end();
     };
     // Nobody else holds these: emptying the slot ends them.
-    EXPECT_TRUE(fim("S_Linha"));
     EXPECT_TRUE(fim("S_Pasta"));
     EXPECT_TRUE(fim("S_Perfil"));
     EXPECT_TRUE(fim("S_FormLista"));

@@ -65,8 +65,8 @@ TEST(Inicio, AbreAJanelaEAoFecharLiberaOsServicos) {
     EXPECT_EQ(zezav::Programa::pasta(), programa.pasta());
     // Debug log first, then the services; at the end the services go before the debug log.
     EXPECT_LT(e.posicao(">>>>> S_Depuracao INÍCIO"), e.posicao(">>>>> S_UF INÍCIO"));
-    EXPECT_TRUE(e.tem("<<<<< S_Linha FIM"));
-    EXPECT_LT(e.posicao("<<<<< S_Linha FIM"), e.posicao("<<<<< S_Depuracao FIM"));
+    EXPECT_TRUE(e.tem("<<<<< S_Pasta FIM"));
+    EXPECT_LT(e.posicao("<<<<< S_Pasta FIM"), e.posicao("<<<<< S_Depuracao FIM"));
     EXPECT_TRUE(e.tem("<<<<< S_Depuracao FIM"));
     // The delivered build writes no debug file.
     EXPECT_EQ(fs::exists(programa.pasta() / "DEBUG.TXT"),
@@ -85,7 +85,7 @@ TEST(Inicio, TabelaDanificadaEncerraAntesDaJanela) {
     EXPECT_TRUE(std::any_of(e.rastro.begin(), e.rastro.end(),
                             [](const std::string& l) { return l.find("Fichas.xml corrompido") != std::string::npos; }));
     // The services were released all the same.
-    EXPECT_TRUE(e.tem("<<<<< S_Linha FIM"));
+    EXPECT_TRUE(e.tem("<<<<< S_Pasta FIM"));
     EXPECT_TRUE(e.tem("<<<<< S_Depuracao FIM"));
 }
 
