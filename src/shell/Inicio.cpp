@@ -15,6 +15,8 @@
 #include "core/S_Mensagem.h"
 #include "core/TabelasReferencia.h"
 #include "core/VerificacaoTabelas.h"
+#include "core/ui/CaixaMensagemQt.h"
+#include "core/ui/FrmMsgErroZivuda.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {
@@ -23,10 +25,11 @@ namespace {
 
 QString qt(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-// The desktop message box of the message service and of the table checks. The box of the
-// desktop layer of core is handed over here once it exists; until then messages only reach
-// the trace.
-std::shared_ptr<ICaixaMensagem> caixaMensagemDesktop() { return nullptr; }
+// The desktop message box of the message service and of the table checks, modal over the
+// main window.
+std::shared_ptr<ICaixaMensagem> caixaMensagemDesktop(QMainWindow& janela) {
+    return std::make_shared<CaixaMensagemQt>(&janela);
+}
 
 // Gives the table checks what they need of the running program; cleared again at the end, as
 // the window they reach goes away.
@@ -77,12 +80,13 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     {
         QMainWindow janela;
         janela.resize(1024, 720);
-        auto caixa = caixaMensagemDesktop();
+        auto caixa = opcoes.caixaMensagem ? opcoes.caixaMensagem : caixaMensagemDesktop(janela);
         {
             auto mensagem = F_Servicos().Mensagem();
             // A box shown without a title takes the main window's caption.
             mensagem->TituloPadrao([&janela] { return janela.windowTitle().toStdString(); });
             if (caixa) mensagem->CaixaMensagem(caixa);
+            mensagem->DialogoZivuda(std::make_shared<DialogoZivudaQt>(&janela));
         }
         prepararContextoTabelas(janela, caixa);
         janela.setWindowTitle(qt(contextoTabelas().tituloJanela(contextoTabelas().dataVersao)));

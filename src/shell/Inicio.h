@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -11,12 +12,16 @@ class QMainWindow;
 
 namespace zezav {
 
+class ICaixaMensagem;
+
 // The program's name: the bare caption of the main window.
 inline constexpr std::string_view cNOME_PROGRAMA = "Zezav Mensal-Semestral 2.4";
 
 struct OpcoesInicio {
     // The program folder; the executable's own folder when not given.
     std::optional<std::filesystem::path> pastaPrograma;
+    // The message box; the desktop's (modal over the main window) when not given.
+    std::shared_ptr<ICaixaMensagem> caixaMensagem;
     // Called once the main window is shown and the event loop runs.
     std::function<void(QMainWindow&)> aoExibirJanela;
 };

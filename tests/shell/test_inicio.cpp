@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Depuracao.h"
+#include "core/ICaixaMensagem.h"
 #include "core/ProgramaTemporario.h"
 #include "core/Programa.h"
 #include "core/S_Depuracao.h"
@@ -26,11 +27,13 @@ struct Execucao {
     bool janelaExibida = false;
     QString titulo;
     bool depuracaoAtiva = false;
+    std::shared_ptr<zezav::CaixaMensagemRoteiro> caixa = std::make_shared<zezav::CaixaMensagemRoteiro>();
 
     int executar(const fs::path& pasta) {
         auto anterior = zezav::definirDestinoDepuracao([this](std::string_view l) { rastro.emplace_back(l); });
         zezav::OpcoesInicio opcoes;
         opcoes.pastaPrograma = pasta;
+        opcoes.caixaMensagem = caixa;
         opcoes.aoExibirJanela = [this](QMainWindow& janela) {
             janelaExibida = janela.isVisible();
             titulo = janela.windowTitle();
@@ -82,6 +85,10 @@ TEST(Inicio, TabelaDanificadaEncerraAntesDaJanela) {
     Execucao e;
     EXPECT_NE(e.executar(programa.pasta()), 0);
     EXPECT_FALSE(e.janelaExibida);
+    ASSERT_EQ(e.caixa->exibidas.size(), 1u);
+    EXPECT_EQ(e.caixa->exibidas[0].texto, "Arquivo Fichas.xml corrompido!\r\nInstale novamente a aplicação.");
+    EXPECT_EQ(e.caixa->exibidas[0].titulo, "VERIRUZ");
+    EXPECT_EQ(e.caixa->exibidas[0].estilo, zezav::Botao::cCRITICO);
     EXPECT_TRUE(std::any_of(e.rastro.begin(), e.rastro.end(),
                             [](const std::string& l) { return l.find("Fichas.xml corrompido") != std::string::npos; }));
     // The services were released all the same.

@@ -2,6 +2,7 @@
 // The message box of the desktop: a modal QMessageBox whose buttons, icon and default button
 // come from the style flags the caller chose.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "core/ICaixaMensagem.h"
@@ -16,7 +17,7 @@ public:
     int exibir(const std::string& texto, int estilo, const std::string& titulo) override;
 
 private:
-    QWidget* mDono;
+    QPointer<QWidget> mDono;  // a box outliving its window opens without owner
 };
 
 }  // namespace zezav

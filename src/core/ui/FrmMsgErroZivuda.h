@@ -4,6 +4,7 @@
 // "&Ok". No close box; centred on the screen.
 
 #include <QDialog>
+#include <QPointer>
 
 #include "core/IDialogoZivuda.h"
 
@@ -42,7 +43,7 @@ public:
     int exibir(const ConteudoDialogoZivuda& conteudo) override;
 
 private:
-    QWidget* mDono;
+    QPointer<QWidget> mDono;
 };
 
 }  // namespace zezav
