@@ -187,6 +187,19 @@ void F_Servicos::inicializarServicos() {
     s.produto->ServicoCalendario(s.calendario);
 
     s.formLista->ServicoDemonstrativo(s.demonstrativo);
+
+    // After a table update the file service reloads the table-backed services, in its order.
+    // The callbacks hold the services weakly: the file service must not keep them alive.
+    auto recarga = [&s](RecargaTabela qual, auto servico, auto rotina) {
+        std::weak_ptr fraco = servico;
+        s.arquivo->registrarRecarga(qual, [fraco, rotina] {
+            if (auto forte = fraco.lock()) ((*forte).*rotina)();
+        });
+    };
+    recarga(RecargaTabela::Linhas, s.linha, &S_Linha::recarregarLinhas);
+    recarga(RecargaTabela::Fichas, s.ficha, &S_Ficha::recarregarFichas);
+    recarga(RecargaTabela::Perfil, s.perfil, &S_Perfil::recarregarPerfil);
+    recarga(RecargaTabela::Mensagens, s.mensagem, &S_Mensagem::recarregarMensagens);
 }
 
 void F_Servicos::finalizarServicos() {
