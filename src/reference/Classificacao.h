@@ -91,26 +91,38 @@ using ColecaoTiposContribuinte = Colecao<std::shared_ptr<TipoContribuinte>>;
 // Loaders: Construir returns a new collection in file order (the caller owns it) or nothing.
 class F_NaturezaJuridica : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLArquivo() const { return caminho(); }
+    void XMLArquivo(std::string v) { caminho(std::move(v)); }
     // Keyed "Cod" & code, or "Gru" & group on a heading row (code of value 0).
     std::shared_ptr<ColecaoNaturezas> Construir();
 };
 
 class F_AtividadeEconomica : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLArquivo() const { return caminho(); }
+    void XMLArquivo(std::string v) { caminho(std::move(v)); }
     // Keyed "Cod" & code, else "Cla" & class, else "Gru" & group (the first of value not 0).
     std::shared_ptr<ColecaoAtividades> Construir();
 };
 
 class F_TipoEntidade : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLTipoEntidade() const { return caminho(); }
+    void XMLTipoEntidade(std::string v) { caminho(std::move(v)); }
     std::shared_ptr<ColecaoTiposEntidade> Construir();
 };
 
 class F_TipoContribuinte : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLTipoContribuinte() const { return caminho(); }
+    void XMLTipoContribuinte(std::string v) { caminho(std::move(v)); }
     // The path of the entity-type table, loaded together and tied to the contributor types.
-    const std::string& caminhoTipoEntidade() const { return mCaminhoEntidade; }
-    void caminhoTipoEntidade(std::string v) { mCaminhoEntidade = std::move(v); }
+    const std::string& XMLTipoEntidade() const { return mCaminhoEntidade; }
+    void XMLTipoEntidade(std::string v) { mCaminhoEntidade = std::move(v); }
     // The contributor types, unkeyed, with their entity types tied by position: the immune
     // (position 5) receive the entity types at positions 2 to 5, the exempt (position 6) those
     // at 6 to 14 and then 5. The codes at those positions are checked, so that a reordered

@@ -80,12 +80,18 @@ using ColecaoOrigensCredito = Colecao<std::shared_ptr<E_OrigemCredito>>;
 
 class F_TipoCredito : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLTipoCredito() const { return caminho(); }
+    void XMLTipoCredito(std::string v) { caminho(std::move(v)); }
     // The credit types in file order, unkeyed; nothing when anything in the table is wrong.
     std::shared_ptr<ColecaoTiposCredito> Construir();
 };
 
 class F_OrigemCredito : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLOrigemCredito() const { return caminho(); }
+    void XMLOrigemCredito(std::string v) { caminho(std::move(v)); }
     std::shared_ptr<ColecaoOrigensCredito> Construir();
 };
 

@@ -67,6 +67,9 @@ using ColecaoGrupos = Colecao<std::shared_ptr<Grupo>>;
 
 class F_Produto : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLProdutos() const { return caminho(); }
+    void XMLProdutos(std::string v) { caminho(std::move(v)); }
     // The products in file order, keyed "P" & code (hyphens removed; a repeated code keeps the
     // first); nothing when the table is damaged. A rate that is not a number, or a validity
     // not written MM/AAAA, fails the table rather than reading as zero.

@@ -28,6 +28,9 @@ using ColecaoReceitas = Colecao<std::shared_ptr<E_Receita>>;
 
 class F_Receita : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLReceita() const { return caminho(); }
+    void XMLReceita(std::string v) { caminho(std::move(v)); }
     // The revenue codes in file order, unkeyed; nothing when anything in the table is wrong
     // (a code must be a whole number from 0 to 9999).
     std::shared_ptr<ColecaoReceitas> Construir();

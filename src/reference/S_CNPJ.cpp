@@ -36,7 +36,7 @@ void S_CNPJ::recarregarNaturezaAtividadeRegime() {
 std::shared_ptr<ColecaoTiposContribuinte> S_CNPJ::TiposContribuinte() {
     F_TipoContribuinte f;
     f.caminho(Programa::caminhoTabela("TipoContribuinte.xml").string());
-    f.caminhoTipoEntidade(Programa::caminhoTabela("TipoEntidade.xml").string());
+    f.XMLTipoEntidade(Programa::caminhoTabela("TipoEntidade.xml").string());
     return f.Construir();
 }
 

@@ -29,6 +29,9 @@ using ColecaoTiposLogradouro = Colecao<std::shared_ptr<E_TipoLogradouro>>;
 
 class F_TipoLogradouro : public CarregadorTabela {
 public:
+    // The table's full path (the same as caminho()).
+    const std::string& XMLTipoLogradouro() const { return caminho(); }
+    void XMLTipoLogradouro(std::string v) { caminho(std::move(v)); }
     // The street types in file order, unkeyed; nothing when the load fails.
     std::shared_ptr<ColecaoTiposLogradouro> Construir();
 };

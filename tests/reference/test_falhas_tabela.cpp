@@ -30,7 +30,7 @@ std::function<FalhaTabela(const char*)> contribuintes(const char* entidades) {
     return [entidades](const char* arquivo) {
         zezav::F_TipoContribuinte f;
         f.caminho(fixture(arquivo));
-        f.caminhoTipoEntidade(fixture(entidades));
+        f.XMLTipoEntidade(fixture(entidades));
         EXPECT_EQ(f.Construir(), nullptr) << arquivo << " + " << entidades;
         return f.Falha();
     };
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FalhaDeTabela, FixturesBoasCarregam) {
     F_TipoContribuinte f;
     f.caminho(fixture("contribuinte_seis.xml"));
-    f.caminhoTipoEntidade(fixture("entidade_quatorze.xml"));
+    f.XMLTipoEntidade(fixture("entidade_quatorze.xml"));
     auto tipos = f.Construir();
     ASSERT_NE(tipos, nullptr);
     EXPECT_FALSE(f.Falha().existe());
