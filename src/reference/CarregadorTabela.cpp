@@ -45,10 +45,12 @@ bool CarregadorTabela::percorrer(std::string_view rotulo,
         return false;
     } catch (const std::exception& e) {
         // A missing attribute read through LinhaTabela, or any other fault of the row.
+        static constexpr std::string_view cAUSENTE = "atributo ausente: ";
         std::string_view oque = e.what();
-        bool ausente = oque.rfind("atributo ausente", 0) == 0;
-        falhar(rotulo, ausente ? MensagemTabela::cATRIBUTO_AUSENTE : MensagemTabela::cNUMERO_INVALIDO, numero,
-               std::string(oque));
+        if (oque.rfind(cAUSENTE, 0) == 0)
+            falhar(rotulo, MensagemTabela::cATRIBUTO_AUSENTE, numero, std::string(oque.substr(cAUSENTE.size())));
+        else
+            falhar(rotulo, MensagemTabela::cNUMERO_INVALIDO, numero, std::string(oque));
         return false;
     }
     return true;

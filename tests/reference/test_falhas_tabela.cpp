@@ -55,7 +55,7 @@ TEST_P(FalhaDeTabela, NadaEMensagemCerta) {
     EXPECT_EQ(f.CodigoMensagem, c.codigo);
     EXPECT_EQ(f.Linha, c.linha);
     if (c.item) {
-        EXPECT_NE(f.Item.find(c.item), std::string::npos) << f.Item;
+        EXPECT_EQ(f.Item, c.item);
     }
     EXPECT_FALSE(f.Tabela.empty());
 }
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{"cincoContribuintes", contribuintes("entidade_quatorze.xml"), "contribuinte_cinco.xml", "997060", 6, nullptr},
         CasoFalha{"contribuintesTrocados", contribuintes("entidade_quatorze.xml"), "contribuinte_fora_de_ordem.xml", "997060", 5, "Cod 5"},
         CasoFalha{"trezeEntidades", contribuintes("entidade_treze.xml"), "contribuinte_seis.xml", "997060", 14, nullptr},
-        CasoFalha{"entidadesTrocadas", contribuintes("entidade_fora_de_ordem.xml"), "contribuinte_seis.xml", "997060", 6, "5"},
+        CasoFalha{"entidadesTrocadas", contribuintes("entidade_fora_de_ordem.xml"), "contribuinte_seis.xml", "997060", 6, "tipo de entidade 5"},
         CasoFalha{"entidadeMalFormada", contribuintes("natureza_mal_formada.xml"), "contribuinte_seis.xml", "997020", 0, nullptr}),
     [](const auto& i) { return std::string(i.param.nome); });
 
