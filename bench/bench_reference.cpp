@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/Programa.h"
+#include "core/TabelasReferencia.h"
 #include "core/Texto.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Credito.h"
@@ -37,7 +38,13 @@ std::filesystem::path pastaComProdutos(int n) {
              (i % 3 == 0 ? "12/2007" : "") + "</FIM></P>\r\n";
     }
     t += "</PRODUTOS>\r\n";
-    std::ofstream(pasta / "TabelasBase24" / "ProdutosADContribuinte.xml", std::ios::binary) << paraWindows1252(t);
+    // Laid out as the build does: Windows-1252 with its companion check file.
+    auto destino = pasta / "TabelasBase24" / "ProdutosADContribuinte.xml";
+    std::string bytes = paraWindows1252(t);
+    Tabelas::gravarBytesAtomico(destino, bytes);
+    std::string cabecalho = paraWindows1252(contextoTabelas().cabecalho());
+    Tabelas::gravarBytesAtomico(Tabelas::caminhoCompanheiro(destino),
+                                Tabelas::conteudoCompanheiro(cabecalho, Tabelas::valorVerificacaoTabela(cabecalho, bytes)));
     return pasta;
 }
 }  // namespace
@@ -47,6 +54,7 @@ static void BM_GruposDoPeriodo(benchmark::State& estado) {
     auto pasta = pastaComProdutos(static_cast<int>(estado.range(0)));
     Programa::pasta(pasta);
     S_Produto servico;
+    if (servico.obterGruposADContribuintePorPeriodo(200801, 200812)->Count() == 0) estado.SkipWithError("tabela não carregou");
     long ano = 2008;
     for (auto _ : estado) {
         // Alternate the period so that every call lists the groups again.
