@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/Programa.h"
+#include "core/TabelaXml.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Credito.h"
@@ -20,6 +21,13 @@
 namespace {
 
 using namespace zezav;
+
+// Rows of a laid-out table, as its reading sees them.
+int linhasDaTabela(std::string_view nome) {
+    DocumentoTabela documento;
+    if (!documento.carregar(lerTextoTabela(Programa::caminhoTabela(nome).string()))) return -1;
+    return static_cast<int>(documento.linhas().size());
+}
 
 std::string bytes(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -100,11 +108,15 @@ TEST_F(TabelasDistribuidas, NaturezasJuridicasEAtividades) {
         // Every nature stands under a heading of its group given before it.
         else EXPECT_TRUE(grupos.count(n.Grupo())) << n.codigo() << " sem título do grupo " << n.Grupo();
     }
+    // Keyed by code (or group on a heading): a repeated key would drop a row.
+    EXPECT_EQ(naturezas->Count(), linhasDaTabela("NaturezasJuridicas.xml")) << "chave repetida";
     for (long ano = 2008; ano <= 2012; ++ano)
         EXPECT_GT(servico.obterNaturezaJuridicaPorPeriodo(ano * 100 + 1, ano * 100 + 12).Count(), 0) << ano;
 
     if (!semTabela("AtividadesEconomicas.xml")) {
-        EXPECT_GT(servico.obterTodasAtividadesEconomicas()->Count(), 0) << "AtividadesEconomicas.xml não carrega";
+        auto atividades = servico.obterTodasAtividadesEconomicas();
+        EXPECT_GT(atividades->Count(), 0) << "AtividadesEconomicas.xml não carrega";
+        EXPECT_EQ(atividades->Count(), linhasDaTabela("AtividadesEconomicas.xml")) << "chave repetida";
     }
 }
 
@@ -153,10 +165,7 @@ TEST_F(TabelasDistribuidas, ProdutosComGruposContiguos) {
             }
         }
         // Every product appears exactly once (a repeated code would be dropped by the keyed list).
-        std::string texto = bytes(Programa::caminhoTabela(nome));
-        std::size_t linhas = 0;
-        for (auto p = texto.find(" Cod=\""); p != std::string::npos; p = texto.find(" Cod=\"", p + 1)) ++linhas;
-        EXPECT_EQ(static_cast<std::size_t>(produtos->Count()), linhas) << "código repetido";
+        EXPECT_EQ(produtos->Count(), linhasDaTabela(nome)) << "código repetido";
     }
 }
 
