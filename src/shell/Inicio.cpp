@@ -1,0 +1,113 @@
+#include "shell/Inicio.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "core/ICaixaMensagem.h"
+#include "core/Programa.h"
+#include "core/S_Arquivo.h"
+#include "core/S_Depuracao.h"
+#include "core/S_Mensagem.h"
+#include "core/TabelasReferencia.h"
+#include "core/VerificacaoTabelas.h"
+#include "servicos/F_Servicos.h"
+
+namespace zezav {
+
+namespace {
+
+QString qt(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The desktop message box of the message service and of the table checks. The box of the
+// desktop layer of core is handed over here once it exists; until then messages only reach
+// the trace.
+std::shared_ptr<ICaixaMensagem> caixaMensagemDesktop() { return nullptr; }
+
+// Gives the table checks what they need of the running program; cleared again at the end, as
+// the window they reach goes away.
+void prepararContextoTabelas(QMainWindow& janela, const std::shared_ptr<ICaixaMensagem>& caixa) {
+    ContextoTabelas& c = contextoTabelas();
+    c.nome = std::string(cNOME_PROGRAMA);
+    c.tipoCompilacao = std::string(Programa::tipoCompilacao());
+    c.dataVersao = F_Servicos().Arquivo()->LerINI(std::string(Programa::cSECAO_INI), "DATAVERSAO");
+    c.arquivoAjuda = (Programa::pasta() / (std::string(Programa::cSIGLA_NOME_ARQUIVO) + ".chm")).string();
+    c.caixa = caixa;
+    // A damaged table before the session starts ends the program: the check then returns
+    // false (or the read that met it throws ProgramaEncerrado) and the start routine stops.
+    c.encerrarPrograma = [] {};
+    c.definirTitulo = [&janela](const std::string& titulo) { janela.setWindowTitle(qt(titulo)); };
+    c.sessaoIniciada = false;
+}
+
+void limparContextoTabelas() {
+    ContextoTabelas& c = contextoTabelas();
+    c.caixa.reset();
+    c.encerrarPrograma = nullptr;
+    c.definirTitulo = nullptr;
+    c.sessaoIniciada = false;
+}
+
+}  // namespace
+
+int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
+    QApplication app(argc, argv);
+    Programa::pasta(opcoes.pastaPrograma ? *opcoes.pastaPrograma
+                                         : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+
+    // The debug log lives from before the services until after them.
+    auto depuracao = std::make_unique<S_Depuracao>();
+    S_Depuracao::Atual(depuracao.get());
+    try {
+        depuracao->Iniciar(Programa::tipoCompilacao());
+    } catch (const std::exception& e) {
+        // Only a development build gets here: it cannot run without its debug file.
+        QMessageBox::critical(nullptr, qt(cNOME_PROGRAMA), QString::fromUtf8(e.what()));
+        S_Depuracao::Atual(nullptr);
+        return 1;
+    }
+
+    F_Servicos().inicializarServicos();
+
+    int codigo = 1;
+    {
+        QMainWindow janela;
+        janela.resize(1024, 720);
+        auto caixa = caixaMensagemDesktop();
+        {
+            auto mensagem = F_Servicos().Mensagem();
+            // A box shown without a title takes the main window's caption.
+            mensagem->TituloPadrao([&janela] { return janela.windowTitle().toStdString(); });
+            if (caixa) mensagem->CaixaMensagem(caixa);
+        }
+        prepararContextoTabelas(janela, caixa);
+        janela.setWindowTitle(qt(contextoTabelas().tituloJanela(contextoTabelas().dataVersao)));
+
+        bool tabelasOk = false;
+        try {
+            tabelasOk = verificarTabelasNaPartida();
+        } catch (const ProgramaEncerrado&) {
+            tabelasOk = false;
+        }
+        if (tabelasOk) {
+            janela.show();
+            if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
+            codigo = app.exec();
+        }
+        // The main window is going away: nothing may reach it any more.
+        F_Servicos().Mensagem()->TituloPadrao({});
+        limparContextoTabelas();
+    }
+
+    F_Servicos().finalizarServicos();
+    depuracao->Finalizar();
+    S_Depuracao::Atual(nullptr);
+    depuracao.reset();
+    return codigo;
+}
+
+}  // namespace zezav

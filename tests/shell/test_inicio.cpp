@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Depuracao.h"
+#include "core/ProgramaTemporario.h"
+#include "core/Programa.h"
+#include "core/S_Depuracao.h"
+#include "shell/Inicio.h"
+
+namespace fs = std::filesystem;
+using zezav::teste::ProgramaTemporario;
+
+namespace {
+
+// Runs the program once with a program folder of its own, recording the trace.
+struct Execucao {
+    std::vector<std::string> rastro;
+    bool janelaExibida = false;
+    QString titulo;
+    bool depuracaoAtiva = false;
+
+    int executar(const fs::path& pasta) {
+        auto anterior = zezav::definirDestinoDepuracao([this](std::string_view l) { rastro.emplace_back(l); });
+        zezav::OpcoesInicio opcoes;
+        opcoes.pastaPrograma = pasta;
+        opcoes.aoExibirJanela = [this](QMainWindow& janela) {
+            janelaExibida = janela.isVisible();
+            titulo = janela.windowTitle();
+            depuracaoAtiva = zezav::S_Depuracao::Atual() != nullptr;
+            QTimer::singleShot(10, &janela, &QMainWindow::close);
+        };
+        int argc = 1;
+        char nome[] = "zezav";
+        char* argv[] = {nome, nullptr};
+        int codigo = zezav::executarPrograma(argc, argv, opcoes);
+        zezav::definirDestinoDepuracao(std::move(anterior));
+        return codigo;
+    }
+    std::ptrdiff_t posicao(const std::string& linha) const {
+        return std::find(rastro.begin(), rastro.end(), linha) - rastro.begin();
+    }
+    bool tem(const std::string& linha) const { return posicao(linha) < static_cast<std::ptrdiff_t>(rastro.size()); }
+};
+
+TEST(Inicio, AbreAJanelaEAoFecharLiberaOsServicos) {
+    ProgramaTemporario programa;  // the build's tables and INI
+    Execucao e;
+    EXPECT_EQ(e.executar(programa.pasta()), 0);
+
+    EXPECT_TRUE(e.janelaExibida);
+    EXPECT_EQ(e.titulo.left(26), QStringLiteral("Zezav Mensal-Semestral 2.4"));
+    if (zezav::Programa::tipoCompilacao() == zezav::Programa::cVERSAO_PRODUCAO) {
+        EXPECT_EQ(e.titulo, QStringLiteral("Zezav Mensal-Semestral 2.4"));
+    }
+    EXPECT_TRUE(e.depuracaoAtiva);
+    EXPECT_EQ(zezav::S_Depuracao::Atual(), nullptr);
+    EXPECT_EQ(zezav::Programa::pasta(), programa.pasta());
+    // Debug log first, then the services; at the end the services go before the debug log.
+    EXPECT_LT(e.posicao(">>>>> S_Depuracao INÍCIO"), e.posicao(">>>>> S_UF INÍCIO"));
+    EXPECT_TRUE(e.tem("<<<<< S_Pasta FIM"));
+    EXPECT_LT(e.posicao("<<<<< S_Pasta FIM"), e.posicao("<<<<< S_Depuracao FIM"));
+    EXPECT_TRUE(e.tem("<<<<< S_Depuracao FIM"));
+    // The delivered build writes no debug file.
+    EXPECT_EQ(fs::exists(programa.pasta() / "DEBUG.TXT"),
+              zezav::Programa::tipoCompilacao() != zezav::Programa::cVERSAO_PRODUCAO);
+}
+
+TEST(Inicio, TabelaDanificadaEncerraAntesDaJanela) {
+    ProgramaTemporario programa;
+    const fs::path tabela = programa.pasta() / "TabelasBase24" / "Fichas.xml";
+    ASSERT_TRUE(fs::exists(tabela));
+    ProgramaTemporario::gravarBytes(tabela, ProgramaTemporario::lerBytes(tabela) + "<!-- alterada -->");
+
+    Execucao e;
+    EXPECT_NE(e.executar(programa.pasta()), 0);
+    EXPECT_FALSE(e.janelaExibida);
+    EXPECT_TRUE(std::any_of(e.rastro.begin(), e.rastro.end(),
+                            [](const std::string& l) { return l.find("Fichas.xml corrompido") != std::string::npos; }));
+    // The services were released all the same.
+    EXPECT_TRUE(e.tem("<<<<< S_Pasta FIM"));
+    EXPECT_TRUE(e.tem("<<<<< S_Depuracao FIM"));
+}
+
+}  // namespace
