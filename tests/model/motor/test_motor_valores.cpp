@@ -128,8 +128,8 @@ TEST(EstadosDasLinhas, PesquisarLinha) {
     EXPECT_EQ(S_Ficha::PesquisarLinha("5", l, "00"), "LCNA");
     EXPECT_EQ(S_Ficha::PesquisarLinha("101", l, "00"), "LTNA");  // three digits stay three under "00"
     EXPECT_EQ(S_Ficha::PesquisarLinha("8", l, "00"), "ERRO");
-    EXPECT_EQ(S_Ficha::PesquisarLinha("1", ListasLinhas{"001 002"}, "000"), "LC");
-    EXPECT_EQ(S_Ficha::PesquisarLinha("10", ListasLinhas{"101 110"}, "00"), "ERRO");  // whole entries only
+    EXPECT_EQ(S_Ficha::PesquisarLinha("1", ListasLinhas{"001 002", "", "", "", "", ""}, "000"), "LC");
+    EXPECT_EQ(S_Ficha::PesquisarLinha("10", ListasLinhas{"101 110", "", "", "", "", ""}, "00"), "ERRO");  // whole entries only
 }
 
 TEST(EstadosDasLinhas, TransporteSoParaLinhaListada) {
