@@ -102,7 +102,8 @@ public:
     // Line k of every block of the credit-control sheets: "01-04, 07" gives 101-104, 107,
     // 201-204, 207 ... 801-804, 807.
     static ListaLinhas deCadaBloco(std::string_view escrita);
-    const std::vector<int>& numeros() const { return mNumeros; }
+    const std::vector<int>& numeros() const& { return mNumeros; }
+    std::vector<int> numeros() && { return std::move(mNumeros); }  // safe on a temporary
 
 private:
     std::vector<int> mNumeros;
