@@ -3,17 +3,26 @@
 // (calculations and carried values) and the line rules of every sheet.
 // The member sections below are kept apart: catalogue, operations, line rules.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/Colecao.h"
 #include "core/Depuracao.h"
+#include "model/F_Ficha.h"
+#include "model/EnderecoCelula.h"
 #include "model/Operacoes.h"
 
 namespace zezav {
 
 class S_CNPJ;
 class S_CPF;
+class S_Linha;
+class E_FichaGenericoColunas;
+class IFichasDemonstrativo;
 class S_Calendario;
 class S_Credito;
 class S_Demonstrativo;
@@ -50,11 +59,174 @@ public:
     // ---------------------------------------------------------------- catalogue
     // (sheet numbers, columns, line states, ObterNovaFichaPorNumero, obterNomeColuna, ...)
 
+    // The line service that gives the catalogue's templates their lines. When none is set the
+    // service makes one of its own on first use.
+    void ServicoLinha(std::shared_ptr<S_Linha> servico);
+    const std::shared_ptr<S_Linha>& ServicoLinha();
+
+    // A fresh sheet for filling: its own content, the catalogue's line collection. Loads the
+    // catalogue on first use. nullptr for a number the catalogue lacks (numbers compare
+    // exactly), when the tables cannot be read, or on any failure while building; nothing is
+    // shown. The caller owns the sheet.
+    std::unique_ptr<Ficha> ObterNovaFichaPorNumero(const std::string& numero);
+    // Empties the catalogue, so the next request reads the tables again.
+    void recarregarFichas();
+    // Column title of a sheet's column for the pending-item list; "" for any other pair.
+    std::string obterNomeColuna(const std::string& numFicha, std::int16_t coluna) const;
+    // Help context number of a sheet number or screen name; 0 for anything else.
+    std::int16_t obterHelpContextIDPorFicha(std::string_view numFicha) const;
+
+    // Sheet numbers.
+    static constexpr std::string_view cDadosIniciais = "01";
+    static constexpr std::string_view cDadosCadastrais = "02";
+    static constexpr std::string_view cDadosRepresentanteResponsavel = "03";
+    static constexpr std::string_view cCadastroProdutosAliquotasDiferenciadas = "04A";
+    static constexpr std::string_view cCadastroProdutosAliquotasDiferenciadasSubst = "04B";
+    static constexpr std::string_view cCadastroProdutosUnidadeDeProduto = "05A";
+    static constexpr std::string_view cCadastroProdutosUnidadeDeProdutoSubst = "05B";
+    static constexpr std::string_view cApuracaoPISNaoCumulativoMercadoInterno = "06A";
+    static constexpr std::string_view cApuracaoPISNaoCumulativoImportacao = "06B";
+    static constexpr std::string_view cCalculoPISNaoCumulativoIncidenciaTotal = "07A";
+    static constexpr std::string_view cCalculoPISNaoCumulativoIncidenciaParcial = "07B";
+    static constexpr std::string_view cCalculoPISCumulativo = "08A";
+    static constexpr std::string_view cCalculoPISInstituicoes = "08B";
+    static constexpr std::string_view cCalculoPISEntidades = "08C";
+    static constexpr std::string_view cCalculoPISAliquotasDiferenciadas = "09A";
+    static constexpr std::string_view cCalculoPISAliquotasDiferenciadasSubstituto = "09B";
+    static constexpr std::string_view cCalculoPISAliquotasUnidade = "10A";
+    static constexpr std::string_view cCalculoPISAliquotasUnidadeSubstituto = "10B";
+    static constexpr std::string_view cControleDiferimentoAdicionadosPis = "11";
+    static constexpr std::string_view cControleDiferimentoDiferidosPis = "12";
+    static constexpr std::string_view cCreditosPisNaoCumulativo = "13A";
+    static constexpr std::string_view cCreditosPisSucedidasNaoCumulativo = "13B";
+    static constexpr std::string_view cControlePisNaoCumulativo = "14";
+    static constexpr std::string_view cResumoPisCumulativo = "15A";
+    static constexpr std::string_view cResumoPisNaoCumulativo = "15B";
+    static constexpr std::string_view cApuracaoCofinsNaoCumulativoMercadoInterno = "16A";
+    static constexpr std::string_view cApuracaoCofinsNaoCumulativoImportacao = "16B";
+    static constexpr std::string_view cCalculoCofinsNaoCumulativoIncidenciaTotal = "17A";
+    static constexpr std::string_view cCalculoCofinsNaoCumulativoIncidenciaParcial = "17B";
+    static constexpr std::string_view cCalculoCofinsCumulativo = "18A";
+    static constexpr std::string_view cCalculoCofinsInstituicoes = "18B";
+    static constexpr std::string_view cCalculoCofinsEntidades = "18C";
+    static constexpr std::string_view cCalculoCofinsAliquotasDiferenciadas = "19A";
+    static constexpr std::string_view cCalculoCofinsAliquotasDiferenciadasSubstituto = "19B";
+    static constexpr std::string_view cCalculoCofinsAliquotasUnidade = "20A";
+    static constexpr std::string_view cCalculoCofinsAliquotasUnidadeSubstituto = "20B";
+    static constexpr std::string_view cControleDiferimentoAdicionadosCofins = "21";
+    static constexpr std::string_view cControleDiferimentoDiferidosCofins = "22";
+    static constexpr std::string_view cCreditosCofinsNaoCumulativo = "23A";
+    static constexpr std::string_view cCreditosCofinsSucedidasNaoCumulativo = "23B";
+    static constexpr std::string_view cControleCofinsNaoCumulativo = "24";
+    static constexpr std::string_view cResumoCofinsCumulativo = "25A";
+    static constexpr std::string_view cResumoCofinsNaoCumulativo = "25B";
+    static constexpr std::string_view SaldosCreditosTransferidosPis = "26A";
+    static constexpr std::string_view SaldosCreditosAte3112Pis = "26B";
+    static constexpr std::string_view SaldosContribuicoesCreditosDiferidosPis = "27A";
+    static constexpr std::string_view SaldosContribuicoesCreditosEm3112Pis = "27B";
+    static constexpr std::string_view SaldosCreditosTransferidosCofins = "28A";
+    static constexpr std::string_view SaldosCreditosAte3112Cofins = "28B";
+    static constexpr std::string_view SaldosContribuicoesCreditosDiferidosCofins = "29A";
+    static constexpr std::string_view SaldosContribuicoesCreditosEm3112Cofins = "29B";
+    static constexpr std::string_view cDemonstrativoPisCofinsRetidosFonte = "30";
+
+    // Screen names that stand for a screen where a sheet number is expected (help only).
+    static constexpr std::string_view cTelaImprimirRecibo = "Imprimir Recibo";
+    static constexpr std::string_view cTelaTransmitirDemonstrativo = "Transmitir Demonstrativo";
+
+    // Column numbers; one value serves different meanings on different sheet families.
+    static constexpr std::string_view cColReceita = "01";
+    static constexpr std::string_view cColBaseDecalculo = "02";
+    static constexpr std::string_view cColContribuicao = "03";
+    static constexpr std::string_view cColTribMercadoInterno = "01";
+    static constexpr std::string_view cColNaoTribMercadoInterno = "02";
+    static constexpr std::string_view cColDeExportacao = "03";
+    static constexpr std::string_view cColRegimeNaoCumulativo = "01";
+    static constexpr std::string_view cColRegimeCumulativo = "02";
+    static constexpr std::string_view cColRegimeSomenteCumulativo = "01";
+    static constexpr std::string_view cColVendasValorAD = "01";
+    static constexpr std::string_view cColBaseCalculoAD = "02";
+    static constexpr std::string_view cColImpostoAliquotaAD = "03";
+    static constexpr std::string_view cColImpostoValorApuradoAD = "04";
+    static constexpr std::string_view cColVendasValorAU = "01";
+    static constexpr std::string_view cColVendasQuantidadeAU = "02";
+    static constexpr std::string_view cColImpostoAliquotaAU = "03";
+    static constexpr std::string_view cColImpostoValorApuradoAU = "04";
+    static constexpr std::string_view cColBaseCalculoRetido = "01";
+    static constexpr std::string_view cColPisPasepRetido = "02";
+    static constexpr std::string_view cColCofinsRetido = "03";
+    static constexpr std::string_view cColContribuicaoAdicionada = "01";
+    static constexpr std::string_view cColContribuicaoDiferida = "02";
+    static constexpr std::string_view cColCreditoAdicionado = "03";
+    static constexpr std::string_view cColCreditoApuradoMes = "04";
+    static constexpr std::string_view cColCreditoApuradoTotal = "05";
+    static constexpr std::string_view cColCreditoDescontado = "06";
+    static constexpr std::string_view cColCreditoDiferidoMesesAnteriores = "07";
+    static constexpr std::string_view cColCreditoDiferidoMes = "08";
+    static constexpr std::string_view cColSaldoDisponivel = "09";
+
+    // Column titles and headers of the sheet forms and prints.
+    static constexpr std::string_view cNome3Coluna01ApuracaoNaoCumulativo = "Tributada no Mercado Interno";
+    static constexpr std::string_view cNome3Coluna02ApuracaoNaoCumulativo = "Não Tributada no Mercado Interno";
+    static constexpr std::string_view cNome3Coluna03ApuracaoNaoCumulativo = "de Exportação";
+    static constexpr std::string_view cNomeCabecalhoApuracaoNaoCumulativo = "Vinculados à Receita";
+    static constexpr std::string_view cNome3Coluna01CalculoNaoCumulativo = "Receita";
+    static constexpr std::string_view cNome3Coluna02CalculoNaoCumulativo = "Base de Cálculo";
+    static constexpr std::string_view cNome3Coluna03CalculoNaoCumulativo = "Contribuição";
+    static constexpr std::string_view cNomeCabecalhoCalculoNaoCumulativo = "  ";
+    static constexpr std::string_view cNome2Coluna01Resumo = "Regime Não-Cumulativo";
+    static constexpr std::string_view cNome2Coluna02Resumo = "Regime Cumulativo";
+    static constexpr std::string_view cNomeColuna01GenericoUmaColuna = "Valor";
+    static constexpr std::string_view cNomeColuna01GenericoUmaColunaResumo = "Regime Cumulativo";
+    static constexpr std::string_view cNomeCabecalhoGenericoUmaColuna = " ";
+
+    // Line states of a line per month and column, with the colour of the value's text (decimal
+    // RGB number, red in the low byte) and the symbol of the grid's state column.
+    static constexpr std::string_view cLC = "LC";      // typed by the user
+    static constexpr std::string_view cLNC = "LNC";    // not captured in this month and column
+    static constexpr std::string_view cLCA = "LCA";    // computed, the user may overwrite
+    static constexpr std::string_view cLCNA = "LCNA";  // computed, locked
+    static constexpr std::string_view cLTA = "LTA";    // carried, the user may overwrite
+    static constexpr std::string_view cLTNA = "LTNA";  // carried, locked
+    static constexpr std::string_view cCorLC = "0";
+    static constexpr std::string_view cCorLNC = "0";
+    static constexpr std::string_view cCorLCA = "0";
+    static constexpr std::string_view cCorLCNA = "16711680";
+    static constexpr std::string_view cCorLTA = "0";
+    static constexpr std::string_view cCorLTNA = "16711680";
+    static constexpr std::string_view cSimboloLC = " ";
+    static constexpr std::string_view cSimboloLNC{"\0", 1};
+    static constexpr std::string_view cSimboloLCA = "=>";
+    static constexpr std::string_view cSimboloLCNA = "=";
+    static constexpr std::string_view cSimboloLTA = ">>";
+    static constexpr std::string_view cSimboloLTNA = ">=";
 
 
     // ---------------------------------------------------------------- operations
-    // (adicionarCalculo, adicionarTransporte, PesquisarLinha, ...)
-
+    // Records a calculation of line linha (state "LCA" or "LCNA") at the end of colCalculos.
+    static void adicionarCalculo(ColecaoOperacoes& colCalculos, int linha, const std::string& tipo,
+                                 const std::string& formula, bool positivo);
+    // Records a carried value into linhaDestino ("01") when linhaOrigem is not empty and the
+    // destination is one of the blank-separated lines of listaLinhas (the LTA or LTNA list).
+    static void adicionarTransporte(ColecaoOperacoes& colCalculos, const std::string& listaLinhas,
+                                    const std::string& tipo, const std::string& linhaDestino,
+                                    const std::string& linhaOrigem, bool formula, bool positivo);
+    // State of a line: the first of the lists LC, LNC, LCA, LCNA, LTA, LTNA that holds the line
+    // number written with formato ("00"; "000" on the product sheets); "ERRO" when none does.
+    static std::string PesquisarLinha(const std::string& linha, const std::string& linhasLC,
+                                      const std::string& linhasLNC, const std::string& linhasLCA,
+                                      const std::string& linhasLCNA, const std::string& linhasLTA,
+                                      const std::string& linhasLTNA, const std::string& formato);
+    static std::string PesquisarLinha(const std::string& linha, const ListasLinhas& listas, const std::string& formato);
+    // Registers, for every month, column and operation of conteudo, one listener per cell that
+    // the operation's text reads, on the content holding that cell (conteudo itself, or the
+    // statement's sheet named by an "F" operand). Operands naming no cell of the statement are
+    // skipped.
+    void associarOuvidoresDeAlteracaoDeValor(E_FichaGenericoColunas& conteudo, IFichasDemonstrativo* demonstrativo);
+    // A cycle of operations over the given stores (a cell whose value feeds, through operations,
+    // its own operation), as the cells around it, the first repeated at the end; empty when the
+    // operations form none.
+    static std::vector<EnderecoCelula> procurarCicloOperacoes(const std::vector<E_FichaGenericoColunas*>& conteudos);
 
 
     // ---------------------------------------------------------------- line rules
@@ -121,6 +293,15 @@ private:
     std::shared_ptr<S_Produto> mServicoProdutos;
 
     // ---------------------------------------------------------------- catalogue state
+    void carregarFichas();
+    // Comparison operators of the carried-value checks of the verification.
+    static constexpr std::string_view cOPERADOR_MAIOR = ">";
+    static constexpr std::string_view cOPERADOR_MENOR = "<";
+    static constexpr std::string_view cOPERADOR_IGUAL = "=";
+    F_Ficha mFabricaFicha;
+    std::shared_ptr<S_Linha> mServicoLinha;
+    // Templates keyed "F" & number, in table order; nullptr until loaded (and after a failed load).
+    std::unique_ptr<Colecao<std::shared_ptr<const Ficha>>> mFichas;
 
 
 

@@ -79,6 +79,8 @@ struct CasoLinha {
     bool positivo = false;
 };
 
+void PrintTo(const CasoLinha& c, std::ostream* os) { *os << c.nome; }
+
 class RegraDaLinha : public testing::TestWithParam<CasoLinha> {};
 
 TEST_P(RegraDaLinha, EstadoEOperacao) {
@@ -318,6 +320,8 @@ struct CasoProduto {
     EstadoLinha estado;
     std::string formulaLinha2;  // operation of row 002, "" for none
 };
+
+void PrintTo(const CasoProduto& c, std::ostream* os) { *os << c.nome; }
 
 class RegraProduto : public testing::TestWithParam<CasoProduto> {};
 

@@ -101,12 +101,14 @@ TEST_F(RegrasNosPerfis, TodaClassificacaoOferecidaTemLinhasEOperacoesValidas) {
             chave.Regime(cl.regime);
             chave.RegimeApuracaoCreditosImportacao(cl.importacao);
             // Every option on, so the profile holds every sheet it can hold.
-            for (auto escrever : {&PerfilChave::AliquotasDiferenciadasContribuinte, &PerfilChave::AliquotasDiferenciadasSubstituto,
-                                  &PerfilChave::AliquotasUnidadeProdutoContribuinte, &PerfilChave::AliquotasUnidadeProdutoSubstituto,
-                                  &PerfilChave::AdicaoContribuicaoDiferida, &PerfilChave::DiferimentoContribuicao,
-                                  &PerfilChave::ContribuicoesCreditosDifSucedidas,
-                                  &PerfilChave::DescontoCreditosTransferidosSucedidas})
-                (chave.*escrever)("1");
+            chave.AliquotasDiferenciadasContribuinte("1");
+            chave.AliquotasDiferenciadasSubstituto("1");
+            chave.AliquotasUnidadeProdutoContribuinte("1");
+            chave.AliquotasUnidadeProdutoSubstituto("1");
+            chave.AdicaoContribuicaoDiferida("1");
+            chave.DiferimentoContribuicao("1");
+            chave.ContribuicoesCreditosDifSucedidas("1");
+            chave.DescontoCreditosTransferidosSucedidas("1");
             chave.CreditosTransferidosSucedidas(transferidos);
             chave.AnoMes("202601");
             const std::string onde = "perfil " + cl.perfil + " (qualificação " + cl.tipoContribuinte + ", entidade " +

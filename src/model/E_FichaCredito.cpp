@@ -1,0 +1,192 @@
+#include "model/E_FichaCredito.h"
+
+#include <stdexcept>
+
+namespace zezav {
+
+namespace {
+
+std::string aparado(const std::string& texto) {
+    auto inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string::npos) return {};
+    auto fim = texto.find_last_not_of(" \t");
+    return texto.substr(inicio, fim - inicio + 1);
+}
+
+// Order key: trimmed CNPJ of the succeeded company, type, year, month (compared as text).
+std::string chaveOrdem(const E_Credito& c) { return aparado(c.CNPJSucedida()) + c.CodTipoCredito() + c.Ano() + c.Mes(); }
+
+Decimal valorSoma(const std::string& texto) {
+    if (texto.find_first_not_of(" \t") == std::string::npos) return Decimal();  // a blank cell is zero
+    auto v = Decimal::ler(texto);
+    if (!v) throw std::invalid_argument("valor não numérico: \"" + texto + "\"");
+    return *v;
+}
+
+}  // namespace
+
+E_FichaCredito::E_FichaCredito() : mCreditosSelecionados(std::make_shared<ColecaoCreditos>()) {}
+
+E_FichaCredito::~E_FichaCredito() {
+    if (mCreditosSelecionados) mCreditosSelecionados->Limpar();
+    for (int i = mObjetoUnicoTela.Count(); i >= 1; --i) {
+        mObjetoUnicoTela.Item(i)->fechar();
+        mObjetoUnicoTela.Remove(i);
+    }
+}
+
+E_FichaGenericoColunas* E_FichaCredito::loja() const {
+    return mObjetoUnicoTela.Count() > 0 ? mObjetoUnicoTela.Item(1).get() : nullptr;
+}
+
+void E_FichaCredito::Carregando(bool carregando) {
+    mCarregando = carregando;
+    for (const auto& e : mObjetoUnicoTela) e.valor->Carregando(carregando);
+}
+
+void E_FichaCredito::reconstruirLinhas() {
+    mItensLinhas.clear();
+    for (int p = 1; p <= mCreditosSelecionados->Count(); ++p) mItensLinhas.push_back(p);
+}
+
+void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito) {
+    if (!credito) throw std::invalid_argument("registro de crédito ausente");
+    if (mObjetoUnicoTela.Count() == 0) {
+        auto nova = std::make_shared<E_FichaGenericoColunas>();
+        mObjetoUnicoTela.Add(nova);
+    }
+    E_FichaGenericoColunas& store = *loja();
+    auto lista = store.Creditos();
+
+    const std::string chave = chaveOrdem(*credito);
+    if (lista->Existe("C" + chave)) {
+        // Two records with one identity would share a key; the callers look the identity up
+        // first, so this is a caller's fault: refuse it without touching rows or counts.
+        depurar(rotuloErro("InserirCredito ", 457, "crédito repetido: " + chave, "E_FichaCredito"));
+        posicao = 0;
+        if (lista->Count() == 0) mObjetoUnicoTela.Remove(1);
+        return;
+    }
+    int p = lista->Count() + 1;
+    for (int i = 1; i <= lista->Count(); ++i)
+        if (chaveOrdem(*lista->Item(i)) > chave) {
+            p = i;
+            break;
+        }
+    if (p <= lista->Count())
+        lista->AddOrdenado(credito, "C" + chave, p);
+    else
+        lista->Add(credito, "C" + chave);
+    mCreditosSelecionados = lista;
+    reconstruirLinhas();
+
+    store.NumeroFicha(mNumeroFicha);
+    store.ColunasProdutoCredito(mColunas);
+    ++mLinhas;
+    store.LinhasProdutoCredito(mLinhas);
+    store.MesesProdutoCredito(mMeses);
+    if (mInserirCalculosCreditos) mInserirCalculosCreditos(*this, "");
+    store.Carregando(mCarregando);
+
+    store.inserirNovaLinha(p);
+    store.zerarValoresNovaLinha(p);
+    if (aceito)
+        store.testarNovaLinhaCredito(p, *credito, *aceito);
+    else
+        store.preencherNovaLinhaCredito(p, *credito);
+    posicao = p;
+}
+
+void E_FichaCredito::InserirCredito(std::shared_ptr<E_Credito> credito, int& posicao) {
+    protegido("InserirCredito ", [&] { inserir(std::move(credito), posicao, nullptr); });
+}
+
+void E_FichaCredito::TestarCredito(std::shared_ptr<E_Credito> credito, int& posicao, bool& aceito) {
+    protegido("TestarCredito ", [&] {
+        bool resultado = aceito;
+        inserir(std::move(credito), posicao, &resultado);
+        aceito = resultado;
+    });
+}
+
+void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string& ordem, bool alterando) {
+    protegido("RemoverCredito ", [&] {
+        int r = 0;
+        for (int i = 1; i <= mCreditosSelecionados->Count(); ++i) {
+            const auto& c = mCreditosSelecionados->Item(i);
+            if (c->Ficha() == ficha && c->Ordem() == ordem) {
+                r = i;
+                break;
+            }
+        }
+        E_FichaGenericoColunas* store = loja();
+        if (r == 0 || !store) {
+            depurar(rotuloErro("RemoverCredito ", 5, "crédito não encontrado: " + ficha + "/" + ordem, "E_FichaCredito"));
+            return;
+        }
+        const std::string codTipo = mCreditosSelecionados->Item(r)->CodTipoCredito();
+        mCreditosSelecionados->Remove(r);
+
+        if (!alterando) store->zerarNovaLinha(r);
+        store->removerValoresProdutoCredito(r);
+        mLinhas = store->Linhas() - 1;
+        store->LinhasProdutoCredito(mLinhas);
+        reconstruirLinhas();
+        // The credit lists carry no line rules of their own: the rows get fresh state and
+        // operation tables sized to the remaining records.
+        store->definirTiposDasLinhas(mItensLinhas, "00", nullptr);
+        store->removerOuvidoresDaFicha(mNumeroFicha);
+        if (mInserirCalculosCreditos) mInserirCalculosCreditos(*this, codTipo);
+        if (mCreditosSelecionados->Count() == 0) mObjetoUnicoTela.Remove(1);
+    });
+}
+
+void E_FichaCredito::definirTiposDasLinhasPorMesColuna(const std::string& numeroFicha, const ChaveAspectoLinha& chave) {
+    mNumeroFicha = numeroFicha;
+    mChave = chave;
+}
+
+void E_FichaCredito::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
+                                                   std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {
+    E_FichaGenericoColunas* store = loja();
+    if (!store || !ouvidor || !ouvidor->ConteudoFicha()) {
+        depurar(rotuloErro("E_FichaCredito - inserirOuvidorAlteracaoCelula", 91, "folha sem registros: " + mNumeroFicha,
+                           "E_FichaCredito"));
+        return;
+    }
+    const std::string chave = ouvidor->ConteudoFicha()->NumeroFicha() + chaveCelula(mes, coluna, linha);
+    store->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
+}
+
+std::string E_FichaCredito::Valores(int mes, int coluna, int linha) const { return Valores(mes, coluna, linha, ""); }
+
+std::string E_FichaCredito::Valores(int mes, int coluna, int linha, const std::string& chave) const {
+    const E_FichaGenericoColunas* store = loja();
+    if (chave.empty()) {
+        Decimal soma;
+        if (store) soma = valorSoma(store->Valores(mes, coluna, linha));
+        return soma.formatar(2);
+    }
+    if (chave.size() == 7) {
+        Decimal soma;
+        if (store) {
+            const auto& lista = *store->Creditos();
+            for (int r = 1; r <= lista.Count(); ++r) {
+                const auto& c = *lista.Item(r);
+                if (c.CodTipoCredito() + c.Ano() + c.Mes() == chave) soma += valorSoma(store->Valores(mes, coluna, r));
+            }
+        }
+        return soma.formatar(2);
+    }
+    if (!store) throw std::out_of_range("folha sem registros: " + mNumeroFicha);
+    return store->Valores(mes, coluna, linha);
+}
+
+void E_FichaCredito::fechar() {
+    if (mCreditosSelecionados) {
+        for (int i = mCreditosSelecionados->Count(); i >= 1; --i) mCreditosSelecionados->Remove(i);
+    }
+    mDemonstrativo = nullptr;
+}
+
+}  // namespace zezav

@@ -1,0 +1,392 @@
+#include "model/E_FichaGenericoColunas.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+#include "model/S_Ficha.h"
+
+namespace zezav {
+
+namespace {
+
+// The cascade in progress on this thread: the journal of every cell it changed (to put back
+// when anything in it is refused) and the cells whose write is on the stack (a write into one
+// of them again is a cycle of operations).
+struct Propagacao {
+    struct Alteracao {
+        E_FichaGenericoColunas* conteudo;
+        int mes, coluna, linha;
+        std::string anterior;
+    };
+    std::vector<Alteracao> alteracoes;
+    std::set<std::tuple<const void*, int, int, int>> emCurso;
+};
+
+thread_local Propagacao* tPropagacao = nullptr;
+
+bool vazio(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
+
+bool fichaEntre(const std::string& numero, std::initializer_list<const char*> fichas) {
+    return std::any_of(fichas.begin(), fichas.end(), [&](const char* f) { return numero == f; });
+}
+
+struct ColunaCredito {
+    int coluna;
+    const std::string& (E_Credito::*campo)() const;
+};
+
+// Columns of a credit row in the order they are written (08 before 07).
+const ColunaCredito cCOLUNAS_CREDITO[] = {
+    {1, &E_Credito::ContribuicaoAdicionada}, {2, &E_Credito::ContribuicaoDiferida},
+    {3, &E_Credito::CreditoAdicionado},      {4, &E_Credito::CreditoApuradoMes},
+    {5, &E_Credito::CreditoApuradoTotal},    {6, &E_Credito::CreditoDescontado},
+    {8, &E_Credito::CreditoDiferidoMes},     {7, &E_Credito::CreditoDiferidoMesesAnteriores},
+    {9, &E_Credito::SaldoDisponivel},
+};
+
+}  // namespace
+
+E_FichaGenericoColunas::E_FichaGenericoColunas() : mCreditos(std::make_shared<ColecaoCreditos>()) {
+    redimensionar(0, 0, 0, false);
+}
+
+E_FichaGenericoColunas::~E_FichaGenericoColunas() { fechar(); }
+
+// ---------------------------------------------------------------- sizing
+
+std::size_t E_FichaGenericoColunas::indice(int mes, int coluna, int linha) const {
+    if (mes < 0 || mes > mMeses || coluna < 0 || coluna > mColunas || linha < 0 || linha > mLinhas)
+        throw std::out_of_range("célula fora da folha " + mNumeroFicha + ": " + chaveCelula(mes, coluna, linha));
+    return (static_cast<std::size_t>(mes) * (mColunas + 1) + coluna) * (mLinhas + 1) + linha;
+}
+
+void E_FichaGenericoColunas::redimensionar(int meses, int colunas, int linhas, bool manter) {
+    meses = std::max(meses, 0);
+    colunas = std::max(colunas, 0);
+    linhas = std::max(linhas, 0);
+    std::vector<std::string> novo(static_cast<std::size_t>(meses + 1) * (colunas + 1) * (linhas + 1));
+    if (manter) {
+        for (int m = 0; m <= std::min(meses, mMeses); ++m)
+            for (int c = 0; c <= std::min(colunas, mColunas); ++c)
+                for (int l = 0; l <= std::min(linhas, mLinhas); ++l)
+                    novo[(static_cast<std::size_t>(m) * (colunas + 1) + c) * (linhas + 1) + l] =
+                        std::move(mCubo[indice(m, c, l)]);
+    }
+    mCubo = std::move(novo);
+    mMeses = meses;
+    mColunas = colunas;
+    mLinhas = linhas;
+}
+
+void E_FichaGenericoColunas::Meses(int n) { redimensionar(n, mColunas, mLinhas, false); }
+void E_FichaGenericoColunas::Linhas(int n) { redimensionar(mMeses, mColunas, n, false); }
+void E_FichaGenericoColunas::Colunas(int n) { redimensionar(mMeses, n, mLinhas, false); }
+void E_FichaGenericoColunas::MesesProdutoCredito(int n) { redimensionar(n, mColunas, mLinhas, mMeses > 0); }
+void E_FichaGenericoColunas::LinhasProdutoCredito(int n) { redimensionar(mMeses, mColunas, n, mLinhas > 0); }
+void E_FichaGenericoColunas::ColunasProdutoCredito(int n) { redimensionar(mMeses, n, mLinhas, mLinhas > 0); }
+
+// ---------------------------------------------------------------- values
+
+std::string E_FichaGenericoColunas::Valores(int mes, int coluna, int linha) const {
+    return mCubo[indice(mes, coluna, linha)];
+}
+
+TipoValor E_FichaGenericoColunas::tipoValorColuna(int coluna) const {
+    if (fichaEntre(mNumeroFicha, {"10A", "10B", "20A", "20B"})) {
+        if (coluna == 2) return TipoValor::Quantidade;
+        if (coluna == 3) return TipoValor::Aliquota;
+    }
+    if (coluna == 3 && fichaEntre(mNumeroFicha, {"09A", "09B", "19A", "19B"})) return TipoValor::Aliquota;
+    return TipoValor::Valor;
+}
+
+bool E_FichaGenericoColunas::validarValorCelula(int coluna, const std::string& texto) const {
+    std::string semVirgula;
+    for (char ch : texto)
+        if (ch != ',') semVirgula.push_back(ch);
+    if (semVirgula.size() > 14) return false;
+    auto valor = Decimal::ler(texto);
+    // A text that is not a number (a blank one included) is refused like a value out of range.
+    if (!valor) return false;
+    return dentroDaFaixa(valor->arredondado(4), tipoValorColuna(coluna));
+}
+
+void E_FichaGenericoColunas::Valores(int mes, int coluna, int linha, const std::string& texto, bool& resultado) {
+    if (mCarregando) {
+        try {
+            celula(mes, coluna, linha) = texto;
+        } catch (const std::out_of_range& e) {
+            depurar(rotuloErro("E_FichaGenericoColunas - Valores", 9, e.what(), "E_FichaGenericoColunas"));
+        }
+        return;
+    }
+    if (mes < 1 || mes > mMeses || coluna < 1 || coluna > mColunas || linha < 1 || linha > mLinhas ||
+        !validarValorCelula(coluna, texto)) {
+        resultado = false;
+        return;
+    }
+    const auto chave = std::make_tuple(static_cast<const void*>(this), mes, coluna, linha);
+
+    Propagacao propria;
+    const bool raiz = tPropagacao == nullptr;
+    if (raiz) tPropagacao = &propria;
+    struct Saida {
+        bool raiz;
+        ~Saida() {
+            if (raiz) tPropagacao = nullptr;
+        }
+    } saida{raiz};
+    Propagacao& p = *tPropagacao;
+
+    if (p.emCurso.count(chave)) {
+        // The cell is already being written further up this cascade: the operations form a
+        // cycle, which would otherwise recurse without end.
+        depurar(rotuloErro("E_FichaGenericoColunas - Valores", 28, "ciclo de operações em " + mNumeroFicha + " " +
+                               chaveCelula(mes, coluna, linha), "E_FichaGenericoColunas"));
+        resultado = false;
+        return;
+    }
+
+    std::string& alvo = celula(mes, coluna, linha);
+    p.alteracoes.push_back({this, mes, coluna, linha, alvo});
+    alvo = texto;
+    p.emCurso.insert(chave);
+    bool aceito = false;
+    try {
+        aceito = avisarOuvidores(mes, coluna, linha);
+    } catch (const std::exception& e) {
+        depurar(rotuloErro("E_FichaGenericoColunas - Valores", 5, e.what(), "E_FichaGenericoColunas"));
+    }
+    p.emCurso.erase(chave);
+    resultado = aceito;
+
+    if (raiz && !aceito) {
+        // Put back every cell of the cascade, latest first, without announcing: each gets the
+        // text it had before this write began.
+        for (auto it = p.alteracoes.rbegin(); it != p.alteracoes.rend(); ++it)
+            it->conteudo->celula(it->mes, it->coluna, it->linha) = std::move(it->anterior);
+    }
+}
+
+std::string E_FichaGenericoColunas::normalizarValor(const std::string& texto) {
+    if (vazio(texto)) return "0,00";
+    auto inicio = texto.find_first_not_of(" \t");
+    bool negativo = texto[inicio] == '-';
+    auto valor = Decimal::ler(negativo ? std::string_view(texto).substr(inicio + 1) : std::string_view(texto));
+    if (!valor) return {};
+    return (negativo ? -*valor : *valor).formatar(2);
+}
+
+// ---------------------------------------------------------------- line states and operations
+
+std::string E_FichaGenericoColunas::NumeroLinhaConteudo(int posicao) const {
+    return mTipos.at(static_cast<std::size_t>(posicao)).at(1);
+}
+
+std::string E_FichaGenericoColunas::tipoLinha(int posicao, int colunaMes) const {
+    return mTipos.at(static_cast<std::size_t>(posicao)).at(static_cast<std::size_t>(colunaMes) + 1);
+}
+
+std::string E_FichaGenericoColunas::tipoLinhaImportacao(int linha, int colunaMes) const {
+    const std::string numero = std::to_string(linha);
+    for (std::size_t p = 1; p < mTipos.size(); ++p)
+        if (mTipos[p].size() > 1 && mTipos[p][1] == numero) return mTipos[p].at(static_cast<std::size_t>(colunaMes) + 1);
+    return "LNC";
+}
+
+ColecaoOperacoes& E_FichaGenericoColunas::obterCalculosTransportes(int mes, int coluna) {
+    if (mes < 0 || mes > mMesesOperacoes || coluna < 0 || coluna > mColunasOperacoes || mOperacoes.empty())
+        throw std::out_of_range("sem operações em " + mNumeroFicha + " mês " + std::to_string(mes) + " coluna " +
+                                std::to_string(coluna));
+    return mOperacoes[static_cast<std::size_t>(mes) * (mColunasOperacoes + 1) + coluna];
+}
+
+std::shared_ptr<IOperacao> E_FichaGenericoColunas::obterOperacaoDaLinha(int mes, int coluna, int linha) const {
+    if (mes < 0 || mes > mMesesOperacoes || coluna < 0 || coluna > mColunasOperacoes || mOperacoes.empty())
+        return nullptr;
+    for (const auto& e : mOperacoes[static_cast<std::size_t>(mes) * (mColunasOperacoes + 1) + coluna]) {
+        if (auto* c = dynamic_cast<const E_Calculo*>(e.valor.get()); c && c->LinhaResultado() == linha) return e.valor;
+        if (auto* t = dynamic_cast<const E_Transporte*>(e.valor.get()); t && t->LinhaDestino() == linha) return e.valor;
+    }
+    return nullptr;
+}
+
+void E_FichaGenericoColunas::definirTiposDasLinhas(const std::vector<int>& itensLinhas, const std::string& formato,
+                                                   const RegraAspectoLinha& regra) {
+    const std::size_t n = itensLinhas.size();
+    mTipos.assign(n + 1, std::vector<std::string>(static_cast<std::size_t>(mMeses) * mColunas + 2));
+    mOperacoes.clear();
+    mOperacoes.resize(static_cast<std::size_t>(mMeses + 1) * (mColunas + 1));
+    mMesesOperacoes = mMeses;
+    mColunasOperacoes = mColunas;
+    for (std::size_t p = 1; p <= n; ++p) mTipos[p][1] = std::to_string(itensLinhas[p - 1]);
+
+    ListasLinhas listas;
+    for (int m = 1; m <= mMeses; ++m) {
+        for (int c = 1; c <= mColunas; ++c) {
+            if (regra) regra(m, c, obterCalculosTransportes(m, c), listas);
+            const std::size_t slot = 1 + static_cast<std::size_t>(m - 1) * mColunas + c;
+            for (std::size_t p = 1; p <= n; ++p)
+                mTipos[p][slot] = mTipos[p][1] == "0" ? "LNC" : S_Ficha::PesquisarLinha(mTipos[p][1], listas, formato);
+        }
+    }
+}
+
+bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
+                                             IFichasDemonstrativo* demonstrativo) {
+    if (!operacao) return false;
+    std::string texto;
+    int linha = 0;
+    if (auto* calculo = dynamic_cast<const E_Calculo*>(operacao.get())) {
+        texto = calculo->calcular(mes, coluna, *this, demonstrativo);
+        linha = calculo->LinhaResultado();
+    } else if (auto* transporte = dynamic_cast<const E_Transporte*>(operacao.get())) {
+        texto = transporte->transportar(mes, coluna, *this, demonstrativo);
+        linha = transporte->LinhaDestino();
+    } else {
+        return true;
+    }
+    auto valor = Decimal::ler(texto);
+    if (!valor) return false;  // the formula could not be evaluated
+    const TipoValor tipo = tipoValorColuna(coluna);
+    const Decimal arredondado = valor->arredondado(casasDecimais(tipo));
+    if (!dentroDaFaixa(arredondado, tipo)) return false;
+
+    std::string anterior;
+    try {
+        anterior = Valores(mes, coluna, linha);
+    } catch (const std::out_of_range& e) {
+        depurar(rotuloErro("E_FichaGenericoColunas - executaOperacao", 9, e.what(), "E_FichaGenericoColunas"));
+        return false;
+    }
+    bool resultado = true;
+    Valores(mes, coluna, linha, arredondado.formatar(casasDecimais(tipo)), resultado);
+    if (!resultado) celula(mes, coluna, linha) = anterior;
+    return resultado;
+}
+
+// ---------------------------------------------------------------- listeners
+
+void E_FichaGenericoColunas::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
+                                                           std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {
+    inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), {});
+}
+
+void E_FichaGenericoColunas::inserirOuvidorComChave(int mes, int coluna, int linha,
+                                                    std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor,
+                                                    const std::string& chaveOuvidor) {
+    if (mes < 1 || mes > mMeses || coluna < 1 || coluna > mColunas || linha < 1 || linha > mLinhas) {
+        depurar(rotuloErro("E_FichaGenericoColunas - inserirOuvidorAlteracaoCelula", 9,
+                           "célula fora da folha " + mNumeroFicha + ": " + chaveCelula(mes, coluna, linha),
+                           "E_FichaGenericoColunas"));
+        return;
+    }
+    const std::string chave = chaveCelula(mes, coluna, linha);
+    auto lista = colOuvidoresAlteracaoCelulas.Item(chave);
+    if (!lista) {
+        lista = std::make_shared<E_ListaOuvidoresAltCel>();
+        lista->Mes(mes);
+        lista->Coluna(coluna);
+        lista->Linha(linha);
+        colOuvidoresAlteracaoCelulas.Add(lista, chave);
+    }
+    if (chaveOuvidor.empty()) {
+        lista->insereOuvidor(std::move(ouvidor));
+    } else {
+        lista->removeOuvidorComChave(chaveOuvidor);
+        lista->insereOuvidorComChave(std::move(ouvidor), chave, chaveOuvidor);
+    }
+}
+
+void E_FichaGenericoColunas::removerOuvidoresDaFicha(const std::string& numeroFicha) {
+    for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) {
+        auto lista = colOuvidoresAlteracaoCelulas.Item(i);
+        lista->removeOuvidoresDaFicha(numeroFicha);
+        if (lista->Ouvidores().Count() == 0) colOuvidoresAlteracaoCelulas.Remove(i);
+    }
+}
+
+bool E_FichaGenericoColunas::avisarOuvidores(int mes, int coluna, int linha) {
+    auto lista = colOuvidoresAlteracaoCelulas.Item(chaveCelula(mes, coluna, linha));
+    return lista ? lista->avisarOuvidores() : true;
+}
+
+// ---------------------------------------------------------------- zeroing and rows
+
+void E_FichaGenericoColunas::zerarValores() {
+    for (int m = 1; m <= mMeses; ++m)
+        for (int c = 1; c <= mColunas; ++c)
+            for (int l = 1; l <= mLinhas; ++l) celula(m, c, l) = "0,00";
+}
+
+void E_FichaGenericoColunas::zerarValoresNovaLinha(int linha) {
+    for (int m = 1; m <= mMeses; ++m)
+        for (int c = 1; c <= mColunas; ++c) celula(m, c, linha) = "0,00";
+}
+
+void E_FichaGenericoColunas::zerarNovaLinha(int linha) {
+    for (int m = 1; m <= mMeses; ++m)
+        for (int c = 1; c <= mColunas; ++c) {
+            bool resultado = true;
+            Valores(m, c, linha, "0,00", resultado);
+        }
+}
+
+void E_FichaGenericoColunas::inserirNovaLinha(int posicao) {
+    if (posicao < 1 || posicao > mLinhas) throw std::out_of_range("posição de linha inválida");
+    for (int m = 1; m <= mMeses; ++m)
+        for (int c = 1; c <= mColunas; ++c)
+            for (int l = mLinhas; l > posicao; --l) celula(m, c, l) = celula(m, c, l - 1);
+}
+
+void E_FichaGenericoColunas::removerValoresProdutoCredito(int posicao) {
+    if (posicao < 1 || posicao > mLinhas) throw std::out_of_range("posição de linha inválida");
+    for (int m = 1; m <= mMeses; ++m)
+        for (int c = 1; c <= mColunas; ++c)
+            for (int l = posicao; l < mLinhas; ++l) celula(m, c, l) = celula(m, c, l + 1);
+}
+
+void E_FichaGenericoColunas::preencherNovaLinhaCredito(int posicao, const E_Credito& credito) {
+    for (int m = 1; m <= mMeses; ++m)
+        for (const auto& col : cCOLUNAS_CREDITO) {
+            bool resultado = true;
+            Valores(m, col.coluna, posicao, normalizarValor((credito.*col.campo)()), resultado);
+        }
+}
+
+void E_FichaGenericoColunas::testarNovaLinhaCredito(int posicao, const E_Credito& credito, bool& resultado) {
+    for (int m = 1; m <= mMeses; ++m)
+        for (const auto& col : cCOLUNAS_CREDITO) {
+            bool aceito = true;
+            Valores(m, col.coluna, posicao, normalizarValor((credito.*col.campo)()), aceito);
+            if (!aceito) {
+                resultado = false;
+                return;
+            }
+        }
+    resultado = true;
+}
+
+// ---------------------------------------------------------------- filled test and closing
+
+bool E_FichaGenericoColunas::fichaEstaPreenchida() const {
+    for (int m = 1; m <= mMeses; ++m)
+        for (int c = 1; c <= mColunas; ++c)
+            for (int l = 1; l <= mLinhas; ++l) {
+                const std::string& texto = mCubo[indice(m, c, l)];
+                if (vazio(texto)) continue;  // a blank cell is zero
+                auto valor = Decimal::ler(texto);
+                if (!valor || !valor->zero()) return true;
+            }
+    return false;
+}
+
+void E_FichaGenericoColunas::fechar() {
+    if (mCreditos) mCreditos->Limpar();
+    for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) colOuvidoresAlteracaoCelulas.Remove(i);
+    for (auto& operacoes : mOperacoes) operacoes.Limpar();
+}
+
+}  // namespace zezav

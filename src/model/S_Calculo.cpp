@@ -1,0 +1,109 @@
+#include "model/S_Calculo.h"
+
+#include <stdexcept>
+
+#include "core/IConteudoValor.h"
+#include "model/E_FichaGenericoColunas.h"
+#include "model/EnderecoCelula.h"
+#include "model/IFichasDemonstrativo.h"
+
+namespace zezav {
+
+namespace {
+
+// A cell text as a number: a blank cell is zero; any other text must be a number.
+Decimal valorCelula(const std::string& texto, std::string_view token) {
+    if (texto.find_first_not_of(" \t") == std::string::npos) return Decimal();
+    auto v = Decimal::ler(texto);
+    if (!v) throw ErroFormula("célula " + std::string(token) + " não numérica: \"" + texto + "\"");
+    return *v;
+}
+
+Decimal valorOperando(const std::string& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                      const IFichasDemonstrativo* demonstrativo) {
+    auto ref = lerOperando(token);
+    if (!ref) {
+        auto v = Decimal::ler(token);
+        if (!v || token.find(' ') != std::string::npos)
+            throw ErroFormula("operando inválido: \"" + token + "\"");
+        return *v;
+    }
+    const int m = mes + ref->deslocamentoMes;
+    const int c = ref->coluna > 0 ? ref->coluna : coluna;
+    if (ref->propria()) return valorCelula(conteudo.Valores(m, c, ref->linha), token);
+    if (!demonstrativo) throw ErroFormula("sem demonstrativo para ler " + token);
+    auto* leitor = dynamic_cast<const ILeituraCelulas*>(demonstrativo->ConteudoFicha(ref->ficha));
+    if (!leitor) throw ErroFormula("folha " + ref->ficha + " ausente do demonstrativo");
+    return valorCelula(leitor->Valores(m, c, ref->linha), token);
+}
+
+// Strictly left to right; a token in an operator position that is no operator is skipped.
+Decimal avaliarFormula(std::string_view formula, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                       const IFichasDemonstrativo* demonstrativo) {
+    const auto tokens = dividirFormula(formula);
+    const std::size_t n = tokens.size();
+    Decimal v = valorOperando(tokens[0], mes, coluna, conteudo, demonstrativo);
+    std::size_t k = 1;
+    while (k + 1 < n) {
+        const std::string& op = tokens[k];
+        if (op != "+" && op != "-" && op != "*" && op != "/" && op != ">") {
+            ++k;
+            continue;
+        }
+        const Decimal x = valorOperando(tokens[k + 1], mes, coluna, conteudo, demonstrativo);
+        switch (op[0]) {
+            case '+': v = v + x; break;
+            case '-': v = v - x; break;
+            case '*': v = v * x; break;
+            case '/': v = v / x; break;  // a zero divisor throws ErroAritmetico
+            case '>': v = v > x ? Decimal::deInteiro(-1) : Decimal(); break;
+        }
+        k += 2;
+    }
+    return v;
+}
+
+}  // namespace
+
+const std::shared_ptr<S_Calculo>& S_Calculo::padrao() {
+    static const std::shared_ptr<S_Calculo> instancia = std::make_shared<S_Calculo>();
+    return instancia;
+}
+
+std::optional<Decimal> S_Calculo::avaliar(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                          const IFichasDemonstrativo* demonstrativo, std::string_view formula,
+                                          bool positivo, std::string* motivo) const {
+    try {
+        Decimal v = avaliarFormula(formula, mes, coluna, conteudo, demonstrativo);
+        if (positivo && v.negativo()) v = Decimal();
+        return v;
+    } catch (const std::exception& e) {
+        if (motivo) *motivo = e.what();
+        depurar(rotuloErro("S_Calculo - avaliar", 13, std::string(e.what()) + " em \"" + std::string(formula) + "\"",
+                           "S_Calculo"));
+    }
+    return std::nullopt;
+}
+
+std::string S_Calculo::efetuarCalculoSimples(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                             const IFichasDemonstrativo* demonstrativo, const std::string& formula,
+                                             bool positivo) const {
+    return protegido("S_Calculo - efetuarCalculoSimples", std::string(), [&] {
+        auto v = avaliar(mes, coluna, conteudo, demonstrativo, formula, positivo);
+        return v ? v->formatarGeral() : std::string();
+    });
+}
+
+std::string S_Calculo::efetuarCalculoCondicional(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                                 const IFichasDemonstrativo* demonstrativo,
+                                                 const std::string& condicao, const std::string& formulaVerdadeiro,
+                                                 const std::string& formulaFalso) const {
+    return protegido("S_Calculo - efetuarCalculoCondicional", std::string(), [&] {
+        auto c = avaliar(mes, coluna, conteudo, demonstrativo, condicao, false);
+        if (!c) return std::string();
+        auto v = avaliar(mes, coluna, conteudo, demonstrativo, c->zero() ? formulaFalso : formulaVerdadeiro, false);
+        return v ? v->arredondado(2).formatarGeral() : std::string();
+    });
+}
+
+}  // namespace zezav

@@ -1,0 +1,20 @@
+#include "model/S_Perfil.h"
+
+#include "core/Programa.h"
+#include "model/F_Perfil.h"
+
+namespace zezav {
+
+std::unique_ptr<Perfil> S_Perfil::obterPorChave(const PerfilChave& chave) {
+    return protegido<std::unique_ptr<Perfil>>("S_Perfil - obterPorChave", nullptr, [&] {
+        F_Perfil fabrica;
+        fabrica.XMLPerfis(mXMLPerfis.empty() ? Programa::caminhoTabela("Perfis.xml").string() : mXMLPerfis);
+        fabrica.XMLPerfisFichas(mXMLPerfisFichas.empty() ? Programa::caminhoTabela("PerfisFichas.xml").string()
+                                                         : mXMLPerfisFichas);
+        fabrica.ServicoFicha(mServicoFicha);
+        fabrica.ServicoMensagem(mServicoMensagem);
+        return fabrica.construirPerfilPorChave(chave);
+    });
+}
+
+}  // namespace zezav
