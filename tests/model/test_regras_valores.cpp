@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 
 #include "model/E_FichaGenericoColunas.h"
@@ -191,6 +193,94 @@ TEST(ValoresDasRegras, Produtos) {
     d.digitar("10A", 3, 1, "0,1234");
     // Row 001: quantity * rate = 2,500 * 0,1234 = 0,3085 -> 0,31
     EXPECT_EQ(d.valor("10A", 4, 1), "0,31");
+}
+
+}  // namespace
+}  // namespace zezav
+
+namespace zezav {
+namespace {
+
+// The sheet service's routines over the tables: clean lists on every call, operations recorded
+// through the engine's own records, and an incomplete classification refused without a failure.
+TEST(AtribuirAspectoLinha, ListasDeChamadaAnteriorNaoContam) {
+    S_Ficha ficha;
+    const ChaveAspectoLinha k = chave("3", "0", "3");  // financial: not covered by 16A's rules
+    ColecaoOperacoes limpa, suja;
+    ListasLinhas vazias;
+    ListasLinhas deixadas{"01 02 03", "20", "15", "14 24", "04 05", "06"};
+    ASSERT_TRUE(ficha.AtribuirAspectoLinha("16A", limpa, vazias, 1, k));
+    ASSERT_TRUE(ficha.AtribuirAspectoLinha("16A", suja, deixadas, 1, k));
+    EXPECT_EQ(deixadas.LC, vazias.LC);
+    EXPECT_EQ(deixadas.LNC, vazias.LNC);
+    EXPECT_EQ(deixadas.LTA, "");
+    EXPECT_EQ(deixadas.LTNA, "");
+    EXPECT_EQ(S_Ficha::PesquisarLinha("1", deixadas, "00"), "LNC");
+    EXPECT_EQ(S_Ficha::PesquisarLinha("15", deixadas, "00"), "LCA");
+    ASSERT_EQ(suja.Count(), limpa.Count());
+    EXPECT_EQ(suja.Count(), 5);  // the five totals and the credit are still computed
+}
+
+TEST(AtribuirAspectoLinha, RegistraCalculosETransportesDoMotor) {
+    S_Ficha ficha;
+    ColecaoOperacoes operacoes;
+    ListasLinhas listas;
+    ASSERT_TRUE(ficha.AtribuirAspectoLinha("14", operacoes, listas, 1, chave("1", "0", "1")));
+    ASSERT_EQ(operacoes.Count(), 32 + 5);
+    auto* calculo = dynamic_cast<const E_Calculo*>(operacoes.Item(1).get());
+    ASSERT_NE(calculo, nullptr);
+    EXPECT_EQ(calculo->LinhaResultado(), 105);
+    EXPECT_EQ(calculo->TipoCalculo(), "LCNA");
+    auto* transporte = dynamic_cast<const E_Transporte*>(operacoes.Item(33).get());
+    ASSERT_NE(transporte, nullptr);
+    EXPECT_EQ(transporte->LinhaDestino(), 106);
+    EXPECT_EQ(transporte->LinhaOrigem(), "F06A/L24/C01");
+    EXPECT_EQ(transporte->TipoTransporte(), "LTNA");
+    EXPECT_TRUE(transporte->Positivo());
+}
+
+TEST(AtribuirAspectoLinha, EnquadramentoIncompletoEValidacaoComMensagem) {
+    S_Ficha ficha;
+    ColecaoOperacoes operacoes;
+    ListasLinhas listas{"01", "02", "", "", "", ""};
+    // An empty regime used to fail in the numeric regime test of the summaries.
+    EXPECT_FALSE(ficha.AtribuirAspectoLinha("15A", operacoes, listas, 1, chave("1", "0", "")));
+    EXPECT_EQ(operacoes.Count(), 0);
+    EXPECT_EQ(listas.LC, "");
+    std::string campo;
+    EXPECT_EQ(S_Ficha::validarEnquadramentoRegras(chave("1", "0", ""), &campo), "003010");
+    EXPECT_EQ(campo, "Regime de Apuração");
+    EXPECT_EQ(S_Ficha::validarEnquadramentoRegras(chave("1", "0", "3")), "");
+    // A sheet without line rules is no failure.
+    EXPECT_TRUE(ficha.AtribuirAspectoLinha("11", operacoes, listas, 1, chave("1", "0", "")));
+}
+
+TEST(AtribuirAspectoLinha, MensagemNaTabela) {
+    std::ifstream f(std::string(ZEZAV_FONTES) + "/tables/mensagens.xml");
+    std::stringstream texto;
+    texto << f.rdbuf();
+    EXPECT_NE(texto.str().find("Cod=\"" + std::string(cMSG_ENQUADRAMENTO_INVALIDO) + "\""), std::string::npos);
+    EXPECT_NE(texto.str().find("#1"), std::string::npos);
+}
+
+TEST(AtribuirAspectoLinhaProduto, TransporteDoPisPorClassificacao) {
+    EXPECT_TRUE(S_Ficha::TransportaProdutoDoPis("19A", "1", "0"));
+    EXPECT_TRUE(S_Ficha::TransportaProdutoDoPis("09A", "1", "0"));
+    EXPECT_FALSE(S_Ficha::TransportaProdutoDoPis("19A", "6", "5"));
+    EXPECT_TRUE(S_Ficha::TransportaProdutoDoPis("19B", "6", "5"));
+    EXPECT_TRUE(S_Ficha::TransportaProdutoDoPis("20B", "5", "2"));
+    EXPECT_FALSE(S_Ficha::TransportaProdutoDoPis("09A", "5", "2"));
+    EXPECT_FALSE(S_Ficha::TransportaProdutoDoPis("20B", "5", "5"));
+    EXPECT_FALSE(S_Ficha::TransportaProdutoDoPis("20B", "", "2"));
+
+    S_Ficha ficha;
+    ColecaoOperacoes operacoes;
+    ListasLinhas listas{"x", "x", "x", "x", "x", "x"};
+    ficha.AtribuirAspectoLinhaProduto("20B", operacoes, listas, 2, 2, true);
+    EXPECT_EQ(listas.LTA, "001 002");
+    EXPECT_EQ(listas.LC, "");
+    ASSERT_EQ(operacoes.Count(), 2);
+    EXPECT_EQ(operacoes.Item(2)->Formula(), "F10B/L002/C02");
 }
 
 }  // namespace
