@@ -135,10 +135,17 @@ TEST_F(RegrasNosPerfis, TodaClassificacaoOferecidaTemLinhasEOperacoesValidas) {
                 std::vector<int> linhas = produto ? std::vector<int>{1, 2, 3} : itens(ficha);
                 ASSERT_FALSE(linhas.empty()) << onde << ": ficha " << numero << " sem linhas";
 
-                E_FichaGenericoColunas conteudo;
-                conteudo.NumeroFicha(numero);
-                conteudo.Colunas(ficha.Colunas());
-                conteudo.Linhas(*std::max_element(linhas.begin(), linhas.end()));
+                // Line sheets: the sheet's own value store, sized by the catalogue. Product
+                // sheets: an inner store of three product rows, as the product sheet makes it.
+                E_FichaGenericoColunas inner;
+                auto* proprio = dynamic_cast<E_FichaGenericoColunas*>(ficha.conteudo());
+                ASSERT_TRUE(produto || proprio) << onde << ": ficha " << numero << " sem quadro de valores";
+                E_FichaGenericoColunas& conteudo = produto ? inner : *proprio;
+                if (produto) {
+                    conteudo.NumeroFicha(numero);
+                    conteudo.Colunas(ficha.Colunas());
+                    conteudo.Linhas(3);
+                }
                 conteudo.Meses(cMESES);
                 conteudo.definirTiposDasLinhas(linhas, produto ? "000" : "00",
                                                servicoFicha->regraAspectoLinha(numero, aspecto, produto ? 3 : 0));
