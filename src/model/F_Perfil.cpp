@@ -98,6 +98,10 @@ std::unique_ptr<Perfil> F_Perfil::construirPerfilPorChave(const PerfilChave& cha
     bool semPerfil = false;
     auto perfil = protegido<std::unique_ptr<Perfil>>("F_Perfil - construirPerfilPorChave", nullptr,
                                                      [&]() -> std::unique_ptr<Perfil> {
+        if (!mServicoFicha) {
+            depurar("F_Perfil - construirPerfilPorChave - sem serviço de fichas");
+            return nullptr;
+        }
         DocumentoTabela perfis, perfisFichas;
         if (!perfis.carregar(lerTextoTabela(mXMLPerfis))) return nullptr;
         if (!perfisFichas.carregar(lerTextoTabela(mXMLPerfisFichas))) return nullptr;
@@ -119,11 +123,9 @@ std::unique_ptr<Perfil> F_Perfil::construirPerfilPorChave(const PerfilChave& cha
                     if (requisito != "0") {
                         if (!verificarRequisitoFicha(requisito, chave)) continue;
                         if (!verificarVigenciaFicha(vigencia, chave)) continue;
-                        if (!mServicoFicha) continue;
                         if (auto f = mServicoFicha->ObterNovaFichaPorNumero(numero)) p->adicionarFicha(std::move(f));
                     } else {
                         if (!verificarVigenciaFicha(vigencia, chave)) continue;
-                        if (!mServicoFicha) continue;
                         auto f = mServicoFicha->ObterNovaFichaPorNumero(numero);
                         if (!f) continue;
                         if (f->Numero() == S_Ficha::cResumoPisNaoCumulativo ||

@@ -60,7 +60,7 @@ public:
     // (sheet numbers, columns, line states, ObterNovaFichaPorNumero, obterNomeColuna, ...)
 
     // The line service that gives the catalogue's templates their lines. When none is set the
-    // service makes one of its own on first use.
+    // service makes one of its own on first use (and reloads it with recarregarFichas).
     void ServicoLinha(std::shared_ptr<S_Linha> servico);
     const std::shared_ptr<S_Linha>& ServicoLinha();
 
@@ -300,6 +300,7 @@ private:
     static constexpr std::string_view cOPERADOR_IGUAL = "=";
     F_Ficha mFabricaFicha;
     std::shared_ptr<S_Linha> mServicoLinha;
+    bool mLinhaPropria = false;  // mServicoLinha was made here, not injected
     // Templates keyed "F" & number, in table order; nullptr until loaded (and after a failed load).
     std::unique_ptr<Colecao<std::shared_ptr<const Ficha>>> mFichas;
 

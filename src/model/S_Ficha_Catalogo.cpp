@@ -9,10 +9,16 @@
 
 namespace zezav {
 
-void S_Ficha::ServicoLinha(std::shared_ptr<S_Linha> servico) { mServicoLinha = std::move(servico); }
+void S_Ficha::ServicoLinha(std::shared_ptr<S_Linha> servico) {
+    mServicoLinha = std::move(servico);
+    mLinhaPropria = false;
+}
 
 const std::shared_ptr<S_Linha>& S_Ficha::ServicoLinha() {
-    if (!mServicoLinha) mServicoLinha = std::make_shared<S_Linha>();
+    if (!mServicoLinha) {
+        mServicoLinha = std::make_shared<S_Linha>();
+        mLinhaPropria = true;
+    }
     return mServicoLinha;
 }
 
@@ -35,6 +41,8 @@ std::unique_ptr<Ficha> S_Ficha::ObterNovaFichaPorNumero(const std::string& numer
 }
 
 void S_Ficha::recarregarFichas() {
+    // A line service of the catalogue's own is reloaded here, since nobody else knows it.
+    if (mLinhaPropria && mServicoLinha) mServicoLinha->recarregarLinhas();
     if (!mFichas) return;
     while (mFichas->Count() > 0) mFichas->Remove(1);
 }
