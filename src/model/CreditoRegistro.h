@@ -2,8 +2,8 @@
 // The credit record E_Credito as the credit lists use it. The record belongs to the reference
 // library; until that library provides it, the same plain record is declared here.
 
-#if __has_include("reference/E_Credito.h")
-#include "reference/E_Credito.h"
+#if __has_include("reference/Credito.h")
+#include "reference/Credito.h"
 #else
 #include <string>
 
