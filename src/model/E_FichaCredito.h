@@ -23,7 +23,6 @@ namespace zezav {
 
 class E_FichaCredito : public IConteudoValor, public ILeituraCelulas {
 public:
-    using ColecaoCreditos = E_FichaGenericoColunas::ColecaoCreditos;
     // Rebuilds the carried sums fed by this sheet's records (the cross-sheet wiring), called on
     // every insertion (codTipoCredito "") and removal (the removed record's type).
     using InsercaoCalculosCreditos = std::function<void(E_FichaCredito& ficha, const std::string& codTipoCredito)>;

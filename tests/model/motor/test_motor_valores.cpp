@@ -224,3 +224,35 @@ TEST(LinhasInternas, NormalizarValor) {
 
 }  // namespace
 }  // namespace zezav::teste
+
+namespace zezav::teste {
+namespace {
+
+TEST(LinhasInternas, RegistroRetido) {
+    E_FichaGenericoColunas f;
+    f.NumeroFicha("30");
+    f.ColunasProdutoCredito(3);
+    f.LinhasProdutoCredito(2);
+    f.MesesProdutoCredito(2);
+    f.zerarValores();
+    E_Retido r;
+    r.BaseCalculo("1.000");
+    r.PisPasepRetido("6,5");
+    r.CofinsRetida("");
+    f.preencherNovaLinhaRetido(2, r);
+    for (int m = 1; m <= 2; ++m) {
+        EXPECT_EQ(f.Valores(m, 1, 2), "1000,00");
+        EXPECT_EQ(f.Valores(m, 2, 2), "6,50");
+        EXPECT_EQ(f.Valores(m, 3, 2), "0,00");
+    }
+    r.PisPasepRetido("1000000000000");  // one cent past the amount range after normalising
+    bool resultado = true;
+    f.testarNovaLinhaRetido(1, r, resultado);
+    EXPECT_FALSE(resultado);
+    EXPECT_EQ(f.Valores(1, 1, 1), "1000,00");  // written before the refused one
+    EXPECT_EQ(f.Valores(1, 2, 1), "0,00");
+    EXPECT_EQ(f.Valores(2, 1, 1), "0,00");      // month 2 never reached
+}
+
+}  // namespace
+}  // namespace zezav::teste
