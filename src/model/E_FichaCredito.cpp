@@ -54,8 +54,17 @@ void E_FichaCredito::Carregando(bool carregando) {
 }
 
 void E_FichaCredito::reconstruirLinhas() {
-    mItensLinhas.clear();
-    for (int p = 1; p <= mCreditosSelecionados->Count(); ++p) mItensLinhas.push_back(p);
+    mLinhasRegistros.Limpar();
+    for (int p = 1; p <= mCreditosSelecionados->Count(); ++p) {
+        const auto& c = *mCreditosSelecionados->Item(p);
+        auto linha = std::make_shared<Linha>();
+        linha->Ficha(mNumeroFicha);
+        linha->Item(static_cast<std::int16_t>(p));
+        linha->Sequencial(static_cast<std::int16_t>(p));
+        linha->Tela(c.CodTipoCredito() + c.Ano() + c.Mes());
+        linha->Impressora(linha->Tela());
+        mLinhasRegistros.Add(std::move(linha), "L" + std::to_string(p));
+    }
 }
 
 void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito) {
@@ -141,9 +150,7 @@ void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string&
         mLinhas = store->Linhas() - 1;
         store->LinhasProdutoCredito(mLinhas);
         reconstruirLinhas();
-        // The credit lists carry no line rules of their own: the rows get fresh state and
-        // operation tables sized to the remaining records.
-        store->definirTiposDasLinhas(mItensLinhas, "00", nullptr);
+        store->definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
         store->removerOuvidoresDaFicha(mNumeroFicha);
         if (mInserirCalculosCreditos) mInserirCalculosCreditos(*this, codTipo);
         if (mCreditosSelecionados->Count() == 0) mObjetoUnicoTela.Remove(1);

@@ -259,6 +259,17 @@ void E_FichaGenericoColunas::definirTiposDasLinhas(const std::vector<int>& itens
     }
 }
 
+void E_FichaGenericoColunas::definirTiposDasLinhasPorMesColuna(const ColecaoLinhas& linhas, const std::string& numeroFicha,
+                                                               const ChaveAspectoLinha& chave) {
+    static const auto padrao = std::make_shared<S_Ficha>();
+    S_Ficha& servico = mServicoFicha ? *mServicoFicha : *padrao;
+    std::vector<int> itens;
+    for (const auto& e : linhas) itens.push_back(e.valor ? e.valor->Item() : 0);
+    const bool produto = fichaEntre(numeroFicha, {"09A", "09B", "10A", "10B", "19A", "19B", "20A", "20B"});
+    definirTiposDasLinhas(itens, produto ? "000" : "00",
+                          servico.regraAspectoLinha(numeroFicha, chave, produto ? static_cast<int>(itens.size()) : 0));
+}
+
 bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
                                              IFichasDemonstrativo* demonstrativo) {
     if (!operacao) return false;

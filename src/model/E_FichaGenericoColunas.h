@@ -28,12 +28,15 @@
 #include "model/E_OuvidorAlteracaoCelula.h"
 #include "model/EnderecoCelula.h"
 #include "model/IFichasDemonstrativo.h"
+#include "model/Linha.h"
 #include "model/Operacoes.h"
 #include "reference/Credito.h"
 #include "reference/Produto.h"
 #include "reference/Receita.h"
 
 namespace zezav {
+
+class S_Ficha;
 
 class E_FichaGenericoColunas : public IConteudoValor, public ILeituraCelulas {
 public:
@@ -104,6 +107,14 @@ public:
     // numbered 0 is "LNC". Without rules every listed line is "ERRO" and no operation exists.
     void definirTiposDasLinhas(const std::vector<int>& itensLinhas, const std::string& formato,
                                const RegraAspectoLinha& regra);
+    // The same with the sheet's lines (their Item numbers, in collection order) and the line
+    // rules the sheet service gives numeroFicha for the statement's key values; on a product
+    // sheet one product row per line, written with three digits.
+    void definirTiposDasLinhasPorMesColuna(const ColecaoLinhas& linhas, const std::string& numeroFicha,
+                                           const ChaveAspectoLinha& chave);
+    // The sheet service whose line rules definirTiposDasLinhasPorMesColuna applies (a
+    // process-wide one when none is given).
+    void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mServicoFicha = std::move(servico); }
 
     // Runs one operation for (mes, coluna) and writes its result, rounded half away from zero
     // to the target column's kind, into its target line through the validated write. False,
@@ -177,6 +188,7 @@ private:
     std::shared_ptr<ColecaoCreditos> mCreditos;
     std::shared_ptr<ColecaoProdutos> mProdutos;
     std::shared_ptr<ColecaoRetidos> mRetidos;
+    std::shared_ptr<S_Ficha> mServicoFicha;
 };
 
 }  // namespace zezav

@@ -72,6 +72,9 @@ TEST_F(ListaComSoma, OrdemDosRegistros) {
     creditos->InserirCredito(credito("13A", "1", "2025", "12", "1,00"), posicao);
     EXPECT_EQ(posicao, 1);
     EXPECT_EQ(ordem(*creditos), (std::vector<std::string>{"|1202512", "|1202601", "|2202601"}));
+    ASSERT_EQ(creditos->LinhasRegistros().Count(), 3);
+    EXPECT_EQ(creditos->LinhasRegistros().Item(3)->Tela(), "2202601");
+    EXPECT_EQ(creditos->LinhasRegistros().Item(3)->Item(), 3);
     EXPECT_TRUE(creditos->fichaEstaPreenchida());
 
     // A record with the identity of one already listed is refused and changes nothing.

@@ -256,3 +256,39 @@ TEST(LinhasInternas, RegistroRetido) {
 
 }  // namespace
 }  // namespace zezav::teste
+
+namespace zezav::teste {
+namespace {
+
+TEST(EstadosDasLinhas, RegrasDoServicoNumaFolhaDeProdutos) {
+    // Two product rows of sheet 09A: the rules give every row a state in every column, with
+    // product rows written with three digits, and record the rows' operations.
+    E_FichaGenericoColunas f;
+    f.NumeroFicha("09A");
+    f.ColunasProdutoCredito(4);
+    f.LinhasProdutoCredito(2);
+    f.MesesProdutoCredito(2);
+    ColecaoLinhas linhas;
+    for (std::int16_t p = 1; p <= 2; ++p) {
+        auto l = std::make_shared<Linha>();
+        l->Item(p);
+        l->Sequencial(p);
+        linhas.Add(l, "L" + std::to_string(p));
+    }
+    ChaveAspectoLinha chave;
+    chave.PeriodoInicial = "20260101";
+    chave.QualificacaoPJ = "1";
+    chave.TipoEntidade = "0";
+    chave.RegimeApuracao = "1";
+    f.definirTiposDasLinhasPorMesColuna(linhas, "09A", chave);
+    int operacoes = 0;
+    for (int m = 1; m <= 2; ++m)
+        for (int c = 1; c <= 4; ++c) {
+            operacoes += f.obterCalculosTransportes(m, c).Count();
+            for (int p = 1; p <= 2; ++p) EXPECT_NE(f.tipoLinha(p, (m - 1) * 4 + c), "ERRO") << m << " " << c << " " << p;
+        }
+    EXPECT_GT(operacoes, 0);
+}
+
+}  // namespace
+}  // namespace zezav::teste
