@@ -273,18 +273,17 @@ void E_FichaGenericoColunas::definirTiposDasLinhasPorMesColuna(const ColecaoLinh
 bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
                                              IFichasDemonstrativo* demonstrativo) {
     if (!operacao) return false;
-    std::string texto;
+    std::optional<Decimal> valor;
     int linha = 0;
     if (auto* calculo = dynamic_cast<const E_Calculo*>(operacao.get())) {
-        texto = calculo->calcular(mes, coluna, *this, demonstrativo);
+        valor = calculo->valor(mes, coluna, *this, demonstrativo);
         linha = calculo->LinhaResultado();
     } else if (auto* transporte = dynamic_cast<const E_Transporte*>(operacao.get())) {
-        texto = transporte->transportar(mes, coluna, *this, demonstrativo);
+        valor = transporte->valor(mes, coluna, *this, demonstrativo);
         linha = transporte->LinhaDestino();
     } else {
         return true;
     }
-    auto valor = Decimal::ler(texto);
     if (!valor) return false;  // the formula could not be evaluated
     const TipoValor tipo = tipoValorColuna(coluna);
     const Decimal arredondado = valor->arredondado(casasDecimais(tipo));
