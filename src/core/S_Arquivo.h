@@ -3,15 +3,34 @@
 // Two areas share this class and keep to their own sections: text files, INI and writing
 // files; reference tables, check values and table updates.
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Depuracao.h"
 
 namespace zezav {
 
+class IVisualizadorAjuda;
 class S_Drive;
 class S_Mensagem;
 class S_Zivuda;
+
+// The table-backed services reloaded after a table update, in the order they are called.
+enum class RecargaTabela {
+    Linhas = 1,
+    Fichas,
+    Produtos,
+    NaturezaAtividadeRegime,
+    Perfil,
+    OrigemTipoCredito,
+    TipoLogradouro,
+    Mensagens,
+    Receita
+};
 
 class S_Arquivo {
 public:
@@ -28,8 +47,55 @@ public:
 
 
     // ---------------------------------------------------------------- tables, check values, updates
+    // Texts are UTF-8 inside the program; check values are taken over their Windows-1252 bytes.
 
+    // Verified text of a reference table (blanks trimmed). A missing table or companion file,
+    // a header of another build or table date, or a wrong check value shows the fixed message
+    // and ends the program through the shell's hook; once the session has started it shows
+    // the message and returns an empty text instead. An unreadable or too short companion or
+    // table file throws ErroTabela to the caller.
+    std::string extrairTextoXML(const std::string& caminhoArquivo);
+    // True when the table and its companion exist, the companion's header equals strHeader and
+    // its check value matches the table. No message.
+    bool verificarXMLAtualizado(const std::string& caminhoArquivo, const std::string& strHeader);
+    // True when the check value of strHeader CRLF strArquivo (less its last two characters) is strHash.
+    bool validaAssinaturaArquivo(const std::string& strArquivo, const std::string& strHeader,
+                                 const std::string& strHash);
+    // Whole file less its last two characters; empty when it is missing or empty.
+    std::string extrairTextoXMLUnico(const std::string& caminhoArquivo);
+    std::string calculaHashXMLUnico(const std::string& strArquivo);
 
+    // Signed record files: the last line holds the check value of everything before it.
+    std::string assinarArquivo(const std::string& strArquivo);
+    bool validaAssinaturaDemonstrativo(const std::string& strArquivo);
+    std::string obterHashcodeArquivo(const std::string& strArquivo);
+    std::string retirarHashcodeArquivo(const std::string& strArquivo);
+    std::string extrairConteudoArquivo(const std::string& strArquivo);
+    // Record n (1-based; below 1 reads 1) without its line end; only CRLF-terminated records count.
+    std::string obterRegistroDoArquivo(const std::string& strArquivo, std::int16_t intNumeroRegistro);
+    std::string substituirRegistroDoArquivo(const std::string& strArquivo, std::int16_t intNumeroRegistro,
+                                            const std::string& strNovoRegistro);
+
+    // Acceptance of a table-update file: parses, HEADER of this program and build, eighteen
+    // children, root HASH right.
+    bool validaXMLUnico(const std::string& pathXMLUnico);
+    // Replaces the eighteen tables, the INI keys DATAVERSAO/DESCRICAOVERSAO and the caption as
+    // one step: every failure leaves all of them as they were. Then reloads the tables.
+    bool atualizarTabelasBase(const std::string& pathXMLUnico);
+    // Writes a table and its companion from an update element and verifies them.
+    bool atualizarArquivoXML(const std::string& strCaminho, const std::string& strConteudo,
+                             const std::string& strCabecalho);
+    // The program's own help window.
+    bool verificaAjuda();
+    void fecharAjuda();
+    // Replaces the help file by caminhoAjuda + nomeAjuda; the old one stays until the new one
+    // is in place.
+    bool atualizarAjuda(const std::string& caminhoAjuda, const std::string& nomeAjuda);
+
+    // Registered by the owner of each table-backed service; called after a table update in
+    // the order of RecargaTabela.
+    void registrarRecarga(RecargaTabela qual, std::function<void()> recarga);
+    void VisualizadorAjuda(std::shared_ptr<IVisualizadorAjuda> visualizador);
 
 private:
     Rastro mRastro{"S_Arquivo"};
@@ -42,7 +108,9 @@ private:
 
 
     // ---------------------------------------------------------------- tables state
-
+    void recarregarTabelas();
+    std::map<RecargaTabela, std::vector<std::function<void()>>> mRecargas;
+    std::shared_ptr<IVisualizadorAjuda> mVisualizadorAjuda;
 
 };
 

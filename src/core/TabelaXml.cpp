@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Depuracao.h"
 #include "core/Texto.h"
+#include "core/VerificacaoTabelas.h"
 
 namespace zezav {
 
@@ -70,11 +72,12 @@ bool DocumentoTabela::carregar(std::string_view texto) {
 }
 
 std::string lerTextoTabela(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) return {};
-    std::ostringstream s;
-    s << f.rdbuf();
-    return deWindows1252(s.str());
+    try {
+        return extrairTextoTabelaVerificado(caminho);
+    } catch (const ErroTabela& e) {
+        depurar(std::string("lerTextoTabela - ") + e.what());
+        return {};
+    }
 }
 
 long converterAnoMesValidade(std::string_view texto) {

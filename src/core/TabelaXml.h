@@ -49,7 +49,9 @@ private:
     std::vector<LinhaTabela> mLinhas;
 };
 
-// Reads a table file (Windows-1252) as UTF-8 text; empty when it cannot be read.
+// Verified text of a table file (Windows-1252 on disk) as UTF-8: its companion file must carry
+// this build's header and the table's check value (see VerificacaoTabelas.h). Empty when the
+// table cannot be read or fails the check (after the check's own message).
 std::string lerTextoTabela(const std::string& caminho);
 
 // "MM/AAAA" -> AAAAMM: the characters after the first slash, then those before it, read as a

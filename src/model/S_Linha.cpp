@@ -7,7 +7,7 @@ namespace zezav {
 
 void S_Linha::carregar() {
     F_Linha fabrica;
-    fabrica.XMLLinhas(mXMLLinhas.empty() ? Programa::caminhoTabela("Linhas.xml").string() : mXMLLinhas);
+    fabrica.XMLLinhas(Programa::caminhoTabela("Linhas.xml").string());
     auto todas = fabrica.Construir();
     if (!todas) {
         depurar("S_Linha - carregar - tabela de linhas ilegível");

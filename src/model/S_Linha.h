@@ -1,6 +1,6 @@
 #pragma once
 // Service: sheet lines. One process-wide instance, reached through F_Servicos. It reads the
-// line table on first use and keeps one shared collection of lines per sheet until a table
+// line table of the program folder on first use and keeps one shared collection of lines per sheet until a table
 // update empties the cache; sheets built earlier keep the collections they already hold.
 
 #include <memory>
@@ -14,10 +14,6 @@ namespace zezav {
 
 class S_Linha {
 public:
-    // Path of Linhas.xml; empty means the program folder's table.
-    const std::string& XMLLinhas() const { return mXMLLinhas; }
-    void XMLLinhas(std::string caminho) { mXMLLinhas = std::move(caminho); }
-
     // The lines of the sheet (the cached collection itself, keyed "L" & Sequencial); nullptr
     // when the sheet has no lines or the table cannot be read.
     std::shared_ptr<const ColecaoLinhas> obterLinhasDaFicha(const std::string& numeroFicha);
@@ -28,7 +24,6 @@ private:
     void carregar();
 
     Rastro mRastro{"S_Linha"};
-    std::string mXMLLinhas;
     Colecao<std::shared_ptr<const ColecaoLinhas>> mLinhas;  // "F" & sheet -> its lines
 };
 

@@ -8,9 +8,8 @@ namespace zezav {
 std::unique_ptr<Perfil> S_Perfil::obterPorChave(const PerfilChave& chave) {
     return protegido<std::unique_ptr<Perfil>>("S_Perfil - obterPorChave", nullptr, [&] {
         F_Perfil fabrica;
-        fabrica.XMLPerfis(mXMLPerfis.empty() ? Programa::caminhoTabela("Perfis.xml").string() : mXMLPerfis);
-        fabrica.XMLPerfisFichas(mXMLPerfisFichas.empty() ? Programa::caminhoTabela("PerfisFichas.xml").string()
-                                                         : mXMLPerfisFichas);
+        fabrica.XMLPerfis(Programa::caminhoTabela("Perfis.xml").string());
+        fabrica.XMLPerfisFichas(Programa::caminhoTabela("PerfisFichas.xml").string());
         fabrica.ServicoFicha(mServicoFicha);
         fabrica.ServicoMensagem(mServicoMensagem);
         return fabrica.construirPerfilPorChave(chave);

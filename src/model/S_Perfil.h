@@ -22,14 +22,10 @@ public:
     // The message service that shows the "no profile" warning.
     void ServicoMensagem(std::shared_ptr<S_Mensagem> servico) { mServicoMensagem = std::move(servico); }
     const std::shared_ptr<S_Mensagem>& ServicoMensagem() const { return mServicoMensagem; }
-    // Paths of Perfis.xml and PerfisFichas.xml; empty means the program folder's tables.
-    const std::string& XMLPerfis() const { return mXMLPerfis; }
-    void XMLPerfis(std::string caminho) { mXMLPerfis = std::move(caminho); }
-    const std::string& XMLPerfisFichas() const { return mXMLPerfisFichas; }
-    void XMLPerfisFichas(std::string caminho) { mXMLPerfisFichas = std::move(caminho); }
 
-    // A new profile for the key with fresh sheets; nullptr when no profile matches (the user
-    // is warned) or a table cannot be read. The caller owns it.
+    // A new profile for the key with fresh sheets, from the program folder's profile tables;
+    // nullptr when no profile matches (the user is warned) or a table cannot be read. The
+    // caller owns it.
     std::unique_ptr<Perfil> obterPorChave(const PerfilChave& chave);
     // Nothing is cached, so there is nothing to discard after a table update.
     void recarregarPerfil() {}
@@ -38,8 +34,6 @@ private:
     Rastro mRastro{"S_Perfil"};
     std::shared_ptr<S_Ficha> mServicoFicha;
     std::shared_ptr<S_Mensagem> mServicoMensagem;
-    std::string mXMLPerfis;
-    std::string mXMLPerfisFichas;
 };
 
 }  // namespace zezav

@@ -164,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
         TabelaDanificada{"ItemForaDe16Bits", "L", "<LINHAS><LINHA Ficha=\"06A\" Sequencial=\"1\"><ITEM>40000</ITEM></LINHA></LINHAS>"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+TEST(Ficha, ReleasingASheetClosesItsContentFirst) {
+    struct ConteudoRegistrado : E_ConteudoProvisorio {
+        std::string* registro;
+        explicit ConteudoRegistrado(std::string* r) : E_ConteudoProvisorio("E_Teste", "06A"), registro(r) {}
+        ~ConteudoRegistrado() override { *registro += "liberado;"; }
+        void fechar() override { *registro += "fechado;"; }
+    };
+    std::string registro;
+    {
+        Ficha f;
+        f.conteudo(std::make_unique<ConteudoRegistrado>(&registro));
+    }
+    EXPECT_EQ(registro, "fechado;liberado;");
+}
+
 TEST(ConteudoFicha, ClassFollowsTheSheetNumber) {
     struct Caso {
         const char* numero;
@@ -182,7 +197,9 @@ TEST(ConteudoFicha, ClassFollowsTheSheetNumber) {
         EXPECT_EQ(classeConteudoFicha(c.numero), c.classe) << c.numero;
         auto conteudo = construirConteudoFicha(c.numero);
         EXPECT_EQ(conteudo != nullptr, std::string(c.classe) != "") << c.numero;
-        if (conteudo) EXPECT_EQ(conteudo->NomeClasse(), c.classe);
+        if (conteudo) {
+            EXPECT_EQ(conteudo->NomeClasse(), c.classe);
+        }
     }
 }
 

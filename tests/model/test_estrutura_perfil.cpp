@@ -190,11 +190,12 @@ TEST_F(Perfis, SummaryCaptionsFollowTheRegime) {
 }
 
 TEST_F(Perfis, NoMatchingRowWarnsOnceAndBuildsNothing) {
+    programa.escrever("mensagens.xml", ProgramaTemporario::ler(std::string(ZEZAV_FONTES) + "/tables/mensagens.xml"));
     EXPECT_EQ(perfis.obterPorChave(chave("2", "0", "1", "200801")), nullptr);
     ASSERT_EQ(caixa->exibidas.size(), 1u);
     EXPECT_EQ(caixa->exibidas[0].titulo, "AVISO");
     EXPECT_EQ(caixa->exibidas[0].estilo, Botao::cOK_APENAS);
-    EXPECT_EQ(caixa->exibidas[0].texto, mensagem->obtemTextoMensagemErro(std::string(F_Perfil::cMENSAGEM_SEM_PERFIL)));
+    EXPECT_EQ(caixa->exibidas[0].texto, "Não existe perfil definido para esta combinação de opções no protótipo.");
 }
 
 TEST_F(Perfis, DamagedTablesBuildNothingSilently) {

@@ -117,7 +117,9 @@ TEST_F(TabelasEntregues, EveryLineSheetHasExactlyTheLinesItsRulesAddress) {
         std::set<int> itens;
         for (const auto& e : *f->Linhas()) {
             EXPECT_EQ(e.valor->Ficha(), numero);
-            if (e.valor->Item() != 0) EXPECT_TRUE(itens.insert(e.valor->Item()).second) << numero << " linha repetida " << e.valor->Item();
+            if (e.valor->Item() != 0) {
+                EXPECT_TRUE(itens.insert(e.valor->Item()).second) << numero << " linha repetida " << e.valor->Item();
+            }
         }
         const auto esperadas = linhasDasRegras(std::string(numero));
         EXPECT_EQ(itens, esperadas) << numero;

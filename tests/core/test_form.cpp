@@ -1,0 +1,156 @@
+// Key filters and number texts of the input windows.
+#include <gtest/gtest.h>
+
+#include "core/S_Form.h"
+
+namespace {
+
+using namespace zezav;
+
+struct CasoTecla {
+    const char* nome;
+    std::string texto;
+    int inicio, tamanhoSel;
+    bool editando;
+    int tecla;
+    int esperada;  // 0: swallowed
+    std::string textoDepois;
+    int inicioDepois;
+    const char* tipoLinha = "LC";
+    bool linhaAtual = true;
+};
+
+class FiltroCelulaValor : public ::testing::TestWithParam<CasoTecla> {};
+
+TEST_P(FiltroCelulaValor, LimitesDozeEDois) {
+    const auto& c = GetParam();
+    EstadoEditorValor e{c.linhaAtual, c.editando, c.texto, c.inicio, c.tamanhoSel};
+    auto d = S_Form::validaPreenchimentoCelulaGrid(c.tecla, e, c.tipoLinha, 12, 2);
+    EXPECT_EQ(d.tecla, c.esperada);
+    EXPECT_EQ(d.estado.texto, c.textoDepois);
+    EXPECT_EQ(d.estado.inicioSelecao, c.inicioDepois);
+}
+
+const std::string d12 = "123456789012";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FiltroCelulaValor,
+    ::testing::Values(
+        // Integer part: the thirteenth digit is swallowed.
+        CasoTecla{"DigitoEmCelulaVazia", "", 0, 0, true, '5', '5', "", 0},
+        CasoTecla{"DecimoSegundoDigito", "12345678901", 11, 0, true, '2', '2', "12345678901", 11},
+        CasoTecla{"DecimoTerceiroDigito", d12, 12, 0, true, '3', 0, d12, 12},
+        // Decimals: two pass, the third is swallowed.
+        CasoTecla{"PrimeiraDecimal", d12 + ",", 13, 0, true, '1', '1', d12 + ",", 13},
+        CasoTecla{"SegundaDecimal", d12 + ",1", 14, 0, true, '2', '2', d12 + ",1", 14},
+        CasoTecla{"TerceiraDecimal", d12 + ",12", 15, 0, true, '3', 0, d12 + ",12", 15},
+        CasoTecla{"DigitoAntesDaVirgulaComDozeInteiros", d12 + ",1", 5, 0, true, '7', 0, d12 + ",1", 5},
+        CasoTecla{"DigitoAntesDaVirgulaComEspaco", "12,1", 1, 0, true, '7', '7', "12,1", 1},
+        // Comma at the start of the cell: "0," with the cursor after the comma.
+        CasoTecla{"VirgulaNoInicio", "", 0, 0, true, ',', 0, "0,", 2},
+        CasoTecla{"PontoNoInicioComDigitos", "345", 0, 0, false, '.', 0, "0,", 2},
+        // A full stop elsewhere becomes a comma; a second comma is swallowed.
+        CasoTecla{"PontoViraVirgula", "345", 3, 0, true, '.', ',', "345", 3},
+        CasoTecla{"SegundaVirgula", "34,5", 4, 0, true, ',', 0, "34,5", 4},
+        CasoTecla{"VirgulaSubstituiSelecaoComVirgula", "34,5", 1, 2, true, ',', ',', "34,5", 1},
+        CasoTecla{"VirgulaDeixariaDecimaisDemais", "12345", 2, 0, true, ',', 0, "12345", 2},
+        CasoTecla{"VirgulaDeixaDuasDecimais", "12345", 3, 0, true, ',', ',', "12345", 3},
+        // Thousands dots leave the cell; the cursor keeps its place among the digits.
+        CasoTecla{"PontoDeMilharSai", "1.234,56", 3, 0, true, '9', '9', "1234,56", 2},
+        CasoTecla{"PontoDeMilharSaiMesmoEngolida", "1.234,56", 3, 0, true, 'a', 0, "1234,56", 2},
+        // Backspace after the comma.
+        CasoTecla{"ApagarVirgulaDozeInteirosEDecimais", d12 + ",12", 13, 0, true, 8, 0, d12 + ",12", 13},
+        CasoTecla{"ApagarVirgulaPoucosInteiros", "12,34", 3, 0, true, 8, 8, "12,34", 3},
+        CasoTecla{"ApagarDigito", "12,34", 2, 0, true, 8, 8, "12,34", 2},
+        // Other keys: sign, letters, control keys other than Backspace, Enter and Escape.
+        CasoTecla{"Menos", "12", 0, 0, true, '-', 0, "12", 0},
+        CasoTecla{"Letra", "12", 2, 0, true, 'x', 0, "12", 2},
+        CasoTecla{"Tab", "12", 2, 0, true, 9, 0, "12", 2},
+        CasoTecla{"Enter", "12", 2, 0, true, 13, 13, "12", 2},
+        CasoTecla{"Escape", "12", 2, 0, true, 27, 27, "12", 2},
+        // Lines that take no keys, and no current row.
+        CasoTecla{"LinhaCalculadaTravada", "12", 2, 0, true, '1', 0, "12", 2, "LCNA"},
+        CasoTecla{"LinhaTransportadaTravada", "12", 2, 0, true, '1', 0, "12", 2, "LTNA"},
+        CasoTecla{"LinhaNaoCaptada", "12", 2, 0, true, '1', 0, "12", 2, "LNC"},
+        CasoTecla{"LinhaCalculadaAlteravel", "12", 2, 0, true, '1', '1', "12", 2, "LCA"},
+        CasoTecla{"LinhaTransportadaAlteravel", "12", 2, 0, true, '1', '1', "12", 2, "LTA"},
+        CasoTecla{"SemLinhaAtual", "12", 2, 0, true, '1', 0, "12", 2, "LC", false},
+        // Fifteen characters with a comma, not editing: a digit just before the comma is swallowed.
+        CasoTecla{"QuinzeCaracteresCursorNaVirgula", d12 + ",12", 12, 0, false, '1', 0, d12 + ",12", 12},
+        CasoTecla{"QuinzeCaracteresSelecaoComVirgula", d12 + ",12", 11, 2, true, '1', 0, d12 + ",12", 11},
+        CasoTecla{"SelecaoSubstituida", "1234", 0, 4, true, '9', '9', "1234", 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(FiltroCampo, IdentificacaoETeclasBloqueadas) {
+    // Text field: printable keys and Backspace; Enter moves on and gives no character.
+    auto d = S_Form::filtraPreenchimento_SimulaTABComEnter(13, 1, true);
+    EXPECT_TRUE(d.proximoCampo);
+    EXPECT_EQ(d.tecla, 0);
+    d = S_Form::filtraPreenchimento_SimulaTABComEnter(27, 1, true);
+    EXPECT_TRUE(d.limparTexto);
+    EXPECT_EQ(d.tecla, 0);
+    EXPECT_FALSE(S_Form::filtraPreenchimento_SimulaTABComEnter(27, 1, false).limparTexto);
+    EXPECT_EQ(S_Form::filtraPreenchimento_SimulaTABComEnter(']', 1, true).tecla, 0);
+    EXPECT_EQ(S_Form::filtraPreenchimento_SimulaTABComEnter('a', 1, true).tecla, 'a');
+    EXPECT_EQ(S_Form::filtraPreenchimento_SimulaTABComEnter(8, 1, true).tecla, 8);
+    // Number field: digits and Backspace only.
+    EXPECT_EQ(S_Form::filtraPreenchimento_SimulaTABComEnter('7', 2, true).tecla, '7');
+    EXPECT_EQ(S_Form::filtraPreenchimento_SimulaTABComEnter('a', 2, true).tecla, 0);
+    EXPECT_EQ(S_Form::filtraPreenchimento_SimulaTABComEnter('-', 2, true).tecla, 0);
+    EXPECT_TRUE(S_Form::filtraPreenchimento_SimulaTABComEnter(13, 2, true).proximoCampo);
+
+    EXPECT_EQ(S_Form::desabilitaTeclasDeAtalhoInvalidas(112, 0), 112);  // F1: help
+    for (int f = 113; f <= 123; ++f)
+        for (int shift : {0, 1, 2, 4, 6}) EXPECT_EQ(S_Form::desabilitaTeclasDeAtalhoInvalidas(f, shift), 0);
+    EXPECT_EQ(S_Form::desabilitaTeclasDeAtalhoInvalidas(115, 6), 0);  // still F4 in F2..F12
+    EXPECT_EQ(S_Form::desabilitaTeclasDeAtalhoInvalidas(18, 4), 0);
+    EXPECT_EQ(S_Form::desabilitaTeclasDeAtalhoInvalidas(45, 1), 0);
+    EXPECT_EQ(S_Form::desabilitaTeclasDeAtalhoInvalidas(45, 0), 45);
+    EXPECT_EQ(S_Form::desabilitaTeclasDeAtalhoInvalidas(45, 2), 45);
+}
+
+TEST(TextosNumericos, ConversoesDaTelaParaOModelo) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> moeda = {
+        {"1.234,5", "1234,50"},   {",", "0,00"},         {"0", "0,00"},          {"-12,3", "-12,30"},
+        {"0,005", "0,01"},        {"-0,005", "-0,01"},   {"2,675", "2,68"},      {"999.999.999.999,99", "999999999999,99"},
+        {"1234567890123,00", {}}, {"", {}},              {"abc", {}},            {"1,2,3", {}}};
+    for (const auto& [t, e] : moeda) EXPECT_EQ(S_Form::FormataMoedaEmStringSemMascara(t), e) << t;
+    EXPECT_EQ(S_Form::FormataQuantidadeEmStringSemMascara("1.000"), "1000,000");
+    EXPECT_EQ(S_Form::FormataQuantidadeEmStringSemMascara("0,0005"), "0,001");
+    EXPECT_EQ(S_Form::FormataQuantidadeEmStringSemMascara("x"), std::nullopt);
+    EXPECT_EQ(S_Form::FormataAliquotaEmStringSemMascara("0,5"), "0,5000");
+    EXPECT_EQ(S_Form::FormataAliquotaEmStringSemMascara("1.234,56785"), "1234,5679");
+    EXPECT_EQ(S_Form::RetiraMascara({true, true, " 1.234 ", 3, 0}).texto, "1234");
+    EXPECT_EQ(S_Form::RetiraMascara({true, true, " 1234 ", 3, 0}).texto, " 1234 ");
+}
+
+TEST(TextosNumericos, CamposDeLarguraFixa) {
+    EXPECT_EQ(S_Form::completarComBrancos("ab", 5), "ab   ");
+    EXPECT_EQ(S_Form::completarComBrancos("ab", 2), "ab");
+    EXPECT_EQ(S_Form::completarComBrancos("ab", 1), std::nullopt);
+    EXPECT_EQ(S_Form::completarComBrancos("ação", 5), "ação ");  // measured in characters
+    EXPECT_EQ(S_Form::quantidadeCaracteresPreenchidos(" 1 2 "), 2);
+    EXPECT_TRUE(S_Form::campoTotalmentePreenchido("  ", 0));
+    EXPECT_FALSE(S_Form::campoPreenchido("   "));
+    EXPECT_EQ(S_Form::TiraCaracter("1.2.3", "."), "123");
+    EXPECT_EQ(S_Form::TiraCaracter("1..2", ".."), "1..2");
+    EXPECT_EQ(S_Form::retiraEspacosEmBranco(" a b "), "ab");
+    EXPECT_EQ(S_Form::formataCampoSimNao("1"), "SIM");
+    EXPECT_EQ(S_Form::formataCampoSimNao("2"), "NÃO");
+    EXPECT_EQ(S_Form::formataCampoSimNao("0"), "");
+    EXPECT_EQ(S_Form::formataCampoSimNao(""), "");
+
+    auto t = S_Form::atribuirTitulo("Ficha 04A – Produtos\r\nAlíquotas Diferenciadas", 3);
+    EXPECT_EQ(t.titulo1, "Ficha 04A – Produtos");
+    EXPECT_EQ(t.titulo2, "Alíquotas Diferenciadas");
+    EXPECT_EQ(t.esquerdaTitulo2Twips, 1215);
+    t = S_Form::atribuirTitulo("Ficha 01 – Dados Iniciais", 2);
+    EXPECT_TRUE(t.alteraTitulo2);
+    EXPECT_EQ(t.titulo2, "");
+    EXPECT_EQ(t.esquerdaTitulo2Twips, 1080);
+    t = S_Form::atribuirTitulo("A\r\nB", 0);
+    EXPECT_EQ(t.titulo1, "A\r\nB");
+    EXPECT_FALSE(t.alteraTitulo2);
+}
+
+}  // namespace

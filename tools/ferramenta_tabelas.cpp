@@ -1,0 +1,77 @@
+// Developer program of the project: lays a reference table out for the program folder and
+// writes its companion check file, or builds a table-update file from a folder of tables.
+//
+//   zezav_ferramenta_tabelas tabela <fonte UTF-8> <destino.xml> <cabeçalho>
+//       Converts the source to Windows-1252 with CRLF line ends, checks that it is well formed,
+//       writes <destino.xml> and <destino.hsh> (header line and check value of those bytes).
+//   zezav_ferramenta_tabelas texto <fonte UTF-8> <destino>
+//       Converts a text file (the INI) to Windows-1252 with CRLF line ends.
+//   zezav_ferramenta_tabelas atualizacao <pasta TabelasBase24> <cabeçalho> <descrição> <arquivo de saída>
+//       Builds a table-update file from the eighteen laid-out tables of the folder.
+//
+// The header is given as the build writes it (UTF-8): acronym, date, development version and
+// build type. Exit status 0 on success; otherwise a message on standard error.
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/TabelasReferencia.h"
+#include "core/Texto.h"
+
+namespace {
+
+int falhar(const std::string& texto) {
+    std::cerr << "zezav_ferramenta_tabelas: " << texto << "\n";
+    return 1;
+}
+
+int tabela(const std::string& fonte, const std::filesystem::path& destino, const std::string& cabecalho) {
+    using namespace zezav;
+    std::string utf8;
+    if (!Tabelas::lerBytes(fonte, utf8)) return falhar("não foi possível ler " + fonte);
+    std::string bytes, erro;
+    if (!Tabelas::prepararTabela(utf8, bytes, erro)) return falhar(fonte + ": " + erro);
+    pugi::xml_document doc;
+    std::string decodificado = deWindows1252(bytes);
+    auto r = doc.load_buffer(decodificado.data(), decodificado.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r) return falhar(fonte + ": XML mal formado (" + r.description() + ", posição " + std::to_string(r.offset) + ")");
+    std::string cab = paraWindows1252(cabecalho);
+    std::string valor = Tabelas::valorVerificacaoTabela(cab, bytes);
+    std::error_code ec;
+    std::filesystem::create_directories(destino.parent_path(), ec);
+    if (!Tabelas::gravarBytesAtomico(destino, bytes)) return falhar("não foi possível gravar " + destino.string());
+    if (!Tabelas::gravarBytesAtomico(Tabelas::caminhoCompanheiro(destino), Tabelas::conteudoCompanheiro(cab, valor)))
+        return falhar("não foi possível gravar o arquivo de verificação de " + destino.string());
+    return 0;
+}
+
+int texto(const std::string& fonte, const std::filesystem::path& destino) {
+    std::string utf8, bytes, erro;
+    if (!zezav::Tabelas::lerBytes(fonte, utf8)) return falhar("não foi possível ler " + fonte);
+    if (!zezav::Tabelas::prepararTabela(utf8, bytes, erro)) return falhar(fonte + ": " + erro);
+    if (!zezav::Tabelas::gravarBytesAtomico(destino, bytes)) return falhar("não foi possível gravar " + destino.string());
+    return 0;
+}
+
+int atualizacao(const std::filesystem::path& pasta, const std::string& cabecalho, const std::string& descricao,
+                const std::filesystem::path& saida) {
+    std::string arquivo, erro;
+    if (!zezav::Tabelas::montarArquivoAtualizacao(pasta, cabecalho, descricao, arquivo, erro)) return falhar(erro);
+    if (!zezav::Tabelas::gravarBytesAtomico(saida, arquivo)) return falhar("não foi possível gravar " + saida.string());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::string comando = argc > 1 ? argv[1] : "";
+    if (comando == "tabela" && argc == 5) return tabela(argv[2], argv[3], argv[4]);
+    if (comando == "texto" && argc == 4) return texto(argv[2], argv[3]);
+    if (comando == "atualizacao" && argc == 6) return atualizacao(argv[2], argv[3], argv[4], argv[5]);
+    return falhar("uso: zezav_ferramenta_tabelas tabela <fonte> <destino.xml> <cabeçalho> | "
+                  "atualizacao <pasta> <cabeçalho> <descrição> <saída>");
+}
