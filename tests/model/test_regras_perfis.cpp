@@ -89,8 +89,6 @@ TEST_F(RegrasNosPerfis, TodaClassificacaoOferecidaTemLinhasEOperacoesValidas) {
     auto servicoFicha = std::make_shared<S_Ficha>();
     S_Perfil servicoPerfil;
     servicoPerfil.ServicoFicha(servicoFicha);
-    servicoPerfil.XMLPerfis(Programa::caminhoTabela("Perfis.xml").string());
-    servicoPerfil.XMLPerfisFichas(Programa::caminhoTabela("PerfisFichas.xml").string());
     const int cMESES = 6;
 
     for (const Classificacao& cl : classificacoes)

@@ -55,8 +55,6 @@ TEST_F(MotorNasTabelas, OperacoesSemCiclosEValoresAceitos) {
     auto servicoFicha = std::make_shared<S_Ficha>();
     S_Perfil servicoPerfil;
     servicoPerfil.ServicoFicha(servicoFicha);
-    servicoPerfil.XMLPerfis(Programa::caminhoTabela("Perfis.xml").string());
-    servicoPerfil.XMLPerfisFichas(Programa::caminhoTabela("PerfisFichas.xml").string());
     const int cMESES = 2;
     int perfisVistos = 0, operacoes = 0, edicoes = 0;
 
