@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Auxiliar.h"
 #include "reference/Classificacao.h"
 #include "reference/Credito.h"
 #include "reference/Produto.h"
@@ -12,14 +13,22 @@ namespace {
 
 using zezav::FalhaTabela;
 
-std::string fixture(const char* nome) { return std::string(ZEZAV_DIR_TESTE) + "/falhas/" + nome; }
+// The fixture laid out with its companion file in the test's program folder (a name without
+// a fixture stays missing).
+std::string fixture(zezav::teste::PastaProgramaTeste& programa, const char* nome) {
+    std::string relativo = std::string("falhas/") + nome;
+    if (!std::filesystem::exists(std::filesystem::path(ZEZAV_DIR_TESTE) / relativo))
+        return zezav::Programa::caminhoTabela(nome).string();
+    return programa.fixture(relativo);
+}
 
 // Loads the fixture with one loader; the result must be nothing, and the fault is returned.
 template <class F>
 std::function<FalhaTabela(const char*)> carregar() {
     return [](const char* arquivo) {
+        zezav::teste::PastaProgramaTeste programa;
         F f;
-        f.caminho(fixture(arquivo));
+        f.caminho(fixture(programa, arquivo));
         EXPECT_EQ(f.Construir(), nullptr) << arquivo;
         return f.Falha();
     };
@@ -28,9 +37,10 @@ std::function<FalhaTabela(const char*)> carregar() {
 // The contributor types with an entity table beside them.
 std::function<FalhaTabela(const char*)> contribuintes(const char* entidades) {
     return [entidades](const char* arquivo) {
+        zezav::teste::PastaProgramaTeste programa;
         zezav::F_TipoContribuinte f;
-        f.caminho(fixture(arquivo));
-        f.XMLTipoEntidade(fixture(entidades));
+        f.caminho(fixture(programa, arquivo));
+        f.XMLTipoEntidade(fixture(programa, entidades));
         EXPECT_EQ(f.Construir(), nullptr) << arquivo << " + " << entidades;
         return f.Falha();
     };
@@ -94,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(FalhaDeTabela, FixturesBoasCarregam) {
+    zezav::teste::PastaProgramaTeste programa;
     F_TipoContribuinte f;
-    f.caminho(fixture("contribuinte_seis.xml"));
-    f.XMLTipoEntidade(fixture("entidade_quatorze.xml"));
+    f.caminho(fixture(programa, "contribuinte_seis.xml"));
+    f.XMLTipoEntidade(fixture(programa, "entidade_quatorze.xml"));
     auto tipos = f.Construir();
     ASSERT_NE(tipos, nullptr);
     EXPECT_FALSE(f.Falha().existe());

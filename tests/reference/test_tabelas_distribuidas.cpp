@@ -1,19 +1,15 @@
-// The tables the program ships, read from the program folder the build lays out, through the
-// services that use them, with the facts other parts of the program rely on.
+// The tables the program ships, read from the program folder the build lays out (Windows-1252,
+// checked against their companion files), through the services that use them, with the facts
+// other parts of the program rely on.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "core/Programa.h"
-#include "core/Texto.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Credito.h"
@@ -32,49 +28,11 @@ std::string bytes(const std::filesystem::path& p) {
     return s.str();
 }
 
-// The program folder the tables are read from: the one the build lays out. While the layout
-// still copies the UTF-8 sources unconverted, a temporary folder holds them in the files' code
-// page instead, so that the facts below are checked all the same.
-// A folder removed when the test program ends.
-struct PastaTemporaria {
-    std::filesystem::path caminho;
-    ~PastaTemporaria() {
-        std::error_code ec;
-        if (!caminho.empty()) std::filesystem::remove_all(caminho, ec);
-    }
-};
-
-const std::filesystem::path& pastaDasTabelas() {
-    static PastaTemporaria temporaria;
-    static const std::filesystem::path pasta = [] {
-        std::filesystem::path fontes = std::filesystem::path(ZEZAV_FONTES) / "tables";
-        std::filesystem::path programa = ZEZAV_PROGRAMA;
-        bool convertidas = true;
-        for (const auto& e : std::filesystem::directory_iterator(fontes)) {
-            if (e.path().extension() != ".xml") continue;
-            std::string fonte = bytes(e.path());
-            bool temAcento = std::any_of(fonte.begin(), fonte.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-            if (temAcento && bytes(programa / Programa::cPASTA_TABELAS / e.path().filename()) == fonte) convertidas = false;
-        }
-        if (convertidas) return programa;
-        temporaria.caminho =
-            std::filesystem::temp_directory_path() / ("zezav_tabelas_distribuidas_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(temporaria.caminho / Programa::cPASTA_TABELAS);
-        for (const auto& e : std::filesystem::directory_iterator(fontes))
-            if (e.path().extension() == ".xml")
-                std::ofstream(temporaria.caminho / Programa::cPASTA_TABELAS / e.path().filename(), std::ios::binary)
-                    << paraWindows1252(bytes(e.path()));
-        std::printf("Tabelas da pasta do programa ainda em UTF-8: lidas de %s\n", temporaria.caminho.string().c_str());
-        return temporaria.caminho;
-    }();
-    return pasta;
-}
-
 class TabelasDistribuidas : public testing::Test {
 protected:
     void SetUp() override {
         mAnterior = Programa::pasta();
-        Programa::pasta(pastaDasTabelas());
+        Programa::pasta(ZEZAV_PROGRAMA);
     }
     void TearDown() override { Programa::pasta(mAnterior); }
 
