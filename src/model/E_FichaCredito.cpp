@@ -1,6 +1,7 @@
 #include "model/E_FichaCredito.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace zezav {
 
@@ -13,8 +14,16 @@ std::string aparado(const std::string& texto) {
     return texto.substr(inicio, fim - inicio + 1);
 }
 
-// Order key: trimmed CNPJ of the succeeded company, type, year, month (compared as text).
+// List key: trimmed CNPJ of the succeeded company, type, year, month.
 std::string chaveOrdem(const E_Credito& c) { return aparado(c.CNPJSucedida()) + c.CodTipoCredito() + c.Ano() + c.Mes(); }
+
+// Order of two records: field by field, so that a record without a succeeded company (empty
+// CNPJ) comes before every record with one, whatever its type; comparing the joined key as one
+// text would put "3..." after "1111...".
+bool antes(const E_Credito& a, const E_Credito& b) {
+    return std::make_tuple(aparado(a.CNPJSucedida()), a.CodTipoCredito(), a.Ano(), a.Mes()) <
+           std::make_tuple(aparado(b.CNPJSucedida()), b.CodTipoCredito(), b.Ano(), b.Mes());
+}
 
 Decimal valorSoma(const std::string& texto) {
     if (texto.find_first_not_of(" \t") == std::string::npos) return Decimal();  // a blank cell is zero
@@ -45,8 +54,17 @@ void E_FichaCredito::Carregando(bool carregando) {
 }
 
 void E_FichaCredito::reconstruirLinhas() {
-    mItensLinhas.clear();
-    for (int p = 1; p <= mCreditosSelecionados->Count(); ++p) mItensLinhas.push_back(p);
+    mLinhasRegistros.Limpar();
+    for (int p = 1; p <= mCreditosSelecionados->Count(); ++p) {
+        const auto& c = *mCreditosSelecionados->Item(p);
+        auto linha = std::make_shared<Linha>();
+        linha->Ficha(mNumeroFicha);
+        linha->Item(static_cast<std::int16_t>(p));
+        linha->Sequencial(static_cast<std::int16_t>(p));
+        linha->Tela(c.CodTipoCredito() + c.Ano() + c.Mes());
+        linha->Impressora(linha->Tela());
+        mLinhasRegistros.Add(std::move(linha), "L" + std::to_string(p));
+    }
 }
 
 void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito) {
@@ -69,7 +87,7 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
     }
     int p = lista->Count() + 1;
     for (int i = 1; i <= lista->Count(); ++i)
-        if (chaveOrdem(*lista->Item(i)) > chave) {
+        if (antes(*credito, *lista->Item(i))) {
             p = i;
             break;
         }
@@ -132,9 +150,7 @@ void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string&
         mLinhas = store->Linhas() - 1;
         store->LinhasProdutoCredito(mLinhas);
         reconstruirLinhas();
-        // The credit lists carry no line rules of their own: the rows get fresh state and
-        // operation tables sized to the remaining records.
-        store->definirTiposDasLinhas(mItensLinhas, "00", nullptr);
+        store->definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
         store->removerOuvidoresDaFicha(mNumeroFicha);
         if (mInserirCalculosCreditos) mInserirCalculosCreditos(*this, codTipo);
         if (mCreditosSelecionados->Count() == 0) mObjetoUnicoTela.Remove(1);

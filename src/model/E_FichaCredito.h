@@ -23,7 +23,6 @@ namespace zezav {
 
 class E_FichaCredito : public IConteudoValor, public ILeituraCelulas {
 public:
-    using ColecaoCreditos = E_FichaGenericoColunas::ColecaoCreditos;
     // Rebuilds the carried sums fed by this sheet's records (the cross-sheet wiring), called on
     // every insertion (codTipoCredito "") and removal (the removed record's type).
     using InsercaoCalculosCreditos = std::function<void(E_FichaCredito& ficha, const std::string& codTipoCredito)>;
@@ -94,8 +93,9 @@ public:
     // Removes every record and drops the statement.
     void fechar() override;
 
-    // Line numbers of the record rows, one per record in list order (1 .. n).
-    const std::vector<int>& ItensLinhas() const { return mItensLinhas; }
+    // One line per record in list order: Item and Sequencial its position, Tela and Impressora
+    // the record's type, year and month. The inner store's rows when its rules are rebuilt.
+    const ColecaoLinhas& LinhasRegistros() const { return mLinhasRegistros; }
 
 private:
     void inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito);
@@ -108,7 +108,7 @@ private:
     int mMeses = 0, mLinhas = 0, mColunas = 0;
     std::shared_ptr<ColecaoCreditos> mCreditosSelecionados;
     Colecao<std::shared_ptr<E_FichaGenericoColunas>> mObjetoUnicoTela;
-    std::vector<int> mItensLinhas;
+    ColecaoLinhas mLinhasRegistros;
     ChaveAspectoLinha mChave;
     IFichasDemonstrativo* mDemonstrativo = nullptr;  // the open statement; not owned
     InsercaoCalculosCreditos mInserirCalculosCreditos;

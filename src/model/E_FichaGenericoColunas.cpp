@@ -32,10 +32,12 @@ bool fichaEntre(const std::string& numero, std::initializer_list<const char*> fi
     return std::any_of(fichas.begin(), fichas.end(), [&](const char* f) { return numero == f; });
 }
 
-struct ColunaCredito {
+template <class Registro>
+struct ColunaRegistro {
     int coluna;
-    const std::string& (E_Credito::*campo)() const;
+    const std::string& (Registro::*campo)() const;
 };
+using ColunaCredito = ColunaRegistro<E_Credito>;
 
 // Columns of a credit row in the order they are written (08 before 07).
 const ColunaCredito cCOLUNAS_CREDITO[] = {
@@ -46,9 +48,32 @@ const ColunaCredito cCOLUNAS_CREDITO[] = {
     {9, &E_Credito::SaldoDisponivel},
 };
 
+const ColunaRegistro<E_Retido> cCOLUNAS_RETIDO[] = {
+    {1, &E_Retido::BaseCalculo}, {2, &E_Retido::PisPasepRetido}, {3, &E_Retido::CofinsRetida}};
+
+// Writes a record's amounts into one row, month by month in the order of its columns. With
+// resultado, stops at the first refused write and reports it; without, ignores the answers.
+template <class Registro, std::size_t N>
+void escreverRegistro(E_FichaGenericoColunas& loja, int posicao, const Registro& registro,
+                      const ColunaRegistro<Registro> (&colunas)[N], bool* resultado) {
+    for (int m = 1; m <= loja.Meses(); ++m)
+        for (const auto& col : colunas) {
+            bool aceito = true;
+            loja.Valores(m, col.coluna, posicao, E_FichaGenericoColunas::normalizarValor((registro.*col.campo)()), aceito);
+            if (resultado && !aceito) {
+                *resultado = false;
+                return;
+            }
+        }
+    if (resultado) *resultado = true;
+}
+
 }  // namespace
 
-E_FichaGenericoColunas::E_FichaGenericoColunas() : mCreditos(std::make_shared<ColecaoCreditos>()) {
+E_FichaGenericoColunas::E_FichaGenericoColunas()
+    : mCreditos(std::make_shared<ColecaoCreditos>()),
+      mProdutos(std::make_shared<ColecaoProdutos>()),
+      mRetidos(std::make_shared<ColecaoRetidos>()) {
     redimensionar(0, 0, 0, false);
 }
 
@@ -234,21 +259,31 @@ void E_FichaGenericoColunas::definirTiposDasLinhas(const std::vector<int>& itens
     }
 }
 
+void E_FichaGenericoColunas::definirTiposDasLinhasPorMesColuna(const ColecaoLinhas& linhas, const std::string& numeroFicha,
+                                                               const ChaveAspectoLinha& chave) {
+    static const auto padrao = std::make_shared<S_Ficha>();
+    S_Ficha& servico = mServicoFicha ? *mServicoFicha : *padrao;
+    std::vector<int> itens;
+    for (const auto& e : linhas) itens.push_back(e.valor ? e.valor->Item() : 0);
+    const bool produto = fichaEntre(numeroFicha, {"09A", "09B", "10A", "10B", "19A", "19B", "20A", "20B"});
+    definirTiposDasLinhas(itens, produto ? "000" : "00",
+                          servico.regraAspectoLinha(numeroFicha, chave, produto ? static_cast<int>(itens.size()) : 0));
+}
+
 bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
                                              IFichasDemonstrativo* demonstrativo) {
     if (!operacao) return false;
-    std::string texto;
+    std::optional<Decimal> valor;
     int linha = 0;
     if (auto* calculo = dynamic_cast<const E_Calculo*>(operacao.get())) {
-        texto = calculo->calcular(mes, coluna, *this, demonstrativo);
+        valor = calculo->valor(mes, coluna, *this, demonstrativo);
         linha = calculo->LinhaResultado();
     } else if (auto* transporte = dynamic_cast<const E_Transporte*>(operacao.get())) {
-        texto = transporte->transportar(mes, coluna, *this, demonstrativo);
+        valor = transporte->valor(mes, coluna, *this, demonstrativo);
         linha = transporte->LinhaDestino();
     } else {
         return true;
     }
-    auto valor = Decimal::ler(texto);
     if (!valor) return false;  // the formula could not be evaluated
     const TipoValor tipo = tipoValorColuna(coluna);
     const Decimal arredondado = valor->arredondado(casasDecimais(tipo));
@@ -349,24 +384,19 @@ void E_FichaGenericoColunas::removerValoresProdutoCredito(int posicao) {
 }
 
 void E_FichaGenericoColunas::preencherNovaLinhaCredito(int posicao, const E_Credito& credito) {
-    for (int m = 1; m <= mMeses; ++m)
-        for (const auto& col : cCOLUNAS_CREDITO) {
-            bool resultado = true;
-            Valores(m, col.coluna, posicao, normalizarValor((credito.*col.campo)()), resultado);
-        }
+    escreverRegistro(*this, posicao, credito, cCOLUNAS_CREDITO, nullptr);
 }
 
 void E_FichaGenericoColunas::testarNovaLinhaCredito(int posicao, const E_Credito& credito, bool& resultado) {
-    for (int m = 1; m <= mMeses; ++m)
-        for (const auto& col : cCOLUNAS_CREDITO) {
-            bool aceito = true;
-            Valores(m, col.coluna, posicao, normalizarValor((credito.*col.campo)()), aceito);
-            if (!aceito) {
-                resultado = false;
-                return;
-            }
-        }
-    resultado = true;
+    escreverRegistro(*this, posicao, credito, cCOLUNAS_CREDITO, &resultado);
+}
+
+void E_FichaGenericoColunas::preencherNovaLinhaRetido(int posicao, const E_Retido& retido) {
+    escreverRegistro(*this, posicao, retido, cCOLUNAS_RETIDO, nullptr);
+}
+
+void E_FichaGenericoColunas::testarNovaLinhaRetido(int posicao, const E_Retido& retido, bool& resultado) {
+    escreverRegistro(*this, posicao, retido, cCOLUNAS_RETIDO, &resultado);
 }
 
 // ---------------------------------------------------------------- filled test and closing
@@ -385,6 +415,8 @@ bool E_FichaGenericoColunas::fichaEstaPreenchida() const {
 
 void E_FichaGenericoColunas::fechar() {
     if (mCreditos) mCreditos->Limpar();
+    if (mProdutos) mProdutos->Limpar();
+    if (mRetidos) mRetidos->Limpar();
     for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) colOuvidoresAlteracaoCelulas.Remove(i);
     for (auto& operacoes : mOperacoes) operacoes.Limpar();
 }

@@ -25,17 +25,21 @@
 #include "core/Decimal.h"
 #include "core/Depuracao.h"
 #include "core/IConteudoValor.h"
-#include "model/CreditoRegistro.h"
 #include "model/E_OuvidorAlteracaoCelula.h"
 #include "model/EnderecoCelula.h"
 #include "model/IFichasDemonstrativo.h"
+#include "model/Linha.h"
 #include "model/Operacoes.h"
+#include "reference/Credito.h"
+#include "reference/Produto.h"
+#include "reference/Receita.h"
 
 namespace zezav {
 
+class S_Ficha;
+
 class E_FichaGenericoColunas : public IConteudoValor, public ILeituraCelulas {
 public:
-    using ColecaoCreditos = Colecao<std::shared_ptr<E_Credito>>;
     // The line rules of one month and column: fill the six line lists and add the operations
     // of (mes, coluna). The lists arrive as the previous month and column left them.
     using RegraAspectoLinha = std::function<void(int mes, int coluna, ColecaoOperacoes& calculos, ListasLinhas& listas)>;
@@ -103,6 +107,14 @@ public:
     // numbered 0 is "LNC". Without rules every listed line is "ERRO" and no operation exists.
     void definirTiposDasLinhas(const std::vector<int>& itensLinhas, const std::string& formato,
                                const RegraAspectoLinha& regra);
+    // The same with the sheet's lines (their Item numbers, in collection order) and the line
+    // rules the sheet service gives numeroFicha for the statement's key values; on a product
+    // sheet one product row per line, written with three digits.
+    void definirTiposDasLinhasPorMesColuna(const ColecaoLinhas& linhas, const std::string& numeroFicha,
+                                           const ChaveAspectoLinha& chave);
+    // The sheet service whose line rules definirTiposDasLinhasPorMesColuna applies (a
+    // process-wide one when none is given).
+    void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mServicoFicha = std::move(servico); }
 
     // Runs one operation for (mes, coluna) and writes its result, rounded half away from zero
     // to the target column's kind, into its target line through the validated write. False,
@@ -139,10 +151,18 @@ public:
     void preencherNovaLinhaCredito(int posicao, const E_Credito& credito);
     // The same writes, stopping at the first refused one with resultado False.
     void testarNovaLinhaCredito(int posicao, const E_Credito& credito, bool& resultado);
+    // A retained record's three amounts (columns 01, 02, 03), as for a credit.
+    void preencherNovaLinhaRetido(int posicao, const E_Retido& retido);
+    void testarNovaLinhaRetido(int posicao, const E_Retido& retido, bool& resultado);
 
-    // The credit records whose amounts fill the rows of an inner store (shared with the parent).
+    // The records whose amounts fill the rows of an inner store, row r holding record r; the
+    // parent content keeps them in order (the collections are shared with it).
     const std::shared_ptr<ColecaoCreditos>& Creditos() const { return mCreditos; }
     void Creditos(std::shared_ptr<ColecaoCreditos> creditos) { mCreditos = std::move(creditos); }
+    const std::shared_ptr<ColecaoProdutos>& Produtos() const { return mProdutos; }
+    void Produtos(std::shared_ptr<ColecaoProdutos> produtos) { mProdutos = std::move(produtos); }
+    const std::shared_ptr<ColecaoRetidos>& Retidos() const { return mRetidos; }
+    void Retidos(std::shared_ptr<ColecaoRetidos> retidos) { mRetidos = std::move(retidos); }
 
     // True when some cell holds a non-zero amount. A blank cell counts as zero.
     bool fichaEstaPreenchida() const override;
@@ -166,6 +186,9 @@ private:
     std::vector<ColecaoOperacoes> mOperacoes;
     int mMesesOperacoes = 0, mColunasOperacoes = 0;
     std::shared_ptr<ColecaoCreditos> mCreditos;
+    std::shared_ptr<ColecaoProdutos> mProdutos;
+    std::shared_ptr<ColecaoRetidos> mRetidos;
+    std::shared_ptr<S_Ficha> mServicoFicha;
 };
 
 }  // namespace zezav

@@ -33,7 +33,6 @@ public:
     IConteudoValor* ConteudoFicha() const;
     void ConteudoFicha(E_FichaGenericoColunas* conteudo) { mConteudoFicha = conteudo; }
     void Operacao(std::shared_ptr<IOperacao> operacao) { mOperacao = std::move(operacao); }
-    const std::shared_ptr<IOperacao>& OperacaoAtual() const { return mOperacao; }
     IFichasDemonstrativo* Demonstrativo() const { return mDemonstrativo; }
     void Demonstrativo(IFichasDemonstrativo* demonstrativo) { mDemonstrativo = demonstrativo; }
 

@@ -20,6 +20,11 @@ std::string E_Calculo::calcular(int mes, int coluna, const E_FichaGenericoColuna
     return mServicoCalculo->efetuarCalculoSimples(mes, coluna, conteudo, demonstrativo, mFormula, mPositivo);
 }
 
+std::optional<Decimal> E_Calculo::valor(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                        const IFichasDemonstrativo* demonstrativo) const {
+    return mServicoCalculo->avaliar(mes, coluna, conteudo, demonstrativo, mFormula, mPositivo);
+}
+
 E_Transporte::E_Transporte(std::shared_ptr<S_Calculo> servico)
     : mServicoCalculo(servico ? std::move(servico) : S_Calculo::padrao()) {}
 
@@ -38,6 +43,15 @@ std::string E_Transporte::transportar(int mes, int coluna, const E_FichaGenerico
     auto texto = mServicoCalculo->efetuarCalculoSimples(mes, coluna, conteudo, demonstrativo, mLinhaOrigem, mPositivo);
     auto v = Decimal::ler(texto);
     return v ? v->formatarGeral() : std::string();
+}
+
+}  // namespace zezav
+
+namespace zezav {
+
+std::optional<Decimal> E_Transporte::valor(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                           const IFichasDemonstrativo* demonstrativo) const {
+    return mServicoCalculo->avaliar(mes, coluna, conteudo, demonstrativo, mLinhaOrigem, mPositivo);
 }
 
 }  // namespace zezav

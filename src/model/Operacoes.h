@@ -7,7 +7,10 @@
 // that re-run them; they never change after their initializer.
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "core/Decimal.h"
 
 #include "core/Colecao.h"
 #include "core/Depuracao.h"
@@ -52,6 +55,10 @@ public:
     // The formula's value for (mes, coluna) of conteudo, as text; "" when it cannot be evaluated.
     std::string calcular(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                          const IFichasDemonstrativo* demonstrativo) const;
+    // The same value as a number (the store runs the operation without a text in between);
+    // nothing when it cannot be evaluated.
+    std::optional<Decimal> valor(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                 const IFichasDemonstrativo* demonstrativo) const;
 
 private:
     Rastro mRastro{"E_Calculo"};
@@ -84,6 +91,8 @@ public:
     // The origin's value for (mes, coluna) of conteudo, as text; "" when it cannot be evaluated.
     std::string transportar(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                             const IFichasDemonstrativo* demonstrativo) const;
+    std::optional<Decimal> valor(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                 const IFichasDemonstrativo* demonstrativo) const;
 
 private:
     Rastro mRastro{"E_Transporte"};

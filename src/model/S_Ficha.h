@@ -4,6 +4,7 @@
 // The member sections below are kept apart: catalogue, operations, line rules.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -229,8 +230,53 @@ public:
 
 
     // ---------------------------------------------------------------- line rules
-    // (AtribuirAspectoLinha, AtribuirAspectoLinhaProduto, ...)
+    // The rules themselves are data tables (model/RegrasLinha.h); these routines apply them to
+    // one sheet, month and column of a value store.
 
+    // Gives the lines of one column of a line-and-column sheet their lists and appends the
+    // column's calculations and carried values to colCalculos. The six lists are emptied first:
+    // nothing is inherited from a previous column or month. The month, first month and the four
+    // rate flags take no part in any rule. A sheet without line rules gets empty lists and no
+    // operation (True). A missing or non-numeric qualification, entity type or regime records
+    // nothing and answers False; validarEnquadramentoRegras gives the message to show.
+    bool AtribuirAspectoLinha(const std::string& fichaAtual, ColecaoOperacoes& colCalculos,
+                              std::string& linhasLC, std::string& linhasLNC, std::string& linhasLCA,
+                              std::string& linhasLCNA, std::string& linhasLTA, std::string& linhasLTNA,
+                              int colunaAtual, const std::string& mesAtual, const std::string& primeiroMes,
+                              const std::string& tipoContribuinte, const std::string& tipoEntidade,
+                              const std::string& regime, const std::string& aliquotasDiferenciadasContribuinte,
+                              const std::string& aliquotasUnidadeContribuinte,
+                              const std::string& aliquotasDiferenciadasSubstituto,
+                              const std::string& aliquotasUnidadeSubstituto, const std::string& creditosTransferidos,
+                              const std::string& apuracaoCreditosImportacao);
+    // The same with the statement's key values.
+    bool AtribuirAspectoLinha(const std::string& fichaAtual, ColecaoOperacoes& colCalculos, ListasLinhas& listas,
+                              int colunaAtual, const ChaveAspectoLinha& chave);
+
+    // Product calculation sheets: the state of each of quantidadeLinhas product rows (001 ...)
+    // in one column and the row's calculation or carried value. The lists are emptied first.
+    // Any other sheet or a column outside 1 to 4 gets nothing.
+    void AtribuirAspectoLinhaProduto(const std::string& numeroFicha, ColecaoOperacoes& colCalculos,
+                                     std::string& linhasLC, std::string& linhasLNC, std::string& linhasLCA,
+                                     std::string& linhasLCNA, std::string& linhasLTA, std::string& linhasLTNA,
+                                     int quantidadeLinhas, int coluna, bool transportaDoPis);
+    void AtribuirAspectoLinhaProduto(const std::string& numeroFicha, ColecaoOperacoes& colCalculos,
+                                     ListasLinhas& listas, int quantidadeLinhas, int coluna, bool transportaDoPis);
+    // Whether a Cofins product sheet carries sales and base (or quantity) from its PIS/Pasep
+    // twin, by the statement's qualification and entity type.
+    static bool TransportaProdutoDoPis(const std::string& numeroFicha, const std::string& qualificacaoPJ,
+                                       const std::string& tipoEntidade);
+
+    // "" when the key's classification is complete; otherwise the message code
+    // (cMSG_ENQUADRAMENTO_INVALIDO) with, in campo, the caption of the first bad field for #1.
+    static std::string validarEnquadramentoRegras(const ChaveAspectoLinha& chave, std::string* campo = nullptr);
+
+    // The rules of one sheet as the value store's rule callback (E_FichaGenericoColunas::
+    // definirTiposDasLinhas): line-and-column sheets by the key's classification, product
+    // calculation sheets with quantidadeLinhas rows and the carry flag of the key. Empty (no
+    // rules) for any other sheet.
+    std::function<void(int mes, int coluna, ColecaoOperacoes& calculos, ListasLinhas& listas)>
+    regraAspectoLinha(const std::string& numeroFicha, const ChaveAspectoLinha& chave, int quantidadeLinhas = 0);
 
 
 private:
