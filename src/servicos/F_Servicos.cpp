@@ -198,8 +198,13 @@ void F_Servicos::inicializarServicos() {
     };
     recarga(RecargaTabela::Linhas, s.linha, &S_Linha::recarregarLinhas);
     recarga(RecargaTabela::Fichas, s.ficha, &S_Ficha::recarregarFichas);
+    recarga(RecargaTabela::Produtos, s.produto, &S_Produto::recarregarProdutos);
+    recarga(RecargaTabela::NaturezaAtividadeRegime, s.cnpj, &S_CNPJ::recarregarNaturezaAtividadeRegime);
     recarga(RecargaTabela::Perfil, s.perfil, &S_Perfil::recarregarPerfil);
+    recarga(RecargaTabela::OrigemTipoCredito, s.credito, &S_Credito::recarregarOrigemTipoCredito);
+    recarga(RecargaTabela::TipoLogradouro, s.tipoLogradouro, &S_TipoLogradouro::recarregarTipoLogradouro);
     recarga(RecargaTabela::Mensagens, s.mensagem, &S_Mensagem::recarregarMensagens);
+    recarga(RecargaTabela::Receita, s.receita, &S_Receita::recarregarReceita);
 }
 
 void F_Servicos::finalizarServicos() {
