@@ -39,13 +39,10 @@ int tabela(const std::string& fonte, const std::filesystem::path& destino, const
     std::string decodificado = deWindows1252(bytes);
     auto r = doc.load_buffer(decodificado.data(), decodificado.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) return falhar(fonte + ": XML mal formado (" + r.description() + ", posição " + std::to_string(r.offset) + ")");
-    std::string cab = paraWindows1252(cabecalho);
-    std::string valor = Tabelas::valorVerificacaoTabela(cab, bytes);
     std::error_code ec;
     std::filesystem::create_directories(destino.parent_path(), ec);
-    if (!Tabelas::gravarBytesAtomico(destino, bytes)) return falhar("não foi possível gravar " + destino.string());
-    if (!Tabelas::gravarBytesAtomico(Tabelas::caminhoCompanheiro(destino), Tabelas::conteudoCompanheiro(cab, valor)))
-        return falhar("não foi possível gravar o arquivo de verificação de " + destino.string());
+    if (!Tabelas::gravarTabelaComCompanheiro(destino, bytes, paraWindows1252(cabecalho)))
+        return falhar("não foi possível gravar " + destino.string() + " e seu arquivo de verificação");
     return 0;
 }
 

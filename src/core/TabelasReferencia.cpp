@@ -185,6 +185,13 @@ bool gravarBytesAtomico(const std::filesystem::path& caminho, std::string_view c
     return true;
 }
 
+bool gravarTabelaComCompanheiro(const std::filesystem::path& tabela, std::string_view tabelaBytes,
+                                std::string_view cabecalhoBytes) {
+    return gravarBytesAtomico(tabela, tabelaBytes) &&
+           gravarBytesAtomico(caminhoCompanheiro(tabela),
+                              conteudoCompanheiro(cabecalhoBytes, valorVerificacaoTabela(cabecalhoBytes, tabelaBytes)));
+}
+
 bool prepararTabela(std::string_view fonteUtf8, std::string& bytes, std::string& erro) {
     if (fonteUtf8.substr(0, 3) == "\xEF\xBB\xBF") fonteUtf8.remove_prefix(3);
     std::string convertido = paraWindows1252(fonteUtf8);

@@ -6,37 +6,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/TabelasReferencia.h"
 #include "core/Texto.h"
 
 namespace zezav::teste {
-
-inline std::string lerArquivo(const std::filesystem::path& p) {
-    std::string s;
-    Tabelas::lerBytes(p, s);
-    return s;
-}
-
-inline void gravarArquivo(const std::filesystem::path& p, const std::string& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    Tabelas::gravarBytesAtomico(p, bytes);
-}
-
-// Lays a UTF-8 table source out as the build does.
-inline void disporTabela(const std::filesystem::path& destino, const std::string& fonteUtf8,
-                         const std::string& cabecalhoUtf8) {
-    std::string bytes, erro;
-    Tabelas::prepararTabela(fonteUtf8, bytes, erro);
-    gravarArquivo(destino, bytes);
-    std::string cab = paraWindows1252(cabecalhoUtf8);
-    gravarArquivo(Tabelas::caminhoCompanheiro(destino),
-                  Tabelas::conteudoCompanheiro(cab, Tabelas::valorVerificacaoTabela(cab, bytes)));
-}
 
 // A small source for each table; the message table gets a few rows of its own.
 inline std::string fonteTabela(std::string_view arquivo, std::string_view marca = "1") {
@@ -52,49 +30,36 @@ inline std::string fonteTabela(std::string_view arquivo, std::string_view marca 
 class PastaProgramaTeste {
 public:
     // data: the table date; the build's own when empty.
-    explicit PastaProgramaTeste(std::string data = {}) : mContextoAnterior(contextoTabelas()) {
-        if (data.empty()) data = mContextoAnterior.dataVersao;
-        mData = data;
-        std::random_device r;
-        mPasta = std::filesystem::temp_directory_path() / ("zezav_teste_" + std::to_string(r()));
-        std::filesystem::create_directories(mPasta / "TabelasBase24");
-        mPastaAnterior = Programa::pasta();
-        Programa::pasta(mPasta);
+    explicit PastaProgramaTeste(std::string data = {}) {
         auto& c = contextoTabelas();
+        if (data.empty()) data = c.dataVersao;
+        mData = data;
         c.dataVersao = data;
         c.tipoCompilacao = "Produção";
         c.versaoDesenvolvimento = "   ";
         c.nome = "Demonstrativo Zezav";
         c.caixa = caixa;
         c.sessaoIniciada = false;
-        c.arquivoAjuda = (mPasta / "VERIRUZ24.chm").string();
+        c.arquivoAjuda = (pasta() / "VERIRUZ24.chm").string();
         c.encerrarPrograma = [this] { ++encerramentos; };
         c.definirTitulo = [this](const std::string& t) { titulo = t; };
         for (const auto& t : Tabelas::todas())
             disporTabela(tabela(t.arquivo), fonteTabela(t.arquivo), c.cabecalho());
-        gravarArquivo(mPasta / "ZEZAV24.INI",
-                      paraWindows1252("[SISTEMA]\r\nULTIMAVERIFICACAO=01/01/2000\r\nDATAVERSAO=" + data +
-                                      "\r\nDESCRICAOVERSAO=Tabelas de referência\r\nURLRSS=\r\n"));
-    }
-    ~PastaProgramaTeste() {
-        contextoTabelas() = mContextoAnterior;
-        Programa::pasta(mPastaAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(mPasta, ec);
+        gravarBytes(pasta() / "ZEZAV24.INI",
+                    paraWindows1252("[SISTEMA]\r\nULTIMAVERIFICACAO=01/01/2000\r\nDATAVERSAO=" + data +
+                                    "\r\nDESCRICAOVERSAO=Tabelas de referência\r\nURLRSS=\r\n"));
     }
     PastaProgramaTeste(const PastaProgramaTeste&) = delete;
     PastaProgramaTeste& operator=(const PastaProgramaTeste&) = delete;
 
-    const std::filesystem::path& pasta() const { return mPasta; }
+    const std::filesystem::path& pasta() const { return mPrograma.pasta(); }
     const std::string& dataVersao() const { return mData; }
-    std::filesystem::path tabela(std::string_view arquivo) const {
-        return mPasta / "TabelasBase24" / std::string(arquivo);
-    }
+    std::filesystem::path tabela(std::string_view arquivo) const { return mPrograma.caminhoTabela(arquivo); }
     // Every file under the program folder, by relative path, with its bytes.
     std::map<std::string, std::string> retrato() const {
         std::map<std::string, std::string> r;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(mPasta))
-            if (e.is_regular_file()) r[std::filesystem::relative(e.path(), mPasta).string()] = lerArquivo(e.path());
+        for (const auto& e : std::filesystem::recursive_directory_iterator(pasta()))
+            if (e.is_regular_file()) r[std::filesystem::relative(e.path(), pasta()).string()] = lerBytes(e.path());
         return r;
     }
 
@@ -103,10 +68,10 @@ public:
     std::string titulo;
 
 private:
-    ContextoTabelas mContextoAnterior;
+    // The folder, the program folder setting and the saved table context; the context is
+    // filled above as a program before its start-up check.
+    ProgramaTemporario mPrograma;
     std::string mData;
-    std::filesystem::path mPasta;
-    std::filesystem::path mPastaAnterior;
 };
 
 }  // namespace zezav::teste

@@ -7,7 +7,7 @@
 
 #include "core/ErroArquivo.h"
 #include "core/ICaixaMensagem.h"
-#include "core/ProgramaTemporario.h"
+#include "comum/ProgramaTemporario.h"
 #include "core/S_Arquivo.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
@@ -75,7 +75,7 @@ TEST_F(ArquivoTeste, LeituraEmWindows1252) {
     EXPECT_EQ(conteudo, "");
     EXPECT_TRUE(caixa->exibidas.empty());
 
-    ProgramaTemporario::gravarBytes(programa.pasta() / "a.txt", "Situa\xe7\xe3o \x96 fim\r\n");
+    zezav::teste::gravarBytes(programa.pasta() / "a.txt", "Situa\xe7\xe3o \x96 fim\r\n");
     EXPECT_EQ(arquivo.lerArquivo(programa.caminho("a.txt"), conteudo), 0);
     EXPECT_EQ(conteudo, "Situação – fim\r\n");
     EXPECT_NE(arquivo.lerArquivo(programa.pasta().string(), conteudo), 0);  // a folder is no file
@@ -85,7 +85,7 @@ TEST_F(ArquivoTeste, LeituraEmWindows1252) {
 TEST_F(ArquivoTeste, GravacaoCriaPastasESubstituiAtomicamente) {
     const fs::path alvo = programa.pasta() / "A" / "B" / "C" / "saida.txt";
     EXPECT_EQ(arquivo.gravarArquivo("Situação – fim\r\n", alvo.string()), 0);
-    EXPECT_EQ(ProgramaTemporario::lerBytes(alvo), "Situa\xe7\xe3o \x96 fim\r\n");
+    EXPECT_EQ(zezav::teste::lerBytes(alvo), "Situa\xe7\xe3o \x96 fim\r\n");
     // The file gets the usual permissions of a new file, not those of a temporary one.
     const mode_t mascara = ::umask(0);
     ::umask(mascara);
@@ -94,7 +94,7 @@ TEST_F(ArquivoTeste, GravacaoCriaPastasESubstituiAtomicamente) {
     // Replacing a read-only file works and leaves no temporary file behind.
     fs::permissions(alvo, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
     EXPECT_EQ(arquivo.gravarArquivo("novo", alvo.string()), 0);
-    EXPECT_EQ(ProgramaTemporario::lerBytes(alvo), "novo");
+    EXPECT_EQ(zezav::teste::lerBytes(alvo), "novo");
     EXPECT_EQ(temporarios(alvo.parent_path()), 0);
 
     EXPECT_EQ(arquivo.gravarArquivo("", alvo.string()), 0);  // an empty text: an empty file
@@ -104,11 +104,11 @@ TEST_F(ArquivoTeste, GravacaoCriaPastasESubstituiAtomicamente) {
 
 TEST_F(ArquivoTeste, FaltaDeEspacoRecusaSemTocarNoArquivo) {
     const fs::path alvo = programa.pasta() / "Demonstrativos" / "A.DEM";
-    ProgramaTemporario::gravarBytes(alvo, "conteúdo anterior");
+    zezav::teste::gravarBytes(alvo, "conteúdo anterior");
     arquivo.ServicoDrive(std::make_shared<DriveComEspaco>(10));
 
     EXPECT_EQ(arquivo.gravarArquivo(std::string(11, 'x'), alvo.string()), -1);
-    EXPECT_EQ(ProgramaTemporario::lerBytes(alvo), "conteúdo anterior");
+    EXPECT_EQ(zezav::teste::lerBytes(alvo), "conteúdo anterior");
     EXPECT_EQ(temporarios(alvo.parent_path()), 0);
     EXPECT_TRUE(caixa->exibidas.empty());
     // The length is counted in characters (one byte each in the file), not in UTF-8 bytes.
@@ -132,12 +132,12 @@ TEST_F(ArquivoTeste, CaminhoDeRedeNaoConsultaEspaco) {
     arquivo.ServicoDrive(std::make_shared<DriveComEspaco>(0));
     const std::string alvo = "/" + programa.caminho("rede/saida.txt");
     EXPECT_EQ(arquivo.gravarArquivo("conteúdo", alvo), 0);
-    EXPECT_EQ(ProgramaTemporario::lerBytes(programa.pasta() / "rede" / "saida.txt"), "conte\xfa" "do");
+    EXPECT_EQ(zezav::teste::lerBytes(programa.pasta() / "rede" / "saida.txt"), "conte\xfa" "do");
 }
 
 TEST_F(ArquivoTeste, FalhaDeUmPassoOfereceRepetirOuCancelar) {
     // A file stands where a folder must be created.
-    ProgramaTemporario::gravarBytes(programa.pasta() / "bloqueio", "x");
+    zezav::teste::gravarBytes(programa.pasta() / "bloqueio", "x");
     const std::string alvo = programa.caminho("bloqueio/sub/saida.txt");
 
     caixa->respostas = {Botao::cREPETIR, Botao::cCANCELAR};
@@ -157,7 +157,7 @@ TEST_F(ArquivoTeste, FalhaDeUmPassoOfereceRepetirOuCancelar) {
     };
     EXPECT_EQ(arquivo.gravarArquivo("texto", alvo), 0);
     EXPECT_EQ(caixa->exibidas.size(), 1u);
-    EXPECT_EQ(ProgramaTemporario::lerBytes(alvo), "texto");
+    EXPECT_EQ(zezav::teste::lerBytes(alvo), "texto");
 }
 
 TEST_F(ArquivoTeste, FalhaAoSubstituirMantemOAnterior) {
@@ -173,14 +173,14 @@ TEST_F(ArquivoTeste, FalhaAoSubstituirMantemOAnterior) {
 
 TEST_F(ArquivoTeste, SemServicoDeMensagensUmaFalhaEhCancelada) {
     S_Arquivo nu;  // as a registry getter gives it: nothing injected
-    ProgramaTemporario::gravarBytes(programa.pasta() / "bloqueio", "x");
+    zezav::teste::gravarBytes(programa.pasta() / "bloqueio", "x");
     EXPECT_EQ(nu.gravarArquivo("texto", programa.caminho("bloqueio/sub/saida.txt")), ErroArquivo::cACESSO);
     EXPECT_EQ(nu.gravarArquivo("texto", programa.caminho("ok.txt")), 0);
 }
 
 TEST_F(ArquivoTeste, Exclusao) {
     const fs::path alvo = programa.pasta() / "A.DEM";
-    ProgramaTemporario::gravarBytes(alvo, "x");
+    zezav::teste::gravarBytes(alvo, "x");
     fs::permissions(alvo, fs::perms::owner_read, fs::perm_options::replace);
     EXPECT_TRUE(arquivo.excluirArquivo(alvo.string()));
     EXPECT_FALSE(fs::exists(alvo));
@@ -194,7 +194,7 @@ TEST_F(ArquivoTeste, Exclusao) {
 
 TEST_F(ArquivoTeste, BuscaComCuringas) {
     for (const char* n : {"b1.dem", "a1.DEM", "a12.DEM", ".oculto1.dem", "x.txt"})
-        ProgramaTemporario::gravarBytes(programa.pasta() / n, "x");
+        zezav::teste::gravarBytes(programa.pasta() / n, "x");
     fs::create_directory(programa.pasta() / "c1.dem");  // folders are never found
 
     struct Caso {
@@ -228,7 +228,7 @@ TEST_F(ArquivoTeste, BuscaEmMidiaAusentePedeRepetir) {
     // The user inserts the medium and retries.
     caixa->exibidas.clear();
     caixa->respostas = {Botao::cREPETIR};
-    caixa->antes = [&] { ProgramaTemporario::gravarBytes(midia / "recibo.txt", "x"); };
+    caixa->antes = [&] { zezav::teste::gravarBytes(midia / "recibo.txt", "x"); };
     EXPECT_TRUE(arquivo.existeArquivoEmMidia(nome));
     EXPECT_EQ(nome, "recibo.txt");
     EXPECT_EQ(caixa->exibidas.size(), 1u);
@@ -253,7 +253,7 @@ constexpr const char* cINI =
     "URLRSS=http://localhost/feed.xml\r\n";
 
 TEST_F(ArquivoTeste, LeituraDoIni) {
-    ProgramaTemporario::gravarBytes(programa.pasta() / "ZEZAV24.INI", cINI);
+    zezav::teste::gravarBytes(programa.pasta() / "ZEZAV24.INI", cINI);
     struct Caso {
         const char *secao, *chave, *valor;
     };
@@ -269,7 +269,7 @@ TEST_F(ArquivoTeste, LeituraDoIni) {
 }
 
 TEST_F(ArquivoTeste, ChaveAusenteOuVaziaMostraAMensagem) {
-    ProgramaTemporario::gravarBytes(programa.pasta() / "ZEZAV24.INI", cINI);
+    zezav::teste::gravarBytes(programa.pasta() / "ZEZAV24.INI", cINI);
     struct Caso {
         const char *secao, *chave, *ini;
     };
@@ -287,7 +287,7 @@ TEST_F(ArquivoTeste, ChaveAusenteOuVaziaMostraAMensagem) {
 }
 
 TEST_F(ArquivoTeste, ValorLongoEhCortado) {
-    ProgramaTemporario::gravarBytes(programa.pasta() / "ZEZAV24.INI",
+    zezav::teste::gravarBytes(programa.pasta() / "ZEZAV24.INI",
                                     "[SISTEMA]\r\nLONGA=" + std::string(300, '\xe7') + "\r\n");
     std::string valor = arquivo.LerINI("SISTEMA", "LONGA");
     std::string esperado;
@@ -297,12 +297,12 @@ TEST_F(ArquivoTeste, ValorLongoEhCortado) {
 
 TEST_F(ArquivoTeste, GravacaoDoIniPreservaAsOutrasLinhas) {
     const fs::path ini = programa.pasta() / "ZEZAV24.INI";
-    ProgramaTemporario::gravarBytes(ini, cINI);
+    zezav::teste::gravarBytes(ini, cINI);
 
     arquivo.GravarINI("sistema", "DATAVERSAO", "15/01/2027", "ZEZAV24.INI");  // replaces the key
     arquivo.GravarINI("SISTEMA", "DESCRICAOVERSAO", "Versão nova", "ZEZAV24.INI");  // new key of the section
     arquivo.GravarINI("NOVA", "CHAVE", "valor", "ZEZAV24.INI");  // new section
-    EXPECT_EQ(ProgramaTemporario::lerBytes(ini),
+    EXPECT_EQ(zezav::teste::lerBytes(ini),
               "; configurações\r\n"
               "[SISTEMA]\r\n"
               "DATAVERSAO=15/01/2027\r\n"
@@ -322,7 +322,7 @@ TEST_F(ArquivoTeste, GravacaoDoIniPreservaAsOutrasLinhas) {
 
 TEST_F(ArquivoTeste, GravacaoDoIniCriaOArquivo) {
     arquivo.GravarINI("SISTEMA", "ULTIMAVERIFICACAO", "02/01/2027", "NOVO.INI");
-    EXPECT_EQ(ProgramaTemporario::lerBytes(programa.pasta() / "NOVO.INI"), "[SISTEMA]\r\nULTIMAVERIFICACAO=02/01/2027\r\n");
+    EXPECT_EQ(zezav::teste::lerBytes(programa.pasta() / "NOVO.INI"), "[SISTEMA]\r\nULTIMAVERIFICACAO=02/01/2027\r\n");
     EXPECT_EQ(arquivo.LerINI("SISTEMA", "ULTIMAVERIFICACAO", "NOVO.INI"), "02/01/2027");
 }
 

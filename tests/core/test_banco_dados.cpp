@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/ICaixaMensagem.h"
-#include "core/ProgramaTemporario.h"
+#include "comum/ProgramaTemporario.h"
 #include "core/S_Arquivo.h"
 #include "core/S_BancoDeDados.h"
 #include "core/S_Depuracao.h"
@@ -54,7 +54,7 @@ TEST_F(BancoDeDadosTeste, ListaDeArmazenados) {
     EXPECT_FALSE(banco.obterListaDemonstrativosArmazenados(lista, "DEM"));
     EXPECT_EQ(lista, std::vector<std::string>{""});
 
-    for (const char* n : {"B.DEM", "a.dem", "C.txt", "D.DEMX"}) ProgramaTemporario::gravarBytes(armazenado(n), "x");
+    for (const char* n : {"B.DEM", "a.dem", "C.txt", "D.DEMX"}) zezav::teste::gravarBytes(armazenado(n), "x");
     EXPECT_TRUE(banco.obterListaDemonstrativosArmazenados(lista, "DEM"));
     EXPECT_EQ(lista, (std::vector<std::string>{"", armazenado("B.DEM"), armazenado("a.dem")}));
 
@@ -66,7 +66,7 @@ TEST_F(BancoDeDadosTeste, ListaDeArmazenados) {
 }
 
 TEST_F(BancoDeDadosTeste, GravaNoUltimoArquivoAberto) {
-    ProgramaTemporario::gravarBytes(armazenado("A.DEM"), "A antigo");
+    zezav::teste::gravarBytes(armazenado("A.DEM"), "A antigo");
     banco.abrirArquivo(armazenado("A.DEM"));
     banco.abrirArquivo(armazenado("B.DEM"));
     EXPECT_EQ(banco.gravarArquivo("B novo"), 0);
@@ -77,7 +77,7 @@ TEST_F(BancoDeDadosTeste, GravaNoUltimoArquivoAberto) {
 }
 
 TEST_F(BancoDeDadosTeste, SemEspacoAvisaUmaVez) {
-    ProgramaTemporario::gravarBytes(armazenado("A.DEM"), "anterior");
+    zezav::teste::gravarBytes(armazenado("A.DEM"), "anterior");
     arquivo->ServicoDrive(std::make_shared<DriveCheio>());
     banco.abrirArquivo(armazenado("A.DEM"));
     EXPECT_EQ(banco.gravarArquivo("conteúdo maior"), -1);
@@ -104,7 +104,7 @@ TEST(Depuracao, ArquivoDeDepuracaoSoForaDaProducao) {
         EXPECT_FALSE(d.arquivoAberto());
         EXPECT_FALSE(fs::exists(debug));
     }
-    ProgramaTemporario::gravarBytes(debug, "linhas antigas");
+    zezav::teste::gravarBytes(debug, "linhas antigas");
     {
         S_Depuracao d;
         d.Iniciar("Testes");

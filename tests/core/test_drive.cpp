@@ -5,7 +5,7 @@
 
 #include "core/ErroArquivo.h"
 #include "core/S_Drive.h"
-#include "core/ProgramaTemporario.h"
+#include "comum/ProgramaTemporario.h"
 
 namespace fs = std::filesystem;
 using zezav::S_Drive;
@@ -64,7 +64,7 @@ TEST(Drive, ExistenciaEExclusao) {
     ProgramaTemporario programa;
     S_Drive d;
     const std::string arquivo = programa.caminho("A.DEM");
-    ProgramaTemporario::gravarBytes(arquivo, "x");
+    zezav::teste::gravarBytes(arquivo, "x");
     EXPECT_EQ(d.arquivoExistenteNoDisco(arquivo), -1);
     EXPECT_EQ(d.arquivoExistenteNoDisco(programa.caminho("B.DEM")), 0);
     EXPECT_EQ(d.arquivoExistenteNoDisco(programa.caminho("A.DEM/B.DEM")), 0);  // a file is no folder
@@ -82,7 +82,7 @@ TEST(Drive, ListaDeArquivosComData) {
     ProgramaTemporario programa;
     S_Drive d;
     const std::vector<std::string> nomes = {"a.xml", "B.XML", "c.xmlx", "d.txt"};
-    for (const auto& n : nomes) ProgramaTemporario::gravarBytes(programa.pasta() / n, "x");
+    for (const auto& n : nomes) zezav::teste::gravarBytes(programa.pasta() / n, "x");
     // 15/03/2010 at noon (local time), far from any day boundary.
     std::tm tm{};
     tm.tm_year = 110;
@@ -114,11 +114,11 @@ TEST(Drive, VerificarDiscoNaoTocaArquivosDoUsuario) {
     EXPECT_TRUE(fs::is_empty(midia));  // the test file is gone
 
     // A user's file named like the old fixed test file keeps its content.
-    ProgramaTemporario::gravarBytes(midia / "TESTE.TXT", "dados do usuário");
+    zezav::teste::gravarBytes(midia / "TESTE.TXT", "dados do usuário");
     quantidade = 0;
     EXPECT_EQ(d.VerificarDisco(midia.string(), quantidade), 1);
     EXPECT_EQ(quantidade, 1);
-    EXPECT_EQ(ProgramaTemporario::lerBytes(midia / "TESTE.TXT"), "dados do usuário");
+    EXPECT_EQ(zezav::teste::lerBytes(midia / "TESTE.TXT"), "dados do usuário");
 
     const auto antes = fs::current_path();
     quantidade = 0;

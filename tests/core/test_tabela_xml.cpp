@@ -45,7 +45,7 @@ TEST(TabelaXml, LeituraPassaPelaVerificacao) {
     const auto t = p.tabela("TipoLogradouro.xml");
     EXPECT_NE(lerTextoTabela(t.string()).find("Descrição 1"), std::string::npos);
     contextoTabelas().sessaoIniciada = true;
-    teste::gravarArquivo(t, teste::lerArquivo(t) + "<!-- acrescentado -->\r\n");
+    teste::gravarBytes(t, teste::lerBytes(t) + "<!-- acrescentado -->\r\n");
     EXPECT_EQ(lerTextoTabela(t.string()), "");
     ASSERT_EQ(p.caixa->exibidas.size(), 1u);
     EXPECT_EQ(p.caixa->exibidas[0].texto, "Arquivo TipoLogradouro.xml corrompido!\r\nInstale novamente a aplicação.");

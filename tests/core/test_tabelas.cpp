@@ -29,10 +29,10 @@ TEST(TabelasDispostas, CadaTabelaEhWindows1252ComCompanheiroValido) {
         if (e.path().extension() != ".xml") continue;
         ++vistas;
         const fs::path disposta = pasta / e.path().filename();
-        std::string bytes = teste::lerArquivo(disposta), esperado, erro;
-        ASSERT_TRUE(Tabelas::prepararTabela(teste::lerArquivo(e.path()), esperado, erro)) << e.path() << erro;
+        std::string bytes = teste::lerBytes(disposta), esperado, erro;
+        ASSERT_TRUE(Tabelas::prepararTabela(teste::lerBytes(e.path()), esperado, erro)) << e.path() << erro;
         EXPECT_EQ(bytes, esperado) << disposta << " não é a fonte em Windows-1252 com CRLF";
-        std::string comp = teste::lerArquivo(Tabelas::caminhoCompanheiro(disposta));
+        std::string comp = teste::lerBytes(Tabelas::caminhoCompanheiro(disposta));
         EXPECT_EQ(comp, Tabelas::conteudoCompanheiro(cab, Tabelas::valorVerificacaoTabela(cab, bytes))) << disposta;
         EXPECT_FALSE(lerTextoTabela(disposta.string()).empty()) << disposta;
     }
@@ -83,9 +83,9 @@ TEST_P(DanoNaPartida, RecusaComAMensagemEProgramaNaoSegue) {
 
 void trocarUmByte(PastaProgramaTeste& p) {
     auto t = p.tabela("Fichas.xml");
-    std::string b = teste::lerArquivo(t);
+    std::string b = teste::lerBytes(t);
     b[b.find("Descri") + 1] ^= 0x01;
-    teste::gravarArquivo(t, b);
+    teste::gravarBytes(t, b);
 }
 void outroTipoDeCompilacao(PastaProgramaTeste& p) {
     contextoTabelas().tipoCompilacao = "Homologação";
@@ -122,7 +122,7 @@ TEST(LeituraVerificada, BrancosNasPontasAceitosEDanoNaSessaoNaoEncerra) {
     PastaProgramaTeste p;
     auto t = p.tabela("mensagens.xml");
     // A blank added at either end is trimmed before the check.
-    teste::gravarArquivo(t, "  " + teste::lerArquivo(t) + " ");
+    teste::gravarBytes(t, "  " + teste::lerBytes(t) + " ");
     std::string texto = lerTextoTabela(t.string());
     EXPECT_NE(texto.find("Valor inválido – versão 1."), std::string::npos);  // decoded from Windows-1252
     EXPECT_EQ(texto.front(), '<');
@@ -137,7 +137,7 @@ TEST(LeituraVerificada, BrancosNasPontasAceitosEDanoNaSessaoNaoEncerra) {
 
 TEST(LeituraVerificada, CompanheiroCurtoEhFalhaDeExecucaoParaOChamador) {
     PastaProgramaTeste p;
-    teste::gravarArquivo(p.tabela("Linhas.hsh"), "VERIRUZ24\r\n");
+    teste::gravarBytes(p.tabela("Linhas.hsh"), "VERIRUZ24\r\n");
     S_Arquivo arquivo;
     EXPECT_THROW(extrairTextoTabelaVerificado(p.tabela("Linhas.xml").string()), ErroTabela);
     EXPECT_EQ(arquivo.extrairTextoXML(p.tabela("Linhas.xml").string()), "");
@@ -193,7 +193,7 @@ std::vector<std::string> elementosNovos() {
 
 fs::path gravarAtualizacao(const PastaProgramaTeste& p, const std::string& bytes) {
     auto caminho = p.pasta() / "atualizacao" / "NovasTabelas.xml";
-    teste::gravarArquivo(caminho, bytes);
+    teste::gravarBytes(caminho, bytes);
     return caminho;
 }
 
@@ -214,7 +214,7 @@ TEST(AtualizacaoTabelas, BoaAtualizacaoTemEfeitoCompleto) {
     EXPECT_EQ(contextoTabelas().dataVersao, cNovaData);
     EXPECT_EQ(p.titulo, "Demonstrativo Zezav - Versão:     - Testes - " + cNovaData);
     EXPECT_EQ(ordem, (std::vector<int>{1, 8, 9}));
-    std::string ini = deWindows1252(teste::lerArquivo(p.pasta() / "ZEZAV24.INI"));
+    std::string ini = deWindows1252(teste::lerBytes(p.pasta() / "ZEZAV24.INI"));
     EXPECT_NE(ini.find("DATAVERSAO=" + cNovaData + "\r\n"), std::string::npos);
     EXPECT_NE(ini.find("DESCRICAOVERSAO=Versão de janeiro\r\n"), std::string::npos);
     EXPECT_NE(ini.find("ULTIMAVERIFICACAO=01/01/2000\r\n"), std::string::npos);
@@ -319,7 +319,7 @@ TEST(RecusaAtualizacao, AceitacaoSeparaAsRegras) {
 TEST(RecusaAtualizacao, FalhaNaCopiaOuNoIniNaoMudaNada) {
     for (const char* etapa : {"gravacao", "copia", "ini"}) {
         PastaProgramaTeste p;
-        teste::gravarArquivo(p.pasta() / "TabelasBase24" / "LEIAME.TXT", "outro arquivo");
+        teste::gravarBytes(p.pasta() / "TabelasBase24" / "LEIAME.TXT", "outro arquivo");
         auto caminho = gravarAtualizacao(p, comElementos(elementosNovos()));
         auto antes = p.retrato();
         S_Arquivo a;
@@ -344,13 +344,13 @@ TEST(RecusaAtualizacao, FalhaNaCopiaOuNoIniNaoMudaNada) {
 
 TEST(AtualizacaoAjuda, SubstituiSoDepoisDeCopiarANova) {
     PastaProgramaTeste p;
-    teste::gravarArquivo(p.pasta() / "VERIRUZ24.chm", "ajuda antiga");
-    teste::gravarArquivo(p.pasta() / "origem" / "NOVA.chm", "ajuda nova");
+    teste::gravarBytes(p.pasta() / "VERIRUZ24.chm", "ajuda antiga");
+    teste::gravarBytes(p.pasta() / "origem" / "NOVA.chm", "ajuda nova");
     S_Arquivo a;
     EXPECT_FALSE(a.atualizarAjuda((p.pasta() / "origem").string() + "/", "NAOEXISTE.chm"));
-    EXPECT_EQ(teste::lerArquivo(p.pasta() / "VERIRUZ24.chm"), "ajuda antiga");
+    EXPECT_EQ(teste::lerBytes(p.pasta() / "VERIRUZ24.chm"), "ajuda antiga");
     EXPECT_TRUE(a.atualizarAjuda((p.pasta() / "origem").string() + "/", "NOVA.chm"));
-    EXPECT_EQ(teste::lerArquivo(p.pasta() / "VERIRUZ24.chm"), "ajuda nova");
+    EXPECT_EQ(teste::lerBytes(p.pasta() / "VERIRUZ24.chm"), "ajuda nova");
     EXPECT_TRUE(p.caixa->exibidas.empty());
 }
 

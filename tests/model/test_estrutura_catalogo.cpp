@@ -11,7 +11,7 @@
 #include "model/F_Linha.h"
 #include "model/S_Ficha.h"
 #include "model/S_Linha.h"
-#include "model/ProgramaTemporario.h"
+#include "comum/ProgramaTemporario.h"
 
 using namespace zezav;
 using zezav::teste::ProgramaTemporario;
@@ -19,7 +19,7 @@ using zezav::teste::ProgramaTemporario;
 namespace {
 
 struct Catalogo : ::testing::Test {
-    ProgramaTemporario programa;
+    ProgramaTemporario programa{"estrutura"};
     std::shared_ptr<S_Linha> linhas = std::make_shared<S_Linha>();
     S_Ficha fichas;
     Catalogo() { fichas.ServicoLinha(linhas); }
@@ -27,7 +27,7 @@ struct Catalogo : ::testing::Test {
 
 TEST_F(Catalogo, TemplatesFollowTheSheetTable) {
     F_Ficha fabrica;
-    fabrica.XMLFichas(programa.caminho("Fichas.xml"));
+    fabrica.XMLFichas(programa.caminhoTabela("Fichas.xml"));
     fabrica.ServicoLinha(linhas);
     auto c = fabrica.Construir();
     ASSERT_TRUE(c);
@@ -103,18 +103,18 @@ TEST_F(Catalogo, UnknownOrContentlessNumbersGiveNoSheet) {
 }
 
 TEST_F(Catalogo, UnreadableSheetTableGivesNoSheetAndIsTriedAgain) {
-    programa.escrever("Fichas.xml", "<FICHAS><!-- comentário --><FICHA Numero=\"01\"/></FICHAS>");
+    programa.dispor("Fichas.xml", "<FICHAS><!-- comentário --><FICHA Numero=\"01\"/></FICHAS>");
     EXPECT_EQ(fichas.ObterNovaFichaPorNumero("01"), nullptr);
-    programa.escrever("Fichas.xml", "<FICHAS><FICHA Numero=\"01\"><PASTA>CADASTRO</PASTA></FICHA></FICHAS>");
+    programa.dispor("Fichas.xml", "<FICHAS><FICHA Numero=\"01\"><PASTA>CADASTRO</PASTA></FICHA></FICHAS>");
     EXPECT_NE(fichas.ObterNovaFichaPorNumero("01"), nullptr);
 }
 
 TEST_F(Catalogo, ReloadReadsTheNewTablesAndOldSheetsKeepTheirLines) {
     auto antes = fichas.ObterNovaFichaPorNumero("06A");
-    programa.escrever("Linhas.xml",
-                      "<LINHAS><LINHA Ficha=\"06A\" Sequencial=\"1\"><ITEM>33</ITEM><TELA>Nova</TELA></LINHA></LINHAS>");
-    programa.escrever("Fichas.xml",
-                      "<FICHAS><FICHA Numero=\"06A\"><PASTA>PIS/PASEP</PASTA><COLUNAS>2</COLUNAS></FICHA></FICHAS>");
+    programa.dispor("Linhas.xml",
+                    "<LINHAS><LINHA Ficha=\"06A\" Sequencial=\"1\"><ITEM>33</ITEM><TELA>Nova</TELA></LINHA></LINHAS>");
+    programa.dispor("Fichas.xml",
+                    "<FICHAS><FICHA Numero=\"06A\"><PASTA>PIS/PASEP</PASTA><COLUNAS>2</COLUNAS></FICHA></FICHAS>");
     linhas->recarregarLinhas();
     fichas.recarregarFichas();
     fichas.recarregarFichas();  // a second reload of an empty catalogue does nothing
@@ -137,17 +137,17 @@ struct TabelaDanificada {
 class TabelasDanificadas : public ::testing::TestWithParam<TabelaDanificada> {};
 
 TEST_P(TabelasDanificadas, LoaderGivesNothing) {
-    ProgramaTemporario programa;
+    ProgramaTemporario programa{"estrutura"};
     const auto& p = GetParam();
     if (std::string(p.tabela) == "F") {
-        programa.escrever("Fichas.xml", p.texto);
+        programa.dispor("Fichas.xml", p.texto);
         F_Ficha f;
-        f.XMLFichas(programa.caminho("Fichas.xml"));
+        f.XMLFichas(programa.caminhoTabela("Fichas.xml"));
         EXPECT_EQ(f.Construir(), nullptr);
     } else {
-        programa.escrever("Linhas.xml", p.texto);
+        programa.dispor("Linhas.xml", p.texto);
         F_Linha f;
-        f.XMLLinhas(programa.caminho("Linhas.xml"));
+        f.XMLLinhas(programa.caminhoTabela("Linhas.xml"));
         EXPECT_EQ(f.Construir(), nullptr);
     }
 }

@@ -14,7 +14,7 @@
 #include "model/S_Ficha.h"
 #include "model/S_Linha.h"
 #include "model/S_Perfil.h"
-#include "model/ProgramaTemporario.h"
+#include "comum/ProgramaTemporario.h"
 
 using namespace zezav;
 using zezav::teste::ProgramaTemporario;
@@ -49,7 +49,7 @@ std::string chavesFichas(const Perfil& p) {
 }
 
 struct Perfis : ::testing::Test {
-    ProgramaTemporario programa;
+    ProgramaTemporario programa{"estrutura"};
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
     std::shared_ptr<S_Mensagem> mensagem = std::make_shared<S_Mensagem>();
     std::shared_ptr<S_Ficha> fichas = std::make_shared<S_Ficha>();
@@ -190,7 +190,7 @@ TEST_F(Perfis, SummaryCaptionsFollowTheRegime) {
 }
 
 TEST_F(Perfis, NoMatchingRowWarnsOnceAndBuildsNothing) {
-    programa.escrever("mensagens.xml", ProgramaTemporario::ler(std::string(ZEZAV_FONTES) + "/tables/mensagens.xml"));
+    programa.dispor("mensagens.xml", zezav::teste::lerBytes(std::string(ZEZAV_FONTES) + "/tables/mensagens.xml"));
     EXPECT_EQ(perfis.obterPorChave(chave("2", "0", "1", "200801")), nullptr);
     ASSERT_EQ(caixa->exibidas.size(), 1u);
     EXPECT_EQ(caixa->exibidas[0].titulo, "AVISO");
@@ -199,13 +199,13 @@ TEST_F(Perfis, NoMatchingRowWarnsOnceAndBuildsNothing) {
 }
 
 TEST_F(Perfis, DamagedTablesBuildNothingSilently) {
-    programa.escrever("PerfisFichas.xml",
-                      "<P><PERFIL Numero=\"1\"><FICHA Numero=\"06A\" Requisito=\"0\" AnoMesVigencia=\">2007XY\"/></PERFIL></P>");
+    programa.dispor("PerfisFichas.xml",
+                    "<P><PERFIL Numero=\"1\"><FICHA Numero=\"06A\" Requisito=\"0\" AnoMesVigencia=\">2007XY\"/></PERFIL></P>");
     EXPECT_EQ(perfis.obterPorChave(chave("1", "0", "1", "200801")), nullptr);
-    programa.escrever("Perfis.xml", "<P><PERFIL Numero=\"1\" TipoContribuinte=\"um\" TipoEntidade=\"0\" Regime=\"1\" "
-                                    "RegimeApuracaoCreditosImportacao=\"0\"/></P>");
+    programa.dispor("Perfis.xml", "<P><PERFIL Numero=\"1\" TipoContribuinte=\"um\" TipoEntidade=\"0\" Regime=\"1\" "
+                                  "RegimeApuracaoCreditosImportacao=\"0\"/></P>");
     EXPECT_EQ(perfis.obterPorChave(chave("1", "0", "1", "200801")), nullptr);
-    programa.escrever("Perfis.xml", "<P><!-- sem perfis --></P>");
+    programa.dispor("Perfis.xml", "<P><!-- sem perfis --></P>");
     EXPECT_EQ(perfis.obterPorChave(chave("1", "0", "1", "200801")), nullptr);
     EXPECT_TRUE(caixa->exibidas.empty());
 }
@@ -269,16 +269,16 @@ TEST(Perfil, RepeatedSheetNumberIsRefusedAndTheFirstStays) {
 }
 
 TEST(F_EnquadramentoPJ, OnePerDistinctPairInTableOrder) {
-    ProgramaTemporario programa;
+    ProgramaTemporario programa{"estrutura"};
     F_EnquadramentoPJ f;
-    f.XMLEnquadramento(programa.caminho("Perfis.xml"));
+    f.XMLEnquadramento(programa.caminhoTabela("Perfis.xml"));
     auto c = f.Construir();
     ASSERT_TRUE(c);
     ASSERT_EQ(c->Count(), 3);
     EXPECT_EQ(c->Item(1)->TipoContribuinte() + "/" + c->Item(1)->TipoEntidade(), "1/0");
     EXPECT_EQ(c->Item(2)->TipoContribuinte() + "/" + c->Item(2)->TipoEntidade(), "5/1");
     EXPECT_EQ(c->Item(3)->TipoContribuinte() + "/" + c->Item(3)->TipoEntidade(), "6/4");
-    programa.escrever("Perfis.xml", "<P><PERFIL Numero=\"1\" TipoContribuinte=\"1\"/></P>");
+    programa.dispor("Perfis.xml", "<P><PERFIL Numero=\"1\" TipoContribuinte=\"1\"/></P>");
     EXPECT_EQ(f.Construir(), nullptr);
 }
 

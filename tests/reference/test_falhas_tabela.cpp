@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Auxiliar.h"
+#include "comum/ProgramaTemporario.h"
 #include "reference/Classificacao.h"
 #include "reference/Credito.h"
 #include "reference/Produto.h"
@@ -15,7 +15,7 @@ using zezav::FalhaTabela;
 
 // The fixture laid out with its companion file in the test's program folder (a name without
 // a fixture stays missing).
-std::string fixture(zezav::teste::PastaProgramaTeste& programa, const char* nome) {
+std::string fixture(zezav::teste::ProgramaTemporario& programa, const char* nome) {
     std::string relativo = std::string("falhas/") + nome;
     if (!std::filesystem::exists(std::filesystem::path(ZEZAV_DIR_TESTE) / relativo))
         return zezav::Programa::caminhoTabela(nome).string();
@@ -26,7 +26,7 @@ std::string fixture(zezav::teste::PastaProgramaTeste& programa, const char* nome
 template <class F>
 std::function<FalhaTabela(const char*)> carregar() {
     return [](const char* arquivo) {
-        zezav::teste::PastaProgramaTeste programa;
+        zezav::teste::ProgramaTemporario programa;
         F f;
         f.caminho(fixture(programa, arquivo));
         EXPECT_EQ(f.Construir(), nullptr) << arquivo;
@@ -37,7 +37,7 @@ std::function<FalhaTabela(const char*)> carregar() {
 // The contributor types with an entity table beside them.
 std::function<FalhaTabela(const char*)> contribuintes(const char* entidades) {
     return [entidades](const char* arquivo) {
-        zezav::teste::PastaProgramaTeste programa;
+        zezav::teste::ProgramaTemporario programa;
         zezav::F_TipoContribuinte f;
         f.caminho(fixture(programa, arquivo));
         f.XMLTipoEntidade(fixture(programa, entidades));
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(FalhaDeTabela, FixturesBoasCarregam) {
-    zezav::teste::PastaProgramaTeste programa;
+    zezav::teste::ProgramaTemporario programa;
     F_TipoContribuinte f;
     f.caminho(fixture(programa, "contribuinte_seis.xml"));
     f.XMLTipoEntidade(fixture(programa, "entidade_quatorze.xml"));

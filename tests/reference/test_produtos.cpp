@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Auxiliar.h"
+#include "comum/ProgramaTemporario.h"
 #include "reference/S_Produto.h"
 #include "reference/Validade.h"
 
@@ -91,7 +91,7 @@ std::vector<std::string> descricoes(const zezav::ColecaoGrupos& grupos) {
 }
 
 TEST(Produtos, GruposDoPeriodoEmOrdem) {
-    zezav::teste::PastaProgramaTeste programa;
+    zezav::teste::ProgramaTemporario programa;
     programa.tabela("ProdutosADContribuinte.xml", cTABELA_AD);
     S_Produto servico;
     using V = std::vector<std::string>;
@@ -120,7 +120,7 @@ TEST(Produtos, GruposDoPeriodoEmOrdem) {
 }
 
 TEST(Produtos, ProdutoPorCodigoETaxasExatas) {
-    zezav::teste::PastaProgramaTeste programa;
+    zezav::teste::ProgramaTemporario programa;
     programa.tabela("ProdutosADContribuinte.xml", cTABELA_AD);
     S_Produto servico;
     auto gasolina = servico.obterProdutoADContribuintePorCodigo("100000101");

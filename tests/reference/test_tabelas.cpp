@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Auxiliar.h"
+#include "comum/ProgramaTemporario.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Credito.h"
 #include "reference/S_Receita.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using zezav::teste::PastaProgramaTeste;
+using zezav::teste::ProgramaTemporario;
 
 constexpr const char* cNATUREZAS = R"(
 <NATUREZA Grupo="2" Cod="0000"><DESC>Entidades Empresariais</DESC><INICIO>01/2008</INICIO><FIM></FIM></NATUREZA>
@@ -26,7 +26,7 @@ std::vector<std::string> codigos(const zezav::ColecaoNaturezas& l) {
 }
 
 TEST(Classificacao, NaturezasPorPeriodoECodigo) {
-    PastaProgramaTeste programa;
+    ProgramaTemporario programa;
     programa.tabela("NaturezasJuridicas.xml", cNATUREZAS);
     zezav::S_CNPJ servico;
     using V = std::vector<std::string>;
@@ -56,7 +56,7 @@ TEST(Classificacao, NaturezasPorPeriodoECodigo) {
 }
 
 TEST(Classificacao, AtividadesComChavePorNivel) {
-    PastaProgramaTeste programa;
+    ProgramaTemporario programa;
     programa.tabela("AtividadesEconomicas.xml", R"(
 <A Grupo="011" Classe="0" Cod="0"><DESC>Produção de lavouras temporárias</DESC></A>
 <A Grupo="011" Classe="0111" Cod="0"><DESC>Cultivo de cereais</DESC></A>
@@ -95,7 +95,7 @@ std::vector<std::string> codigosEntidade(const zezav::TipoContribuinte& t) {
 }
 
 TEST(Classificacao, TiposDeContribuinteEEntidadesAtadas) {
-    PastaProgramaTeste programa;
+    ProgramaTemporario programa;
     programa.tabela("TipoContribuinte.xml", contribuintes(6));
     programa.tabela("TipoEntidade.xml", entidades(13));
     zezav::S_CNPJ servico;
@@ -139,7 +139,7 @@ TEST(Enderecos, TiraAcentosUmPorUm) {
 }
 
 TEST(Enderecos, TiposDeLogradouroERecarga) {
-    PastaProgramaTeste programa;
+    ProgramaTemporario programa;
     programa.tabela("TipoLogradouro.xml", R"(
 <T Cod="1"><DESCRICAO>Avenida</DESCRICAO></T>
 <T Cod="02"><DESCRICAO>Praça</DESCRICAO><DESCRICAO>Travessa</DESCRICAO></T>
@@ -169,7 +169,7 @@ constexpr const char* cTIPOS_CREDITO = R"(
   <COFINS><J Cod="2009" MesInicial="3" MesFinal="3"/></COFINS></TIPO>)";
 
 TEST(Creditos, TiposComJanelasPorTributo) {
-    PastaProgramaTeste programa;
+    ProgramaTemporario programa;
     programa.tabela("TipoCredito.xml", cTIPOS_CREDITO);
     programa.tabela("OrigemCredito.xml", R"(<O Cod="01"><DESCRICAO>Mercado Interno</DESCRICAO></O>)");
     zezav::S_Credito servico;
@@ -209,7 +209,7 @@ TEST(Creditos, TiposComJanelasPorTributo) {
 }
 
 TEST(Receitas, CodigoDeQuatroDigitosERecarga) {
-    PastaProgramaTeste programa;
+    ProgramaTemporario programa;
     programa.tabela("CodigoReceita.xml", R"(
 <R Cod="5952"><DESCRICAO>Retenção de contribuições sobre pagamentos de pessoa jurídica a pessoa jurídica</DESCRICAO></R>
 <R Cod="0123"><DESCRICAO>Código com zero à esquerda</DESCRICAO></R>

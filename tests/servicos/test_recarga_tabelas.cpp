@@ -26,7 +26,7 @@ TEST(RecargaTabelas, AtualizacaoRecarregaAsMensagens) {
     }
     const std::string cabecalho = Tabelas::montarCabecalho("VERIRUZ24", "15/01/2027", "   ", contextoTabelas().tipoCompilacao);
     const auto caminho = p.pasta() / "NovasTabelas.xml";
-    teste::gravarArquivo(caminho, Tabelas::montarArquivoAtualizacao(cabecalho, "Nova versão", elementos));
+    teste::gravarBytes(caminho, Tabelas::montarArquivoAtualizacao(cabecalho, "Nova versão", elementos));
     ASSERT_TRUE(F_Servicos().Arquivo()->atualizarTabelasBase(caminho.string()));
     EXPECT_NE(mensagem->obtemTextoMensagemErro("000010").find("versão 2"), std::string::npos);
     F_Servicos().finalizarServicos();

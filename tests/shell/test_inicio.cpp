@@ -11,7 +11,7 @@
 
 #include "core/Depuracao.h"
 #include "core/ICaixaMensagem.h"
-#include "core/ProgramaTemporario.h"
+#include "comum/ProgramaTemporario.h"
 #include "core/Programa.h"
 #include "core/S_Depuracao.h"
 #include "shell/Inicio.h"
@@ -54,7 +54,7 @@ struct Execucao {
 };
 
 TEST(Inicio, AbreAJanelaEAoFecharLiberaOsServicos) {
-    ProgramaTemporario programa;  // the build's tables and INI
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};  // the build's tables and INI
     Execucao e;
     EXPECT_EQ(e.executar(programa.pasta()), 0);
 
@@ -77,10 +77,10 @@ TEST(Inicio, AbreAJanelaEAoFecharLiberaOsServicos) {
 }
 
 TEST(Inicio, TabelaDanificadaEncerraAntesDaJanela) {
-    ProgramaTemporario programa;
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
     const fs::path tabela = programa.pasta() / "TabelasBase24" / "Fichas.xml";
     ASSERT_TRUE(fs::exists(tabela));
-    ProgramaTemporario::gravarBytes(tabela, ProgramaTemporario::lerBytes(tabela) + "<!-- alterada -->");
+    zezav::teste::gravarBytes(tabela, zezav::teste::lerBytes(tabela) + "<!-- alterada -->");
 
     Execucao e;
     EXPECT_NE(e.executar(programa.pasta()), 0);
