@@ -7,11 +7,9 @@
 
 #include <sstream>
 
-#include "core/Programa.h"
-#include "core/TabelaXml.h"
 #include "model/E_FichaGenericoColunas.h"
+#include "model/PerfisDistribuidos.h"
 #include "model/Perfil.h"
-#include "model/PerfilChave.h"
 #include "model/S_Ficha.h"
 #include "model/S_Perfil.h"
 
@@ -39,95 +37,63 @@ std::string descrever(const std::vector<EnderecoCelula>& ciclo) {
     return s.str();
 }
 
-class MotorNasTabelas : public testing::Test {
-protected:
-    void SetUp() override {
-        mPastaAnterior = Programa::pasta();
-        Programa::pasta(ZEZAV_PROGRAMA);
-    }
-    void TearDown() override { Programa::pasta(mPastaAnterior); }
-    std::filesystem::path mPastaAnterior;
-};
+using MotorNasTabelas = teste::ComProgramaDistribuido;
 
 TEST_F(MotorNasTabelas, OperacoesSemCiclosEValoresAceitos) {
-    DocumentoTabela perfis;
-    ASSERT_TRUE(perfis.carregar(lerTextoTabela(Programa::caminhoTabela("Perfis.xml").string())));
+    std::vector<teste::PerfilOferecido> perfis;
+    ASSERT_TRUE(teste::lerPerfisOferecidos(perfis));
     auto servicoFicha = std::make_shared<S_Ficha>();
     S_Perfil servicoPerfil;
     servicoPerfil.ServicoFicha(servicoFicha);
     const int cMESES = 2;
     int perfisVistos = 0, operacoes = 0, edicoes = 0;
 
-    for (const auto& linha : perfis.linhas())
-        for (const std::string transferidos : {"1", "2"}) {
-            PerfilChave chave;
-            chave.TipoContribuinte(linha.atributo("TipoContribuinte"));
-            chave.TipoEntidade(linha.atributo("TipoEntidade"));
-            chave.Regime(linha.atributo("Regime"));
-            chave.RegimeApuracaoCreditosImportacao(linha.atributo("RegimeApuracaoCreditosImportacao"));
-            // Every option on, so the profile holds every sheet it can hold.
-            chave.AliquotasDiferenciadasContribuinte("1");
-            chave.AliquotasDiferenciadasSubstituto("1");
-            chave.AliquotasUnidadeProdutoContribuinte("1");
-            chave.AliquotasUnidadeProdutoSubstituto("1");
-            chave.AdicaoContribuicaoDiferida("1");
-            chave.DiferimentoContribuicao("1");
-            chave.ContribuicoesCreditosDifSucedidas("1");
-            chave.DescontoCreditosTransferidosSucedidas("1");
-            chave.CreditosTransferidosSucedidas(transferidos);
-            chave.AnoMes("202601");
-            const std::string onde = "perfil " + linha.atributo("Numero") + " (transferidos " + transferidos + ")";
-            auto perfil = servicoPerfil.obterPorChave(chave);
-            ASSERT_TRUE(perfil) << onde;
-            ++perfisVistos;
+    for (const teste::PerfilOferecido& oferecido : perfis) {
+        const ChaveAspectoLinha& aspecto = oferecido.aspecto;
+        const std::string onde = "perfil " + oferecido.numero + " (transferidos " + oferecido.transferidos + ")";
+        auto perfil = servicoPerfil.obterPorChave(oferecido.chave);
+        ASSERT_TRUE(perfil) << onde;
+        ++perfisVistos;
 
-            ChaveAspectoLinha aspecto;
-            aspecto.PeriodoInicial = "20260101";
-            aspecto.QualificacaoPJ = chave.TipoContribuinte();
-            aspecto.TipoEntidade = chave.TipoEntidade();
-            aspecto.RegimeApuracao = chave.Regime();
-            aspecto.RegimeApuracaoCreditosImportacao = chave.RegimeApuracaoCreditosImportacao();
-            aspecto.CreditosTransferidosSucedidas = transferidos;
-
-            PerfilAberto aberto(*perfil);
-            std::vector<E_FichaGenericoColunas*> lojas;
-            for (const auto& entrada : perfil->Fichas()) {
-                Ficha& ficha = *entrada.valor;
-                ficha.conteudo()->Meses(cMESES);
-                auto* loja = dynamic_cast<E_FichaGenericoColunas*>(ficha.conteudo());
-                if (!loja) continue;
-                std::vector<int> itens;
-                for (const auto& l : *ficha.Linhas()) itens.push_back(l.valor->Item());
-                loja->definirTiposDasLinhas(itens, "00", servicoFicha->regraAspectoLinha(ficha.Numero(), aspecto));
-                loja->zerarValores();
-                lojas.push_back(loja);
-            }
-            for (auto* loja : lojas) {
-                servicoFicha->associarOuvidoresDeAlteracaoDeValor(*loja, &aberto);
-                for (int m = 1; m <= cMESES; ++m)
-                    for (int c = 1; c <= loja->Colunas(); ++c) operacoes += loja->obterCalculosTransportes(m, c).Count();
-            }
-
-            const auto ciclo = S_Ficha::procurarCicloOperacoes(lojas);
-            EXPECT_TRUE(ciclo.empty()) << onde << ": ciclo " << descrever(ciclo);
-
-            // Every typed cell takes a value, in every month and column.
-            for (auto* loja : lojas) {
-                const int n = static_cast<int>(perfil->ObterFichaPorNumero(loja->NumeroFicha())->Linhas()->Count());
-                for (int m = 1; m <= cMESES; ++m)
-                    for (int c = 1; c <= loja->Colunas(); ++c)
-                        for (int p = 1; p <= n; ++p) {
-                            if (loja->tipoLinha(p, (m - 1) * loja->Colunas() + c) != "LC") continue;
-                            const int l = std::stoi(loja->NumeroLinhaConteudo(p));
-                            bool resultado = true;
-                            ++edicoes;
-                            loja->Valores(m, c, l, "1234,56", resultado);
-                            EXPECT_TRUE(resultado) << onde << ": F" << loja->NumeroFicha() << "/L" << l << "/C" << c
-                                                   << " mês " << m << " recusado";
-                        }
-            }
-            for (auto* loja : lojas) loja->fechar();
+        PerfilAberto aberto(*perfil);
+        std::vector<E_FichaGenericoColunas*> lojas;
+        for (const auto& entrada : perfil->Fichas()) {
+            Ficha& ficha = *entrada.valor;
+            ficha.conteudo()->Meses(cMESES);
+            auto* loja = dynamic_cast<E_FichaGenericoColunas*>(ficha.conteudo());
+            if (!loja) continue;
+            std::vector<int> itens;
+            for (const auto& l : *ficha.Linhas()) itens.push_back(l.valor->Item());
+            loja->definirTiposDasLinhas(itens, "00", servicoFicha->regraAspectoLinha(ficha.Numero(), aspecto));
+            loja->zerarValores();
+            lojas.push_back(loja);
         }
+        for (auto* loja : lojas) {
+            servicoFicha->associarOuvidoresDeAlteracaoDeValor(*loja, &aberto);
+            for (int m = 1; m <= cMESES; ++m)
+                for (int c = 1; c <= loja->Colunas(); ++c) operacoes += loja->obterCalculosTransportes(m, c).Count();
+        }
+
+        const auto ciclo = S_Ficha::procurarCicloOperacoes(lojas);
+        EXPECT_TRUE(ciclo.empty()) << onde << ": ciclo " << descrever(ciclo);
+
+        // Every typed cell takes a value, in every month and column.
+        for (auto* loja : lojas) {
+            const int n = static_cast<int>(perfil->ObterFichaPorNumero(loja->NumeroFicha())->Linhas()->Count());
+            for (int m = 1; m <= cMESES; ++m)
+                for (int c = 1; c <= loja->Colunas(); ++c)
+                    for (int p = 1; p <= n; ++p) {
+                        if (loja->tipoLinha(p, (m - 1) * loja->Colunas() + c) != "LC") continue;
+                        const int l = std::stoi(loja->NumeroLinhaConteudo(p));
+                        bool resultado = true;
+                        ++edicoes;
+                        loja->Valores(m, c, l, "1234,56", resultado);
+                        EXPECT_TRUE(resultado) << onde << ": F" << loja->NumeroFicha() << "/L" << l << "/C" << c
+                                               << " mês " << m << " recusado";
+                    }
+        }
+        for (auto* loja : lojas) loja->fechar();
+    }
     EXPECT_GT(perfisVistos, 0);
     EXPECT_GT(operacoes, 0);
     EXPECT_GT(edicoes, 0);
