@@ -130,23 +130,8 @@ bool elementosDaRaiz(std::string_view xml, std::vector<ElementoAtualizacao>& ele
     if (raiz == std::string_view::npos) return false;
     std::size_t fimRaiz = Tabelas::fimDoElemento(xml, raiz);
     if (fimRaiz == std::string_view::npos) return false;
-    std::size_t i = xml.find('>', raiz);
-    // The start tag may hold '>' inside a quoted value: find its true end.
-    {
-        char aspas = 0;
-        for (std::size_t k = raiz + 1; k < xml.size(); ++k) {
-            char c = xml[k];
-            if (aspas) {
-                if (c == aspas) aspas = 0;
-            } else if (c == '"' || c == '\'') {
-                aspas = c;
-            } else if (c == '>') {
-                i = k;
-                break;
-            }
-        }
-    }
-    ++i;
+    // Past the root's start tag (a '>' inside a quoted value does not end it).
+    std::size_t i = Tabelas::fimDaMarca(xml, raiz);
     while (true) {
         i = xml.find('<', i);
         if (i == std::string_view::npos || i >= fimRaiz) return false;
@@ -165,22 +150,9 @@ bool elementosDaRaiz(std::string_view xml, std::vector<ElementoAtualizacao>& ele
 // Finds the HASH attribute in an element's start tag: its value and the text " HASH="value""
 // (with the blank before it). False when the start tag has none.
 bool atributoHashDoElemento(std::string_view elemento, std::string& valor, std::size_t& pos, std::size_t& tam) {
-    std::size_t fimTag = Tabelas::fimDoElemento(elemento, 0);
     // Only the start tag: up to its first unquoted '>'.
-    char aspas = 0;
-    std::size_t k = 1;
-    for (; k < elemento.size(); ++k) {
-        char c = elemento[k];
-        if (aspas) {
-            if (c == aspas) aspas = 0;
-        } else if (c == '"' || c == '\'') {
-            aspas = c;
-        } else if (c == '>') {
-            break;
-        }
-    }
-    (void)fimTag;
-    std::string_view tag = elemento.substr(0, k);
+    const std::size_t fimTag = Tabelas::fimDaMarca(elemento, 0);
+    std::string_view tag = elemento.substr(0, fimTag == std::string_view::npos ? elemento.size() : fimTag - 1);
     std::size_t p = 0;
     while ((p = tag.find("HASH=\"", p)) != std::string_view::npos) {
         if (p > 0 && std::isspace(static_cast<unsigned char>(tag[p - 1]))) {

@@ -60,33 +60,6 @@ bool ehNome(char c) {
     return !(c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '>' || c == '/');
 }
 
-// Position just after a tag that starts at i ('<'), or npos when it does not close.
-std::size_t fimDaMarca(std::string_view xml, std::size_t i) {
-    if (xml.substr(i, 4) == "<!--") {
-        auto f = xml.find("-->", i + 4);
-        return f == std::string_view::npos ? f : f + 3;
-    }
-    if (xml.substr(i, 9) == "<![CDATA[") {
-        auto f = xml.find("]]>", i + 9);
-        return f == std::string_view::npos ? f : f + 3;
-    }
-    if (xml.substr(i, 2) == "<?") {
-        auto f = xml.find("?>", i + 2);
-        return f == std::string_view::npos ? f : f + 2;
-    }
-    char aspas = 0;
-    for (std::size_t k = i + 1; k < xml.size(); ++k) {
-        char c = xml[k];
-        if (aspas) {
-            if (c == aspas) aspas = 0;
-        } else if (c == '"' || c == '\'') {
-            aspas = c;
-        } else if (c == '>') {
-            return k + 1;
-        }
-    }
-    return std::string_view::npos;
-}
 }  // namespace
 
 const std::array<DescricaoTabela, 18>& todas() { return cTABELAS; }
@@ -223,6 +196,33 @@ std::size_t inicioDoElementoRaiz(std::string_view xml) {
         }
         return i;
     }
+}
+
+std::size_t fimDaMarca(std::string_view xml, std::size_t i) {
+    if (xml.substr(i, 4) == "<!--") {
+        auto f = xml.find("-->", i + 4);
+        return f == std::string_view::npos ? f : f + 3;
+    }
+    if (xml.substr(i, 9) == "<![CDATA[") {
+        auto f = xml.find("]]>", i + 9);
+        return f == std::string_view::npos ? f : f + 3;
+    }
+    if (xml.substr(i, 2) == "<?") {
+        auto f = xml.find("?>", i + 2);
+        return f == std::string_view::npos ? f : f + 2;
+    }
+    char aspas = 0;
+    for (std::size_t k = i + 1; k < xml.size(); ++k) {
+        char c = xml[k];
+        if (aspas) {
+            if (c == aspas) aspas = 0;
+        } else if (c == '"' || c == '\'') {
+            aspas = c;
+        } else if (c == '>') {
+            return k + 1;
+        }
+    }
+    return std::string_view::npos;
 }
 
 std::size_t fimDoElemento(std::string_view xml, std::size_t inicio) {

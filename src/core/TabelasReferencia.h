@@ -71,6 +71,10 @@ bool gravarTabelaComCompanheiro(const std::filesystem::path& tabela, std::string
 // ends, ending with one CRLF. False when a character has no Windows-1252 byte.
 bool prepararTabela(std::string_view fonteUtf8, std::string& bytes, std::string& erro);
 
+// Position just after the tag that starts at `inicio` (its '<'): a comment, CDATA section or
+// processing instruction up to its own end, any other tag up to its first '>' outside quoted
+// attribute values. npos when the tag does not close.
+std::size_t fimDaMarca(std::string_view xml, std::size_t inicio);
 // Position and length of an element's whole text (start tag to end tag) in an XML text,
 // found by scanning tags (comments, CDATA, processing instructions and quoted attribute values
 // are skipped). `inicio` is the position of the element's '<'.

@@ -50,6 +50,23 @@ TEST(TabelasDispostas, PreparacaoDaFonte) {
               "<TABELA a=\"x>y\"><T/><R>t</R></TABELA>");
 }
 
+TEST(TabelasDispostas, FimDaMarcaIgnoraOQueEstaEntreAspas) {
+    const struct {
+        std::string_view xml;
+        std::size_t fim;
+    } casos[] = {
+        {"<A b=\"x>y\" c='>'>resto", 17},
+        {"<A/>resto", 4},
+        {"<!-- a > b -->resto", 14},
+        {"<![CDATA[ > ]]>resto", 15},
+        {"<?pi a > b ?>resto", 13},
+        {"<A b=\"sem fim>", std::string_view::npos},
+        {"<!-- sem fim >", std::string_view::npos},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Tabelas::fimDaMarca(c.xml, 0), c.fim) << c.xml;
+    EXPECT_EQ(Tabelas::fimDaMarca("xx<B a='>'/>", 2), 12u);
+}
+
 // ---------------------------------------------------------------- start-up check
 
 TEST(VerificacaoNaPartida, TabelasIntegrasPassamEAbremASessao) {
