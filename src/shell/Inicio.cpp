@@ -10,6 +10,7 @@
 
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
+#include "core/S_Ajuda.h"
 #include "core/S_Arquivo.h"
 #include "core/S_Depuracao.h"
 #include "core/S_Mensagem.h"
@@ -17,6 +18,7 @@
 #include "core/VerificacaoTabelas.h"
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
+#include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {
@@ -74,7 +76,16 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
         return 1;
     }
 
+    // The help service belongs to the program, not to the registry: it lives from after the
+    // debug log starts until after the services are released. Its viewer is also the one the
+    // help update asks about and closes before replacing the help file.
+    auto visualizadorAjuda = opcoes.visualizadorAjuda ? opcoes.visualizadorAjuda
+                                                      : std::shared_ptr<IVisualizadorAjuda>(std::make_shared<VisualizadorAjudaQt>());
+    auto ajuda = std::make_unique<S_Ajuda>();
+    ajuda->Visualizador(visualizadorAjuda);
+
     F_Servicos().inicializarServicos();
+    F_Servicos().Arquivo()->VisualizadorAjuda(visualizadorAjuda);
 
     int codigo = 1;
     {
@@ -89,6 +100,8 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
             mensagem->DialogoZivuda(std::make_shared<DialogoZivudaQt>(&janela));
         }
         prepararContextoTabelas(janela, caixa);
+        // F1 on the main window opens the help contents.
+        instalarTeclaAjuda(&janela, ajuda.get(), [] { return int{S_Ajuda::cAjudaConteudo}; });
         janela.setWindowTitle(qt(contextoTabelas().tituloJanela(contextoTabelas().dataVersao)));
 
         bool tabelasOk = false;
@@ -102,12 +115,15 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
             if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
             codigo = app.exec();
         }
-        // The main window is going away: nothing may reach it any more.
+        // The main window is going away: nothing may reach it any more, and the help window
+        // goes with it.
         F_Servicos().Mensagem()->TituloPadrao({});
+        visualizadorAjuda->fechar();
         limparContextoTabelas();
     }
 
     F_Servicos().finalizarServicos();
+    ajuda.reset();
     depuracao->Finalizar();
     S_Depuracao::Atual(nullptr);
     depuracao.reset();

@@ -1,6 +1,6 @@
 #pragma once
-// The start and stop routine of the program: Qt application, program folder, debug log,
-// services, main window; on close the services are released and the program ends.
+// The start and stop routine of the program: Qt application, program folder, debug log, help
+// service, services, main window; on close the services are released and the program ends.
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +13,7 @@ class QMainWindow;
 namespace zezav {
 
 class ICaixaMensagem;
+class IVisualizadorAjuda;
 
 // The program's name: the bare caption of the main window.
 inline constexpr std::string_view cNOME_PROGRAMA = "Zezav Mensal-Semestral 2.4";
@@ -22,6 +23,8 @@ struct OpcoesInicio {
     std::optional<std::filesystem::path> pastaPrograma;
     // The message box; the desktop's (modal over the main window) when not given.
     std::shared_ptr<ICaixaMensagem> caixaMensagem;
+    // The help viewer of the help service and of the help update; the desktop's when not given.
+    std::shared_ptr<IVisualizadorAjuda> visualizadorAjuda;
     // Called once the main window is shown and the event loop runs.
     std::function<void(QMainWindow&)> aoExibirJanela;
 };

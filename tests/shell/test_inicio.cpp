@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Depuracao.h"
-#include "core/ICaixaMensagem.h"
 #include "comum/ProgramaTemporario.h"
+#include "core/ICaixaMensagem.h"
+#include "core/IVisualizadorAjuda.h"
 #include "core/Programa.h"
+#include "core/S_Arquivo.h"
 #include "core/S_Depuracao.h"
+#include "servicos/F_Servicos.h"
 #include "shell/Inicio.h"
 
 namespace fs = std::filesystem;
@@ -28,16 +33,21 @@ struct Execucao {
     QString titulo;
     bool depuracaoAtiva = false;
     std::shared_ptr<zezav::CaixaMensagemRoteiro> caixa = std::make_shared<zezav::CaixaMensagemRoteiro>();
+    std::shared_ptr<zezav::VisualizadorAjudaRoteiro> ajuda = std::make_shared<zezav::VisualizadorAjudaRoteiro>();
+    // Runs on the shown main window before it is closed.
+    std::function<void(QMainWindow&)> naJanela;
 
     int executar(const fs::path& pasta) {
         auto anterior = zezav::definirDestinoDepuracao([this](std::string_view l) { rastro.emplace_back(l); });
         zezav::OpcoesInicio opcoes;
         opcoes.pastaPrograma = pasta;
         opcoes.caixaMensagem = caixa;
+        opcoes.visualizadorAjuda = ajuda;
         opcoes.aoExibirJanela = [this](QMainWindow& janela) {
             janelaExibida = janela.isVisible();
             titulo = janela.windowTitle();
             depuracaoAtiva = zezav::S_Depuracao::Atual() != nullptr;
+            if (naJanela) naJanela(janela);
             QTimer::singleShot(10, &janela, &QMainWindow::close);
         };
         int argc = 1;
@@ -74,6 +84,49 @@ TEST(Inicio, AbreAJanelaEAoFecharLiberaOsServicos) {
     // The delivered build writes no debug file.
     EXPECT_EQ(fs::exists(programa.pasta() / "DEBUG.TXT"),
               zezav::Programa::tipoCompilacao() != zezav::Programa::cVERSAO_PRODUCAO);
+}
+
+TEST(Inicio, F1NaJanelaPrincipalAbreOConteudoDaAjuda) {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    Execucao e;
+    bool abertaParaAAtualizacao = false, fechadaPelaAtualizacao = false;
+    e.naJanela = [&](QMainWindow& janela) {
+        QTest::keyClick(&janela, Qt::Key_F1);
+        // The help update sees and closes the same help window.
+        auto arquivo = zezav::F_Servicos().Arquivo();
+        abertaParaAAtualizacao = arquivo->verificaAjuda();
+        arquivo->fecharAjuda();
+        fechadaPelaAtualizacao = !e.ajuda->aberto();
+    };
+    EXPECT_EQ(e.executar(programa.pasta()), 0);
+
+    ASSERT_EQ(e.ajuda->aberturas.size(), 1u);
+    EXPECT_EQ(e.ajuda->aberturas[0].contexto, 0);
+    EXPECT_EQ(fs::path(e.ajuda->aberturas[0].arquivo), programa.pasta() / "VERIRUZ24.chm");
+    EXPECT_TRUE(abertaParaAAtualizacao);
+    EXPECT_TRUE(fechadaPelaAtualizacao);
+    EXPECT_TRUE(e.tem(">>>>> S_Ajuda INÍCIO"));
+    EXPECT_LT(e.posicao("<<<<< S_Pasta FIM"), e.posicao("<<<<< S_Ajuda FIM"));
+    EXPECT_LT(e.posicao("<<<<< S_Ajuda FIM"), e.posicao("<<<<< S_Depuracao FIM"));
+}
+
+TEST(Inicio, JanelaDeAjudaAbertaNaoImpedeOFimDoPrograma) {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    Execucao e;
+    e.ajuda = nullptr;  // the desktop's help window
+    bool ajudaAberta = false, encerradoAForca = false;
+    e.naJanela = [&](QMainWindow& janela) {
+        QTest::keyClick(&janela, Qt::Key_F1);
+        ajudaAberta = zezav::F_Servicos().Arquivo()->verificaAjuda();
+        // Should the help window keep the program alive, this ends the wait.
+        QTimer::singleShot(3000, &janela, [&] {
+            encerradoAForca = true;
+            QApplication::quit();
+        });
+    };
+    EXPECT_EQ(e.executar(programa.pasta()), 0);
+    EXPECT_TRUE(ajudaAberta);
+    EXPECT_FALSE(encerradoAForca);
 }
 
 TEST(Inicio, TabelaDanificadaEncerraAntesDaJanela) {

@@ -14,6 +14,8 @@ QString ancoraAjuda(int contexto) { return QStringLiteral("ctx-%1").arg(contexto
 
 JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(dono, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // An open help window does not keep the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("ZEZAV - Ajuda"));
     navegador = new QTextBrowser(this);
     navegador->setOpenLinks(true);
