@@ -60,12 +60,8 @@ bool S_Ficha::AtribuirAspectoLinha(const std::string& fichaAtual, ColecaoOperaco
                                    const std::string& /*aliquotasUnidadeSubstituto*/,
                                    const std::string& creditosTransferidos,
                                    const std::string& apuracaoCreditosImportacao) {
-    linhasLC.clear();
-    linhasLNC.clear();
-    linhasLCA.clear();
-    linhasLCNA.clear();
-    linhasLTA.clear();
-    linhasLTNA.clear();
+    // Every list starts empty, so a failure leaves none half-filled.
+    copiar(AspectoLinhas{}, linhasLC, linhasLNC, linhasLCA, linhasLCNA, linhasLTA, linhasLTNA);
     return protegido("S_Ficha - AtribuirAspectoLinha", false, [&] {
         const RegrasFicha* regras = regrasDaFicha(fichaAtual);
         if (!regras) return true;
@@ -92,12 +88,8 @@ void S_Ficha::AtribuirAspectoLinhaProduto(const std::string& numeroFicha, Coleca
                                           std::string& linhasLC, std::string& linhasLNC, std::string& linhasLCA,
                                           std::string& linhasLCNA, std::string& linhasLTA, std::string& linhasLTNA,
                                           int quantidadeLinhas, int coluna, bool transportaDoPis) {
-    linhasLC.clear();
-    linhasLNC.clear();
-    linhasLCA.clear();
-    linhasLCNA.clear();
-    linhasLTA.clear();
-    linhasLTNA.clear();
+    // Every list starts empty, so a failure leaves none half-filled.
+    copiar(AspectoLinhas{}, linhasLC, linhasLNC, linhasLCA, linhasLCNA, linhasLTA, linhasLTNA);
     protegido("S_Ficha - AtribuirAspectoLinhaProduto", [&] {
         const AspectoLinhas aspecto = aplicarRegrasProduto(numeroFicha, coluna, quantidadeLinhas, transportaDoPis);
         copiar(aspecto, linhasLC, linhasLNC, linhasLCA, linhasLCNA, linhasLTA, linhasLTNA);

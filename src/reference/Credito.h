@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Colecao.h"
+#include "reference/CampoTexto.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/Validade.h"
 
@@ -99,31 +100,27 @@ public:
 // the decimal comma and no thousands marks.
 class E_Credito {
 public:
-#define ZEZAV_CAMPO(nome)                                   \
-    const std::string& nome() const { return m##nome; }     \
-    void nome(std::string v) { m##nome = std::move(v); }
-    ZEZAV_CAMPO(Ficha)
-    ZEZAV_CAMPO(Ordem)
-    ZEZAV_CAMPO(CNPJSucedida)
-    ZEZAV_CAMPO(SaldoDisponivel)
-    ZEZAV_CAMPO(DataEvento)
-    ZEZAV_CAMPO(IDEvento)
-    ZEZAV_CAMPO(Evento)
-    ZEZAV_CAMPO(RegimeApuracao)
-    ZEZAV_CAMPO(OrigemCredito)
-    ZEZAV_CAMPO(CodTipoCredito)
-    ZEZAV_CAMPO(TipoCredito)
-    ZEZAV_CAMPO(Ano)
-    ZEZAV_CAMPO(Mes)
-    ZEZAV_CAMPO(ContribuicaoAdicionada)
-    ZEZAV_CAMPO(ContribuicaoDiferida)
-    ZEZAV_CAMPO(CreditoAdicionado)
-    ZEZAV_CAMPO(CreditoApuradoMes)
-    ZEZAV_CAMPO(CreditoApuradoTotal)
-    ZEZAV_CAMPO(CreditoDescontado)
-    ZEZAV_CAMPO(CreditoDiferidoMesesAnteriores)
-    ZEZAV_CAMPO(CreditoDiferidoMes)
-#undef ZEZAV_CAMPO
+    ZEZAV_CAMPO_TEXTO(Ficha)
+    ZEZAV_CAMPO_TEXTO(Ordem)
+    ZEZAV_CAMPO_TEXTO(CNPJSucedida)
+    ZEZAV_CAMPO_TEXTO(SaldoDisponivel)
+    ZEZAV_CAMPO_TEXTO(DataEvento)
+    ZEZAV_CAMPO_TEXTO(IDEvento)
+    ZEZAV_CAMPO_TEXTO(Evento)
+    ZEZAV_CAMPO_TEXTO(RegimeApuracao)
+    ZEZAV_CAMPO_TEXTO(OrigemCredito)
+    ZEZAV_CAMPO_TEXTO(CodTipoCredito)
+    ZEZAV_CAMPO_TEXTO(TipoCredito)
+    ZEZAV_CAMPO_TEXTO(Ano)
+    ZEZAV_CAMPO_TEXTO(Mes)
+    ZEZAV_CAMPO_TEXTO(ContribuicaoAdicionada)
+    ZEZAV_CAMPO_TEXTO(ContribuicaoDiferida)
+    ZEZAV_CAMPO_TEXTO(CreditoAdicionado)
+    ZEZAV_CAMPO_TEXTO(CreditoApuradoMes)
+    ZEZAV_CAMPO_TEXTO(CreditoApuradoTotal)
+    ZEZAV_CAMPO_TEXTO(CreditoDescontado)
+    ZEZAV_CAMPO_TEXTO(CreditoDiferidoMesesAnteriores)
+    ZEZAV_CAMPO_TEXTO(CreditoDiferidoMes)
 
 private:
     std::string mFicha, mOrdem, mCNPJSucedida, mSaldoDisponivel, mDataEvento, mIDEvento, mEvento, mRegimeApuracao,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Colecao.h"
+#include "reference/CampoTexto.h"
 #include "reference/CarregadorTabela.h"
 
 namespace zezav {
@@ -40,18 +41,14 @@ public:
 // decimal comma and no thousands marks.
 class E_Retido {
 public:
-#define ZEZAV_CAMPO(nome)                                   \
-    const std::string& nome() const { return m##nome; }     \
-    void nome(std::string v) { m##nome = std::move(v); }
-    ZEZAV_CAMPO(Ficha)
-    ZEZAV_CAMPO(Ordem)
-    ZEZAV_CAMPO(CNPJPagadora)
-    ZEZAV_CAMPO(TipoReceita)
-    ZEZAV_CAMPO(CodReceita)
-    ZEZAV_CAMPO(BaseCalculo)
-    ZEZAV_CAMPO(PisPasepRetido)
-    ZEZAV_CAMPO(CofinsRetida)
-#undef ZEZAV_CAMPO
+    ZEZAV_CAMPO_TEXTO(Ficha)
+    ZEZAV_CAMPO_TEXTO(Ordem)
+    ZEZAV_CAMPO_TEXTO(CNPJPagadora)
+    ZEZAV_CAMPO_TEXTO(TipoReceita)
+    ZEZAV_CAMPO_TEXTO(CodReceita)
+    ZEZAV_CAMPO_TEXTO(BaseCalculo)
+    ZEZAV_CAMPO_TEXTO(PisPasepRetido)
+    ZEZAV_CAMPO_TEXTO(CofinsRetida)
 
 private:
     std::string mFicha, mOrdem, mCNPJPagadora, mTipoReceita, mCodReceita, mBaseCalculo, mPisPasepRetido,
