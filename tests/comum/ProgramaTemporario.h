@@ -1,6 +1,7 @@
 #pragma once
-// A program folder of its own for a test: a unique temporary folder, set as the program folder
-// (and the table context saved) while the object lives.
+// Program folders for tests: one of its own in a unique temporary folder (ProgramaTemporario),
+// or the build's own for reading (ProgramaDistribuido), each set as the program folder while
+// the object lives.
 //
 // Tables are laid out with the routines the build's table tool and the start-up check use, so
 // a companion check file written here is exactly the one the program expects.
@@ -131,6 +132,19 @@ private:
     std::filesystem::path mAnterior;
     ContextoTabelas mContextoAnterior;
     std::filesystem::path mPasta;
+};
+
+// The build's program folder (its shipped tables and INI) as the program folder while the
+// object lives. For reading only: a test that changes files takes a ProgramaTemporario copy.
+class ProgramaDistribuido {
+public:
+    ProgramaDistribuido() : mAnterior(Programa::pasta()) { Programa::pasta(ZEZAV_PROGRAMA); }
+    ~ProgramaDistribuido() { Programa::pasta(mAnterior); }
+    ProgramaDistribuido(const ProgramaDistribuido&) = delete;
+    ProgramaDistribuido& operator=(const ProgramaDistribuido&) = delete;
+
+private:
+    std::filesystem::path mAnterior;
 };
 
 }  // namespace zezav::teste

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "comum/ProgramaTemporario.h"
 #include "core/Programa.h"
 #include "core/TabelaXml.h"
 #include "model/Operacoes.h"
@@ -63,17 +63,10 @@ inline bool lerPerfisOferecidos(std::vector<PerfilOferecido>& lista) {
     return true;
 }
 
-// The build's program folder (its shipped tables) as the program folder while a test runs.
+// The build's program folder as the program folder while a test runs.
 class ComProgramaDistribuido : public testing::Test {
-protected:
-    void SetUp() override {
-        mPastaAnterior = Programa::pasta();
-        Programa::pasta(ZEZAV_PROGRAMA);
-    }
-    void TearDown() override { Programa::pasta(mPastaAnterior); }
-
 private:
-    std::filesystem::path mPastaAnterior;
+    ProgramaDistribuido mPrograma;
 };
 
 }  // namespace zezav::teste

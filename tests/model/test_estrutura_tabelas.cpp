@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/S_Mensagem.h"
@@ -76,19 +77,17 @@ const std::vector<std::string_view>& numerosFichas() {
 }
 
 struct TabelasEntregues : ::testing::Test {
-    std::filesystem::path anterior = Programa::pasta();
+    teste::ProgramaDistribuido programa;
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
     std::shared_ptr<S_Mensagem> mensagem = std::make_shared<S_Mensagem>();
     std::shared_ptr<S_Ficha> fichas = std::make_shared<S_Ficha>();
     S_Perfil perfis;
     TabelasEntregues() {
-        Programa::pasta(ZEZAV_PROGRAMA);
         mensagem->CaixaMensagem(caixa);
         fichas->ServicoLinha(std::make_shared<S_Linha>());
         perfis.ServicoFicha(fichas);
         perfis.ServicoMensagem(mensagem);
     }
-    ~TabelasEntregues() override { Programa::pasta(anterior); }
 
     static std::unique_ptr<DocumentoTabela> tabela(const char* nome) {
         auto d = std::make_unique<DocumentoTabela>();

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "comum/ProgramaTemporario.h"
 #include "core/Programa.h"
 #include "core/TabelaXml.h"
 #include "reference/CarregadorTabela.h"
@@ -29,20 +28,8 @@ int linhasDaTabela(std::string_view nome) {
     return static_cast<int>(documento.linhas().size());
 }
 
-std::string bytes(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 class TabelasDistribuidas : public testing::Test {
 protected:
-    void SetUp() override {
-        mAnterior = Programa::pasta();
-        Programa::pasta(ZEZAV_PROGRAMA);
-    }
-    void TearDown() override { Programa::pasta(mAnterior); }
 
     // Skips while the table is not among the project's sources yet; once it is, the laid-out
     // copy must load.
@@ -51,7 +38,7 @@ protected:
     }
 
 private:
-    std::filesystem::path mAnterior;
+    teste::ProgramaDistribuido mPrograma;
 };
 
 #define EXIGE_TABELA(nome) \
@@ -220,7 +207,7 @@ TEST_F(TabelasDistribuidas, CodigosDeReceitaDeQuatroDigitos) {
 }
 
 TEST_F(TabelasDistribuidas, MensagensDasFalhasDeTabela) {
-    std::string texto = bytes(std::filesystem::path(ZEZAV_FONTES) / "tables" / "mensagens.xml");
+    std::string texto = teste::lerBytes(std::filesystem::path(ZEZAV_FONTES) / "tables" / "mensagens.xml");
     for (auto c : {MensagemTabela::cILEGIVEL, MensagemTabela::cMAL_FORMADA, MensagemTabela::cATRIBUTO_AUSENTE,
                    MensagemTabela::cNUMERO_INVALIDO, MensagemTabela::cVALIDADE_INVALIDA,
                    MensagemTabela::cLINHAS_OBRIGATORIAS})
