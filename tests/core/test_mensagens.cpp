@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "PastaProgramaTeste.h"
 #include "core/S_Mensagem.h"
@@ -152,13 +150,6 @@ TEST(MensagensZivuda, ConteudoDoDialogo) {
 
 // ---------------------------------------------------------------- the shipped message table
 
-std::string lerFonte(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 TEST(TabelaMensagensDistribuida, CarregaSemCodigosRepetidos) {
     std::string texto = lerTextoTabela((fs::path(ZEZAV_PROGRAMA) / "TabelasBase24" / "mensagens.xml").string());
     ASSERT_FALSE(texto.empty());
@@ -190,7 +181,7 @@ TEST(TabelaMensagensDistribuida, TodoCodigoUsadoNoFonteExiste) {
     for (const auto& e : fs::recursive_directory_iterator(fs::path(ZEZAV_FONTES) / "src")) {
         auto ext = e.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
-        std::string fonte = lerFonte(e.path());
+        std::string fonte = teste::lerBytes(e.path());
         for (std::sregex_iterator it(fonte.begin(), fonte.end(), chamada), fim; it != fim; ++it)
             usados.insert((*it)[2]);
         if (e.path().filename() == "S_Mensagem.cpp")
