@@ -285,9 +285,15 @@ bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::sha
         return true;
     }
     if (!valor) return false;  // the formula could not be evaluated
-    const TipoValor tipo = tipoValorColuna(coluna);
+    const bool calculo = dynamic_cast<const E_Calculo*>(operacao.get()) != nullptr;
+    // A calculation always yields an amount, and its result is held against the amount bounds
+    // to four decimals before it is rounded to cents: 999999999999,994 is past the bound even
+    // though its cents would read 999999999999,99. A carried value takes the kind of the cell
+    // it lands in and only meets the range check of the write.
+    if (calculo && !dentroDaFaixa(valor->arredondado(4), TipoValor::Valor)) return false;
+    const TipoValor tipo = calculo ? TipoValor::Valor : tipoValorColuna(coluna);
     const Decimal arredondado = valor->arredondado(casasDecimais(tipo));
-    if (!dentroDaFaixa(arredondado, tipo)) return false;
+    if (!dentroDaFaixa(arredondado, tipoValorColuna(coluna))) return false;
 
     std::string anterior;
     try {

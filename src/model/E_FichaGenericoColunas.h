@@ -116,11 +116,12 @@ public:
     // process-wide one when none is given).
     void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mServicoFicha = std::move(servico); }
 
-    // Runs one operation for (mes, coluna) and writes its result, rounded half away from zero
-    // to the target column's kind, into its target line through the validated write. False,
-    // with the target cell unchanged, when the formula cannot be evaluated, when the result is
-    // out of the kind's range or when the write is refused. An operation other than a
-    // calculation or a carried value does nothing and answers True.
+    // Runs one operation for (mes, coluna) and writes its result, rounded half away from zero,
+    // into its target line through the validated write: a calculation as an amount (refused
+    // when its result, to four decimals, is past the amount bounds), a carried value by the
+    // target column's kind. False, with the target cell unchanged, when the formula cannot be
+    // evaluated, when the result is out of range or when the write is refused. An operation
+    // other than a calculation or a carried value does nothing and answers True.
     bool executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
                          IFichasDemonstrativo* demonstrativo);
 

@@ -12,6 +12,13 @@ bool E_OuvidorAlteracaoCelula::executa() {
                            "E_OuvidorAlteracaoCelula"));
         return false;
     }
+    // Only calculations and carried values can be re-run; anything else would leave the cell
+    // it should compute stale while the write reports success.
+    if (const auto codigo = mOperacao->Operacao(); codigo != "C" && codigo != "T") {
+        depurar(rotuloErro("E_OuvidorAlteracaoCelula - executa", 91, "operação desconhecida: " + codigo,
+                           "E_OuvidorAlteracaoCelula"));
+        return false;
+    }
     return mConteudoFicha->executaOperacao(mMes, mColuna, mOperacao, mDemonstrativo);
 }
 

@@ -23,7 +23,8 @@ class IFichasDemonstrativo;
 class E_OuvidorAlteracaoCelula {
 public:
     // Runs the operation through the owning store (executaOperacao). False when the result was
-    // refused, when it could not be evaluated, or when the listener is incomplete.
+    // refused, when it could not be evaluated, when the listener is incomplete, or when its
+    // operation is neither a calculation ("C") nor a carried value ("T").
     bool executa();
 
     int Coluna() const { return mColuna; }

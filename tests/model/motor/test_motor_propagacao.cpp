@@ -82,6 +82,30 @@ TEST(Propagacao, MesmaCelulaDuasVezesEValorRepetido) {
     EXPECT_EQ(p.ler("F07A/L02/C01"), "8,00");
 }
 
+// An operation the engine cannot re-run (neither a calculation nor a carried value) stops the
+// propagation: the listener answers False, the write is refused and the cell keeps its text.
+// Run directly on its store, such an operation does nothing and answers True.
+TEST(Propagacao, OperacaoDesconhecidaRecusaAEscrita) {
+    struct OperacaoDesconhecida : IOperacao {
+        std::string Operacao() const override { return "X"; }
+        std::string Formula() const override { return "L01"; }
+    };
+    PlanilhaTeste p;
+    auto& f = p.folha("07A", 1, 2);
+    auto operacao = std::make_shared<OperacaoDesconhecida>();
+    auto ouvinte = std::make_shared<E_OuvidorAlteracaoCelula>();
+    ouvinte->Mes(1);
+    ouvinte->Coluna(1);
+    ouvinte->ConteudoFicha(&f);
+    ouvinte->Operacao(operacao);
+    ouvinte->Demonstrativo(&p);
+    f.inserirOuvidorAlteracaoCelula(1, 1, 1, ouvinte);
+    EXPECT_TRUE(f.executaOperacao(1, 1, operacao, &p));
+    EXPECT_FALSE(ouvinte->executa());
+    EXPECT_FALSE(p.escrever("F07A/L01/C01", "7,00"));
+    EXPECT_EQ(p.ler("F07A/L01/C01"), "0,00");
+}
+
 TEST(Propagacao, CelulaSemOuvintes) {
     PlanilhaTeste p;
     auto& f = p.folha("07A", 1, 2);

@@ -114,6 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoResultado{"LimiteDoValor", "07A", {'C', 1, 2, "L01 + 0,01"}, "999999999999,98", "999999999999,99"},
         CasoResultado{"UmCentavoAlem", "07A", {'C', 1, 2, "L01 + 0,02"}, "999999999999,98", ""},
         CasoResultado{"AbaixoDoMinimo", "07A", {'C', 1, 2, "L01 - 0,01"}, "-99999999999,99", ""},
+        // 999999999999,99 + 0,004 = 999999999999,994: past the bound to four decimals, so the
+        // calculation is refused even though its cents would round back to ,99
+        CasoResultado{"FracaoAlemDoLimite", "07A", {'C', 1, 2, "L01 + 0,004"}, "999999999999,99", ""},
+        // -99999999999,99 - 0,004 = -99999999999,994: below the bound to four decimals
+        CasoResultado{"FracaoAbaixoDoMinimo", "07A", {'C', 1, 2, "L01 - 0,004"}, "-99999999999,99", ""},
+        // 999999999999,9949 is past the bound to four decimals as well
+        CasoResultado{"QuatroCasasAlemDoLimite", "07A", {'C', 1, 2, "L01 + 0,0049"}, "999999999999,99", ""},
+        // 999999999999,99 + 0,00004 = 999999999999,99004 is ,9900 to four decimals: taken
+        CasoResultado{"AlemDaQuartaCasaAceito", "07A", {'C', 1, 2, "L01 + 0,00004"}, "999999999999,99",
+                      "999999999999,99"},
+        // a carried value meets only the write's check: the same 999999999999,994 is written as
+        // the amount 999999999999,99
+        CasoResultado{"TransporteFracaoNoLimite", "07A", {'T', 1, 2, "L01 + 0,004"}, "999999999999,99",
+                      "999999999999,99"},
+        // a calculation always gives an amount, also in a rate column: 1 / 4 = 0,25, not 0,2500
+        CasoResultado{"CalculoEmColunaDeAliquota", "09A", {'C', 3, 2, "L01 / 4"}, "1,0000", "0,25"},
         // a carried value of 1234,5 is written as an amount
         CasoResultado{"TransporteValor", "07A", {'T', 1, 2, "L01"}, "1234,5", "1234,50"},
         CasoResultado{"TransporteAliquota", "09A", {'T', 3, 2, "L01 / 3"}, "1,0000", "0,3333"},
