@@ -1,6 +1,7 @@
 #include "model/S_Calculo.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "core/IConteudoValor.h"
 #include "model/E_FichaGenericoColunas.h"
@@ -19,38 +20,57 @@ Decimal valorCelula(const std::string& texto, std::string_view token) {
     return *v;
 }
 
-Decimal valorOperando(const std::string& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
-                      const IFichasDemonstrativo* demonstrativo) {
+// The text of the cell a token names, or nothing when the token names no cell (a literal, an
+// operator or an empty token). A cell outside its content or a sheet the statement lacks throws.
+std::optional<std::string> textoCelula(const std::string& token, int mes, int coluna,
+                                       const E_FichaGenericoColunas& conteudo,
+                                       const IFichasDemonstrativo* demonstrativo) {
     auto ref = lerOperando(token);
-    if (!ref) {
-        auto v = Decimal::ler(token);
-        if (!v || token.find(' ') != std::string::npos)
-            throw ErroFormula("operando inválido: \"" + token + "\"");
-        return *v;
-    }
+    if (!ref) return std::nullopt;
     const int m = mes + ref->deslocamentoMes;
     const int c = ref->coluna > 0 ? ref->coluna : coluna;
-    if (ref->propria()) return valorCelula(conteudo.Valores(m, c, ref->linha), token);
+    if (ref->propria()) return conteudo.Valores(m, c, ref->linha);
     if (!demonstrativo) throw ErroFormula("sem demonstrativo para ler " + token);
     auto* leitor = dynamic_cast<const ILeituraCelulas*>(demonstrativo->ConteudoFicha(ref->ficha));
     if (!leitor) throw ErroFormula("folha " + ref->ficha + " ausente do demonstrativo");
-    return valorCelula(leitor->Valores(m, c, ref->linha), token);
+    return leitor->Valores(m, c, ref->linha);
+}
+
+// A token once resolved: the cell's text for a cell reference, the token itself otherwise.
+struct Termo {
+    std::string token;
+    std::optional<std::string> celula;
+};
+
+// The number an operand stands for: a cell's text (blank is zero) or a literal.
+Decimal valorTermo(const Termo& termo) {
+    if (termo.celula) return valorCelula(*termo.celula, termo.token);
+    auto v = Decimal::ler(termo.token);
+    if (!v || termo.token.find(' ') != std::string::npos)
+        throw ErroFormula("operando inválido: \"" + termo.token + "\"");
+    return *v;
 }
 
 // Strictly left to right; a token in an operator position that is no operator is skipped.
+// Every cell a formula names is read before the arithmetic starts, so a reference that cannot be
+// read fails the formula wherever it stands, even where no operand is taken.
 Decimal avaliarFormula(std::string_view formula, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                        const IFichasDemonstrativo* demonstrativo) {
-    const auto tokens = dividirFormula(formula);
-    const std::size_t n = tokens.size();
-    Decimal v = valorOperando(tokens[0], mes, coluna, conteudo, demonstrativo);
+    std::vector<Termo> termos;
+    for (auto& token : dividirFormula(formula)) {
+        auto celula = textoCelula(token, mes, coluna, conteudo, demonstrativo);
+        termos.push_back({std::move(token), std::move(celula)});
+    }
+    const std::size_t n = termos.size();
+    Decimal v = valorTermo(termos[0]);
     std::size_t k = 1;
     while (k + 1 < n) {
-        const std::string& op = tokens[k];
-        if (op != "+" && op != "-" && op != "*" && op != "/" && op != ">") {
+        const std::string& op = termos[k].token;
+        if (termos[k].celula || (op != "+" && op != "-" && op != "*" && op != "/" && op != ">")) {
             ++k;
             continue;
         }
-        const Decimal x = valorOperando(tokens[k + 1], mes, coluna, conteudo, demonstrativo);
+        const Decimal x = valorTermo(termos[k + 1]);
         switch (op[0]) {
             case '+': v = v + x; break;
             case '-': v = v - x; break;

@@ -130,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormula{"LinhaForaDaFolha", 1, "L31", false, ""},
         CasoFormula{"MesForaDaFolha", 1, "M1/L01", false, ""},
         CasoFormula{"Y", 1, "Y002 + Y003", false, "28"},
+        // a cell in an operator position is read but skipped: 1, then + 25
+        CasoFormula{"CelulaNaPosicaoDeOperador", 1, "L01 L02 + L03", false, "26"},
+        // every cell named is read before the arithmetic, so one that cannot be read fails the
+        // formula even where no operand is taken (line 31 is outside the 30-line sheet; 99Z is
+        // no sheet of the statement)
+        CasoFormula{"CelulaIlegivelNaoUsada", 1, "L01 + L02 L31", false, ""},
+        CasoFormula{"FolhaAusenteNaoUsada", 1, "L01 + L02 F99Z/L01", false, ""},
         CasoFormula{"Estouro", 1, "999999999999 * 999999999999 * 999999999999 * 999999999999", false, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
