@@ -1,7 +1,6 @@
 #include "model/S_Calculo.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "core/IConteudoValor.h"
 #include "model/E_FichaGenericoColunas.h"
@@ -36,41 +35,33 @@ std::optional<std::string> textoCelula(const std::string& token, int mes, int co
     return leitor->Valores(m, c, ref->linha);
 }
 
-// A token once resolved: the cell's text for a cell reference, the token itself otherwise.
-struct Termo {
-    std::string token;
-    std::optional<std::string> celula;
-};
-
 // The number an operand stands for: a cell's text (blank is zero) or a literal.
-Decimal valorTermo(const Termo& termo) {
-    if (termo.celula) return valorCelula(*termo.celula, termo.token);
-    auto v = Decimal::ler(termo.token);
-    if (!v || termo.token.find(' ') != std::string::npos)
-        throw ErroFormula("operando inválido: \"" + termo.token + "\"");
+Decimal valorOperando(const std::string& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                      const IFichasDemonstrativo* demonstrativo) {
+    if (auto texto = textoCelula(token, mes, coluna, conteudo, demonstrativo)) return valorCelula(*texto, token);
+    auto v = Decimal::ler(token);
+    if (!v || token.find(' ') != std::string::npos) throw ErroFormula("operando inválido: \"" + token + "\"");
     return *v;
 }
 
 // Strictly left to right; a token in an operator position that is no operator is skipped.
-// Every cell a formula names is read before the arithmetic starts, so a reference that cannot be
-// read fails the formula wherever it stands, even where no operand is taken.
+// Every cell a formula names is read, also where no operand is taken (a skipped token, a last
+// token after a trailing operator), so a reference that cannot be read fails the formula
+// wherever it stands.
 Decimal avaliarFormula(std::string_view formula, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                        const IFichasDemonstrativo* demonstrativo) {
-    std::vector<Termo> termos;
-    for (auto& token : dividirFormula(formula)) {
-        auto celula = textoCelula(token, mes, coluna, conteudo, demonstrativo);
-        termos.push_back({std::move(token), std::move(celula)});
-    }
-    const std::size_t n = termos.size();
-    Decimal v = valorTermo(termos[0]);
+    const auto tokens = dividirFormula(formula);
+    const std::size_t n = tokens.size();
+    Decimal v = valorOperando(tokens[0], mes, coluna, conteudo, demonstrativo);
     std::size_t k = 1;
     while (k + 1 < n) {
-        const std::string& op = termos[k].token;
-        if (termos[k].celula || (op != "+" && op != "-" && op != "*" && op != "/" && op != ">")) {
+        const std::string& op = tokens[k];
+        if (op != "+" && op != "-" && op != "*" && op != "/" && op != ">") {
+            textoCelula(op, mes, coluna, conteudo, demonstrativo);
             ++k;
             continue;
         }
-        const Decimal x = valorTermo(termos[k + 1]);
+        const Decimal x = valorOperando(tokens[k + 1], mes, coluna, conteudo, demonstrativo);
         switch (op[0]) {
             case '+': v = v + x; break;
             case '-': v = v - x; break;
@@ -80,6 +71,7 @@ Decimal avaliarFormula(std::string_view formula, int mes, int coluna, const E_Fi
         }
         k += 2;
     }
+    for (; k < n; ++k) textoCelula(tokens[k], mes, coluna, conteudo, demonstrativo);
     return v;
 }
 
