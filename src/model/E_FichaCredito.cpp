@@ -82,6 +82,7 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
         // first, so this is a caller's fault: refuse it without touching rows or counts.
         depurar(rotuloErro("InserirCredito ", 457, "crédito repetido: " + chave, "E_FichaCredito"));
         posicao = 0;
+        if (aceito) *aceito = false;  // a test of a refused record must not read as accepted
         if (lista->Count() == 0) mObjetoUnicoTela.Remove(1);
         return;
     }

@@ -62,7 +62,8 @@ public:
     // is already in the list is refused: nothing changes and posicao is 0.
     void InserirCredito(std::shared_ptr<E_Credito> credito, int& posicao);
     // The same, writing the amounts in test mode: aceito tells whether every value was taken.
-    // A refused record stays in the list (the caller removes it with RemoverCredito).
+    // A refused record stays in the list (the caller removes it with RemoverCredito); a record
+    // refused for its repeated order key is not listed and aceito is False.
     void TestarCredito(std::shared_ptr<E_Credito> credito, int& posicao, bool& aceito);
     // Removes the first record with that sheet and order. Unless alterando, its row is zeroed
     // first through the listeners, so every sum fed by it falls back. No such record: no change.

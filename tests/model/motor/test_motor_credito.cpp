@@ -82,6 +82,12 @@ TEST_F(ListaComSoma, OrdemDosRegistros) {
     EXPECT_EQ(posicao, 0);
     EXPECT_EQ(creditos->CreditosSelecionados()->Count(), 3);
     EXPECT_EQ(creditos->ObjetoUnicoTela().Item(1)->Linhas(), 3);
+    // Tested instead of inserted, the same record is not accepted either.
+    bool aceito = true;
+    creditos->TestarCredito(credito("13A", "1", "2026", "01", "9,00"), posicao, aceito);
+    EXPECT_FALSE(aceito);
+    EXPECT_EQ(posicao, 0);
+    EXPECT_EQ(creditos->CreditosSelecionados()->Count(), 3);
 }
 
 TEST(ListaCreditos, SucedidasOrdenadasPeloCNPJ) {
