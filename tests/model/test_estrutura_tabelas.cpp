@@ -13,6 +13,7 @@
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
+#include "core/S_Ajuda.h"
 #include "core/S_Mensagem.h"
 #include "core/TabelaXml.h"
 #include "core/Texto.h"
@@ -75,6 +76,18 @@ const std::vector<std::string_view>& numerosFichas() {
         S_Ficha::SaldosContribuicoesCreditosDiferidosCofins, S_Ficha::SaldosContribuicoesCreditosEm3112Cofins,
         S_Ficha::cDemonstrativoPisCofinsRetidosFonte};
     return n;
+}
+
+// The sheet service answers with the help service's own context ids, for every sheet and screen.
+TEST(S_FichaCatalogo, HelpContextsAreTheHelpServicesIds) {
+    S_Ficha fichas;
+    auto nomes = numerosFichas();
+    nomes.push_back(S_Ficha::cTelaImprimirRecibo);
+    nomes.push_back(S_Ficha::cTelaTransmitirDemonstrativo);
+    for (auto nome : nomes) {
+        EXPECT_NE(fichas.obterHelpContextIDPorFicha(nome), 0) << nome;
+        EXPECT_EQ(fichas.obterHelpContextIDPorFicha(nome), S_Ajuda::contextoPorFicha(nome)) << nome;
+    }
 }
 
 struct TabelasEntregues : ::testing::Test {
