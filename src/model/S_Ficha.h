@@ -201,6 +201,12 @@ public:
     static constexpr std::string_view cSimboloLTA = ">>";
     static constexpr std::string_view cSimboloLTNA = ">=";
 
+    // Comparison operators of the carried-value checks of the verification, which lives in
+    // its own library and names them.
+    static constexpr std::string_view cOperadorIgual = "=";
+    static constexpr std::string_view cOperadorMaior = ">";
+    static constexpr std::string_view cOperadorMenor = "<";
+
 
     // ---------------------------------------------------------------- operations
     // Records a calculation of line linha (state "LCA" or "LCNA") at the end of colCalculos.
@@ -294,10 +300,6 @@ private:
 
     // ---------------------------------------------------------------- catalogue state
     void carregarFichas();
-    // Comparison operators of the carried-value checks of the verification.
-    static constexpr std::string_view cOPERADOR_MAIOR = ">";
-    static constexpr std::string_view cOPERADOR_MENOR = "<";
-    static constexpr std::string_view cOPERADOR_IGUAL = "=";
     F_Ficha mFabricaFicha;
     std::shared_ptr<S_Linha> mServicoLinha;
     bool mLinhaPropria = false;  // mServicoLinha was made here, not injected

@@ -238,4 +238,11 @@ TEST(S_FichaCatalogo, NotCapturedSymbolIsOneNulCharacter) {
     EXPECT_EQ(S_Ficha::cSimboloLNC, std::string_view("\0", 1));
 }
 
+// The verification compares carried values through these, by these names.
+TEST(S_FichaCatalogo, ComparisonOperatorsOfTheCarriedValueChecks) {
+    EXPECT_EQ(S_Ficha::cOperadorIgual, "=");
+    EXPECT_EQ(S_Ficha::cOperadorMaior, ">");
+    EXPECT_EQ(S_Ficha::cOperadorMenor, "<");
+}
+
 }  // namespace

@@ -13,8 +13,10 @@
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
+#include "core/S_Ajuda.h"
 #include "core/S_Mensagem.h"
 #include "core/TabelaXml.h"
+#include "core/Texto.h"
 #include "model/ConteudoFicha.h"
 #include "model/S_Ficha.h"
 #include "model/S_Linha.h"
@@ -76,6 +78,18 @@ const std::vector<std::string_view>& numerosFichas() {
     return n;
 }
 
+// The sheet service answers with the help service's own context ids, for every sheet and screen.
+TEST(S_FichaCatalogo, HelpContextsAreTheHelpServicesIds) {
+    S_Ficha fichas;
+    auto nomes = numerosFichas();
+    nomes.push_back(S_Ficha::cTelaImprimirRecibo);
+    nomes.push_back(S_Ficha::cTelaTransmitirDemonstrativo);
+    for (auto nome : nomes) {
+        EXPECT_NE(fichas.obterHelpContextIDPorFicha(nome), 0) << nome;
+        EXPECT_EQ(fichas.obterHelpContextIDPorFicha(nome), S_Ajuda::contextoPorFicha(nome)) << nome;
+    }
+}
+
 struct TabelasEntregues : ::testing::Test {
     teste::ProgramaDistribuido programa;
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
@@ -105,6 +119,8 @@ TEST_F(TabelasEntregues, EverySheetNumberIsInTheCatalogueWithItsContentAndFolder
         EXPECT_EQ(f->conteudo()->NomeClasse(), classeConteudoFicha(numero)) << numero;
         EXPECT_TRUE(pastas.ObterPorNome(f->Pasta())) << numero << ": pasta \"" << f->Pasta() << '"';
         EXPECT_FALSE(f->TreeView().empty()) << numero;
+        // The page header prints the first 11 characters of the print title apart.
+        EXPECT_GE(contarCaracteres(f->Impressora()), 11u) << numero;
     }
 }
 
@@ -114,10 +130,21 @@ TEST_F(TabelasEntregues, EveryLineSheetHasExactlyTheLinesItsRulesAddress) {
         auto f = fichas->ObterNovaFichaPorNumero(std::string(numero));
         ASSERT_TRUE(f && f->Linhas()) << numero;
         std::set<int> itens;
+        int posicao = 0, anterior = 0;
         for (const auto& e : *f->Linhas()) {
-            EXPECT_EQ(e.valor->Ficha(), numero);
-            if (e.valor->Item() != 0) {
-                EXPECT_TRUE(itens.insert(e.valor->Item()).second) << numero << " linha repetida " << e.valor->Item();
+            const Linha& l = *e.valor;
+            EXPECT_EQ(l.Ficha(), numero);
+            // The grids and prints walk the lines by position: position r is Sequencial r, in
+            // ascending line numbers (on "14" and "24" block k sits at positions 14k-13 to 14k).
+            EXPECT_EQ(l.Sequencial(), ++posicao) << numero;
+            EXPECT_GT(l.Item(), anterior) << numero << " posição " << posicao;
+            anterior = l.Item();
+            // A value line prints its two-digit code and a separator, then its text.
+            const std::string codigo = (l.Item() % 100 < 10 ? "0" : "") + std::to_string(l.Item() % 100);
+            EXPECT_EQ(l.Impressora().substr(0, 2), codigo) << numero << " " << l.Impressora();
+            EXPECT_GT(l.Impressora().size(), 3u) << numero << " " << l.Item();
+            if (l.Item() != 0) {
+                EXPECT_TRUE(itens.insert(l.Item()).second) << numero << " linha repetida " << l.Item();
             }
         }
         const auto esperadas = linhasDasRegras(std::string(numero));
