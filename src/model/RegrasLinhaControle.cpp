@@ -3,7 +3,7 @@
 // b01 to b14. Line k of a block:
 //   01-04 typed credit amounts         05 = 01 + 02 - 03 - 04
 //   06 credit of the month, carried     07 typed when credits were transferred, else not used
-//   08, 09 carried from the credit lists (recorded by the cross-sheet wiring)
+//   08, 09 carried from the deferral sheets (recorded by the cross-sheet wiring)
 //   10 = 06 + 07 + 08 - 09              11 = 05 + 10
 //   12, 13 carried from the credit lists  14 = 11 - 12 - 13
 

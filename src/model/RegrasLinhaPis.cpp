@@ -1,6 +1,6 @@
 // Line rules of the PIS/Pasep credit and calculation sheets: the same for every classification.
-// Rates: 1,65 % non-cumulative, 0,65 % cumulative, institutions and entities, 1 % on the lines
-// of revenue taxed at that rate.
+// Rates: 1,65 % non-cumulative, 0,65 % cumulative, institutions and entities, 1 % on the
+// payroll.
 
 #include "model/RegrasLinha.h"
 

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
 
+#include "core/Programa.h"
+#include "core/TabelaXml.h"
 #include "model/E_FichaGenericoColunas.h"
 #include "model/EnderecoCelula.h"
 #include "model/PerfisDistribuidos.h"
@@ -103,6 +108,52 @@ TEST_F(RegrasNosPerfis, TodaClassificacaoOferecidaTemLinhasEOperacoesValidas) {
                 }
         }
         EXPECT_GT(fichasComRegras, 0) << onde;
+    }
+}
+
+// The rate of a calculation "... * 0,0165" as a caption writes it ("1,65"); "" for a formula
+// that does not end in a rate.
+std::string taxaEmPercentual(const std::string& formula) {
+    static const std::regex taxa(R"(\* 0,(\d+)$)");
+    std::smatch m;
+    if (!std::regex_search(formula, m, taxa)) return {};
+    std::string d = m[1].str() + (m[1].length() < 2 ? "0" : "");  // hundredths first
+    std::string inteiro = d.substr(0, 2), fracao = d.substr(2);
+    while (inteiro.size() > 1 && inteiro.front() == '0') inteiro.erase(0, 1);
+    while (!fracao.empty() && fracao.back() == '0') fracao.pop_back();
+    return fracao.empty() ? inteiro : inteiro + "," + fracao;
+}
+
+// A line computed as a rate of a base says so in the line table, with the rates its rules
+// use and no other: the caption's "n%" are exactly the rates of the line's calculations,
+// over every column and every classification the rules distinguish.
+TEST_F(RegrasNosPerfis, LegendaDaLinhaNomeiaAsTaxasDoCalculo) {
+    DocumentoTabela doc;
+    ASSERT_TRUE(doc.carregar(lerTextoTabela(Programa::caminhoTabela("Linhas.xml").string())));
+    std::map<std::pair<std::string, int>, std::string> legendas;
+    for (const auto& linha : doc.linhas())
+        legendas[{linha.atributo("Ficha"), std::stoi(linha.filho("ITEM"))}] = linha.filho("TELA");
+    static const std::regex percentual(R"((\d+(?:,\d+)?)%)");
+
+    for (const char* ficha : {"06A", "06B", "07A", "07B", "08A", "08B", "08C", "16A", "16B", "17A", "17B",
+                              "18A", "18B", "18C", "15A", "15B", "25A", "25B"}) {
+        const RegrasFicha* regras = regrasDaFicha(ficha);
+        ASSERT_NE(regras, nullptr) << ficha;
+        std::map<int, std::set<std::string>> calculadas;
+        for (int coluna = 1; coluna <= 3; ++coluna)
+            for (int q = 1; q <= 6; ++q)
+                for (int t = 0; t <= 13; ++t)
+                    for (int r = 1; r <= 3; ++r)
+                        for (const auto& o : aplicarRegras(*regras, coluna, Enquadramento{q, t, r}).operacoes)
+                            if (o.tipo == 'C')
+                                if (auto taxa = taxaEmPercentual(o.formula); !taxa.empty()) calculadas[o.linha].insert(taxa);
+        for (const auto& [chave, legenda] : legendas) {
+            if (chave.first != ficha) continue;
+            std::set<std::string> nomeadas;
+            for (std::sregex_iterator i(legenda.begin(), legenda.end(), percentual), fim; i != fim; ++i)
+                nomeadas.insert((*i)[1].str());
+            EXPECT_EQ(nomeadas, calculadas[chave.second]) << ficha << " linha " << chave.second << ": " << legenda;
+        }
     }
 }
 
