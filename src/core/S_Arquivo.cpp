@@ -17,6 +17,7 @@
 #include "core/Programa.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
+#include "core/TabelasReferencia.h"
 #include "core/Texto.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,6 @@ namespace zezav {
 namespace {
 
 constexpr const char* cMSG_MIDIA_ILEGIVEL = "005040";
-constexpr const char* cMSG_INI_NAO_CONFIGURADO = "005050";
 // The INI reader keeps at most this many characters of a value.
 constexpr std::size_t cMAXIMO_VALOR_INI = 249;
 // Space set aside for each folder that a write has to create.
@@ -344,6 +344,18 @@ int S_Arquivo::gravarArquivo(const std::string& strArquivo, const std::string& n
     });
 }
 
+void S_Arquivo::avisarIniNaoConfigurado(const std::string& secao, const std::string& chave) const {
+    // A fixed text, not a row of the message table: the INI holds the table date, without
+    // which the tables (the message table among them) cannot be read.
+    const std::string texto =
+        "Arquivo INI não foi configurado! \rChave: " + secao + "\rRegistro: " + chave;
+    const auto& contexto = contextoTabelas();
+    std::shared_ptr<ICaixaMensagem> caixa = mServicoMensagem ? mServicoMensagem->CaixaMensagem() : nullptr;
+    if (!caixa) caixa = contexto.caixa;
+    depurar("Classe S_Arquivo - Função LerINI: " + texto);
+    if (caixa) caixa->exibir(texto, Botao::cCRITICO, contexto.nome);
+}
+
 std::string S_Arquivo::LerINI(const std::string& strkey, const std::string& strName, const std::string& NomeINI) {
     std::string valor;
     protegido("Classe S_Arquivo - Função LerINI:", [&] {
@@ -363,8 +375,7 @@ std::string S_Arquivo::LerINI(const std::string& strkey, const std::string& strN
                 break;
             }
         }
-        if (valor.empty() && mServicoMensagem)
-            mServicoMensagem->exibeMensagemErro(cMSG_INI_NAO_CONFIGURADO, Botao::cCRITICO, {}, strkey, strName);
+        if (valor.empty()) avisarIniNaoConfigurado(strkey, strName);
     });
     return valor;
 }

@@ -72,8 +72,8 @@ public:
     // number after the user chose Cancel in the Retry/Cancel message of the failed step.
     int gravarArquivo(const std::string& strArquivo, const std::string& nomeArquivo);
     // Value of key strName in section strkey of the INI file NomeINI (ZEZAV24.INI when empty)
-    // in the program folder, at most 249 characters. A missing or empty key shows "005050" and
-    // reads as "".
+    // in the program folder, at most 249 characters. A missing or empty key shows "Arquivo INI
+    // não foi configurado!" with the section and the key (critical icon) and reads as "".
     std::string LerINI(const std::string& strkey, const std::string& strName, const std::string& NomeINI = {});
     // Writes the value, creating the file, the section or the key and keeping every other line.
     // Line breaks in the value become blanks, so a value cannot add keys or sections. Failures
@@ -151,6 +151,8 @@ private:
     int procurarArquivo(const std::string& strNomeArquivo, std::string& arqEncontrado, bool pastaAusenteFalha) const;
     void normalizarAtributosArquivo(const std::string& nomeArquivo) const;
     static std::filesystem::path caminhoIni(const std::string& NomeINI);
+    // The message of a missing or empty INI key.
+    void avisarIniNaoConfigurado(const std::string& secao, const std::string& chave) const;
 
 
     // ---------------------------------------------------------------- tables state

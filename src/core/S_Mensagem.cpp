@@ -95,11 +95,22 @@ std::string S_Mensagem::obtemTextoMensagemErro(const std::string& CodigoErro, co
     std::string texto = textoDoCodigo(CodigoErro);
     substituirTodos(texto, "##", cCRLF);
     const Substituto* subs[] = {&Substituto1, &Substituto2, &Substituto3, &Substituto4};
-    for (int k = 0; k < 4 && subs[k]->has_value(); ++k) {
-        // Left to right; the substitute's own text is not searched again.
-        substituirTodos(texto, "#" + std::to_string(k + 1), **subs[k]);
+    int tomados = 0;
+    while (tomados < 4 && subs[tomados]->has_value()) ++tomados;
+    if (tomados == 0) return texto;
+    // One pass from left to right over the table's text: a substitute's own text is never
+    // searched again, so a value holding "#2" (a company name, say) is shown as it is.
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '#' && i + 1 < texto.size() && texto[i + 1] >= '1' && texto[i + 1] < '1' + tomados) {
+            r += **subs[texto[i + 1] - '1'];
+            ++i;
+        } else {
+            r += texto[i];
+        }
     }
-    return texto;
+    return r;
 }
 
 int S_Mensagem::exibeMensagemErro(const std::string& CodigoErro, int Botoes, const Substituto& Titulo,

@@ -11,6 +11,7 @@
 #include "core/S_Arquivo.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
+#include "core/TabelasReferencia.h"
 
 namespace fs = std::filesystem;
 using namespace zezav;
@@ -281,8 +282,12 @@ TEST_F(ArquivoTeste, ChaveAusenteOuVaziaMostraAMensagem) {
         caixa->exibidas.clear();
         EXPECT_EQ(arquivo.LerINI(c.secao, c.chave, c.ini), "") << c.chave;
         ASSERT_EQ(caixa->exibidas.size(), 1u) << c.chave;
-        EXPECT_EQ(caixa->exibidas[0].texto, texto("005050", std::string(c.secao), std::string(c.chave)));
+        // A fixed text (the message table cannot be read without the INI's table date), with
+        // carriage returns between its lines and the program's name as title.
+        EXPECT_EQ(caixa->exibidas[0].texto, std::string("Arquivo INI não foi configurado! \rChave: ") + c.secao +
+                                                "\rRegistro: " + c.chave);
         EXPECT_EQ(caixa->exibidas[0].estilo, Botao::cCRITICO);
+        EXPECT_EQ(caixa->exibidas[0].titulo, contextoTabelas().nome);
     }
 }
 

@@ -18,6 +18,7 @@ struct CasoTecla {
     int inicioDepois;
     const char* tipoLinha = "LC";
     bool linhaAtual = true;
+    int tamanhoDepois = -1;  // selection length afterwards, when the case looks at it
 };
 
 class FiltroCelulaValor : public ::testing::TestWithParam<CasoTecla> {};
@@ -29,6 +30,7 @@ TEST_P(FiltroCelulaValor, LimitesDozeEDois) {
     EXPECT_EQ(d.tecla, c.esperada);
     EXPECT_EQ(d.estado.texto, c.textoDepois);
     EXPECT_EQ(d.estado.inicioSelecao, c.inicioDepois);
+    if (c.tamanhoDepois >= 0) EXPECT_EQ(d.estado.tamanhoSelecao, c.tamanhoDepois);
 }
 
 const std::string d12 = "123456789012";
@@ -58,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Thousands dots leave the cell; the cursor keeps its place among the digits.
         CasoTecla{"PontoDeMilharSai", "1.234,56", 3, 0, true, '9', '9', "1234,56", 2},
         CasoTecla{"PontoDeMilharSaiMesmoEngolida", "1.234,56", 3, 0, true, 'a', 0, "1234,56", 2},
+        CasoTecla{"SelecaoPerdeOPontoDeMilhar", "1.234,56", 0, 5, true, '9', '9', "1234,56", 0, "LC", true, 4},
         // Backspace after the comma.
         CasoTecla{"ApagarVirgulaDozeInteirosEDecimais", d12 + ",12", 13, 0, true, 8, 0, d12 + ",12", 13},
         CasoTecla{"ApagarVirgulaPoucosInteiros", "12,34", 3, 0, true, 8, 8, "12,34", 3},

@@ -48,6 +48,7 @@ TEST_F(MensagensTeste, TextosESubstituicoes) {
         {"100001", {}, "05", {}, {}, "Primeira frase.\r\nValor #1 na linha #2."},
         {"100002", "A", "B", {}, "D", "A e de novo A; B, #3 e #4."},
         {"100002", "x#1", "y", "z", "w", "x#1 e de novo x#1; y, z e w."},  // its own marker is not searched again
+        {"100002", "Loja #2", "y", {}, {}, "Loja #2 e de novo Loja #2; y, #3 e #4."},  // nor a later one
         {"100003", {}, {}, {}, {}, "Ficha 15B - Resumo"},                  // the en dash reads as a hyphen
         // Codes not in the table: the run-time error of that number, or the fixed text.
         {"13", {}, {}, {}, {}, "Tipos incompatíveis"},

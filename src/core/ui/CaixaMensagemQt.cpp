@@ -13,7 +13,10 @@ int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::str
     const EstiloCaixa e = decodificarEstiloCaixa(estilo);
     QMessageBox caixa(mDono);
     caixa.setWindowTitle(QString::fromStdString(titulo));
-    caixa.setText(QString::fromStdString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A line break is CR LF, or a carriage return alone (the INI message uses it).
+    caixa.setText(QString::fromStdString(texto)
+                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                      .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (e.icone) {
         case IconeCaixa::Critico: caixa.setIcon(QMessageBox::Critical); break;
         case IconeCaixa::Pergunta: caixa.setIcon(QMessageBox::Question); break;
