@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "comum/ProgramaTemporario.h"
 #include "core/Programa.h"
@@ -188,6 +189,39 @@ TEST_F(TabelasDistribuidas, TiposEOrigensDeCredito) {
     }
     // The cumulative type closes the list.
     EXPECT_EQ(tipos->Item(tipos->Count())->codigo(), std::string(S_Credito::cCumulativo));
+}
+
+// The forms offer a credit's year and months from the windows, while the import refuses the
+// months before each type's first month of credit: both must agree. Each tax has one window per
+// year, in ascending years, from the first month up to December 2012 without a gap.
+TEST_F(TabelasDistribuidas, JanelasDosTiposDeCreditoDesdeOPrimeiroMes) {
+    EXIGE_TABELA("TipoCredito.xml");
+    S_Credito servico;
+    struct Caso {
+        const char* codigo;
+        long primeiroPis, primeiroCofins;  // AAAAMM
+    };
+    for (const auto& c : {Caso{"1", 200212, 200402}, Caso{"2", 200408, 200408}, Caso{"3", 200212, 200402},
+                          Caso{"4", 200302, 200402}, Caso{"5", 200504, 200504}, Caso{"6", 200405, 200405},
+                          Caso{"7", 200408, 200408}, Caso{"8", 200405, 200405}, Caso{"9", 199902, 199902}}) {
+        auto tipo = servico.obterTipoCreditoPorCodigo(c.codigo);
+        ASSERT_NE(tipo, nullptr) << c.codigo;
+        for (auto [janelas, primeiro, tributo] :
+             {std::tuple{&tipo->VigenciaPis(), c.primeiroPis, "PIS"}, std::tuple{&tipo->VigenciaCofins(), c.primeiroCofins, "COFINS"}}) {
+            SCOPED_TRACE(std::string("tipo ") + c.codigo + " " + tributo);
+            ASSERT_GT(janelas->Count(), 0);
+            const auto& inicial = *janelas->Item(1);
+            EXPECT_EQ(inicial.validade().inicio(), primeiro);
+            EXPECT_EQ(inicial.MesFinal(), "12");
+            long ano = primeiro / 100;
+            for (int i = 2; i <= janelas->Count(); ++i) {
+                const auto& j = *janelas->Item(i);
+                EXPECT_EQ(j.validade().inicio(), (ano + i - 1) * 100 + 1) << j.Ano();
+                EXPECT_EQ(j.MesFinal(), "12") << j.Ano();
+            }
+            EXPECT_EQ(janelas->Item(janelas->Count())->Ano(), "2012");
+        }
+    }
 }
 
 TEST_F(TabelasDistribuidas, CodigosDeReceitaDeQuatroDigitos) {
