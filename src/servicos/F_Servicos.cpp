@@ -1,6 +1,8 @@
 #include "servicos/F_Servicos.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/S_Arquivo.h"
 #include "core/S_BancoDeDados.h"
@@ -66,6 +68,20 @@ Slots& slots() {
     return s;
 }
 
+std::vector<std::pair<std::string, InicializadorCamada>>& camadas() {
+    static std::vector<std::pair<std::string, InicializadorCamada>> c;
+    return c;
+}
+
+F_Servicos::CriadorImpressao& criadorImpressao() {
+    static F_Servicos::CriadorImpressao c = nullptr;
+    return c;
+}
+
+std::shared_ptr<S_Impressao> novaImpressao() {
+    return criadorImpressao() ? criadorImpressao()() : nullptr;
+}
+
 template <class T>
 const std::shared_ptr<T>& obter(std::shared_ptr<T>& slot) {
     if (!slot) slot = std::make_shared<T>();
@@ -73,6 +89,18 @@ const std::shared_ptr<T>& obter(std::shared_ptr<T>& slot) {
 }
 
 }  // namespace
+
+void F_Servicos::registrarCamada(const std::string& nome, InicializadorCamada inicializar) {
+    for (auto& [n, rotina] : camadas()) {
+        if (n == nome) {
+            rotina = inicializar;
+            return;
+        }
+    }
+    camadas().emplace_back(nome, inicializar);
+}
+
+void F_Servicos::registrarCriadorImpressao(CriadorImpressao criar) { criadorImpressao() = criar; }
 
 F_Servicos::F_Servicos() : mValorDepuracao(valorDepuracao()) {
     depurar(">>>>> F_Servicos INÍCIO - " + std::to_string(mValorDepuracao));
@@ -91,7 +119,7 @@ void F_Servicos::inicializarServicos() {
     s.perfil = std::make_shared<S_Perfil>();
     s.meses = std::make_shared<S_Meses>();
     s.form = std::make_shared<S_Form>();
-    s.impressao = std::make_shared<S_Impressao>();
+    s.impressao = novaImpressao();
     s.calculo = std::make_shared<S_Calculo>();
     s.zivuda = std::make_shared<S_Zivuda>();
     s.arquivo = std::make_shared<S_Arquivo>();
@@ -114,18 +142,20 @@ void F_Servicos::inicializarServicos() {
     s.form->ServicoCreditos(s.credito);
     s.form->ServicoFicha(s.ficha);
 
-    s.impressao->ServicoFicha(s.ficha);
-    s.impressao->ServicoProdutos(s.produto);
-    s.impressao->ServicoCreditos(s.credito);
-    s.impressao->ServicoRetidos(s.retido);
-    s.impressao->ServicoForm(s.form);
-    s.impressao->ServicoCNPJ(s.cnpj);
-    s.impressao->ServicoTipoLogradouro(s.tipoLogradouro);
-    s.impressao->ServicoMensagem(s.mensagem);
-    s.impressao->ServicoDemonstrativo(s.demonstrativo);
-    s.impressao->ServicoCalendario(s.calendario);
-    s.impressao->ServicoMeses(s.meses);
-    s.impressao->ServicoCPF(s.cpf);
+    if (s.impressao) {
+        s.impressao->ServicoFicha(s.ficha);
+        s.impressao->ServicoProdutos(s.produto);
+        s.impressao->ServicoCreditos(s.credito);
+        s.impressao->ServicoRetidos(s.retido);
+        s.impressao->ServicoForm(s.form);
+        s.impressao->ServicoCNPJ(s.cnpj);
+        s.impressao->ServicoTipoLogradouro(s.tipoLogradouro);
+        s.impressao->ServicoMensagem(s.mensagem);
+        s.impressao->ServicoDemonstrativo(s.demonstrativo);
+        s.impressao->ServicoCalendario(s.calendario);
+        s.impressao->ServicoMeses(s.meses);
+        s.impressao->ServicoCPF(s.cpf);
+    }
 
     s.calculo->ServicoFicha(s.ficha);
 
@@ -205,6 +235,8 @@ void F_Servicos::inicializarServicos() {
     recarga(RecargaTabela::TipoLogradouro, s.tipoLogradouro, &S_TipoLogradouro::recarregarTipoLogradouro);
     recarga(RecargaTabela::Mensagens, s.mensagem, &S_Mensagem::recarregarMensagens);
     recarga(RecargaTabela::Receita, s.receita, &S_Receita::recarregarReceita);
+
+    for (const auto& [nome, inicializar] : camadas()) inicializar(*this);
 }
 
 void F_Servicos::finalizarServicos() {
@@ -247,7 +279,11 @@ std::shared_ptr<S_Drive> F_Servicos::Drive() const { return obter(slots().drive)
 std::shared_ptr<S_Ficha> F_Servicos::Ficha() const { return obter(slots().ficha); }
 std::shared_ptr<S_Form> F_Servicos::Form() const { return obter(slots().form); }
 std::shared_ptr<S_FormLista> F_Servicos::FormLista() const { return obter(slots().formLista); }
-std::shared_ptr<S_Impressao> F_Servicos::Impressao() const { return obter(slots().impressao); }
+std::shared_ptr<S_Impressao> F_Servicos::Impressao() const {
+    auto& slot = slots().impressao;
+    if (!slot) slot = novaImpressao();
+    return slot;
+}
 std::shared_ptr<S_Mensagem> F_Servicos::Mensagem() const { return obter(slots().mensagem); }
 std::shared_ptr<S_Meses> F_Servicos::Meses() const { return obter(slots().meses); }
 std::shared_ptr<S_Pasta> F_Servicos::Pasta() const { return obter(slots().pasta); }

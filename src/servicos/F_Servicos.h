@@ -5,6 +5,7 @@
 // services they need, keep the references and drop the registry object.
 
 #include <memory>
+#include <string>
 
 #include "core/Depuracao.h"
 
@@ -36,8 +37,21 @@ class S_TipoLogradouro;
 class S_UF;
 class S_Zivuda;
 
+class F_Servicos;
+
+// Layers above the registry (verification, delivery, printing, import) cannot be linked by it.
+// Each registers, before inicializarServicos, one routine that makes its services and wires
+// them into the registry's slots and into the services below (the upward doors of
+// S_Demonstrativo, the printing service). The executable registers every layer at start; a test
+// registers the layers it links.
+using InicializadorCamada = void (*)(F_Servicos&);
+
 class F_Servicos {
 public:
+    // Registers a layer's routine under its name; registering a name again replaces its routine.
+    // inicializarServicos runs them in registration order, after wiring its own services.
+    static void registrarCamada(const std::string& nome, InicializadorCamada inicializar);
+
     F_Servicos();
     ~F_Servicos();
     F_Servicos(const F_Servicos&) = delete;
@@ -62,6 +76,10 @@ public:
     std::shared_ptr<S_Ficha> Ficha() const;
     std::shared_ptr<S_Form> Form() const;
     std::shared_ptr<S_FormLista> FormLista() const;
+    // The printing service is made by the printing layer: it registers its maker, which the
+    // registry calls in its place of the creation order. Without a maker the slot stays empty.
+    using CriadorImpressao = std::shared_ptr<S_Impressao> (*)();
+    static void registrarCriadorImpressao(CriadorImpressao criar);
     std::shared_ptr<S_Impressao> Impressao() const;
     std::shared_ptr<S_Mensagem> Mensagem() const;
     std::shared_ptr<S_Meses> Meses() const;

@@ -37,7 +37,11 @@ namespace {
 // Every test starts and ends with empty slots.
 class ServicosTeste : public ::testing::Test {
 protected:
-    void SetUp() override { F_Servicos().finalizarServicos(); }
+    void SetUp() override {
+        // The printing layer is not linked here: its service class is made as it stands.
+        F_Servicos::registrarCriadorImpressao([] { return std::make_shared<S_Impressao>(); });
+        F_Servicos().finalizarServicos();
+    }
     void TearDown() override { F_Servicos().finalizarServicos(); }
 };
 
@@ -209,6 +213,28 @@ TEST_F(ServicosTeste, FinalizarEsvaziaTodasAsVagas) {
     for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_NE(antes[i], depois[i]) << "vaga " << i;
     // Each getter filled its slot afresh, unwired.
     EXPECT_FALSE(r.Arquivo()->ServicoDrive());
+}
+
+// A layer above the registry wires its services after the registry's own wiring, in the order
+// the layers were registered; registering a name again replaces its routine.
+std::vector<std::string>& ordemCamadas() {
+    static std::vector<std::string> o;
+    return o;
+}
+
+TEST_F(ServicosTeste, CamadasSuperioresRodamDepoisDaFiacaoNaOrdemDeRegistro) {
+    ordemCamadas().clear();
+    F_Servicos::registrarCamada("teste-a", [](F_Servicos& r) {
+        ordemCamadas().push_back(r.Form()->ServicoFicha() == r.Ficha() ? "a depois da fiação" : "a antes");
+    });
+    F_Servicos::registrarCamada("teste-b", [](F_Servicos&) { ordemCamadas().push_back("b"); });
+    F_Servicos::registrarCamada("teste-a", [](F_Servicos& r) {
+        ordemCamadas().push_back(r.Form()->ServicoFicha() == r.Ficha() ? "a2 depois da fiação" : "a2 antes");
+    });
+    F_Servicos().inicializarServicos();
+    EXPECT_EQ(ordemCamadas(), (std::vector<std::string>{"a2 depois da fiação", "b"}));
+    F_Servicos::registrarCamada("teste-a", [](F_Servicos&) {});
+    F_Servicos::registrarCamada("teste-b", [](F_Servicos&) {});
 }
 
 TEST_F(ServicosTeste, ServicoSemDependentesEhLiberado) {
