@@ -1,6 +1,7 @@
 #include "import/P_DemonstrativoImportacao.h"
 
 #include "core/S_Mensagem.h"
+#include "import/LeiturasImportacao.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {
@@ -20,6 +21,22 @@ std::shared_ptr<E_PendenciaImportacao> P_DemonstrativoImportacao::criarPendencia
         if (auto daTabela = servico->obterMensagemPorCodigo(codigo)) *copia = *daTabela;
     item->Mensagem(std::move(copia));
     return item;
+}
+
+void P_DemonstrativoImportacao::inserirPendenciaImportacao(E_ListaPendenciasImportacao& lista, const std::string& codigo,
+                                                           int registro, const std::string& tipoRegistro,
+                                                           const std::string& ordemCampo) const {
+    lista.inserir(criarPendenciaImportacao(codigo, registro, tipoRegistro, ordemCampo));
+}
+
+bool P_DemonstrativoImportacao::validarCampoNumericoImportacao(std::string_view valor, int registro,
+                                                               const std::string& tipoRegistro,
+                                                               const std::string& ordemCampo,
+                                                               E_ListaPendenciasImportacao& lista, int largura) const {
+    const std::size_t esperado = largura == 0 ? 14 : static_cast<std::size_t>(largura < 0 ? 0 : largura);
+    if (ehTextoNumerico(valor) && apararBrancos(valor).size() == esperado) return true;
+    inserirPendenciaImportacao(lista, "900140", registro, tipoRegistro, ordemCampo);
+    return false;
 }
 
 }  // namespace zezav

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Depuracao.h"
 #include "import/E_ListaPendenciasImportacao.h"
@@ -30,6 +31,17 @@ public:
     std::shared_ptr<E_PendenciaImportacao> criarPendenciaImportacao(const std::string& codigo, int registro,
                                                                     const std::string& tipoRegistro,
                                                                     const std::string& ordemCampo) const;
+    // Makes the item and appends it to the list at once.
+    void inserirPendenciaImportacao(E_ListaPendenciasImportacao& lista, const std::string& codigo, int registro,
+                                    const std::string& tipoRegistro, const std::string& ordemCampo) const;
+
+    // The numeric field check: True when the field is numeric text (LeiturasImportacao.h) whose
+    // length without the blanks around it is the width (0 stands for 14); otherwise it appends
+    // one item 900140 with the record number, record type and field order given and returns
+    // False. It traps nothing: a failure inside reaches the caller's own error path.
+    bool validarCampoNumericoImportacao(std::string_view valor, int registro, const std::string& tipoRegistro,
+                                        const std::string& ordemCampo, E_ListaPendenciasImportacao& lista,
+                                        int largura) const;
 
 private:
     Rastro mRastro{"P_DemonstrativoImportacao"};
