@@ -13,6 +13,7 @@
 #include "core/Depuracao.h"
 #include "import/E_ListaPendenciasImportacao.h"
 #include "import/E_PendenciaImportacao.h"
+#include "import/ValoresDemonstrativo.h"
 
 namespace zezav {
 
@@ -42,6 +43,70 @@ public:
     bool validarCampoNumericoImportacao(std::string_view valor, int registro, const std::string& tipoRegistro,
                                         const std::string& ordemCampo, E_ListaPendenciasImportacao& lista,
                                         int largura) const;
+
+    // ---------------------------------------------------------------- per-sheet checks (phase II)
+    // The import driver calls the check of a sheet record before it loads the record, and loads
+    // it only when the check returns True. Every check takes the record as the file holds it,
+    // the statement's values, the record number and type that its items carry and the pending
+    // list; it appends one item per fault in the order of its rules, never stops at a fault,
+    // and returns True exactly when it appended none. A failure inside a check appends 900730
+    // (no field) for that record only and returns False; nothing escapes it.
+    //
+    // The line sheets, by sheet number ("06A", "15B", ...): versao is the header's layout
+    // version (read only where the sheet's layout or rules depend on it); valor08A and
+    // valor08B are the amounts that the checks of sheets 08A and 08B hand to the check of
+    // sheet 15A (nullptr where the sheet takes none).
+    bool validarImportacaoFichaLinha(std::string_view ficha, std::string_view registro, const ValoresDemonstrativo& d,
+                                     int numero, const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                     std::string_view versao = {}, std::string* valor08A = nullptr,
+                                     std::string* valor08B = nullptr) const;
+    bool validarImportacaoFicha06A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha06B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   std::string_view versao) const;
+    bool validarImportacaoFicha07A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha07B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    // Hands back, in valor08A, the 14 characters of line 13 of a column-03 record that passed.
+    bool validarImportacaoFicha08A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   std::string& valor08A) const;
+    // Hands back, in valor08B, the 14 characters of line 28 of a record that passed.
+    bool validarImportacaoFicha08B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   std::string& valor08B) const;
+    bool validarImportacaoFicha08C(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha15A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   const std::string& valor08A, const std::string& valor08B,
+                                   std::string_view versao) const;
+    bool validarImportacaoFicha15B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   std::string_view versao) const;
+    bool validarImportacaoFicha16A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha16B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   std::string_view versao) const;
+    bool validarImportacaoFicha17A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha17B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha18A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha18B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha18C(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha25A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   std::string_view versao) const;
+    bool validarImportacaoFicha25B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                   const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
+                                   std::string_view versao) const;
 
 private:
     Rastro mRastro{"P_DemonstrativoImportacao"};
