@@ -246,7 +246,7 @@ private:
         const int largura = l.fim - inicio;
         const std::string_view texto = mC.campo(inicio, largura);
         if (!ehTextoNumerico(texto) || apararBrancos(texto).size() != static_cast<std::size_t>(largura) ||
-            !valorNumerico(texto).zero())
+            !lerValorNumerico(texto).zero())
             mC.pendencia("900130", ordemCampo(n + 4));
     }
     void coluna() {
@@ -260,10 +260,10 @@ private:
             if (!r.colunas.empty() && !pertenceLista(r.colunas, colunaRegistro())) continue;
             if (!r.condicao(mD) || !serve(r.leiaute)) continue;
             for (int ordem : r.campos) {
-                const ValorNumerico v = valorNumerico(valor(ordem));
+                const ValorNumerico v = lerValorNumerico(valor(ordem));
                 const bool falha = r.verificacao == RegraCamposFicha::Verificacao::Zero
                                        ? !v.zero()
-                                       : v != valorNumerico(mValor08A) && v != valorNumerico(mValor08B);
+                                       : v != lerValorNumerico(mValor08A) && v != lerValorNumerico(mValor08B);
                 if (falha) mC.pendencia(std::string(r.codigo), ordemCampo(ordem));
             }
         }

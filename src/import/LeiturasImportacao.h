@@ -43,7 +43,7 @@ private:
     std::string mFracao;   // digits without trailing zeros
 };
 
-inline ValorNumerico valorNumerico(std::string_view texto) { return ValorNumerico(texto); }
+inline ValorNumerico lerValorNumerico(std::string_view texto) { return ValorNumerico(texto); }
 
 // True when "|" & valor & "|" occurs in a list written "|a|b|c|".
 bool pertenceLista(std::string_view lista, std::string_view valor);

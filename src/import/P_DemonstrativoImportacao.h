@@ -108,6 +108,27 @@ public:
                                    const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista,
                                    std::string_view versao) const;
 
+    // The credit lists, by sheet number ("11", "13B", ...).
+    bool validarImportacaoFichaCredito(std::string_view ficha, std::string_view registro,
+                                       const ValoresDemonstrativo& d, int numero, const std::string& tipoRegistro,
+                                       E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha11(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha12(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha13A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha13B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha21(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha22(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha23A(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+    bool validarImportacaoFicha23B(std::string_view registro, const ValoresDemonstrativo& d, int numero,
+                                  const std::string& tipoRegistro, E_ListaPendenciasImportacao& lista) const;
+
 private:
     Rastro mRastro{"P_DemonstrativoImportacao"};
     std::shared_ptr<S_Mensagem> mServicoMensagem;

@@ -40,8 +40,8 @@ TEST(LeiturasImportacao, TextoNumerico) {
 TEST(LeiturasImportacao, ValorNumerico) {
     // The value reading skips blanks wherever they stand: a stray blank among the digits never
     // turns an amount into zero.
-    EXPECT_EQ(valorNumerico("00000 00000001"), valorNumerico("1"));
-    EXPECT_FALSE(valorNumerico("00000 00000001").zero());
+    EXPECT_EQ(lerValorNumerico("00000 00000001"), lerValorNumerico("1"));
+    EXPECT_FALSE(lerValorNumerico("00000 00000001").zero());
     struct Caso {
         std::string texto;
         bool zero;
@@ -52,19 +52,19 @@ TEST(LeiturasImportacao, ValorNumerico) {
         {"0E5", true},            {"  -  12", false},       {".", true},              {"0.000", true},
         {"0.001", false},         {"12345678901ABC", false},
     };
-    for (const auto& c : zeros) EXPECT_EQ(valorNumerico(c.texto).zero(), c.zero) << '"' << c.texto << '"';
+    for (const auto& c : zeros) EXPECT_EQ(lerValorNumerico(c.texto).zero(), c.zero) << '"' << c.texto << '"';
 
-    EXPECT_LT(valorNumerico("00000000000099"), valorNumerico("00000000000100"));
-    EXPECT_LT(valorNumerico("-0000000000100"), valorNumerico("-0000000000099"));
-    EXPECT_LT(valorNumerico("-1"), valorNumerico("0"));
-    EXPECT_EQ(valorNumerico("00001.50"), valorNumerico("1.5"));
-    EXPECT_LT(valorNumerico("1.49"), valorNumerico("1.5"));
-    EXPECT_EQ(valorNumerico("-0"), valorNumerico("0"));
+    EXPECT_LT(lerValorNumerico("00000000000099"), lerValorNumerico("00000000000100"));
+    EXPECT_LT(lerValorNumerico("-0000000000100"), lerValorNumerico("-0000000000099"));
+    EXPECT_LT(lerValorNumerico("-1"), lerValorNumerico("0"));
+    EXPECT_EQ(lerValorNumerico("00001.50"), lerValorNumerico("1.5"));
+    EXPECT_LT(lerValorNumerico("1.49"), lerValorNumerico("1.5"));
+    EXPECT_EQ(lerValorNumerico("-0"), lerValorNumerico("0"));
     // The reading stops at the first character that cannot continue a number.
-    EXPECT_EQ(valorNumerico("2009012/"), valorNumerico("2009012"));
-    EXPECT_EQ(valorNumerico("00000000001,00"), valorNumerico("1"));
+    EXPECT_EQ(lerValorNumerico("2009012/"), lerValorNumerico("2009012"));
+    EXPECT_EQ(lerValorNumerico("00000000001,00"), lerValorNumerico("1"));
     // Any size, exactly.
-    EXPECT_LT(valorNumerico(std::string(40, '9')), valorNumerico("1" + std::string(40, '0')));
+    EXPECT_LT(lerValorNumerico(std::string(40, '9')), lerValorNumerico("1" + std::string(40, '0')));
 }
 
 TEST(LeiturasImportacao, Listas) {
