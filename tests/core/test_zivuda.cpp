@@ -303,3 +303,84 @@ TEST(AbrePaginaWeb, PassaOEnderecoAoAbridor) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the stand-in library, loaded for real
+
+namespace {
+
+// A file that passes the stand-in's look at a delivery file: the sealed header line and an R9.
+std::string entregaMinima(const std::string& caminho, const std::string& cnpj, const std::string& recibo) {
+    std::string cabecalho = "VERIRUZ " + std::string(13, ' ') + cnpj;
+    cabecalho.resize(101, ' ');
+    cabecalho += recibo;
+    cabecalho.resize(364, ' ');
+    return cabecalho + valorVerificacaoTexto(S_Zivuda::NomeArquivoDOS(caminho) + cabecalho) + "\r\nR9" +
+           std::string(37, '0') + "\r\n";
+}
+
+std::vector<std::string> registros(const std::string& texto) {
+    std::vector<std::string> r;
+    for (std::size_t i = 0, f; (f = texto.find("\r\n", i)) != std::string::npos; i = f + 2) r.push_back(texto.substr(i, f - i));
+    return r;
+}
+
+}  // namespace
+
+TEST(SubstitutoZivuda, GravaReciboEncadeadoComAssinaturaValida) {
+    ConfiguracaoZivuda config;
+    config.ini("[Zivuda]\r\nPath=" + std::string(ZEZAV_PASTA_SUBSTITUTO) + "\r\nVersao=200901\r\n");
+    ::setenv("ZIVUDA_SUBSTITUTO_RECEPCAO", "05022009143015", 1);
+    const fs::path pasta = config.instalacao().parent_path() / "entrega";
+    fs::create_directories(pasta);
+    const std::string dec = (pasta / "11222333000181-VERIRUZ-1-012009-ORIGI.DEC").string();
+    std::ofstream(dec, std::ios::binary) << entregaMinima(dec, "11222333000181", "0987654321");
+
+    for (bool atraso : {false, true}) {
+        if (atraso) ::setenv("ZIVUDA_SUBSTITUTO_ATRASO", "1", 1);
+        Transmissao t;
+        t.zivuda->CarregadorBiblioteca(nullptr);  // the real loader
+        EXPECT_TRUE(t.zivuda->Transmitir(0, dec, 1, ""));
+        ASSERT_EQ(t.resultado->exibidos.size(), 1u);
+        EXPECT_NE(t.resultado->exibidos[0].mensagem.find("Declaração recebida"), std::string::npos);
+
+        const auto recs = registros(deWindows1252(teste::lerBytes(pasta / "11222333000181-VERIRUZ-1-012009-ORIGI.REC")));
+        ASSERT_EQ(recs.size(), atraso ? 4u : 3u);
+        const std::vector<std::pair<std::string, std::size_t>> esperados =
+            atraso ? std::vector<std::pair<std::string, std::size_t>>{{"HC", 26}, {"RC", 131}, {"NC", 262}, {"TC", 58}}
+                   : std::vector<std::pair<std::string, std::size_t>>{{"HC", 26}, {"RC", 131}, {"TC", 58}};
+        S_Zivuda z;
+        std::uint32_t acumulado = 0;
+        std::string texto;
+        for (std::size_t i = 0; i < recs.size(); ++i) {
+            EXPECT_EQ(recs[i].substr(0, 2), esperados[i].first);
+            ASSERT_EQ(recs[i].size(), esperados[i].second);
+            EXPECT_EQ(z.CalcHash10AcumuladoArquivoTexto(recs[i].substr(0, recs[i].size() - 10), acumulado, texto),
+                      recs[i].substr(recs[i].size() - 10));
+        }
+        const std::string& rc = recs[1];
+        EXPECT_EQ(rc.substr(2, 14), "11222333000181");
+        EXPECT_EQ(rc.substr(16, 14), "05022009143015");
+        EXPECT_EQ(rc.substr(77, 14), "11222333000181");  // signed with a certificate
+        EXPECT_TRUE(S_Zivuda::TestaAssinaturaZivuda(rc.substr(59, 10), "11222333000181", "0987654321", 5, 2, 2009, 14,
+                                                    30, 15));
+    }
+    ::unsetenv("ZIVUDA_SUBSTITUTO_ATRASO");
+
+    // Not a delivery file: a non-zero result, its message, and no receipt.
+    const std::string outro = (pasta / "outro.txt").string();
+    std::ofstream(outro, std::ios::binary) << "qualquer coisa\r\n";
+    Transmissao t;
+    t.zivuda->CarregadorBiblioteca(nullptr);
+    EXPECT_FALSE(t.zivuda->Transmitir(0, outro, 0, "11.222.333/0001-81EMPRESA"));
+    ASSERT_EQ(t.resultado->exibidos.size(), 1u);
+    EXPECT_NE(t.resultado->exibidos[0].mensagem.find("não é uma declaração válida"), std::string::npos);
+    EXPECT_FALSE(fs::exists(pasta / "outro.REC"));
+
+    // The header's check value covers the file's name: renamed, the file is refused.
+    const std::string renomeado = (pasta / "99222333000181-VERIRUZ-1-012009-ORIGI.DEC").string();
+    fs::copy_file(dec, renomeado);
+    Transmissao r;
+    r.zivuda->CarregadorBiblioteca(nullptr);
+    EXPECT_FALSE(r.zivuda->Transmitir(0, renomeado, 0, ""));
+    ::unsetenv("ZIVUDA_SUBSTITUTO_RECEPCAO");
+}
