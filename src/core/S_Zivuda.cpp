@@ -47,27 +47,40 @@ int numeroInicial(std::string_view texto) {
 
 // ---------------------------------------------------------------- check values
 
-std::string S_Zivuda::calculaHashcode(const std::string& strConteudo, std::uint32_t& lngHashDec,
-                                      std::string& strHashDec) {
-    const std::string bytes = paraWindows1252(strConteudo);
+std::string S_Zivuda::calculaHashcodeBytes(std::string_view bytes, std::uint32_t& lngHashDec) {
     std::string valor = formatarValorVerificacao(crc32Bytes(bytes));
     lngHashDec = crc32Bytes(valor, crc32Bytes(bytes, lngHashDec));
+    return valor;
+}
+
+std::string S_Zivuda::calculaHashcode(const std::string& strConteudo, std::uint32_t& lngHashDec,
+                                      std::string& strHashDec) {
+    std::string valor = calculaHashcodeBytes(paraWindows1252(strConteudo), lngHashDec);
     strHashDec = formatarValorVerificacao(lngHashDec);
     return valor;
 }
 
-std::string S_Zivuda::CalcularHashCodeAcumulado(std::string& conteudo, std::uint32_t& lngHashAcumulado) {
-    std::string selado, strHashDec;
-    selado.reserve(conteudo.size() + conteudo.size() / 8);
+std::string S_Zivuda::CalcularHashCodeAcumuladoBytes(std::string& bytes, std::uint32_t& lngHashAcumulado) {
+    std::string selado;
+    selado.reserve(bytes.size() + bytes.size() / 8);
+    bool algumaLinha = false;
     std::size_t inicio = 0;
-    for (std::size_t fim; (fim = conteudo.find(cCRLF, inicio)) != std::string::npos; inicio = fim + cCRLF.size()) {
-        const std::string linha = conteudo.substr(inicio, fim - inicio);
+    for (std::size_t fim; (fim = bytes.find(cCRLF, inicio)) != std::string::npos; inicio = fim + cCRLF.size()) {
+        const std::string_view linha = std::string_view(bytes).substr(inicio, fim - inicio);
         selado += linha;
-        selado += calculaHashcode(linha, lngHashAcumulado, strHashDec);
+        selado += calculaHashcodeBytes(linha, lngHashAcumulado);
         selado += cCRLF;
+        algumaLinha = true;
     }
-    conteudo = std::move(selado);
-    return strHashDec;
+    bytes = std::move(selado);
+    return algumaLinha ? formatarValorVerificacao(lngHashAcumulado) : std::string();
+}
+
+std::string S_Zivuda::CalcularHashCodeAcumulado(std::string& conteudo, std::uint32_t& lngHashAcumulado) {
+    std::string bytes = paraWindows1252(conteudo);
+    std::string final = CalcularHashCodeAcumuladoBytes(bytes, lngHashAcumulado);
+    conteudo = deWindows1252(bytes);
+    return final;
 }
 
 std::string S_Zivuda::CalcHash10AcumuladoArquivoTexto(const std::string& Registro, std::uint32_t& lngHashDec,

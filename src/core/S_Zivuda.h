@@ -67,6 +67,10 @@ public:
                                                 std::string& strHashDec);
     // Own check value of a whole text (a table-update file).
     std::string calculaHashXMLUnico(const std::string& strArquivo);
+    // The same two routines on texts already in Windows-1252 bytes (the delivery file's
+    // writer and validator work on the file's bytes); the routines above convert and call them.
+    static std::string calculaHashcodeBytes(std::string_view bytes, std::uint32_t& lngHashDec);
+    static std::string CalcularHashCodeAcumuladoBytes(std::string& bytes, std::uint32_t& lngHashAcumulado);
 
     // Short name of a file path, covered by the delivery header's check value: the first eight
     // characters of the name part (the text after the last native separator, or all of it)
