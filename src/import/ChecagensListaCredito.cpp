@@ -2,6 +2,7 @@
 
 #include "import/ChecagensListaCredito.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "import/ChecagemRegistro.h"
@@ -288,9 +289,24 @@ private:
 
 }  // namespace
 
-std::string listaAnos(int anoInicial, int anoFinal) {
+int anoFinalListas() {
+    static const int ano = [] {
+        int ultimo = 0;
+        for (const auto& e : S_Calendario::obterTodosAnos()) ultimo = std::max(ultimo, std::stoi(e.valor->ano()));
+        return ultimo;
+    }();
+    return ano;
+}
+
+std::string listaAnos(int anoInicial) {
     std::string l = "|";
-    for (int a = anoInicial; a <= anoFinal; ++a) l += std::to_string(a) + "|";
+    for (int a = anoInicial; a <= anoFinalListas(); ++a) l += std::to_string(a) + "|";
+    return l;
+}
+
+std::string listaAnosDemonstrativo() {
+    std::string l = "|";
+    for (const auto& e : S_Calendario::obterTodosAnos()) l += e.valor->ano() + "|";
     return l;
 }
 

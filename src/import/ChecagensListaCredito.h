@@ -17,8 +17,6 @@
 
 namespace zezav {
 
-// The last year the credit year lists accept, as the tax authority's rules give them.
-inline constexpr int cANO_FINAL_LISTAS_CREDITO = 2012;
 
 enum class RegraCredito {
     Admissao,            // the first refusal stage that holds gives one 900080
@@ -64,7 +62,7 @@ struct PrazoInicialCredito {
 };
 
 // A year list: a credit of one of `tipos` must be of a year from anoInicial to the last year
-// of the lists.
+// of the lists (anoFinalListas).
 struct AnosCredito {
     std::string_view codigo;
     std::string_view tipos;
@@ -86,7 +84,12 @@ const FichaCreditoImportacao* fichaCreditoImportacao(std::string_view ficha);
 const std::vector<FichaCreditoImportacao>& fichasCreditoImportacao();
 // True when the statement's classification and options admit the credit list.
 bool fichaCreditoAdmitida(std::string_view ficha, const ValoresDemonstrativo& d);
-// The year list text of a range: "|2002|2003|...|2012|".
-std::string listaAnos(int anoInicial, int anoFinal = cANO_FINAL_LISTAS_CREDITO);
+// The year lists end with the last year a statement may cover (the one list of the years of the
+// program, which the key record's month of assessment is checked against too).
+int anoFinalListas();
+// The year list text from a year to the last: "|2002|2003|...|2012|".
+std::string listaAnos(int anoInicial);
+// The years a statement may cover, as a list text.
+std::string listaAnosDemonstrativo();
 
 }  // namespace zezav

@@ -17,13 +17,19 @@
 
 namespace zezav {
 
+class ArquivoImportacao;
+class S_CNPJ;
 class S_Mensagem;
+class S_UF;
 
 class P_DemonstrativoImportacao {
 public:
     // The message table the items copy their messages from; the registry's when none is set.
     void ServicoMensagem(std::shared_ptr<S_Mensagem> servico) { mServicoMensagem = std::move(servico); }
     std::shared_ptr<S_Mensagem> ServicoMensagem() const;
+    // The company-number and state services of the structure check; the registry's when none is set.
+    void ServicoCNPJ(std::shared_ptr<S_CNPJ> servico) { mServicoCNPJ = std::move(servico); }
+    void ServicoUF(std::shared_ptr<S_UF> servico) { mServicoUF = std::move(servico); }
 
     // A new pending item with the record number, record type and field order given and its own
     // copy of the table's message for the code (code, text with its line breaks, line,
@@ -43,6 +49,23 @@ public:
     bool validarCampoNumericoImportacao(std::string_view valor, int registro, const std::string& tipoRegistro,
                                         const std::string& ordemCampo, E_ListaPendenciasImportacao& lista,
                                         int largura) const;
+
+    // ---------------------------------------------------------------- structure check (phase I)
+    // Checks the whole structure of an import file (header, record types and their order,
+    // lengths, the fields of the key record, repeated keys, counts) and names the stored
+    // statement the import would create. Every fault is appended to the list as an item; no
+    // message box is shown and nothing is written. True when the list holds no item afterwards
+    // (items already in it count too). nomeArquivoGerado is emptied on entry and set to the
+    // generated name (a name without folder) after the closing checks, whatever the result; the
+    // import command may use it only after a True result. A file that cannot be read is checked
+    // as an empty one; one of more than 32,767 records is refused with one item (900042) before
+    // any record is checked. A failure inside appends 900730 and gives False.
+    bool validarImportacaoFaseI(const std::string& nomeArquivo, E_ListaPendenciasImportacao& objListaPendencias,
+                                std::string& nomeArquivoGerado) const;
+    // The same on a file already read: the driver must read the same records, so the import
+    // command reads the file once and hands it to both phases.
+    bool validarImportacaoFaseI(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                                E_ListaPendenciasImportacao& objListaPendencias, std::string& nomeArquivoGerado) const;
 
     // ---------------------------------------------------------------- per-sheet checks (phase II)
     // The import driver calls the check of a sheet record before it loads the record, and loads
@@ -132,6 +155,8 @@ public:
 private:
     Rastro mRastro{"P_DemonstrativoImportacao"};
     std::shared_ptr<S_Mensagem> mServicoMensagem;
+    std::shared_ptr<S_CNPJ> mServicoCNPJ;
+    std::shared_ptr<S_UF> mServicoUF;
 };
 
 }  // namespace zezav
