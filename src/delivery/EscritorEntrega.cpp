@@ -16,6 +16,7 @@
 #include "reference/DigitoVerificador.h"
 #include "reference/S_Calendario.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 
 namespace zezav {
 
@@ -300,7 +301,7 @@ std::string P_DemonstrativoEntrega::gerarRegistroCabecalho(std::string_view tipo
                                                            const std::string& R02, const std::string& R03,
                                                            const std::string& numeroRecibo,
                                                            const std::string& strArquivoOrigem) {
-    if (tipo != cTIPO_ARQUIVO_DEMONSTRATIVO) return {};
+    if (tipo != P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO) return {};
     return protegido("P_DemonstrativoEntrega - gerarRegistroCabecalho", std::string(), [&] {
         const std::string data = dataVersaoINI();
         if (data.empty()) return std::string();

@@ -13,6 +13,7 @@
 #include "delivery/P_DemonstrativoEntrega.h"
 #include "reference/S_Meses.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 
 namespace fs = std::filesystem;
 
@@ -277,20 +278,11 @@ std::shared_ptr<E_Recibo> P_DemonstrativoEntrega::carregarRecibo(const std::stri
 
 // ---------------------------------------------------------------- the receipt check and its messages
 
-std::string P_DemonstrativoEntrega::textoDemonstrativo(const ChaveArquivoEntrega& chave) {
-    const std::string& c = chave.CNPJ;
-    std::string texto = c.substr(0, 2) + "." + c.substr(2, 3) + "." + c.substr(5, 3) + "/" + c.substr(8, 4) + "-" +
-                        c.substr(12, 2);
-    texto += chave.Periodicidade == "2" ? " - Semestral - " : " - Mensal - ";
-    texto += chave.MMAAAA.substr(0, 2) + "/" + chave.MMAAAA.substr(2);
-    texto += chave.Retificador ? " - Retificador" : " - Original";
-    return texto;
-}
-
 bool P_DemonstrativoEntrega::localizarRecibo(const std::string& caminhoEntrega, std::string& caminhoRecibo,
                                              bool& midiaLegivel) {
     // The existence search ignores letter case: the receipt is then read under the name found.
-    std::string procurado = converterExtensao(caminhoEntrega, cTIPO_ARQUIVO_RECIBO);
+    std::string procurado =
+        P_Demonstrativo::ConverteExtensaoArquivo(caminhoEntrega, std::string(P_Demonstrativo::cTIPO_ARQUIVO_RECIBO));
     midiaLegivel = arquivo().existeArquivoEmMidia(procurado);
     caminhoRecibo.clear();
     if (!midiaLegivel || procurado.empty()) return false;
@@ -301,8 +293,7 @@ bool P_DemonstrativoEntrega::localizarRecibo(const std::string& caminhoEntrega, 
 
 bool P_DemonstrativoEntrega::ValidarArquivoRecibo(const std::string& caminhoEntrega) {
     return protegido("P_DemonstrativoEntrega - ValidarArquivoRecibo", false, [&] {
-        auto chave = obterChaveNomeArquivoEntrega(caminhoEntrega);
-        if (!chave) {
+        if (!nomeEntregaValido(caminhoEntrega)) {
             mensagem("005340", cESTILO_AVISO, std::string(cSIGLA_MENSAGEM));
             return false;
         }
@@ -312,7 +303,7 @@ bool P_DemonstrativoEntrega::ValidarArquivoRecibo(const std::string& caminhoEntr
             if (!legivel) return false;
             const std::string disquete = drive().cDriveDisquete();
             if (disquete.empty() || drive().extrairDriveDoPath(caminhoEntrega) != disquete)
-                mensagem("005260", cESTILO_AVISO, textoDemonstrativo(*chave));
+                mensagem("005260", cESTILO_AVISO, persistencia().obterChaveDemonstrativo(caminhoEntrega));
             else
                 mensagem("005330", cESTILO_AVISO, std::string(cSIGLA_MENSAGEM));
             return false;
@@ -365,7 +356,7 @@ bool P_DemonstrativoEntrega::obterNomeArquivoGravadoEntregaZOVDisquete(std::stri
                 return false;
             }
             const std::string pasta = drive().incluiBarraFinalCaminho(raiz);
-            std::string padrao = pasta + "*." + std::string(cTIPO_ARQUIVO_DEMONSTRATIVO);
+            std::string padrao = pasta + "*." + std::string(P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO);
             if (!arquivo().existeArquivoEmMidia(padrao)) return false;
             if (!padrao.empty()) nome = pasta + padrao;
             return true;

@@ -21,6 +21,7 @@
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/ui/VisualizadorAjudaQt.h"
+#include "delivery/LigacaoEntrega.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {
@@ -86,6 +87,8 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     auto ajuda = std::make_unique<S_Ajuda>();
     ajuda->Visualizador(visualizadorAjuda);
 
+    // The layers above the registry plug into it while it makes the services.
+    registrarCamadaEntrega();
     F_Servicos().inicializarServicos();
     F_Servicos().Arquivo()->VisualizadorAjuda(visualizadorAjuda);
 

@@ -167,10 +167,7 @@ struct ReciboTeste {
         return "RC" + cnpj + data + hora + local + "0007" + assinatura + std::string(8, ' ') + cnpj + std::string(30, ' ');
     }
     std::string NC() const {
-        auto campo = [](std::string t, std::size_t n) {
-            t.resize(n, ' ');
-            return t;
-        };
+        auto campo = [](const std::string& t, std::size_t n) { return ajustarLargura(t, n); };
         return "NC2" + std::string("03") + "00000000123456" + "1" + "20090320" + "00000000050000" + "20090301" + "20090115" +
                "87654321" + campo("Brasília", 50) + campo("Fulano de Tal", 60) + campo("Auditor-Fiscal", 50) + "0100100" +
                "9701" + std::string(15, ' ');

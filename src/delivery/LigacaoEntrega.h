@@ -1,0 +1,15 @@
+#pragma once
+// Plugs the delivery layer into the program: its routine makes the delivery persistence with
+// the registry's services and hands it to the statement service's delivery door.
+
+namespace zezav {
+
+class F_Servicos;
+
+// The wiring routine (run at the end of F_Servicos::inicializarServicos).
+void ligarEntrega(F_Servicos& servicos);
+// Registers ligarEntrega under the layer name "entrega"; the executable calls it at start,
+// before the services are made, and so does a test that links this layer.
+void registrarCamadaEntrega();
+
+}  // namespace zezav
