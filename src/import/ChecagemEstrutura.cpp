@@ -23,6 +23,7 @@
 #include "reference/S_Calendario.h"
 #include "reference/S_UF.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {
@@ -30,8 +31,6 @@ namespace zezav {
 namespace {
 
 constexpr std::string_view cTIPO_HEADER = "HEADER";
-// Extension of the stored statement file the import creates.
-constexpr std::string_view cEXTENSAO_ARMAZENADO = "DEM";
 // Layout versions the import accepts.
 constexpr std::string_view cVERSOES_LEIAUTE = "|100|110|120|130|200|210|220|230|240|";
 // The special situation "none" and the entity type "none", in their two-digit form.
@@ -776,7 +775,7 @@ std::string nomeArquivoGeradoImportacao(std::string_view registroR01, std::strin
         nome += "-" + campo("DataSituacaoEspecial");
     const std::string desenquadramento = campo("Desenquadramento");
     nome += "-" + (desenquadramento == "0" ? std::string("2") : desenquadramento);
-    return nome + "." + std::string(cEXTENSAO_ARMAZENADO);
+    return nome + "." + std::string(P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO);
 }
 
 bool P_DemonstrativoImportacao::validarImportacaoFaseI(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,

@@ -12,6 +12,8 @@
 
 namespace zezav {
 
+class Demonstrativo;
+
 struct ValoresDemonstrativo {
     std::string CNPJ;
     std::string MesAno;        // "AAAAMM"
@@ -30,6 +32,10 @@ struct ValoresDemonstrativo {
     std::string_view ano() const { return std::string_view(MesAno).substr(0, 4); }
     std::string_view mes() const { return MesAno.size() < 2 ? std::string_view(MesAno) : std::string_view(MesAno).substr(MesAno.size() - 2); }
 };
+
+// The values of a statement, read once through its getters (which throw what they throw when
+// the statement has lost its profile).
+ValoresDemonstrativo valoresDemonstrativo(const Demonstrativo& demonstrativo);
 
 // A condition on the statement's classification, named once and used by the rule tables.
 using CondicaoDemonstrativo = bool (*)(const ValoresDemonstrativo&);

@@ -8,6 +8,8 @@
 #include "model/Perfil.h"
 #include "model/S_Ficha.h"
 #include "model/S_Perfil.h"
+#include "statement/AmbienteDemonstrativo.h"
+#include "statement/S_Demonstrativo.h"
 
 namespace {
 
@@ -55,3 +57,34 @@ TEST_F(PerfisImportacao, AdmissaoNaoRecusaFichaDoPerfil) {
 }
 
 }  // namespace
+
+namespace zezav::teste {
+namespace {
+
+using ValoresDoDemonstrativo = AmbienteDemonstrativo;
+
+// The driver hands the checks the statement's values, read once.
+TEST_F(ValoresDoDemonstrativo, LidosDoDemonstrativoConstruido) {
+    V_DemonstrativoChave chave = chaveDemonstrativo();
+    chave.DescontoCreditosTransferidosSucedidas("2");
+    auto demonstrativo = servico->criar(chave);
+    ASSERT_TRUE(demonstrativo);
+    const ValoresDemonstrativo d = valoresDemonstrativo(*demonstrativo);
+    EXPECT_EQ(d.CNPJ, "11222333000181");
+    EXPECT_EQ(d.MesAno, "200906");
+    EXPECT_EQ(d.ano(), "2009");
+    EXPECT_EQ(d.mes(), "06");
+    EXPECT_EQ(d.PeriodoFinal, "20090630");
+    EXPECT_EQ(d.QualificacaoPJ, "1");
+    EXPECT_EQ(d.TipoEntidade, "0");
+    EXPECT_EQ(d.RegimeApuracao, "2");
+    EXPECT_EQ(d.RegimeApuracaoCreditosImportacao, "1");
+    EXPECT_EQ(d.DescontoCreditosTransferidosSucedidas, "2");
+    EXPECT_EQ(d.AdicaoContribuicaoDiferida, "1");
+    // So a credit of succeeded companies is refused, and one of the month admitted.
+    EXPECT_FALSE(fichaCreditoAdmitida("13B", d));
+    EXPECT_TRUE(fichaCreditoAdmitida("13A", d));
+}
+
+}  // namespace
+}  // namespace zezav::teste
