@@ -7,7 +7,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Depuracao.h"
 #include "import/E_ListaPendenciasImportacao.h"
 #include "import/LeiturasImportacao.h"
 #include "import/P_DemonstrativoImportacao.h"
@@ -52,6 +54,31 @@ private:
     E_ListaPendenciasImportacao& mLista;
     bool mResultado = true;
 };
+
+// Runs the body of a per-sheet check: a failure inside ends it with the record's item 900730
+// (the items made before stay). The result: no item was added for the record.
+template <class F>
+bool executarChecagem(ChecagemRegistro& c, std::string_view ficha, F&& corpo) {
+    const auto rotulo = [&] { return "P_DemonstrativoImportacao - validarImportacaoFicha" + std::string(ficha); };
+    try {
+        corpo();
+    } catch (const std::exception& e) {
+        depurar(rotuloErro(rotulo(), 5, e.what(), "zezav"));
+        c.falhaInesperada();
+    } catch (...) {
+        depurar(rotuloErro(rotulo(), 5, "erro desconhecido", "zezav"));
+        c.falhaInesperada();
+    }
+    return c.resultado();
+}
+
+// The row of a sheet in a per-sheet table; nullptr for a number the table lacks.
+template <class Linha>
+const Linha* linhaDaFicha(const std::vector<Linha>& tabela, std::string_view ficha) {
+    for (const auto& f : tabela)
+        if (f.ficha == ficha) return &f;
+    return nullptr;
+}
 
 // Two-digit field order of a numbered field ("04").
 inline std::string ordemCampo(int ordem) {

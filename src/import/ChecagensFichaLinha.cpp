@@ -230,11 +230,7 @@ private:
     }
 
     void admissao() {
-        for (auto recusa : mFicha.recusas)
-            if (recusa(mD)) {
-                mC.pendencia("900080", "");
-                return;
-            }
+        if (!admitida(mFicha.recusas, mD)) mC.pendencia("900080", "");
     }
     void mes() {
         if (mC.campo(leiauteLinha().mes, leiauteLinha().larguraMes) != mD.mes()) mC.pendencia("900120", "02");
@@ -291,18 +287,11 @@ int versaoLeiaute(std::string_view versao) {
 
 const std::vector<FichaLinhaImportacao>& fichasLinhaImportacao() { return tabela(); }
 
-const FichaLinhaImportacao* fichaLinhaImportacao(std::string_view ficha) {
-    for (const auto& f : tabela())
-        if (f.ficha == ficha) return &f;
-    return nullptr;
-}
+const FichaLinhaImportacao* fichaLinhaImportacao(std::string_view ficha) { return linhaDaFicha(tabela(), ficha); }
 
 bool fichaLinhaAdmitida(std::string_view ficha, const ValoresDemonstrativo& d) {
     const FichaLinhaImportacao* f = fichaLinhaImportacao(ficha);
-    if (!f) return false;
-    for (auto recusa : f->recusas)
-        if (recusa(d)) return false;
-    return true;
+    return f && admitida(f->recusas, d);
 }
 
 bool P_DemonstrativoImportacao::validarImportacaoFichaLinha(std::string_view ficha, std::string_view registro,
@@ -312,7 +301,7 @@ bool P_DemonstrativoImportacao::validarImportacaoFichaLinha(std::string_view fic
                                                             std::string_view versao, std::string* valor08A,
                                                             std::string* valor08B) const {
     ChecagemRegistro c(*this, registro, numero, tipoRegistro, lista);
-    try {
+    return executarChecagem(c, ficha, [&] {
         const FichaLinhaImportacao* f = fichaLinhaImportacao(ficha);
         if (!f) throw std::invalid_argument("ficha sem checagem de importação");
         static const std::string vazio;
@@ -324,14 +313,7 @@ bool P_DemonstrativoImportacao::validarImportacaoFichaLinha(std::string_view fic
                 *valor08A = std::string(checagem.valor(16));  // line 13, the contribution
             if (valor08B && ficha == S_Ficha::cCalculoPISInstituicoes) *valor08B = std::string(checagem.valor(31));  // line 28
         }
-    } catch (const std::exception& e) {
-        depurar(rotuloErro("P_DemonstrativoImportacao - validarImportacaoFicha" + std::string(ficha), 5, e.what(), "zezav"));
-        c.falhaInesperada();
-    } catch (...) {
-        depurar(rotuloErro("P_DemonstrativoImportacao - validarImportacaoFicha" + std::string(ficha), 5, "erro desconhecido", "zezav"));
-        c.falhaInesperada();
-    }
-    return c.resultado();
+    });
 }
 
 // ---------------------------------------------------------------- the line sheets by name

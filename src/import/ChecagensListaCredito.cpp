@@ -173,8 +173,7 @@ private:
     void executar(const PassoCredito& p) {
         switch (p.regra) {
         case R::Admissao:
-            for (auto recusa : mFicha.recusas)
-                if (recusa(mD)) return mC.pendencia("900080", "");
+            if (!admitida(mFicha.recusas, mD)) mC.pendencia("900080", "");
             break;
         case R::MesValido:
             if (!S_Calendario::validaMes(mes())) mC.pendencia("900140", ordem("Mes"));
@@ -312,18 +311,11 @@ std::string listaAnosDemonstrativo() {
 
 const std::vector<FichaCreditoImportacao>& fichasCreditoImportacao() { return tabela(); }
 
-const FichaCreditoImportacao* fichaCreditoImportacao(std::string_view ficha) {
-    for (const auto& f : tabela())
-        if (f.ficha == ficha) return &f;
-    return nullptr;
-}
+const FichaCreditoImportacao* fichaCreditoImportacao(std::string_view ficha) { return linhaDaFicha(tabela(), ficha); }
 
 bool fichaCreditoAdmitida(std::string_view ficha, const ValoresDemonstrativo& d) {
     const FichaCreditoImportacao* f = fichaCreditoImportacao(ficha);
-    if (!f) return false;
-    for (auto recusa : f->recusas)
-        if (recusa(d)) return false;
-    return true;
+    return f && admitida(f->recusas, d);
 }
 
 bool P_DemonstrativoImportacao::validarImportacaoFichaCredito(std::string_view ficha, std::string_view registro,
@@ -331,18 +323,11 @@ bool P_DemonstrativoImportacao::validarImportacaoFichaCredito(std::string_view f
                                                               const std::string& tipoRegistro,
                                                               E_ListaPendenciasImportacao& lista) const {
     ChecagemRegistro c(*this, registro, numero, tipoRegistro, lista);
-    try {
+    return executarChecagem(c, ficha, [&] {
         const FichaCreditoImportacao* f = fichaCreditoImportacao(ficha);
         if (!f) throw std::invalid_argument("ficha sem checagem de importação");
         ChecagemListaCredito(*f, c, d).executar();
-    } catch (const std::exception& e) {
-        depurar(rotuloErro("P_DemonstrativoImportacao - validarImportacaoFicha" + std::string(ficha), 5, e.what(), "zezav"));
-        c.falhaInesperada();
-    } catch (...) {
-        depurar(rotuloErro("P_DemonstrativoImportacao - validarImportacaoFicha" + std::string(ficha), 5, "erro desconhecido", "zezav"));
-        c.falhaInesperada();
-    }
-    return c.resultado();
+    });
 }
 
 #define ZEZAV_CHECAGEM_CREDITO(sufixo, ficha)                                                                   \

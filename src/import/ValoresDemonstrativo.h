@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zezav {
 
@@ -39,6 +40,13 @@ ValoresDemonstrativo valoresDemonstrativo(const Demonstrativo& demonstrativo);
 
 // A condition on the statement's classification, named once and used by the rule tables.
 using CondicaoDemonstrativo = bool (*)(const ValoresDemonstrativo&);
+
+// True when none of the refusal stages of a sheet's admission holds for the statement.
+inline bool admitida(const std::vector<CondicaoDemonstrativo>& recusas, const ValoresDemonstrativo& d) {
+    for (auto recusa : recusas)
+        if (recusa(d)) return false;
+    return true;
+}
 
 namespace classificacao {
 

@@ -2,6 +2,7 @@
 // A whole import file for the structure tests, record by record from the record-field
 // descriptions: a sound file of every record family that a test then breaks in one place.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ inline std::map<std::string, std::string> camposR01() {
             {"MetodoDeterminacaoCreditos", "1"}};
 }
 
+// Field values a over which b is laid.
+inline std::map<std::string, std::string> mais(std::map<std::string, std::string> a,
+                                               const std::map<std::string, std::string>& b) {
+    for (const auto& [c, v] : b) a[c] = v;
+    return a;
+}
+
 // Builds a record of a layout from field values, as the file holds it (no check value).
 inline std::string montar(const LayoutRegistro& l, const std::map<std::string, std::string>& campos) {
     MontadorRegistro m(l);
@@ -65,7 +73,14 @@ struct ArquivoImportacaoTeste {
     // The records after R01, without check values; "T9" stands for the closing record, whose
     // count is filled in from the records before it.
     std::vector<std::string> registros;
-    std::string contagemT9;  // a count written as it stands instead of the right one
+    std::string contagemT9;
+
+    // An edit that puts records before the one at a position of `registros`.
+    static std::function<void(ArquivoImportacaoTeste&)> inserir(std::size_t antesDe, std::vector<std::string> novos) {
+        return [=](ArquivoImportacaoTeste& a) {
+            a.registros.insert(a.registros.begin() + static_cast<long>(antesDe), novos.begin(), novos.end());
+        };
+    }  // a count written as it stands instead of the right one
 
     ArquivoImportacaoTeste() {
         registros = {

@@ -63,10 +63,6 @@ std::vector<Mensal> mensais() {
         {"AliquotasDiferenciadasContribuinte", "0"}, {"AliquotasDiferenciadasSubstituto", "0"},
         {"AliquotasUnidadeProdutoContribuinte", "0"}, {"AliquotasUnidadeProdutoSubstituto", "0"},
         {"InclusaoSimples", "0"}};
-    auto com = [](std::map<std::string, std::string> a, const std::map<std::string, std::string>& b) {
-        for (const auto& [c, v] : b) a[c] = v;
-        return a;
-    };
     return {
         {"PJ em geral no regime cumulativo",
          {{"RegimeApuracao", "3"}, {"RegimeApuracaoCreditosImportacao", "0"}, {"MetodoDeterminacaoCreditos", " "},
@@ -116,13 +112,13 @@ std::vector<Mensal> mensais() {
           {"17B", "02", {{5, "4,00"}}},
           {"25B", "02", {{1, "2,00"}}}},
          {}},
-        {"instituição financeira", com(semRegime, {{"QualificacaoPJ", "03"}, {"DescontoCreditosTransferidosSucedidas", "2"}}),
+        {"instituição financeira", mais(semRegime, {{"QualificacaoPJ", "03"}, {"DescontoCreditosTransferidosSucedidas", "2"}}),
          {{"08B", "01", {{1, "10000,00"}, {28, "65,00"}}},
           {"15A", "01", {{1, "65,00"}, {22, "65,00"}}},
           {"18B", "01", {{1, "10000,00"}, {26, "400,00"}}},
           {"25A", "01", {{1, "400,00"}, {22, "400,00"}}}},
          {}},
-        {"isenta fechada de previdência", com(semRegime, {{"QualificacaoPJ", "06"}, {"TipoEntidade", "08"}}),
+        {"isenta fechada de previdência", mais(semRegime, {{"QualificacaoPJ", "06"}, {"TipoEntidade", "08"}}),
          {{"08C", "01", {{1, "100,00"}, {17, "0,65"}}},
           {"15A", "01", {{1, "0,65"}}},
           {"18C", "01", {{1, "100,00"}}},

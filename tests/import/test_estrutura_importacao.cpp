@@ -66,7 +66,9 @@ protected:
             std::vector<Item> obtidos = itensCompletos(lista);
             if (soDoR01) std::erase_if(obtidos, [](const Item& i) { return i.registro != 2 || i.tipo != "R01 "; });
             EXPECT_EQ(obtidos, c.esperados) << ::testing::PrintToString(itensCompletos(lista));
-            if (!soDoR01) EXPECT_EQ(r, c.esperados.empty());
+            if (!soDoR01) {
+                EXPECT_EQ(r, c.esperados.empty());
+            }
             EXPECT_NE(nome, "antigo");
         }
     }
@@ -213,10 +215,6 @@ auto r01(std::map<std::string, std::string> campos) {
 TEST_F(EstruturaTeste, RegistroR01Campos01a14) {
     const std::map<std::string, std::string> fevereiro = {
         {"MesAno", "200902"}, {"PeriodoInicial", "20090201"}, {"PeriodoFinal", "20090228"}};
-    auto mais = [](std::map<std::string, std::string> a, const std::map<std::string, std::string>& b) {
-        for (const auto& [c, v] : b) a[c] = v;
-        return a;
-    };
     // Qualification 02: no regime, no options, no Simples.
     const std::map<std::string, std::string> corretora = {
         {"QualificacaoPJ", "02"}, {"RegimeApuracao", "0"}, {"RegimeApuracaoCreditosImportacao", "0"},
@@ -338,10 +336,6 @@ TEST_F(EstruturaTeste, RegistroR01Campos15a28) {
     const std::map<std::string, std::string> fevereiro = {
         {"MesAno", "200902"}, {"PeriodoInicial", "20090201"}, {"PeriodoFinal", "20090214"},
         {"InclusaoSimples", "1"}, {"DataInclusao", "20090215"}};
-    auto mais = [](std::map<std::string, std::string> a, const std::map<std::string, std::string>& b) {
-        for (const auto& [c, v] : b) a[c] = v;
-        return a;
-    };
     auto qualificacao = [](std::string q, std::string e = "00") {
         return std::map<std::string, std::string>{{"QualificacaoPJ", q},
                                                   {"TipoEntidade", e},
@@ -442,9 +436,7 @@ TEST_F(EstruturaTeste, RegistroR01Campos15a28) {
 }
 
 TEST_F(EstruturaTeste, DespachoEOutrosRegistros) {
-    auto inserir = [](std::size_t antesDe, std::string registro) {
-        return [=](ArquivoImportacaoTeste& a) { a.registros.insert(a.registros.begin() + static_cast<long>(antesDe), registro); };
-    };
+    auto inserir = [](std::size_t antesDe, std::string registro) { return ArquivoImportacaoTeste::inserir(antesDe, {registro}); };
     const std::string r02 = ArquivoImportacaoTeste().registros[0];
     executar({
         {"registro R26B", inserir(3, "R26B" + std::string(160, '0')), {{"900070", 6, "R26B", ""}}},
@@ -534,11 +526,7 @@ TEST_F(EstruturaTeste, CabecalhoRecusadoDeixaACopiaVazia) {
 }
 
 TEST_F(EstruturaTeste, FamiliasDeRegistrosDeFicha) {
-    auto inserir = [](std::size_t antesDe, std::vector<std::string> registros) {
-        return [=](ArquivoImportacaoTeste& a) {
-            a.registros.insert(a.registros.begin() + static_cast<long>(antesDe), registros.begin(), registros.end());
-        };
-    };
+    const auto inserir = &ArquivoImportacaoTeste::inserir;
     using A = ArquivoImportacaoTeste;
     const std::string calculo09A = montar(layoutRegistro(FamiliaRegistro::CalculoProduto),
                                           {{"TipoRegistro", "R09A"}, {"Codigo", "22030000"}, {"Mes", "02"}});

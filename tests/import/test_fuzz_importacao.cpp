@@ -123,11 +123,12 @@ private:
     std::mt19937 mGerador;
 };
 
-// Names, sizes and times of every file below a folder.
+// Names, sizes and times of every file below a folder (or in it alone).
+template <class Iterador = fs::recursive_directory_iterator>
 std::set<std::string> retrato(const fs::path& pasta) {
     std::set<std::string> r;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(pasta, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = Iterador(pasta, ec); it != Iterador(); it.increment(ec)) {
         if (ec) break;
         std::error_code e2;
         const auto tamanho = it->is_regular_file(e2) ? it->file_size(e2) : 0;
@@ -146,7 +147,8 @@ TEST(FuzzImportacao, MutantesSemQuedaSemExcecaoSemArquivoGravado) {
         for (std::size_t i = 0; i < seeds.size(); ++i) gravarBytes(fs::path(corpus) / ("semente" + std::to_string(i)), seeds[i]);
     }
     const auto antesPrograma = retrato(programa.pasta());
-    const auto antesAqui = retrato(fs::current_path());
+    // A write by a relative name would land in the working folder.
+    const auto antesAqui = retrato<fs::directory_iterator>(fs::current_path());
 
     // The seeds themselves: the sound file passes, its variants are judged without failing.
     for (const auto& s : seeds)
@@ -158,7 +160,7 @@ TEST(FuzzImportacao, MutantesSemQuedaSemExcecaoSemArquivoGravado) {
         ASSERT_NO_THROW(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(m.data()), m.size())) << "mutante " << i;
     }
     EXPECT_EQ(retrato(programa.pasta()), antesPrograma);
-    EXPECT_EQ(retrato(fs::current_path()), antesAqui);
+    EXPECT_EQ(retrato<fs::directory_iterator>(fs::current_path()), antesAqui);
 }
 
 }  // namespace
