@@ -16,6 +16,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho);
+extern long gArquivosAprovadosFuzzImportacao;
 
 namespace {
 
@@ -153,12 +154,17 @@ TEST(FuzzImportacao, MutantesSemQuedaSemExcecaoSemArquivoGravado) {
     // The seeds themselves: the sound file passes, its variants are judged without failing.
     for (const auto& s : seeds)
         EXPECT_NO_THROW(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
+    const long aprovadosSementes = gArquivosAprovadosFuzzImportacao;
+    EXPECT_GE(aprovadosSementes, 3);
     Mutador mutador(20260127);
     const int cMUTANTES = 20000;
     for (int i = 0; i < cMUTANTES; ++i) {
         const std::string m = mutador.mutar(seeds[static_cast<std::size_t>(i) % seeds.size()]);
         ASSERT_NO_THROW(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(m.data()), m.size())) << "mutante " << i;
     }
+    // Some mutants still pass (a changed amount, a swapped pair of sheet records), so the
+    // generated name of a passing file is put to the test too.
+    EXPECT_GT(gArquivosAprovadosFuzzImportacao, aprovadosSementes);
     EXPECT_EQ(retrato(programa.pasta()), antesPrograma);
     EXPECT_EQ(retrato<fs::directory_iterator>(fs::current_path()), antesAqui);
 }

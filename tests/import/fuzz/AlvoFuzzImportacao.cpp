@@ -61,6 +61,10 @@ ValoresDemonstrativo valoresDoR01(std::string_view r01) {
 
 }  // namespace
 
+// Inputs that passed the structure check so far (the suite makes sure its mutants reach the
+// generated name).
+long gArquivosAprovadosFuzzImportacao = 0;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
 #ifdef ZEZAV_PROGRAMA
     if (zezav::Programa::pasta().empty()) zezav::Programa::pasta(ZEZAV_PROGRAMA);
@@ -77,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     std::string nome;
     // The extension switches the delivery-file rules on or off.
     const bool passou = p.validarImportacaoFaseI(arquivo, tamanho % 2 ? "fuzz.dec" : "fuzz.imp", lista, nome);
+    if (passou) ++gArquivosAprovadosFuzzImportacao;
     if (passou && !nomeGeradoValido(nome)) std::abort();
     if (passou != (lista.QuantidadePendencias() == 0)) std::abort();
 
