@@ -8,6 +8,24 @@ namespace zezav {
 class ContextoVerificacao;
 class Ficha;
 
+// Identification sheets.
+void verificarFichaDadosIniciais(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaDadosCadastrais(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaDadosRepresentanteResponsavel(Ficha& ficha, ContextoVerificacao& contexto);
+// Product registration sheets.
+void verificarFichaCadastroProdutosAliquotasDiferenciadas(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCadastroProdutosAliquotasDiferenciadasSubst(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCadastroProdutosUnidadeDeProduto(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCadastroProdutosUnidadeDeProdutoSubst(Ficha& ficha, ContextoVerificacao& contexto);
+// Product calculation sheets.
+void verificarFichaCalculoPISAliquotasDiferenciadas(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCalculoPISAliquotasDiferenciadasSubstituto(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCalculoPISAliquotasUnidade(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCalculoPISAliquotasUnidadeSubstituto(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCalculoCofinsAliquotasDiferenciadas(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCalculoCofinsAliquotasDiferenciadasSubstituto(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCalculoCofinsAliquotasUnidade(Ficha& ficha, ContextoVerificacao& contexto);
+void verificarFichaCalculoCofinsAliquotasUnidadeSubstituto(Ficha& ficha, ContextoVerificacao& contexto);
 // Credits on domestic acquisitions and on imports (three columns).
 void verificarFichaApuracaoPISNaoCumulativoMercadoInterno(Ficha& ficha, ContextoVerificacao& contexto);
 void verificarFichaApuracaoPISNaoCumulativoImportacao(Ficha& ficha, ContextoVerificacao& contexto);

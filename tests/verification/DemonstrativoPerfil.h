@@ -7,13 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "comum/ProgramaTemporario.h"
 #include "core/S_Mensagem.h"
+#include "model/E_FichaGenColsProduto.h"
 #include "model/E_FichaGenericoColunas.h"
+#include "model/E_FichaIdentificacao.h"
+#include "model/E_FichaSelecaoProdutos.h"
 #include "model/E_ListaPendencias.h"
 #include "model/Perfil.h"
 #include "model/PerfilChave.h"
@@ -22,7 +27,9 @@
 #include "model/motor/PlanilhaTeste.h"
 #include "reference/ListasFixas.h"
 #include "reference/Produto.h"
+#include "reference/S_CNPJ.h"
 #include "reference/S_Meses.h"
+#include "reference/S_Produto.h"
 #include "verification/ContextoVerificacao.h"
 #include "verification/S_Verificacao.h"
 
@@ -31,6 +38,7 @@ namespace zezav::teste {
 // A classification of the shipped profile table.
 struct Classificacao {
     std::string qualificacao, entidade, regime, importacao;
+    bool produtos = true;  // the options of the four product registers
 };
 inline const Classificacao cGERAL_NAO_CUMULATIVO{"1", "0", "1", "1"};     // 06A 06B 07A 16A 16B 17A
 inline const Classificacao cGERAL_PARCIAL{"1", "0", "2", "1"};            // 06A 06B 07B 16A 16B 17B
@@ -38,6 +46,7 @@ inline const Classificacao cGERAL_CUMULATIVO{"1", "0", "3", "0"};         // 08A
 inline const Classificacao cFINANCEIRA{"3", "0", "0", "0"};               // 08B 18B
 inline const Classificacao cPREVIDENCIA_FECHADA{"6", "8", "0", "0"};      // 08C 18C
 inline const Classificacao cISENTA_NAO_CUMULATIVO{"6", "4", "1", "1"};    // 16A 16B 17A, typed
+inline const Classificacao cGERAL_SEM_PRODUTOS{"1", "0", "1", "1", false};
 
 inline PerfilChave chaveDoPerfil(const Classificacao& c) {
     PerfilChave chave;
@@ -45,11 +54,12 @@ inline PerfilChave chaveDoPerfil(const Classificacao& c) {
     chave.TipoEntidade(c.entidade);
     chave.Regime(c.regime);
     chave.RegimeApuracaoCreditosImportacao(c.importacao);
-    // Every option on: the profile holds every sheet it can hold.
-    chave.AliquotasDiferenciadasContribuinte("1");
-    chave.AliquotasDiferenciadasSubstituto("1");
-    chave.AliquotasUnidadeProdutoContribuinte("1");
-    chave.AliquotasUnidadeProdutoSubstituto("1");
+    // Every other option on: the profile holds every sheet it can hold.
+    const std::string produtos = c.produtos ? "1" : "2";
+    chave.AliquotasDiferenciadasContribuinte(produtos);
+    chave.AliquotasDiferenciadasSubstituto(produtos);
+    chave.AliquotasUnidadeProdutoContribuinte(produtos);
+    chave.AliquotasUnidadeProdutoSubstituto(produtos);
     chave.AdicaoContribuicaoDiferida("1");
     chave.DiferimentoContribuicao("1");
     chave.CreditosTransferidosSucedidas("1");
@@ -96,6 +106,11 @@ public:
         for (const auto& entrada : mPerfil->Fichas()) {
             Ficha& ficha = *entrada.valor;
             ficha.conteudo()->Meses(meses);
+            if (auto* produto = dynamic_cast<E_FichaGenColsProduto*>(ficha.conteudo())) {
+                produto->definirTiposDasLinhasPorMesColuna(ficha.Numero(), aspecto);
+                produto->Demonstrativo(this);
+                continue;
+            }
             auto* loja = dynamic_cast<E_FichaGenericoColunas*>(ficha.conteudo());
             if (!loja || !ficha.Linhas()) continue;
             loja->definirTiposDasLinhasPorMesColuna(*ficha.Linhas(), ficha.Numero(), aspecto);
@@ -103,6 +118,67 @@ public:
             lojas.push_back(loja);
         }
         for (auto* loja : lojas) mServicoFicha->associarOuvidoresDeAlteracaoDeValor(*loja, this);
+        // Each product register tells its PIS/Pasep calculation sheet, then the Cofins one.
+        for (const auto& [cadastro, pis, cofins] : {std::tuple{"04A", "09A", "19A"}, std::tuple{"04B", "09B", "19B"},
+                                                    std::tuple{"05A", "10A", "20A"}, std::tuple{"05B", "10B", "20B"}}) {
+            auto* registro = dynamic_cast<E_FichaSelecaoProdutos*>(ConteudoFicha(cadastro));
+            if (!registro) continue;
+            registro->Ficha(cadastro);
+            for (const char* calculo : {pis, cofins})
+                if (auto* c = dynamic_cast<E_FichaGenColsProduto*>(ConteudoFicha(calculo))) registro->InserirOuvidor(c);
+        }
+    }
+
+    // Registers a product of the register's table on the register (and its calculation sheets).
+    bool registrarProduto(const std::string& cadastro, const std::string& codigo) {
+        static const std::map<std::string, TabelaProduto> tabelas{{"04A", TabelaProduto::ADContribuinte},
+                                                                  {"04B", TabelaProduto::ADSubstituto},
+                                                                  {"05A", TabelaProduto::AUContribuinte},
+                                                                  {"05B", TabelaProduto::AUSubstituto}};
+        auto produto = mServicoProdutos.obterProdutoPorCodigo(tabelas.at(cadastro), codigo);
+        auto* registro = dynamic_cast<E_FichaSelecaoProdutos*>(ConteudoFicha(cadastro));
+        return produto && registro && registro->InserirProduto(produto, 1, static_cast<int>(mDados.numerosMes.size()));
+    }
+    // The inner value store of a product calculation sheet (one line per product).
+    E_FichaGenericoColunas& lojaProdutos(const std::string& numero) {
+        auto* c = dynamic_cast<E_FichaGenColsProduto*>(ficha(numero).conteudo());
+        if (!c || c->ObjetoUnicoTela().Count() == 0) throw std::invalid_argument("ficha sem produtos: " + numero);
+        return *c->ObjetoUnicoTela().Item(1);
+    }
+    // Writes a product line's cell through the engine: "F09A/L001/C02".
+    bool escreverProduto(const std::string& endereco, const std::string& texto, int mes = 1) {
+        auto e = celula(endereco, mes);
+        bool resultado = true;
+        lojaProdutos(e.ficha).Valores(e.mes, e.coluna, e.linha, texto, resultado);
+        return resultado;
+    }
+    std::string lerProduto(const std::string& endereco, int mes = 1) {
+        auto e = celula(endereco, mes);
+        return lojaProdutos(e.ficha).Valores(e.mes, e.coluna, e.linha);
+    }
+
+    // Identification sheets filled in correctly.
+    void preencherIdentificacao() {
+        auto& ini = dynamic_cast<E_FichaDadosIniciais&>(*ficha("01").conteudo());
+        ini.Tipo("0");
+        ini.RegimeApuracao(mDados.chave.RegimeApuracao);
+        ini.MetodoDeterminacaoCreditos("1");
+        auto& cad = dynamic_cast<E_FichaDadosCadastrais&>(*ficha("02").conteudo());
+        cad.NomeEmpresarial("EMPRESA EXEMPLO LTDA");
+        cad.NaturezaJuridica("2062");
+        cad.TipoLogradouro("RUA");
+        cad.Logradouro("DAS FLORES");
+        cad.Municipio("BRASILIA");
+        cad.UF("DF");
+        cad.CEP("70000000");
+        cad.DDDTelefone("61");
+        cad.Telefone("33334444");
+        cad.CorreioEletronico("contato@exemplo.com.br");
+        auto& rep = dynamic_cast<E_FichaDadosRepresResp&>(*ficha("03").conteudo());
+        rep.NomeRepresentante("JOSE DA SILVA");
+        rep.CPFRepresentante("11144477735");
+        rep.NomeResponsavel("MARIA SOUZA");
+        rep.CPFResponsavel("52998224725");
     }
 
     IConteudoValor* ConteudoFicha(std::string_view numero) const override {
@@ -147,6 +223,7 @@ public:
 
 private:
     std::shared_ptr<S_Ficha> mServicoFicha = std::make_shared<S_Ficha>();
+    S_Produto mServicoProdutos;
     std::unique_ptr<Perfil> mPerfil;
     DadosVerificacao mDados;
 };
@@ -195,6 +272,8 @@ inline std::shared_ptr<S_Verificacao> servicoVerificacao() {
     auto s = std::make_shared<S_Verificacao>();
     s->ServicoMensagem(std::make_shared<S_Mensagem>());
     s->ServicoMeses(std::make_shared<S_Meses>());
+    s->ServicoCNPJ(std::make_shared<S_CNPJ>());
+    s->ServicoProdutos(std::make_shared<S_Produto>());
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include "core/IJanelaProgresso.h"
 #include "model/PerfisDistribuidos.h"
 #include "verification/VerificacaoLinhas.h"
+#include "verification/VerificacaoProdutos.h"
 
 namespace zezav {
 namespace {
@@ -26,6 +27,10 @@ std::set<std::string> codigosDeRecalculoETransporte() {
             for (const auto& c : {regra.pis, regra.cofins})
                 if (!c.ausente()) codigos.insert(std::string(c.codigo));
         }
+    // The product sheets: their carried sales and bases, and the rate the product sheet wrote.
+    for (const auto& f : familiasCalculoProdutos())
+        for (const auto& c : {f.valorTransportado, f.baseTransportada, f.aliquota})
+            if (!c.ausente()) codigos.insert(std::string(c.codigo));
     return codigos;
 }
 
@@ -41,10 +46,24 @@ TEST_F(PreenchidoPeloMotor, NenhumItemDeRecalculoOuTransporte) {
     for (const auto& oferecido : perfis) {
         const std::string onde = "perfil " + oferecido.numero + " (transferidos " + oferecido.transferidos + ")";
         teste::DemonstrativoPerfil demo(oferecido.chave, oferecido.aspecto, {7, 8});
+        // Two products on every register the profile has.
+        for (const auto& [cadastro, a, b] : {std::tuple{"04A", "090100101", "090100201"},
+                                             std::tuple{"04B", "090100101", "090100201"},
+                                             std::tuple{"05A", "100100101", "100100201"},
+                                             std::tuple{"05B", "100100101", "100100201"}})
+            if (demo.perfil().ObterFichaPorNumero(cadastro)) {
+                ASSERT_TRUE(demo.registrarProduto(cadastro, a)) << onde;
+                ASSERT_TRUE(demo.registrarProduto(cadastro, b)) << onde;
+            }
         for (const auto& entrada : demo.perfil().Fichas()) {
-            auto* loja = dynamic_cast<E_FichaGenericoColunas*>(entrada.valor->conteudo());
+            E_FichaGenericoColunas* loja = dynamic_cast<E_FichaGenericoColunas*>(entrada.valor->conteudo());
+            int posicoes = loja ? entrada.valor->Linhas()->Count() : 0;
+            if (auto* produtos = dynamic_cast<E_FichaGenColsProduto*>(entrada.valor->conteudo());
+                produtos && produtos->ObjetoUnicoTela().Count() > 0) {
+                loja = produtos->ObjetoUnicoTela().Item(1).get();
+                posicoes = loja->Linhas();
+            }
             if (!loja) continue;
-            const int posicoes = entrada.valor->Linhas()->Count();
             for (int m = 1; m <= loja->Meses(); ++m)
                 for (int c = 1; c <= loja->Colunas(); ++c)
                     for (int p = 1; p <= posicoes; ++p) {

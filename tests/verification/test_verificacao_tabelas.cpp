@@ -16,7 +16,10 @@
 #include "model/EnderecoCelula.h"
 #include "model/PerfisDistribuidos.h"
 #include "verification/DespachoVerificacao.h"
+#include "model/E_FichaIdentificacao.h"
 #include "verification/ResultadoVerificacao.h"
+#include "verification/VerificacaoCadastro.h"
+#include "verification/VerificacaoProdutos.h"
 #include "verification/VerificacaoLinhas.h"
 
 // Expected items name only the fields they need; the rest stay empty on purpose.
@@ -35,6 +38,18 @@ std::map<std::string, std::string> codigosDasRegras() {
             for (const auto& [codigo, ficha] :
                  {std::pair{regra.pis, familia->fichaPis}, std::pair{regra.cofins, familia->fichaCofins}})
                 if (!codigo.ausente()) codigos[std::string(codigo.codigo)] = std::string(ficha) + ": " + std::string(regra.sentido);
+    for (const auto& r : regrasDadosIniciais()) codigos[std::string(r.codigo)] = "01";
+    for (const auto& r : regrasDadosCadastrais()) codigos[std::string(r.codigo)] = "02";
+    for (const auto& r : regrasPessoa())
+        for (auto c : {r.codigo, r.codigo2})
+            if (!c.empty()) codigos[std::string(c)] = "03";
+    for (const auto& f : familiasCadastroProdutos())
+        for (auto c : {f.vazio, f.regimeNaoCumulativo, f.imuneOuCumulativo, f.validade})
+            if (!c.empty()) codigos[std::string(c)] = std::string(f.ficha);
+    for (const auto& f : familiasCalculoProdutos())
+        for (const auto& c : {f.ambosZero, f.valorZero, f.baseZero, f.baseAcimaValor, f.valorTransportado,
+                              f.baseTransportada, f.aliquota})
+            if (!c.ausente()) codigos[std::string(c.codigo)] = std::string(f.ficha);
     return codigos;
 }
 
@@ -51,6 +66,10 @@ std::multimap<int, std::string> parametrosDasRegras() {
                     daRegra.insert(codigo.parametroDaLinha(linha));
                 for (int f : daRegra) flags.emplace(f, std::string(ficha) + ": " + std::string(regra.sentido));
             }
+    for (const auto& f : familiasCalculoProdutos())
+        for (const auto& c : {f.ambosZero, f.valorZero, f.baseZero, f.baseAcimaValor, f.valorTransportado,
+                              f.baseTransportada, f.aliquota})
+            if (c.parametro) flags.emplace(c.parametro, std::string(f.ficha) + ": " + std::string(c.codigo));
     return flags;
 }
 
@@ -58,7 +77,7 @@ TEST_F(Tabelas, TodoCodigoDasRegrasEErroOuAviso) {
     auto tabela = F_Mensagem::construirDeTexto(lerTextoTabela(Programa::caminhoTabela("mensagens.xml").string()));
     ASSERT_TRUE(tabela);
     const auto codigos = codigosDasRegras();
-    EXPECT_GT(codigos.size(), 100u);
+    EXPECT_GT(codigos.size(), 200u);
     for (const auto& [codigo, regra] : codigos) {
         auto m = tabela->Item("M" + codigo);
         ASSERT_TRUE(m) << "código sem linha em mensagens.xml: " << codigo << " (" << regra << ")";
