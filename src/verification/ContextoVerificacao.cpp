@@ -7,10 +7,27 @@
 #include "model/E_ListaPendencias.h"
 #include "model/Ficha.h"
 #include "reference/IRegistrosFicha.h"
+#include "reference/ListasFixas.h"
+#include "statement/Demonstrativo.h"
 #include "verification/ResultadoVerificacao.h"
 #include "verification/S_Verificacao.h"
 
 namespace zezav {
+
+DadosVerificacao dadosDoDemonstrativo(Demonstrativo& demonstrativo) {
+    DadosVerificacao dados;
+    dados.fichas = &demonstrativo;
+    dados.demonstrativo = &demonstrativo;
+    if (const auto& meses = demonstrativo.Meses())
+        for (const auto& m : *meses) dados.numerosMes.push_back(m.valor->NumeroMes());
+    dados.chave.Tipo = demonstrativo.Tipo();
+    dados.chave.MesAno = demonstrativo.MesAno();
+    dados.chave.RegimeApuracao = demonstrativo.RegimeApuracao();
+    dados.chave.QualificacaoPJ = demonstrativo.QualificacaoPJ();
+    dados.chave.PeriodoInicial = demonstrativo.PeriodoInicial();
+    dados.chave.PeriodoFinal = demonstrativo.PeriodoFinal();
+    return dados;
+}
 
 int ContextoVerificacao::numeroMes(int posicao) const {
     if (posicao < 1 || posicao > static_cast<int>(mDados.numerosMes.size()))

@@ -40,6 +40,11 @@ struct DadosVerificacao {
     const Demonstrativo* demonstrativo = nullptr;  // the statement itself, for checks of its records
 };
 
+// What the driver reads of a statement: its sheets, the calendar number of each month of its
+// period, its key values. Throws when a key value cannot be read (the statement has no
+// initial-data sheet).
+DadosVerificacao dadosDoDemonstrativo(Demonstrativo& demonstrativo);
+
 class ContextoVerificacao {
 public:
     ContextoVerificacao(S_Verificacao& servico, const DadosVerificacao& dados, E_ListaPendencias& lista)

@@ -13,6 +13,7 @@
 #include "model/Operacoes.h"
 #include "model/Perfil.h"
 #include "model/S_Ficha.h"
+#include "statement/Demonstrativo.h"
 #include "reference/ListasFixas.h"
 #include "reference/S_Calendario.h"
 #include "reference/S_Meses.h"
@@ -42,6 +43,23 @@ bool compilacaoListaParametros() {
 }
 
 }  // namespace
+
+ResultadoVerificacao S_Verificacao::verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
+                                                        std::shared_ptr<E_ListaPendencias>& lista) {
+    DadosVerificacao dados;
+    Perfil* perfil = nullptr;
+    try {
+        perfil = demonstrativo.Perfil();
+        if (!perfil) throw ErroVerificacao("demonstrativo sem perfil");
+        dados = dadosDoDemonstrativo(demonstrativo);
+    } catch (const std::exception& e) {
+        depurar(rotuloErro("S_Verificacao - verificarPendencias", 5, e.what(), "zezav"));
+        lista = std::make_shared<E_ListaPendencias>();
+        lista->inserir(criarPendencia(cMSG_VERIFICACAO_INTERROMPIDA, nullptr, 0, 0, 0));
+        return ResultadoVerificacao::Falhou;
+    }
+    return verificarPendencias(*perfil, dados, progresso, lista);
+}
 
 ResultadoVerificacao S_Verificacao::verificarPendencias(Perfil& perfil, const DadosVerificacao& dados,
                                                         IJanelaProgresso& progresso,

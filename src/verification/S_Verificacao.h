@@ -47,6 +47,11 @@ public:
     void ServicoCPF(std::shared_ptr<S_CPF> servico) { mServicoCPF = std::move(servico); }
     const std::shared_ptr<S_CPF>& ServicoCPF() const { return mServicoCPF; }
 
+    // Verifies the statement: its profile's sheets, its months, its key values (below). Traps
+    // everything: a statement whose profile or key values cannot be read gives Falhou too.
+    ResultadoVerificacao verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
+                                             std::shared_ptr<E_ListaPendencias>& lista);
+
     // Verifies the sheets of perfil. lista always receives a new list (whatever it held): one
     // flag record per month from the month of PeriodoInicial to that of PeriodoFinal, and the
     // items in profile order. The progress window goes from 0 to 100 (sheets done / sheets ×

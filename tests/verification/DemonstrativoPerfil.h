@@ -24,6 +24,8 @@
 #include "model/PerfilChave.h"
 #include "model/S_Ficha.h"
 #include "model/S_Perfil.h"
+#include "statement/Demonstrativo.h"
+#include "statement/F_Demonstrativo.h"
 #include "model/motor/PlanilhaTeste.h"
 #include "reference/ListasFixas.h"
 #include "reference/Produto.h"
@@ -48,147 +50,31 @@ inline const Classificacao cPREVIDENCIA_FECHADA{"6", "8", "0", "0"};      // 08C
 inline const Classificacao cISENTA_NAO_CUMULATIVO{"6", "4", "1", "1"};    // 16A 16B 17A, typed
 inline const Classificacao cGERAL_SEM_PRODUTOS{"1", "0", "1", "1", false};
 
-inline PerfilChave chaveDoPerfil(const Classificacao& c) {
-    PerfilChave chave;
-    chave.TipoContribuinte(c.qualificacao);
-    chave.TipoEntidade(c.entidade);
-    chave.Regime(c.regime);
-    chave.RegimeApuracaoCreditosImportacao(c.importacao);
-    // Every other option on: the profile holds every sheet it can hold.
-    const std::string produtos = c.produtos ? "1" : "2";
-    chave.AliquotasDiferenciadasContribuinte(produtos);
-    chave.AliquotasDiferenciadasSubstituto(produtos);
-    chave.AliquotasUnidadeProdutoContribuinte(produtos);
-    chave.AliquotasUnidadeProdutoSubstituto(produtos);
-    chave.AdicaoContribuicaoDiferida("1");
-    chave.DiferimentoContribuicao("1");
-    chave.CreditosTransferidosSucedidas("1");
-    chave.ContribuicoesCreditosDifSucedidas("1");
-    chave.DescontoCreditosTransferidosSucedidas("1");
-    chave.AnoMes("202601");
-    return chave;
-}
-
-inline ChaveAspectoLinha aspectoDe(const Classificacao& c) {
-    ChaveAspectoLinha a;
-    a.PeriodoInicial = "20260101";
-    a.QualificacaoPJ = c.qualificacao;
-    a.TipoEntidade = c.entidade;
-    a.RegimeApuracao = c.regime;
-    a.RegimeApuracaoCreditosImportacao = c.importacao;
-    a.CreditosTransferidosSucedidas = "1";
-    return a;
-}
-
+// A statement of the shipped tables, built by the statement builder (profile, line rules,
+// product links, listeners, every cell "0,00"), with the identifying values a new statement
+// gets: an original monthly or semiannual statement of 2026 over the given calendar months.
 class DemonstrativoPerfil : public IFichasDemonstrativo {
 public:
-    // A statement of the classification whose period runs over the given calendar months of
-    // 2026 (one month: monthly; several: a half-year).
-    DemonstrativoPerfil(const Classificacao& classificacao, std::vector<int> numerosMes = {1})
-        : DemonstrativoPerfil(chaveDoPerfil(classificacao), aspectoDe(classificacao), std::move(numerosMes)) {}
-
-    DemonstrativoPerfil(const PerfilChave& chave, const ChaveAspectoLinha& aspecto, std::vector<int> numerosMes) {
-        S_Perfil servicoPerfil;
-        servicoPerfil.ServicoFicha(mServicoFicha);
-        mPerfil = servicoPerfil.obterPorChave(chave);
-        if (!mPerfil) throw std::runtime_error("classificação sem perfil nas tabelas");
-        const auto dois = [](int m) { return std::string(m < 10 ? "0" : "") + std::to_string(m); };
-        mDados.fichas = this;
-        mDados.numerosMes = numerosMes;
-        mDados.chave.Tipo = "0";
-        mDados.chave.MesAno = "2026" + dois(numerosMes.back());
-        mDados.chave.RegimeApuracao = aspecto.RegimeApuracao;
-        mDados.chave.QualificacaoPJ = aspecto.QualificacaoPJ;
-        mDados.chave.PeriodoInicial = "2026" + dois(numerosMes.front()) + "01";
-        mDados.chave.PeriodoFinal = "2026" + dois(numerosMes.back()) + "28";
-        const int meses = static_cast<int>(numerosMes.size());
-        std::vector<E_FichaGenericoColunas*> lojas;
-        for (const auto& entrada : mPerfil->Fichas()) {
-            Ficha& ficha = *entrada.valor;
-            ficha.conteudo()->Meses(meses);
-            if (auto* produto = dynamic_cast<E_FichaGenColsProduto*>(ficha.conteudo())) {
-                produto->definirTiposDasLinhasPorMesColuna(ficha.Numero(), aspecto);
-                produto->Demonstrativo(this);
-                continue;
-            }
-            auto* loja = dynamic_cast<E_FichaGenericoColunas*>(ficha.conteudo());
-            if (!loja || !ficha.Linhas()) continue;
-            loja->definirTiposDasLinhasPorMesColuna(*ficha.Linhas(), ficha.Numero(), aspecto);
-            loja->zerarValores();
-            lojas.push_back(loja);
-        }
-        for (auto* loja : lojas) mServicoFicha->associarOuvidoresDeAlteracaoDeValor(*loja, this);
-        // Each product register tells its PIS/Pasep calculation sheet, then the Cofins one.
-        for (const auto& [cadastro, pis, cofins] : {std::tuple{"04A", "09A", "19A"}, std::tuple{"04B", "09B", "19B"},
-                                                    std::tuple{"05A", "10A", "20A"}, std::tuple{"05B", "10B", "20B"}}) {
-            auto* registro = dynamic_cast<E_FichaSelecaoProdutos*>(ConteudoFicha(cadastro));
-            if (!registro) continue;
-            registro->Ficha(cadastro);
-            for (const char* calculo : {pis, cofins})
-                if (auto* c = dynamic_cast<E_FichaGenColsProduto*>(ConteudoFicha(calculo))) registro->InserirOuvidor(c);
-        }
+    DemonstrativoPerfil(const Classificacao& c, std::vector<int> numerosMes = {1}) {
+        const std::string produtos = c.produtos ? "1" : "2";
+        construir(numerosMes, c.qualificacao, c.entidade, c.regime, c.importacao,
+                  {produtos, produtos, produtos, produtos, "1", "1", "1", "1", "1"});
+    }
+    // Every classification of the shipped profile table (PerfisDistribuidos.h).
+    DemonstrativoPerfil(const PerfilChave& k, const ChaveAspectoLinha&, std::vector<int> numerosMes) {
+        construir(numerosMes, k.TipoContribuinte(), k.TipoEntidade(), k.Regime(), k.RegimeApuracaoCreditosImportacao(),
+                  {k.AliquotasDiferenciadasContribuinte(), k.AliquotasDiferenciadasSubstituto(),
+                   k.AliquotasUnidadeProdutoContribuinte(), k.AliquotasUnidadeProdutoSubstituto(),
+                   k.AdicaoContribuicaoDiferida(), k.DiferimentoContribuicao(), k.CreditosTransferidosSucedidas(),
+                   k.ContribuicoesCreditosDifSucedidas(), k.DescontoCreditosTransferidosSucedidas()});
     }
 
-    // Registers a product of the register's table on the register (and its calculation sheets).
-    bool registrarProduto(const std::string& cadastro, const std::string& codigo) {
-        static const std::map<std::string, TabelaProduto> tabelas{{"04A", TabelaProduto::ADContribuinte},
-                                                                  {"04B", TabelaProduto::ADSubstituto},
-                                                                  {"05A", TabelaProduto::AUContribuinte},
-                                                                  {"05B", TabelaProduto::AUSubstituto}};
-        auto produto = mServicoProdutos.obterProdutoPorCodigo(tabelas.at(cadastro), codigo);
-        auto* registro = dynamic_cast<E_FichaSelecaoProdutos*>(ConteudoFicha(cadastro));
-        return produto && registro && registro->InserirProduto(produto, 1, static_cast<int>(mDados.numerosMes.size()));
-    }
-    // The inner value store of a product calculation sheet (one line per product).
-    E_FichaGenericoColunas& lojaProdutos(const std::string& numero) {
-        auto* c = dynamic_cast<E_FichaGenColsProduto*>(ficha(numero).conteudo());
-        if (!c || c->ObjetoUnicoTela().Count() == 0) throw std::invalid_argument("ficha sem produtos: " + numero);
-        return *c->ObjetoUnicoTela().Item(1);
-    }
-    // Writes a product line's cell through the engine: "F09A/L001/C02".
-    bool escreverProduto(const std::string& endereco, const std::string& texto, int mes = 1) {
-        auto e = celula(endereco, mes);
-        bool resultado = true;
-        lojaProdutos(e.ficha).Valores(e.mes, e.coluna, e.linha, texto, resultado);
-        return resultado;
-    }
-    std::string lerProduto(const std::string& endereco, int mes = 1) {
-        auto e = celula(endereco, mes);
-        return lojaProdutos(e.ficha).Valores(e.mes, e.coluna, e.linha);
-    }
+    IConteudoValor* ConteudoFicha(std::string_view numero) const override { return mDemonstrativo->ConteudoFicha(numero); }
 
-    // Identification sheets filled in correctly.
-    void preencherIdentificacao() {
-        auto& ini = dynamic_cast<E_FichaDadosIniciais&>(*ficha("01").conteudo());
-        ini.Tipo("0");
-        ini.RegimeApuracao(mDados.chave.RegimeApuracao);
-        ini.MetodoDeterminacaoCreditos("1");
-        auto& cad = dynamic_cast<E_FichaDadosCadastrais&>(*ficha("02").conteudo());
-        cad.NomeEmpresarial("EMPRESA EXEMPLO LTDA");
-        cad.NaturezaJuridica("2062");
-        cad.TipoLogradouro("RUA");
-        cad.Logradouro("DAS FLORES");
-        cad.Municipio("BRASILIA");
-        cad.UF("DF");
-        cad.CEP("70000000");
-        cad.DDDTelefone("61");
-        cad.Telefone("33334444");
-        cad.CorreioEletronico("contato@exemplo.com.br");
-        auto& rep = dynamic_cast<E_FichaDadosRepresResp&>(*ficha("03").conteudo());
-        rep.NomeRepresentante("JOSE DA SILVA");
-        rep.CPFRepresentante("11144477735");
-        rep.NomeResponsavel("MARIA SOUZA");
-        rep.CPFResponsavel("52998224725");
-    }
-
-    IConteudoValor* ConteudoFicha(std::string_view numero) const override {
-        const Ficha* f = mPerfil->ObterFichaPorNumero(std::string(numero));
-        return f ? f->conteudo() : nullptr;
-    }
-
-    Perfil& perfil() { return *mPerfil; }
+    Demonstrativo& demonstrativo() { return *mDemonstrativo; }
+    Perfil& perfil() { return *mDemonstrativo->Perfil(); }
     Ficha& ficha(const std::string& numero) {
-        Ficha* f = mPerfil->ObterFichaPorNumero(numero);
+        Ficha* f = perfil().ObterFichaPorNumero(numero);
         if (!f) throw std::invalid_argument("perfil sem a ficha " + numero);
         return *f;
     }
@@ -219,12 +105,76 @@ public:
         l.Carregando(false);
     }
 
-    ~DemonstrativoPerfil() override = default;
+    // Registers a product of the register's table on the register (and its calculation sheets)
+    // for every month of the period.
+    bool registrarProduto(const std::string& cadastro, const std::string& codigo) {
+        static const std::map<std::string, TabelaProduto> tabelas{{"04A", TabelaProduto::ADContribuinte},
+                                                                  {"04B", TabelaProduto::ADSubstituto},
+                                                                  {"05A", TabelaProduto::AUContribuinte},
+                                                                  {"05B", TabelaProduto::AUSubstituto}};
+        auto produto = S_Produto().obterProdutoPorCodigo(tabelas.at(cadastro), codigo);
+        auto* registro = dynamic_cast<E_FichaSelecaoProdutos*>(ConteudoFicha(cadastro));
+        return produto && registro && registro->InserirProduto(produto, 1, static_cast<int>(mDados.numerosMes.size()));
+    }
+    // The inner value store of a product calculation sheet (one line per product).
+    E_FichaGenericoColunas& lojaProdutos(const std::string& numero) {
+        auto* c = dynamic_cast<E_FichaGenColsProduto*>(ficha(numero).conteudo());
+        if (!c || c->ObjetoUnicoTela().Count() == 0) throw std::invalid_argument("ficha sem produtos: " + numero);
+        return *c->ObjetoUnicoTela().Item(1);
+    }
+    // Writes a product line's cell through the engine: "F09A/L001/C02".
+    bool escreverProduto(const std::string& endereco, const std::string& texto, int mes = 1) {
+        auto e = celula(endereco, mes);
+        bool resultado = true;
+        lojaProdutos(e.ficha).Valores(e.mes, e.coluna, e.linha, texto, resultado);
+        return resultado;
+    }
+    std::string lerProduto(const std::string& endereco, int mes = 1) {
+        auto e = celula(endereco, mes);
+        return lojaProdutos(e.ficha).Valores(e.mes, e.coluna, e.linha);
+    }
+
+    // Identification sheets filled in correctly.
+    void preencherIdentificacao() {
+        auto& ini = *mDemonstrativo->DadosIniciais();
+        ini.MetodoDeterminacaoCreditos("1");
+        auto& cad = *mDemonstrativo->DadosCadastrais();
+        cad.NomeEmpresarial("EMPRESA EXEMPLO LTDA");
+        cad.NaturezaJuridica("2062");
+        cad.TipoLogradouro("RUA");
+        cad.Logradouro("DAS FLORES");
+        cad.Municipio("BRASILIA");
+        cad.UF("DF");
+        cad.CEP("70000000");
+        cad.DDDTelefone("61");
+        cad.Telefone("33334444");
+        cad.CorreioEletronico("contato@exemplo.com.br");
+        auto& rep = dynamic_cast<E_FichaDadosRepresResp&>(*ficha("03").conteudo());
+        rep.NomeRepresentante("JOSE DA SILVA");
+        rep.CPFRepresentante("11144477735");
+        rep.NomeResponsavel("MARIA SOUZA");
+        rep.CPFResponsavel("52998224725");
+    }
 
 private:
-    std::shared_ptr<S_Ficha> mServicoFicha = std::make_shared<S_Ficha>();
-    S_Produto mServicoProdutos;
-    std::unique_ptr<Perfil> mPerfil;
+    void construir(const std::vector<int>& numerosMes, const std::string& qualificacao, const std::string& entidade,
+                   const std::string& regime, const std::string& importacao, const std::vector<std::string>& o) {
+        static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const auto dois = [](int m) { return std::string(m < 10 ? "0" : "") + std::to_string(m); };
+        const std::string inicio = "2026" + dois(numerosMes.front()) + "01";
+        const std::string fim = "2026" + dois(numerosMes.back()) + std::to_string(dias[numerosMes.back() - 1]);
+        F_Demonstrativo fabrica;
+        mDemonstrativo = fabrica.Construir(inicio, fim, qualificacao, entidade, regime, importacao, o[0], o[1], o[2], o[3],
+                                           o[4], o[5], o[6], o[7], o[8]);
+        if (!mDemonstrativo) throw std::runtime_error("classificação sem demonstrativo nas tabelas");
+        mDemonstrativo->CNPJ("11222333000181");
+        mDemonstrativo->Periodicidade(numerosMes.size() == 1 ? "1" : "2");
+        mDemonstrativo->MesAno("2026" + dois(numerosMes.back()));
+        mDemonstrativo->Tipo("0");
+        mDados = dadosDoDemonstrativo(*mDemonstrativo);
+    }
+
+    std::unique_ptr<Demonstrativo> mDemonstrativo;
     DadosVerificacao mDados;
 };
 
