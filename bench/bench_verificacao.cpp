@@ -7,13 +7,12 @@
 
 #include <memory>
 
-#include "comum/ChavesDemonstrativo.h"
 #include "comum/DemonstrativoGrande.h"
+#include "comum/MaiorDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/IJanelaProgresso.h"
 #include "core/S_Mensagem.h"
-#include "core/TabelaXml.h"
 #include "model/E_ListaPendencias.h"
 #include "reference/IRegistrosFicha.h"
 #include "servicos/F_Servicos.h"
@@ -37,23 +36,7 @@ struct Caso {
         registrarCamadaVerificacao();
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
-        auto persistencia = servicos.PerDemonstrativo();
-        DocumentoTabela perfis;
-        perfis.carregar(lerTextoTabela(Programa::caminhoTabela("Perfis.xml").string()));
-        V_DemonstrativoChave chave;
-        int maisFichas = 0;
-        for (const auto& linha : perfis.linhas()) {
-            auto c = teste::chaveSemestral();
-            c.QualificacaoPJ(linha.atributo("TipoContribuinte"));
-            c.TipoEntidade(linha.atributo("TipoEntidade"));
-            c.RegimeApuracao(linha.atributo("Regime"));
-            c.RegimeApuracaoCreditosImportacao(linha.atributo("RegimeApuracaoCreditosImportacao"));
-            auto d = persistencia->fabricaDemonstrativo().Construir(c);
-            if (d && d->Perfil()->Fichas().Count() > maisFichas) {
-                maisFichas = d->Perfil()->Fichas().Count();
-                chave = c;
-            }
-        }
+        const auto chave = teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
         demonstrativo = servicos.Demonstrativo()->criar(chave);
         teste::preencher(*demonstrativo, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
     }
