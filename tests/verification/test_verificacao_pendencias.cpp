@@ -262,3 +262,53 @@ TEST(ListagemParametros, MarcadosPorMesEIndevidos) {
 
 }  // namespace
 }  // namespace zezav
+
+namespace zezav {
+namespace {
+
+// A line without a calculation in that month and column is never recomputed, whatever it
+// holds, also on the lines whose rules always give it one; and a sheet number of no dispatch
+// row adds nothing.
+std::unique_ptr<Ficha> fichaSemOperacoes(const std::string& numero) {
+    auto loja = std::make_unique<E_FichaGenericoColunas>();
+    loja->NumeroFicha(numero);
+    loja->Linhas(16);
+    loja->Colunas(3);
+    loja->Meses(1);
+    std::vector<int> itens;
+    for (int l = 1; l <= 16; ++l) itens.push_back(l);
+    loja->definirTiposDasLinhas(itens, "00", {});
+    loja->zerarValores();
+    for (int l : {1, 2, 4, 5, 6, 16})
+        for (int c : {1, 2}) {
+            bool r = true;
+            loja->Valores(1, c, l, "1000", r);  // a base whose contribution stays 0,00
+        }
+    auto ficha = std::make_unique<Ficha>();
+    ficha->Numero(numero);
+    ficha->conteudo(std::move(loja));
+    return ficha;
+}
+
+TEST(VerificacaoSemCalculo, LinhaSemOperacaoNaoERecalculada) {
+    teste::ProgramaDistribuido programa;
+    DadosVerificacao dados;
+    dados.numerosMes = {5};
+    E_ListaPendencias lista;
+    lista.atribuirMesInicialEFinal("5", "5");
+    auto servico = teste::servicoVerificacao();
+    ContextoVerificacao contexto(*servico, dados, lista);
+    auto f07B = fichaSemOperacoes("07B"), f17B = fichaSemOperacoes("17B");
+    servico->verificarPendenciasDaFicha(*f07B, contexto);
+    servico->verificarPendenciasDaFicha(*f17B, contexto);
+    // Only the zero test of line 07 (whose sum the sheet lacks too): no recomputation item.
+    EXPECT_EQ(teste::itensDa(lista),
+              (std::vector<ItemEsperado>{{"071120", "07B", 5, 3, 7}, {"171120", "17B", 5, 3, 7}}));
+
+    auto outra = fichaSemOperacoes("99");
+    servico->verificarPendenciasDaFicha(*outra, contexto);
+    EXPECT_EQ(lista.Pendencias().Count(), 2);
+}
+
+}  // namespace
+}  // namespace zezav
