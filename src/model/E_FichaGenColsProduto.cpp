@@ -392,7 +392,7 @@ void E_FichaGenColsProduto::inserirOuvidorAlteracaoCelula(int mes, int coluna, i
                            "folha sem produtos: " + mNumeroFicha, "E_FichaGenColsProduto"));
         return;
     }
-    const std::string chave = ouvidor->ConteudoFicha()->NumeroFicha() + chaveCelula(mes, coluna, linha);
+    const std::string chave = ouvidor->chaveRegistro(mes, coluna, linha);
     l->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
 }
 

@@ -158,8 +158,9 @@ public:
     // none is given).
     void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mServicoFicha = std::move(servico); }
 
-    // Registers a listener of another sheet on a cell of the inner store, under the key owning
-    // sheet + cell key, replacing the one that sheet had there. Without products: ignored.
+    // Registers a listener of another sheet on a cell of the inner store under its
+    // chaveRegistro, replacing an earlier registration of the same operation. Without
+    // products: ignored.
     void inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
                                        std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) override;
     // The inner store tells the listeners itself; the content's own lists stay empty: True.

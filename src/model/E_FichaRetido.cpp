@@ -91,6 +91,8 @@ bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posica
         store.testarNovaLinhaRetido(p, *retido, *resultado);
     else
         store.preencherNovaLinhaRetido(p, *retido);
+    // The rows after it moved down a line.
+    store.reanunciarLinhas(p + 1);
     return true;
 }
 
@@ -128,7 +130,10 @@ void E_FichaRetido::removerLinha(int linha) {
     reconstruirLinhas();
     store.definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
     store.removerOuvidoresDaFicha(mNumeroFicha);
-    if (mRetidosSelecionados->Count() == 0) mObjetoUnicoTela.Remove(1);
+    if (mRetidosSelecionados->Count() == 0)
+        mObjetoUnicoTela.Remove(1);
+    else
+        store.reanunciarLinhas(linha);  // the rows after it moved up a line
 }
 
 bool E_FichaRetido::RemoverRetido(const std::string& ficha, const std::string& ordem, bool alterando) {
@@ -174,7 +179,7 @@ void E_FichaRetido::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha
                            "E_FichaRetido"));
         return;
     }
-    const std::string chave = ouvidor->ConteudoFicha()->NumeroFicha() + chaveCelula(mes, coluna, linha);
+    const std::string chave = ouvidor->chaveRegistro(mes, coluna, linha);
     store->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
 }
 

@@ -84,8 +84,8 @@ public:
     void Demonstrativo(IFichasDemonstrativo* demonstrativo) { mDemonstrativo = demonstrativo; }
     IFichasDemonstrativo* Demonstrativo() const { return mDemonstrativo; }
 
-    // Registers a listener on a cell of the inner store under the key owning sheet + cell key,
-    // replacing the one that sheet had there. Before the first record there is no store:
+    // Registers a listener on a cell of the inner store under its chaveRegistro, replacing an
+    // earlier registration of the same operation. Before the first record there is no store:
     // ignored.
     void inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
                                        std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) override;
