@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/E_FichaGenColsProduto.h"
@@ -173,6 +174,12 @@ protected:
         EXPECT_TRUE(p) << codigo;
         return p;
     }
+    // Registers products of the differentiated-rate table on "04A", then types each one's base.
+    void cadastrar(const std::vector<std::pair<const char*, const char*>>& produtosEBases) {
+        for (const auto& [codigo, base] : produtosEBases) ASSERT_TRUE(cadastro("04A").InserirProduto(ad(codigo), 1, 1));
+        for (std::size_t i = 0; i < produtosEBases.size(); ++i)
+            ASSERT_TRUE(escrever("09A", static_cast<int>(i) + 1, 2, produtosEBases[i].second));
+    }
     E_FichaSelecaoProdutos& cadastro(const std::string& numero) { return *d.cadastro(numero); }
     E_FichaGenColsProduto& calculo(const std::string& numero) { return *d.calculo(numero); }
     static std::vector<std::string> codigos(const ColecaoProdutos& produtos) {
@@ -300,10 +307,7 @@ TEST_F(FichasProduto, ProdutoRepetidoOuInvalidoRecusado) {
 }
 
 TEST_F(FichasProduto, RemocaoZeraAntesEMoveAsLinhas) {
-    for (const char* c : {"090100501", "090100502", "099900101"}) ASSERT_TRUE(cadastro("04A").InserirProduto(ad(c), 1, 1));
-    ASSERT_TRUE(escrever("09A", 1, 2, "100,00"));   // 1,50
-    ASSERT_TRUE(escrever("09A", 2, 2, "1000,00"));  // 15,00
-    ASSERT_TRUE(escrever("09A", 3, 2, "200,00"));   // 1,60
+    cadastrar({{"090100501", "100,00"}, {"090100502", "1000,00"}, {"099900101", "200,00"}});  // 1,50 15,00 1,60
     EXPECT_EQ(resumo("09A"), "18,10");
 
     ASSERT_TRUE(cadastro("04A").RemoverProduto("090100502"));
@@ -345,9 +349,7 @@ TEST_F(FichasProduto, RemocaoZeraAntesEMoveAsLinhas) {
 // A change that fails on any calculation sheet leaves every register, line, value and sum as
 // it was, and the sheets keep working.
 TEST_F(FichasProduto, FalhaDesfazTudo) {
-    for (const char* c : {"090100501", "099900101"}) ASSERT_TRUE(cadastro("04A").InserirProduto(ad(c), 1, 1));
-    ASSERT_TRUE(escrever("09A", 1, 2, "100,00"));
-    ASSERT_TRUE(escrever("09A", 2, 2, "200,00"));
+    cadastrar({{"090100501", "100,00"}, {"099900101", "200,00"}});
     ASSERT_TRUE(escrever("09A", 2, 1, "300,00", 2));
 
     auto semRateio = std::make_shared<Produto>(*ad("090100502"));
@@ -471,10 +473,7 @@ TEST_F(FichasProduto, RecuperacaoMantemOsValoresExistentes) {
 }
 
 TEST_F(FichasProduto, ValoresPorCodigoEFormatos) {
-    for (const char* c : {"090100501", "090100502", "099900101"}) ASSERT_TRUE(cadastro("04A").InserirProduto(ad(c), 1, 1));
-    ASSERT_TRUE(escrever("09A", 1, 2, "666,67"));   // 10,00
-    ASSERT_TRUE(escrever("09A", 2, 2, "366,67"));   // 5,50
-    ASSERT_TRUE(escrever("09A", 3, 2, "875,00"));   // 7,00
+    cadastrar({{"090100501", "666,67"}, {"090100502", "366,67"}, {"099900101", "875,00"}});  // 10,00 5,50 7,00
     auto& c = calculo("09A");
     EXPECT_EQ(c.Valores(1, 4, 1), "10,00");
     EXPECT_EQ(c.Valores(1, 4, 3, "0901005"), "15,50");  // the prefix's lines, whatever the line given
