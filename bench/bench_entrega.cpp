@@ -67,7 +67,7 @@ struct Cenario {
         registrarCamadaEntrega();
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
-        entrega = std::dynamic_pointer_cast<P_DemonstrativoEntrega>(servicos.Demonstrativo()->Entrega());
+        entrega = entregaDemonstrativo(servicos);
         const V_DemonstrativoChave chave = chaveMaior();
         auto d = servicos.Demonstrativo()->criar(chave);
         if (!d) throw std::runtime_error("demonstrativo não construído");
