@@ -12,12 +12,18 @@
 #include <memory>
 #include <sstream>
 
+#include "comum/ChavesDemonstrativo.h"
 #include "comum/DemonstrativoGrande.h"
 #include "core/IJanelaProgresso.h"
+#include "core/Programa.h"
+#include "core/TabelaXml.h"
+#include "core/TabelasReferencia.h"
 #include "delivery/E_Recibo.h"
 #include "delivery/FixturaEntrega.h"
 #include "delivery/LigacaoEntrega.h"
+#include "model/Perfil.h"
 #include "servicos/F_Servicos.h"
+#include "statement/Demonstrativo.h"
 #include "statement/P_Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"
 #include "statement/V_DemonstrativoChave.h"
@@ -27,32 +33,25 @@ namespace {
 using namespace zezav;
 using namespace zezav::teste;
 
-// The semiannual key of the widest profile: non-cumulative and cumulative regime, every option.
-V_DemonstrativoChave chaveMaior() {
-    V_DemonstrativoChave c;
-    c.CNPJ(cCNPJ);
-    c.Periodicidade("2");
-    c.MesAno("200906");
-    c.SituacaoEspecial("0");
-    c.PeriodoInicial("20090101");
-    c.PeriodoFinal("20090630");
-    c.QualificacaoPJ("1");
-    c.TipoEntidade("0");
-    c.Desenquadramento("0");
-    c.InclusaoSimples("0");
-    c.RegimeApuracao("2");
-    c.RegimeApuracaoCreditosImportacao("1");
-    using Opcao = void (V_DemonstrativoChave::*)(std::string);
-    for (Opcao opcao : {Opcao{&V_DemonstrativoChave::AliquotasDiferenciadasContribuinte},
-                       &V_DemonstrativoChave::AliquotasDiferenciadasSubstituto,
-                       &V_DemonstrativoChave::AliquotasUnidadeProdutoContribuinte,
-                       &V_DemonstrativoChave::AliquotasUnidadeProdutoSubstituto,
-                       &V_DemonstrativoChave::AdicaoContribuicaoDiferida, &V_DemonstrativoChave::DiferimentoContribuicao,
-                       &V_DemonstrativoChave::CreditosTransferidosSucedidas,
-                       &V_DemonstrativoChave::ContribuicoesCreditosDifSucedidas,
-                       &V_DemonstrativoChave::DescontoCreditosTransferidosSucedidas})
-        (c.*opcao)("1");
-    return c;
+// The semiannual key of the profile with the most sheets (as the stored-file benchmark picks it).
+V_DemonstrativoChave chaveMaior(P_Demonstrativo& persistencia) {
+    DocumentoTabela perfis;
+    perfis.carregar(lerTextoTabela(Programa::caminhoTabela("Perfis.xml").string()));
+    V_DemonstrativoChave chave = chaveSemestral();
+    int maisFichas = 0;
+    for (const auto& linha : perfis.linhas()) {
+        auto c = chaveSemestral();
+        c.QualificacaoPJ(linha.atributo("TipoContribuinte"));
+        c.TipoEntidade(linha.atributo("TipoEntidade"));
+        c.RegimeApuracao(linha.atributo("Regime"));
+        c.RegimeApuracaoCreditosImportacao(linha.atributo("RegimeApuracaoCreditosImportacao"));
+        auto d = persistencia.fabricaDemonstrativo().Construir(c);
+        if (d && d->Perfil()->Fichas().Count() > maisFichas) {
+            maisFichas = d->Perfil()->Fichas().Count();
+            chave = c;
+        }
+    }
+    return chave;
 }
 
 // The program folder, the services and the stored and delivery files, made once.
@@ -68,7 +67,7 @@ struct Cenario {
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
         entrega = entregaDemonstrativo(servicos);
-        const V_DemonstrativoChave chave = chaveMaior();
+        const V_DemonstrativoChave chave = chaveMaior(*servicos.PerDemonstrativo());
         auto d = servicos.Demonstrativo()->criar(chave);
         if (!d) throw std::runtime_error("demonstrativo não construído");
         preencher(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
