@@ -41,6 +41,24 @@ std::vector<std::string> codigos(const std::string& numero, std::unique_ptr<Cont
 using Codigos = std::vector<std::string>;
 using VerificacaoCadastro = teste::ComProgramaDistribuido;
 
+// A case over a valid sheet: what it changes and the codes it must give.
+template <class Conteudo>
+struct CasoFicha {
+    const char* nome;
+    std::function<void(Conteudo&)> mudar;
+    Codigos esperados;
+};
+
+template <class Conteudo>
+void verificarCasos(const std::string& numero, std::unique_ptr<Conteudo> (*valido)(),
+                    const std::vector<CasoFicha<Conteudo>>& casos) {
+    for (const auto& c : casos) {
+        auto f = valido();
+        c.mudar(*f);
+        EXPECT_EQ(codigos(numero, std::move(f)), c.esperados) << c.nome;
+    }
+}
+
 TEST_F(VerificacaoCadastro, DadosIniciais) {
     struct Caso {
         const char *tipo, *recibo, *regime, *metodo;
@@ -90,11 +108,7 @@ std::unique_ptr<E_FichaDadosCadastrais> cadastraisValidos() {
 
 TEST_F(VerificacaoCadastro, DadosCadastrais) {
     using F = E_FichaDadosCadastrais;
-    struct Caso {
-        const char* nome;
-        std::function<void(F&)> mudar;
-        Codigos esperados;
-    } casos[] = {
+    verificarCasos<F>("02", cadastraisValidos, {
         {"valid sheet", [](F&) {}, {}},
         {"no name", [](F& f) { f.NomeEmpresarial(""); }, {"020010"}},
         {"a name of blanks", [](F& f) { f.NomeEmpresarial("    "); }, {"020010"}},
@@ -154,12 +168,7 @@ TEST_F(VerificacaoCadastro, DadosCadastrais) {
         {"an e-mail with point before the at sign", [](F& f) { f.CorreioEletronico("a.b@c"); }, {}},
         {"an e-mail without at sign", [](F& f) { f.CorreioEletronico("contato.exemplo"); }, {"020260"}},
         {"no e-mail", [](F& f) { f.CorreioEletronico(""); }, {}},
-    };
-    for (const auto& c : casos) {
-        auto f = cadastraisValidos();
-        c.mudar(*f);
-        EXPECT_EQ(codigos("02", std::move(f)), c.esperados) << c.nome;
-    }
+    });
 }
 
 // The legal nature's validity against the statement's month, compared as year-months.
@@ -203,11 +212,7 @@ std::unique_ptr<E_FichaDadosRepresResp> representanteValido() {
 
 TEST_F(VerificacaoCadastro, RepresentanteEResponsavel) {
     using F = E_FichaDadosRepresResp;
-    struct Caso {
-        const char* nome;
-        std::function<void(F&)> mudar;
-        Codigos esperados;
-    } casos[] = {
+    verificarCasos<F>("03", representanteValido, {
         {"valid sheet", [](F&) {}, {}},
         {"empty sheet", [](F& f) {
              for (const auto& campo : F::campos()) (f.*campo.gravar)("");
@@ -240,12 +245,7 @@ TEST_F(VerificacaoCadastro, RepresentanteEResponsavel) {
              f.CorrreioEletronicoRepresentante("jose@exemplo");
              f.CorrreioEletronicoResponsavel("maria@exemplo");
          }, {"030150", "030310"}},
-    };
-    for (const auto& c : casos) {
-        auto f = representanteValido();
-        c.mudar(*f);
-        EXPECT_EQ(codigos("03", std::move(f)), c.esperados) << c.nome;
-    }
+    });
 }
 
 TEST(TestesDeCampo, ZerosNumericoEPreenchido) {
