@@ -5,6 +5,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/IJanelaProgresso.h"
 #include "core/Programa.h"
+#include "core/TabelasReferencia.h"
 #include "core/S_Arquivo.h"
 #include "core/S_Mensagem.h"
 #include "core/S_Zivuda.h"
@@ -198,6 +199,8 @@ std::string dataVersaoCabecalho(std::string_view dataIni) {
 }  // namespace
 
 // ---------------------------------------------------------------- shared by writer, validator, receipt
+
+bool lerBytesArquivo(const std::string& caminho, std::string& bytes) { return Tabelas::lerBytes(caminho, bytes); }
 
 RegistrosEntrega separarRegistros(std::string_view bytes) {
     RegistrosEntrega r;

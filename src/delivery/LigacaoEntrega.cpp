@@ -20,4 +20,8 @@ void ligarEntrega(F_Servicos& servicos) {
 
 void registrarCamadaEntrega() { F_Servicos::registrarCamada("entrega", &ligarEntrega); }
 
+std::shared_ptr<P_DemonstrativoEntrega> entregaDemonstrativo(const F_Servicos& servicos) {
+    return std::dynamic_pointer_cast<P_DemonstrativoEntrega>(servicos.Demonstrativo()->Entrega());
+}
+
 }  // namespace zezav

@@ -70,9 +70,8 @@ std::string texto(FamiliaEntrega familia, std::string_view registro, std::string
 
 bool P_DemonstrativoEntrega::ValidaRecibo(const std::string& caminhoRecibo) {
     return protegido("P_DemonstrativoEntrega - ValidaRecibo", false, [&] {
-        std::string conteudo;
-        if (arquivo().lerArquivo(caminhoRecibo, conteudo) != 0) return false;
-        const std::string bytes = paraWindows1252(conteudo);
+        std::string bytes;
+        if (!lerBytesArquivo(caminhoRecibo, bytes)) return false;
         const RegistrosEntrega registros = separarRegistros(bytes);
         // Each kind at most once: a repeated record would leave open which one was checked.
         int vistos[4] = {};
@@ -124,10 +123,8 @@ bool P_DemonstrativoEntrega::ValidaConteudoDiretorio(std::string& pasta, const s
 bool P_DemonstrativoEntrega::ValidaParDemonstrativoRecibo(const std::string& caminhoEntrega,
                                                           const std::string& caminhoRecibo) {
     return protegido("P_DemonstrativoEntrega - ValidaParDemonstrativoRecibo", false, [&] {
-        std::string recibo, entrega;
-        if (arquivo().lerArquivo(caminhoRecibo, recibo) != 0 || arquivo().lerArquivo(caminhoEntrega, entrega) != 0)
-            return false;
-        const std::string bytesRecibo = paraWindows1252(recibo), bytesEntrega = paraWindows1252(entrega);
+        std::string bytesRecibo, bytesEntrega;
+        if (!lerBytesArquivo(caminhoRecibo, bytesRecibo) || !lerBytesArquivo(caminhoEntrega, bytesEntrega)) return false;
         const RegistrosEntrega registrosRecibo = separarRegistros(bytesRecibo);
         const RegistrosEntrega registrosEntrega = separarRegistros(bytesEntrega);
         if (registrosRecibo.linhas.size() < 2 || registrosEntrega.linhas.empty() || registrosRecibo.linhas[0].empty())
@@ -153,11 +150,10 @@ bool P_DemonstrativoEntrega::ValidaParDemonstrativoRecibo(const std::string& cam
 std::shared_ptr<E_Recibo> P_DemonstrativoEntrega::carregarRecibo(const std::string& caminhoRecibo,
                                                                  const std::string& caminhoEntrega) {
     return protegido("P_DemonstrativoEntrega - carregarRecibo", std::shared_ptr<E_Recibo>(), [&] {
-        std::string entrega, recibo;
-        if (arquivo().lerArquivo(caminhoEntrega, entrega) != 0 || arquivo().lerArquivo(caminhoRecibo, recibo) != 0)
+        std::string bytesEntrega, bytesRecibo;
+        if (!lerBytesArquivo(caminhoEntrega, bytesEntrega) || !lerBytesArquivo(caminhoRecibo, bytesRecibo))
             return std::shared_ptr<E_Recibo>();
         auto r = std::make_shared<E_Recibo>();
-        const std::string bytesEntrega = paraWindows1252(entrega);
         const RegistrosEntrega registros = separarRegistros(bytesEntrega);
         const LayoutRegistro& r01 = layoutRegistro(FamiliaRegistro::DadosIniciais);
         std::string cabecalho, rec1, rec2, rec3;
@@ -236,7 +232,6 @@ std::shared_ptr<E_Recibo> P_DemonstrativoEntrega::carregarRecibo(const std::stri
 
         // The receipt: RC is its second record (the one the pair check tested); NC, when
         // there is one, makes it a late delivery. Without NC the penalty texts stay empty.
-        const std::string bytesRecibo = paraWindows1252(recibo);
         const RegistrosEntrega registrosRecibo = separarRegistros(bytesRecibo);
         r->ModeloReciboPrazo(std::string(E_Recibo::cModeloPrazo));
         std::string rc, nc;

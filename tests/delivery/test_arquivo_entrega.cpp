@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "comum/JanelaProgressoRoteiro.h"
+#include "core/S_Drive.h"
 #include "delivery/FixturaEntrega.h"
 #include "reference/DigitoVerificador.h"
 
@@ -259,6 +260,21 @@ TEST(ArquivoEntrega, FalhasNaoGravamNada) {
     EXPECT_FALSE(a.entrega.gerarArquivoEntregaZOV(origem, destino, progresso, parametros(1)));
     EXPECT_TRUE(a.mostrou("005146", origem));
     EXPECT_FALSE(fs::exists(destino));
+
+    // No room on the drive: "990061", nothing written.
+    class DriveCheio : public S_Drive {
+    public:
+        bool obterEspacoEmDisco(const std::string&, std::uintmax_t& livres, std::uintmax_t& total) const override {
+            livres = 100;
+            total = 1000000;
+            return true;
+        }
+    };
+    a.arquivo->ServicoDrive(std::make_shared<DriveCheio>());
+    EXPECT_FALSE(a.entrega.gerarArquivoEntregaZOV(a.armazenar(mensalCumulativo()), destino, progresso, parametros(1)));
+    EXPECT_TRUE(a.mostrou("990061"));
+    EXPECT_FALSE(fs::exists(destino));
+    a.arquivo->ServicoDrive(nullptr);
 
     // No table date in the INI: nothing written.
     origem = a.armazenar(mensalCumulativo());

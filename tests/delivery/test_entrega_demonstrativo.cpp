@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         registrarCamadaEntrega();
         AmbienteDemonstrativo::SetUp();
-        entrega = std::dynamic_pointer_cast<P_DemonstrativoEntrega>(servico->Entrega());
+        entrega = entregaDemonstrativo(servicos);
         ASSERT_TRUE(entrega);
         pastaEntrega = programa.caminho("Demonstrativos Gravados");
     }
