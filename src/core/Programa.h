@@ -22,7 +22,8 @@ inline constexpr std::string_view cSECAO_INI = "SISTEMA";
 
 // Identity texts.
 inline constexpr std::string_view cNOME = "Zezav Mensal-Semestral 2.4";
-inline constexpr std::string_view cVERSAO = "240";
+// The program version shown with the statements and written into delivery files.
+inline constexpr std::string_view cVERSAO_PROGRAMA = "240";
 inline constexpr std::string_view cSIGLA = "VERIRUZ";
 inline constexpr std::string_view cNOME_EXTENSO = "Demonstrativo Zezav";
 inline constexpr std::string_view cSIGLA_NOME_ARQUIVO = "VERIRUZ24";
