@@ -80,13 +80,21 @@ V_DemonstrativoChave chaveMaior() {
     return c;
 }
 
+// A new stored statement of the largest key; its file path, or "" (the run marked failed).
+std::string criarMaior(benchmark::State& estado) {
+    auto d = F_Servicos().Demonstrativo()->criar(chaveMaior());
+    if (!d) {
+        estado.SkipWithError("sem demonstrativo");
+        return {};
+    }
+    return d->nomeArquivo();
+}
+
 void BM_IdaEVoltaDoContexto(benchmark::State& estado) {
     Programa p;
-    p.vuz->abrirDemonstrativo(F_Servicos().Demonstrativo()->criar(chaveMaior()));
-    if (!p.vuz->DemonstrativoAberto()) {
-        estado.SkipWithError("sem demonstrativo");
-        return;
-    }
+    const std::string arquivo = criarMaior(estado);
+    if (arquivo.empty()) return;
+    p.vuz->abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo));
     p.vuz->Arvore().selecionaPasta(p.janela, 4);
     p.vuz->Arvore().selecionaFicha(p.janela, 3);
     for (auto _ : estado) {
@@ -101,15 +109,8 @@ BENCHMARK(BM_IdaEVoltaDoContexto)->Unit(benchmark::kMillisecond);
 
 void BM_CarregarESalvar(benchmark::State& estado) {
     Programa p;
-    std::string arquivo;
-    {
-        auto d = F_Servicos().Demonstrativo()->criar(chaveMaior());
-        if (!d) {
-            estado.SkipWithError("sem demonstrativo");
-            return;
-        }
-        arquivo = d->nomeArquivo();
-    }
+    const std::string arquivo = criarMaior(estado);
+    if (arquivo.empty()) return;
     for (auto _ : estado) {
         auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo);
         d->salvar();
@@ -120,27 +121,21 @@ BENCHMARK(BM_CarregarESalvar)->Unit(benchmark::kMillisecond);
 
 void BM_HabilitaCom300Armazenados(benchmark::State& estado) {
     Programa p;
-    fs::path valido;
-    {
-        auto d = F_Servicos().Demonstrativo()->criar(chaveMaior());
-        if (!d) {
-            estado.SkipWithError("sem demonstrativo");
-            return;
-        }
-        valido = d->nomeArquivo();
-    }
-    // 299 damaged copies named before the valid one, so the search meets it last.
+    const fs::path valido = criarMaior(estado);
+    if (valido.empty()) return;
+    // 299 damaged copies, named as stored statements of companies whose numbers sort before
+    // the valid one's, so the search meets the valid one last.
     std::string bytes;
     Tabelas::lerBytes(valido, bytes);
     bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'X' ? 'Y' : 'X';
     const fs::path pasta = valido.parent_path();
+    const std::string nomeValido = valido.filename().string();  // VERIRUZ-<14 digits>-...
     for (int i = 0; i < 299; ++i) {
-        std::string nome = valido.filename().string();
-        nome.insert(0, "A" + std::to_string(1000 + i));
+        std::string nome = nomeValido;
+        const std::string cnpj = "0000000000" + std::to_string(1000 + i);
+        nome.replace(8, 14, cnpj);
         Tabelas::gravarBytesAtomico(pasta / nome, bytes);
     }
-    const fs::path ultimo = pasta / ("Z" + valido.filename().string());
-    fs::rename(valido, ultimo);
     for (auto _ : estado) {
         p.vuz->Menu().habilita();
         benchmark::DoNotOptimize(p.janela.menuHabilitado(3));

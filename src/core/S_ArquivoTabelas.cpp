@@ -297,19 +297,26 @@ std::string S_Arquivo::substituirRegistroDoArquivo(const std::string& strArquivo
 
 namespace {
 
-// The update file's text (UTF-8, less its last two characters) and its bytes; false when it
-// cannot be read or is empty.
-bool lerArquivoAtualizacao(const std::string& caminho, std::string& bytes, std::string& texto) {
-    if (!Tabelas::lerBytes(caminho, bytes) || bytes.size() < 2) return false;
-    bytes.resize(bytes.size() - 2);
-    texto = deWindows1252(bytes);
-    return true;
-}
+// An update file read and parsed: its bytes less the last two characters, and its root.
+struct ArquivoAtualizacao {
+    std::string bytes;
+    std::string texto;
+    pugi::xml_document doc;
+    pugi::xml_node raiz;
+    std::string cabecalho;
+};
 
-bool analisar(pugi::xml_document& doc, const std::string& texto) {
-    return static_cast<bool>(doc.load_buffer(texto.data(), texto.size(),
-                                             pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
-                                             pugi::encoding_utf8));
+// False when the file cannot be read, is empty or does not parse.
+bool lerArquivoAtualizacao(const std::string& caminho, ArquivoAtualizacao& a) {
+    if (!Tabelas::lerBytes(caminho, a.bytes) || a.bytes.size() < 2) return false;
+    a.bytes.resize(a.bytes.size() - 2);
+    a.texto = deWindows1252(a.bytes);
+    if (!a.doc.load_buffer(a.texto.data(), a.texto.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                           pugi::encoding_utf8))
+        return false;
+    a.raiz = a.doc.document_element();
+    a.cabecalho = a.raiz.attribute("HEADER").value();
+    return true;
 }
 
 }  // namespace
@@ -317,18 +324,15 @@ bool analisar(pugi::xml_document& doc, const std::string& texto) {
 bool S_Arquivo::validaXMLUnico(const std::string& pathXMLUnico, std::string& versao) {
     return protegido("VUZ - validaXMLUnico", false, [&] {
         auto& c = contextoTabelas();
-        std::string bytes, texto;
-        if (!lerArquivoAtualizacao(pathXMLUnico, bytes, texto)) return false;
-        pugi::xml_document doc;
-        if (!analisar(doc, texto)) return false;
-        auto raiz = doc.document_element();
-        const std::string cabecalho = raiz.attribute("HEADER").value();
+        ArquivoAtualizacao a;
+        if (!lerArquivoAtualizacao(pathXMLUnico, a)) return false;
+        const std::string& cabecalho = a.cabecalho;
         if (cabecalho.substr(0, 9) != c.siglaNomeArquivo) return false;
         versao = cabecalho.size() > 19 ? cabecalho.substr(19, 3) : std::string();
         // Exactly the eighteen tables, each once: a repeated or unknown element would leave a
         // table unreplaced or write one table over another.
         std::vector<const Tabelas::DescricaoTabela*> vistas;
-        for (auto f : raiz.children()) {
+        for (auto f : a.raiz.children()) {
             if (f.type() == pugi::node_comment || f.type() == pugi::node_pi) continue;
             if (f.type() == pugi::node_pcdata && aparar(f.value()).empty()) continue;
             if (f.type() != pugi::node_element) return false;
@@ -343,16 +347,14 @@ bool S_Arquivo::validaXMLUnico(const std::string& pathXMLUnico, std::string& ver
 bool S_Arquivo::validaConteudoXMLUnico(const std::string& pathXMLUnico) {
     return protegido("VUZ - validaConteudoXMLUnico", false, [&] {
         auto& c = contextoTabelas();
-        std::string bytes, texto;
-        if (!lerArquivoAtualizacao(pathXMLUnico, bytes, texto)) return false;
-        pugi::xml_document doc;
-        if (!analisar(doc, texto)) return false;
-        auto raiz = doc.document_element();
-        const std::string cabecalho = raiz.attribute("HEADER").value();
+        ArquivoAtualizacao a;
+        if (!lerArquivoAtualizacao(pathXMLUnico, a)) return false;
+        const std::string& cabecalho = a.cabecalho;
+        const std::string& bytes = a.bytes;
         if (cabecalho.size() < 19 || cabecalho.substr(19) != c.versaoDesenvolvimento + c.tipoCompilacao) return false;
         // The table date goes into the INI and into every companion header: nothing but a date.
         if (!dataValida(std::string_view(cabecalho).substr(9, 10))) return false;
-        auto hash = raiz.attribute("HASH");
+        auto hash = a.raiz.attribute("HASH");
         if (!hash) return false;
         std::string valor = hash.value();
         // The check value is taken over the file in which the attribute is written as HASH.

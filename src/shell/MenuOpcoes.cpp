@@ -58,42 +58,42 @@ void MenuOpcoes::relatarFalha(const char* rotina, const std::exception* erro) {
     if (auto caixa = mVUZ.caixa()) caixa->exibir(texto, Botao::cOK_APENAS, "zezav");
 }
 
-void MenuOpcoes::habilita() {
+template <class F>
+void MenuOpcoes::naJanela(const char* rotina, F&& corpo) {
     if (mVUZ.encerrando()) return;
     IJanelaPrincipal* janela = mVUZ.getMDI();
     if (!janela) return;
     try {
-        for (auto c : cCABECALHOS) janela->habilitarMenu(c, true);
-        const int n = janela->quantidadeBotoes();
-        for (int i = 1; i <= n; ++i) janela->habilitarBotao(i, true);
+        corpo(*janela);
+    } catch (const std::exception& e) {
+        relatarFalha(rotina, &e);
+    } catch (...) {
+        relatarFalha(rotina, nullptr);
+    }
+}
+
+void MenuOpcoes::habilita() {
+    naJanela("habilita", [&](IJanelaPrincipal& janela) {
+        for (auto c : cCABECALHOS) janela.habilitarMenu(c, true);
+        const int n = janela.quantidadeBotoes();
+        for (int i = 1; i <= n; ++i) janela.habilitarBotao(i, true);
         const bool aberto = mVUZ.existeDemonstrativoAberto();
         const bool armazenado = mVUZ.existeAlgumDemonstrativoArmazenado();
         for (const auto& item : estadoMenus(aberto, armazenado, n)) {
             if (item.tipo == ItemEstado::Menu)
-                janela->habilitarMenu(item.codigo, item.habilitado);
+                janela.habilitarMenu(item.codigo, item.habilitado);
             else
-                janela->habilitarBotao(item.codigo, item.habilitado);
+                janela.habilitarBotao(item.codigo, item.habilitado);
         }
-    } catch (const std::exception& e) {
-        relatarFalha("habilita", &e);
-    } catch (...) {
-        relatarFalha("habilita", nullptr);
-    }
+    });
 }
 
 void MenuOpcoes::desabilita() {
-    if (mVUZ.encerrando()) return;
-    IJanelaPrincipal* janela = mVUZ.getMDI();
-    if (!janela) return;
-    try {
-        for (auto c : cCABECALHOS) janela->habilitarMenu(c, false);
-        const int n = janela->quantidadeBotoes();
-        for (int i = 1; i <= n; ++i) janela->habilitarBotao(i, false);
-    } catch (const std::exception& e) {
-        relatarFalha("desabilita", &e);
-    } catch (...) {
-        relatarFalha("desabilita", nullptr);
-    }
+    naJanela("desabilita", [&](IJanelaPrincipal& janela) {
+        for (auto c : cCABECALHOS) janela.habilitarMenu(c, false);
+        const int n = janela.quantidadeBotoes();
+        for (int i = 1; i <= n; ++i) janela.habilitarBotao(i, false);
+    });
 }
 
 void MenuOpcoes::executa(std::int16_t NomeAcao, bool /*novoDemonstrativo*/) {

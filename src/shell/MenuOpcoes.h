@@ -13,6 +13,7 @@
 // own handler).
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "core/Depuracao.h"
@@ -97,6 +98,10 @@ public:
 private:
     // Shows and traces a failure of a menu routine (every build).
     void relatarFalha(const char* rotina, const std::exception* erro);
+    // Runs a menu routine on the main window (nothing without one, or once the program ends),
+    // trapping its failure.
+    template <class F>
+    void naJanela(const char* rotina, F&& corpo);
 
     Rastro mRastro{"MenuOpcoes"};
     VUZ& mVUZ;

@@ -501,6 +501,40 @@ std::string VUZ::NumeroFichaAtiva() const {
 
 // ==================================================================== statement facade
 
+std::unique_ptr<Demonstrativo> VUZ::criarDemonstrativo(const V_DemonstrativoChave& dadosDemonstrativo) {
+    return servicoDemonstrativo()->criar(dadosDemonstrativo);
+}
+
+bool VUZ::existeDemonstrativo(const V_DemonstrativoChave& objDemonstrativo) {
+    std::string nome;
+    return existeDemonstrativo(objDemonstrativo, nome);
+}
+
+bool VUZ::existeDemonstrativo(const V_DemonstrativoChave& objDemonstrativo, std::string& strNomeArquivo) {
+    return servicoDemonstrativo()->demonstrativoArmazenado(objDemonstrativo, strNomeArquivo);
+}
+
+bool VUZ::gravarDemonstrativo(const std::string& ArquivoOrigem, const std::string& ArquivoDestino,
+                              IJanelaProgresso& pEscala, const Colecao<std::shared_ptr<E_Parametros>>& colParametros) {
+    return servicoDemonstrativo()->gravarArquivoEntregaZOV(ArquivoOrigem, ArquivoDestino, pEscala, colParametros);
+}
+
+bool VUZ::verificarPendencias(IJanelaProgresso& Progresso, std::shared_ptr<E_ListaPendencias>& objListaPendencias) {
+    // Always the open statement; with none open there is nothing to verify.
+    if (!mDemonstrativoAberto) return false;
+    return servicoDemonstrativo()->verificarPendencias(*mDemonstrativoAberto, Progresso, objListaPendencias);
+}
+
+bool VUZ::validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
+                            std::string& nomeArquivoCriado) {
+    return servicoDemonstrativo()->validarImportacao(arquivo, pendencias, nomeArquivoCriado);
+}
+
+bool VUZ::importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
+                                std::unique_ptr<Demonstrativo>& objDemonstrativo) {
+    return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo);
+}
+
 bool VUZ::existeAlgumDemonstrativoArmazenado() { return servicoDemonstrativo()->existeAlgumDemonstrativoArmazenado(); }
 
 void VUZ::excluirDemonstrativo(const std::string& NomeChave) { servicoDemonstrativo()->excluirDemonstrativo(NomeChave); }

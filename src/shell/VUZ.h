@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Colecao.h"
 #include "core/Depuracao.h"
 #include "shell/Ambiente.h"
 #include "shell/Dialogos.h"
@@ -32,6 +33,11 @@
 namespace zezav {
 
 class Demonstrativo;
+class E_ListaPendencias;
+class E_ListaPendenciasImportacao;
+class E_Parametros;
+class IJanelaProgresso;
+class V_DemonstrativoChave;
 class S_Ajuda;
 class S_Arquivo;
 class S_BancoDeDados;
@@ -200,8 +206,22 @@ public:
     IControladorFicha* ControladorAtivo() const { return mControlador.get(); }
 
     // ================================================================ statement facade
+    // Each passes the request on to the statement service (or the file service) unchanged and
+    // gives its answer back; the service shows its own messages.
+    std::unique_ptr<Demonstrativo> criarDemonstrativo(const V_DemonstrativoChave& dadosDemonstrativo);
+    // True when a valid stored statement exists for the key; strNomeArquivo gets its path.
+    bool existeDemonstrativo(const V_DemonstrativoChave& objDemonstrativo);
+    bool existeDemonstrativo(const V_DemonstrativoChave& objDemonstrativo, std::string& strNomeArquivo);
     bool existeAlgumDemonstrativoArmazenado();
     void excluirDemonstrativo(const std::string& NomeChave);
+    bool gravarDemonstrativo(const std::string& ArquivoOrigem, const std::string& ArquivoDestino, IJanelaProgresso& pEscala,
+                             const Colecao<std::shared_ptr<E_Parametros>>& colParametros);
+    // The open statement's verification; False when none is open.
+    bool verificarPendencias(IJanelaProgresso& Progresso, std::shared_ptr<E_ListaPendencias>& objListaPendencias);
+    bool validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
+                           std::string& nomeArquivoCriado);
+    bool importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
+                               std::unique_ptr<Demonstrativo>& objDemonstrativo);
     bool atualizarTabelasBase(const std::string& pathXMLUnico);
     bool atualizarAjuda(const std::string& caminhoAjuda, const std::string& nomeAjuda);
     bool verificarAjuda();

@@ -415,6 +415,64 @@ TEST(ComandosJanela, CadaLinhaFazUmaChamada) {
     EXPECT_EQ(t.caixa->exibidas.size(), exibidas);
 }
 
+// The field being edited is committed through the controller before a command that asks for it.
+class ControladorEmEdicao : public ControladorFichaBase {
+public:
+    enum Resposta { Grava, Recusa, Lanca };
+    ControladorEmEdicao(Resposta r, int& confirmacoes) : mResposta(r), mConfirmacoes(confirmacoes) {}
+    bool Abrir() override { return true; }
+    void fechar() override {}
+    bool confirmarEdicao() override {
+        ++mConfirmacoes;
+        if (mResposta == Lanca) throw std::runtime_error("campo ilegível");
+        return mResposta == Grava;
+    }
+
+private:
+    Resposta mResposta;
+    int& mConfirmacoes;
+};
+
+TEST(ComandosJanela, CampoEmEdicaoConfirmadoAntesDoComando) {
+    const ComandoJanela* verificar = nullptr;
+    for (const auto& c : comandosJanela())
+        if (c.controle == "mnuDemVerificarPendencias") verificar = &c;
+    ASSERT_NE(verificar, nullptr);
+    for (auto resposta : {ControladorEmEdicao::Grava, ControladorEmEdicao::Recusa, ControladorEmEdicao::Lanca}) {
+        TesteShell t;
+        int confirmacoes = 0;
+        RegistroControlador r(1, [&](VUZ&) { return std::make_unique<ControladorEmEdicao>(resposta, confirmacoes); });
+        Visto visto;
+        RegistroAcao a(M::cVERIFICAR_PENDENCIAS_DEMONSTRATIVO, [&](VUZ& v) -> std::unique_ptr<IAcao> {
+            return std::make_unique<AcaoRoteiro>(v, t.janela, visto, false, false, nullptr);
+        });
+        t.vuz->abrirDemonstrativo(novoDemonstrativo());
+        ASSERT_EQ(t.vuz->NumeroFichaAtiva(), "01");
+        const std::string arquivo = t.vuz->DemonstrativoAberto()->nomeArquivo();
+        t.vuz->DemonstrativoAberto()->NomeEmpresarial("EDITADA");
+        t.vuz->Menu().acionar(*verificar);
+        EXPECT_EQ(confirmacoes, 1);
+        const bool gravou = resposta == ControladorEmEdicao::Grava;
+        // Committed: the statement is saved and the command runs; refused (the form told the
+        // user) or failed (the shell tells the user): nothing is saved, the command waits.
+        EXPECT_EQ(visto.execucoes, gravou ? 1 : 0) << resposta;
+        auto relido = F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo);
+        ASSERT_NE(relido, nullptr);
+        EXPECT_EQ(relido->NomeEmpresarial() == "EDITADA", gravou) << resposta;
+        if (resposta == ControladorEmEdicao::Lanca) {
+            ASSERT_EQ(t.caixa->exibidas.size(), 1u);
+            EXPECT_EQ(t.caixa->exibidas[0].texto, F_Servicos().Mensagem()->obtemTextoMensagemErro("998011"));
+        } else {
+            EXPECT_TRUE(t.caixa->exibidas.empty());
+        }
+        EXPECT_FALSE(VUZ::saindoDoCampo());
+        // Help items and the commands that never commit ask nothing of the form.
+        for (const auto& c : comandosJanela())
+            if (c.controle == "mnuAjuConteudo") t.vuz->Menu().acionar(c);
+        EXPECT_EQ(confirmacoes, 1);
+    }
+}
+
 TEST(ComandosJanela, CodigosAtalhosECabecalhos) {
     // Every menu item with an action code is reachable by getMenu's codes, the toolbar indexes
     // run the codes of their menu items (6 runs 100, 8 runs -11), button 12 opens the help.

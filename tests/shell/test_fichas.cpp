@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IJanelaProgresso.h"
 #include "core/S_Ajuda.h"
 #include "core/TabelaXml.h"
 #include "model/Ficha.h"
@@ -155,7 +156,7 @@ TEST(Despachante, FichaQueNaoAbreNaoFicaAtivaEFecharSempreLibera) {
     EXPECT_EQ(t.vuz->tipoFichaAtiva(), 2);
     // A sheet the profile lacks opens nothing (cumulative statement without sheet 06A).
     t.vuz->fecharDemonstrativo();
-    t.vuz->abrirDemonstrativo(novoDemonstrativo(chaveDemonstrativo("11222333000181", "3", "202702")));
+    t.vuz->abrirDemonstrativo(novoDemonstrativo(chaveComRegime("3", "07")));
     ASSERT_NE(t.vuz->DemonstrativoAberto(), nullptr);
     ASSERT_EQ(t.vuz->DemonstrativoAberto()->Perfil()->ObterFichaPorNumero("06A"), nullptr);
     RegistroControlador sem(9, nullptr);
@@ -200,7 +201,7 @@ TEST(BarraDePastas, AbrirPastaEFicha) {
     EXPECT_EQ(t.janela.noSelecionado, 1);
     // Status panels: punctuated CNPJ, month abbreviation and year, company name.
     EXPECT_EQ(t.janela.paineis.at(Painel::CNPJ), "11.222.333/0001-81");
-    EXPECT_EQ(t.janela.paineis.at(Painel::MesAno), "JAN/2027");
+    EXPECT_EQ(t.janela.paineis.at(Painel::MesAno), "JUN/2009");
     EXPECT_EQ(t.janela.paineis.count(Painel::NomeEmpresa), 1u);
 
     // Folder 3: the tree rebuilt, its first sheet open; the menus and pane back on.
@@ -291,6 +292,27 @@ TEST(BarraDePastas, LayoutAoRedimensionar) {
     EXPECT_EQ(TreeView::layoutRedimensiona(atual, 2, 4, h, 9000.4), (LayoutPainel{{0, 315, 7200, 7515}, 630, 7200 - 630}));
     EXPECT_EQ(TreeView::layoutRedimensiona(atual, 4, 4, h, 9000.6), (LayoutPainel{{0, 315, 6310, 6625}, 6940, 7831 - 6940}));
     EXPECT_EQ(TreeView::layoutRedimensiona(atual, 2, 4, h, 1500), (LayoutPainel{{0, 315, -300, 15}, 630, std::nullopt}));
+}
+
+TEST(Fachada, PassaAoServicoDoDemonstrativo) {
+    TesteShell t;
+    const auto chave = chaveDemonstrativo();
+    EXPECT_FALSE(t.vuz->existeDemonstrativo(chave));
+    EXPECT_FALSE(t.vuz->existeAlgumDemonstrativoArmazenado());
+    auto d = t.vuz->criarDemonstrativo(chave);
+    ASSERT_NE(d, nullptr);
+    std::string nome;
+    EXPECT_TRUE(t.vuz->existeDemonstrativo(chave, nome));
+    EXPECT_EQ(nome, d->nomeArquivo());
+    EXPECT_TRUE(t.vuz->existeAlgumDemonstrativoArmazenado());
+    // The verification always works on the open statement; with none open it gives False.
+    JanelaProgressoNula progresso;
+    std::shared_ptr<E_ListaPendencias> lista;
+    EXPECT_FALSE(t.vuz->verificarPendencias(progresso, lista));
+    d.reset();
+    t.vuz->excluirDemonstrativo(nome);
+    EXPECT_FALSE(fs::exists(nome));
+    EXPECT_FALSE(t.vuz->existeAlgumDemonstrativoArmazenado());
 }
 
 // ---------------------------------------------------------------- the context's round trip

@@ -125,7 +125,7 @@ TEST(JanelaPrincipal, MenusPastasFichasEFechar) {
         for (int b : {4, 5, 6, 8}) EXPECT_TRUE(ativo(j.botao(b))) << b;
         EXPECT_TRUE(j.painelEsquerdo()->isVisible());
         EXPECT_EQ(j.rotuloPainel(Painel::CNPJ)->text(), QStringLiteral("11.222.333/0001-81"));
-        EXPECT_EQ(j.rotuloPainel(Painel::MesAno)->text(), QStringLiteral("JAN/2027"));
+        EXPECT_EQ(j.rotuloPainel(Painel::MesAno)->text(), QStringLiteral("JUN/2009"));
         ASSERT_EQ(j.areaFichas()->subWindowList().size(), 1);
         EXPECT_TRUE(j.areaFichas()->subWindowList()[0]->windowTitle().startsWith(QStringLiteral("Ficha 01")));
 

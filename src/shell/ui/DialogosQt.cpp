@@ -83,16 +83,37 @@ QFrame* linhaGravada(QWidget* pai) {
     return f;
 }
 
-QLabel* cabecalhoZezav(QWidget* pai, QVBoxLayout* coluna) {
-    auto* titulo = new QLabel(QStringLiteral("ZEZAV 1.0"), pai);
+// The left column both About boxes share: the program's heading and its picture. Returns the
+// layout of the whole box, whose right column the caller fills.
+QHBoxLayout* montarSobre(QDialog* d) {
+    auto* geral = new QHBoxLayout(d);
+    auto* esquerda = new QVBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("ZEZAV 1.0"), d);
     titulo->setObjectName(QStringLiteral("lbltr1999"));
     titulo->setFont(arial(18, true));
-    auto* nome = new QLabel(qt(Programa::cNOME_EXTENSO), pai);
+    auto* nome = new QLabel(qt(Programa::cNOME_EXTENSO), d);
     nome->setObjectName(QStringLiteral("lblItr"));
     nome->setFont(arial(10, true));
-    coluna->addWidget(titulo);
-    coluna->addWidget(nome);
-    return titulo;
+    esquerda->addWidget(titulo);
+    esquerda->addWidget(nome);
+    esquerda->addWidget(figura(d));
+    esquerda->addStretch();
+    geral->addLayout(esquerda);
+    d->setMinimumWidth(520);
+    return geral;
+}
+
+// The Ok button at the bottom right of an About box's right column; it closes the box.
+QPushButton* botaoOk(QDialog* d, QVBoxLayout* direita) {
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), d);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    direita->addLayout(botoes);
+    return ok;
 }
 
 }  // namespace
@@ -102,12 +123,7 @@ QLabel* cabecalhoZezav(QWidget* pai, QVBoxLayout* coluna) {
 FrmVUZSobre::FrmVUZSobre(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("FrmVUZSobre"));
     fixarDialogo(this);
-    auto* geral = new QHBoxLayout(this);
-    auto* esquerda = new QVBoxLayout;
-    cabecalhoZezav(this, esquerda);
-    esquerda->addWidget(figura(this));
-    esquerda->addStretch();
-    geral->addLayout(esquerda);
+    QHBoxLayout* geral = montarSobre(this);
 
     auto* quadro = new QFrame(this);
     quadro->setFrameShape(QFrame::Box);
@@ -134,16 +150,8 @@ FrmVUZSobre::FrmVUZSobre(QWidget* pai) : QDialog(pai) {
     lblDataVersaoDesenvolvimento = rotulo(QString(), QStringLiteral("lblDataVersaoDesenvolvimento"));
     auto* direita = new QVBoxLayout;
     direita->addWidget(quadro);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdOk);
-    direita->addLayout(botoes);
+    cmdOk = botaoOk(this, direita);
     geral->addLayout(direita, 1);
-    setMinimumWidth(520);
 }
 
 void FrmVUZSobre::preencheSiglaVUZ(const std::string& nome) { setWindowTitle(qt(nome)); }
@@ -165,12 +173,7 @@ FrmVQRTAB::FrmVQRTAB(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("FrmVQRTAB"));
     fixarDialogo(this);
     setWindowTitle(QStringLiteral("Sobre as Tabelas Base"));
-    auto* geral = new QHBoxLayout(this);
-    auto* esquerda = new QVBoxLayout;
-    cabecalhoZezav(this, esquerda);
-    esquerda->addWidget(figura(this));
-    esquerda->addStretch();
-    geral->addLayout(esquerda);
+    QHBoxLayout* geral = montarSobre(this);
     auto* direita = new QVBoxLayout;
     auto* tab = new QLabel(QStringLiteral("Tabelas Base do Sistema"), this);
     tab->setObjectName(QStringLiteral("lblTab"));
@@ -191,16 +194,8 @@ FrmVQRTAB::FrmVQRTAB(QWidget* pai) : QDialog(pai) {
     lblURL = rotuloLink(this, [this]() -> const std::string& { return mURL; });
     direita->addWidget(lblURL);
     direita->addStretch();
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdOk);
-    direita->addLayout(botoes);
+    cmdOk = botaoOk(this, direita);
     geral->addLayout(direita, 1);
-    setMinimumWidth(520);
 }
 
 void FrmVQRTAB::preencheDataVersao(const std::string& data) {
