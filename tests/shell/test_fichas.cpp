@@ -178,6 +178,29 @@ TEST(Despachante, SairSalvaODemonstrativoMesmoSemFichaAtiva) {
     EXPECT_TRUE(t.janela.descarregada);
 }
 
+TEST(Despachante, DemonstrativoQueNaoGravaContinuaAberto) {
+    TesteShell t;
+    t.vuz->abrirDemonstrativo(novoDemonstrativo());
+    const std::string arquivo = t.vuz->DemonstrativoAberto()->nomeArquivo();
+    // The stored file's place is taken by a folder: nothing can be written there.
+    fs::remove(arquivo);
+    fs::create_directory(arquivo);
+    for (int i = 0; i < 20; ++i) t.caixa->respostas.push_back(Botao::cCANCELAR);
+    EXPECT_FALSE(t.vuz->fecharDemonstrativo());
+    EXPECT_FALSE(t.caixa->exibidas.empty());  // the user was told
+    ASSERT_NE(t.vuz->DemonstrativoAberto(), nullptr);
+    EXPECT_TRUE(t.vuz->existeDemonstrativoAberto());
+    EXPECT_TRUE(t.janela.painelVisivel);
+    // A command that would close it for a while keeps no context: nothing older is reopened.
+    t.vuz->SalvaContexto();
+    EXPECT_EQ(t.vuz->DemonstrativoAbertoNoContexto(), "");
+    EXPECT_NE(t.vuz->DemonstrativoAberto(), nullptr);
+    // The end of the program closes it all the same.
+    t.vuz->Sair();
+    EXPECT_EQ(t.vuz->DemonstrativoAberto(), nullptr);
+    EXPECT_TRUE(t.janela.descarregada);
+}
+
 // ---------------------------------------------------------------- the folder bar
 
 TEST(BarraDePastas, AbrirPastaEFicha) {
