@@ -147,6 +147,16 @@ TEST(JanelaPrincipal, MenusPastasFichasEFechar) {
         EXPECT_TRUE(j.painelEsquerdo()->isEnabled());
         capturar(j, "janela_principal_com_demonstrativo");
 
+        // A resized window lays the pane out again: the last button stays inside the pane and
+        // the tree fills the gap above it.
+        j.showNormal();
+        j.resize(900, 560);
+        QApplication::processEvents();
+        QPushButton* ultimo = j.botaoPastaWidget(4);
+        EXPECT_LE(ultimo->y() + ultimo->height(), j.painelEsquerdo()->height());
+        EXPECT_GT(ultimo->y(), j.painelEsquerdo()->height() / 2);
+        EXPECT_LE(j.arvore()->y() + j.arvore()->height(), ultimo->y());
+
         // Ctrl+F closes the statement.
         QTest::keyClick(&j, Qt::Key_F, Qt::ControlModifier);
         EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
@@ -194,6 +204,9 @@ TEST(JanelaPrincipal, SairPeloMenuEBotaoDeImprimir) {
         QStringList tags;
         for (QAction* a : botao->menu()->actions()) tags << a->data().toString();
         EXPECT_EQ(tags, (QStringList{QStringLiteral("-11"), QStringLiteral("-12"), QStringLiteral("-16")}));
+        EXPECT_EQ(j.getMenu(M::cSAIR), nullptr);
+        EXPECT_EQ(j.getMenu(M::cAJUDA_CONTEUDO), nullptr);
+        EXPECT_NE(j.getMenu(M::cUTILITARIOS), nullptr);
         auto* sobre = j.findChild<QAction*>(QStringLiteral("mnuAjuSobre"));
         ASSERT_NE(sobre, nullptr);
         EXPECT_EQ(sobre->text(), QStringLiteral("Sobre o Zezav Mensal-Semestral 2.4"));

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <set>
+
 #include "core/S_Ajuda.h"
 #include "shell/ComandosJanela.h"
 #include "shell/VUZ.h"
@@ -167,7 +169,9 @@ void mdiVUZ::montarComandos() {
             a->setObjectName(qt(c.controle));
             if (!c.atalho.empty()) a->setShortcut(QKeySequence(qt(c.atalho)));
             disparo(a);
-            if (c.tipo != T::Ajuda) mMenus.emplace(c.codigo, a);
+            // Only these items are addressed by their code (their state follows the program's).
+            static const std::set<std::int16_t> cPorCodigo = {3, 4, -1, 5, 6, 8, -11, -2, -3, 300, 200};
+            if (c.tipo != T::Ajuda && cPorCodigo.count(c.codigo)) mMenus.emplace(c.codigo, a);
         } else if (c.lugar == L::Botao) {
             if (c.tipo == T::Separador) {
                 mBotoes[c.nivel] = mBarra->addSeparator();
