@@ -7,6 +7,10 @@
 //     zezav::F_ControladorFicha::registrar(9, [](zezav::VUZ& v) { return std::make_unique<zezav::I_FichaGenTresColunas>(v); });
 //     zezav::definirTelaAbertura(...);   // the opening screen
 // and its registry wiring with F_Servicos::registrarCamada.
+#include "delivery/LigacaoEntrega.h"
 #include "shell/ui/Inicio.h"
 
-int main(int argc, char* argv[]) { return zezav::executarPrograma(argc, argv); }
+int main(int argc, char* argv[]) {
+    zezav::registrarCamadaEntrega();
+    return zezav::executarPrograma(argc, argv);
+}

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "servicos/F_Servicos.h"
-#include "statement/AmbienteDemonstrativo.h"
+#include "comum/ChavesDemonstrativo.h"
+#include "statement/S_Demonstrativo.h"
 #include "statement/Demonstrativo.h"
 
 namespace zezav::teste {
