@@ -38,23 +38,7 @@ struct Caso {
     Caso() {
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
-        auto persistencia = servicos.PerDemonstrativo();
-        // The profile row whose statement holds the most sheets.
-        DocumentoTabela perfis;
-        perfis.carregar(lerTextoTabela(Programa::caminhoTabela("Perfis.xml").string()));
-        int maisFichas = 0;
-        for (const auto& linha : perfis.linhas()) {
-            auto c = teste::chaveSemestral();
-            c.QualificacaoPJ(linha.atributo("TipoContribuinte"));
-            c.TipoEntidade(linha.atributo("TipoEntidade"));
-            c.RegimeApuracao(linha.atributo("Regime"));
-            c.RegimeApuracaoCreditosImportacao(linha.atributo("RegimeApuracaoCreditosImportacao"));
-            auto d = persistencia->fabricaDemonstrativo().Construir(c);
-            if (d && d->Perfil()->Fichas().Count() > maisFichas) {
-                maisFichas = d->Perfil()->Fichas().Count();
-                chave = c;
-            }
-        }
+        chave = teste::chaveMaiorDemonstrativo(*servicos.PerDemonstrativo());
         demonstrativo = servicos.Demonstrativo()->criar(chave);
         teste::preencher(*demonstrativo, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
         demonstrativo->salvar();

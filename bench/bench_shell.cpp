@@ -1,147 +1,99 @@
-// The application shell: the command context's round trip on the largest statement (save,
-// close, reload, reopen at the folder and sheet) and the menu state with 300 stored statements,
-// the valid one last; beside them the statement's own load plus save, for the ratio.
+// The application shell over the statement benchmarks' largest statement (the profile with the
+// most sheets, semiannual, filled with every product, credits and retained records): the command
+// context's round trip (save, close, reload, reopen at the folder and sheet), and the menu state
+// with 300 stored statements, the valid one last. Beside them the statement's own load plus
+// save, for the ratio.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
-#include "core/Programa.h"
-#include "core/TabelasReferencia.h"
+#include "comum/DemonstrativoGrande.h"
+#include "comum/ProgramaTemporario.h"
+#include "core/ICaixaMensagem.h"
+#include "core/S_Mensagem.h"
 #include "servicos/F_Servicos.h"
 #include "shell/IJanelaPrincipal.h"
 #include "shell/VUZ.h"
-#include "statement/Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"
-#include "statement/V_DemonstrativoChave.h"
 
 namespace fs = std::filesystem;
 using namespace zezav;
 
 namespace {
 
-// A program folder of its own, with the build's tables and INI, and the services set up.
-class Programa {
-public:
-    Programa() {
-        mPasta = fs::temp_directory_path() / ("zezav-bench-shell-" + std::to_string(std::random_device{}()));
-        fs::create_directories(mPasta / "Demonstrativos");
-        const fs::path origem = ZEZAV_PROGRAMA;
-        fs::copy(origem / "TabelasBase24", mPasta / "TabelasBase24", fs::copy_options::recursive);
-        fs::copy_file(origem / "ZEZAV24.INI", mPasta / "ZEZAV24.INI");
-        zezav::Programa::pasta(mPasta);
-        contextoTabelas().sessaoIniciada = true;
-        F_Servicos().inicializarServicos();
+// A program folder of its own with the services set up, an application object over a recording
+// window, and the largest statement stored there.
+struct Caso {
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    JanelaPrincipalRoteiro janela;
+    std::unique_ptr<VUZ> vuz;
+    std::string arquivo;
+
+    Caso() {
+        F_Servicos servicos;
+        servicos.inicializarServicos();
+        servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
         vuz = std::make_unique<VUZ>();
         vuz->configurar();
         vuz->MDI(&janela);
+        auto d = servicos.Demonstrativo()->criar(teste::chaveMaiorDemonstrativo(*servicos.PerDemonstrativo()));
+        teste::preencher(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
+        d->salvar();
+        arquivo = d->nomeArquivo();
     }
-    ~Programa() {
+    ~Caso() {
         vuz.reset();
         F_Servicos().finalizarServicos();
-        std::error_code ec;
-        fs::remove_all(mPasta, ec);
     }
-    const fs::path& pasta() const { return mPasta; }
-
-    JanelaPrincipalRoteiro janela;
-    std::unique_ptr<VUZ> vuz;
-
-private:
-    fs::path mPasta;
 };
 
-// The largest statement: a general company in both regimes with every option on, semiannual.
-V_DemonstrativoChave chaveMaior() {
-    V_DemonstrativoChave c;
-    c.CNPJ("11222333000181");
-    c.Periodicidade("2");
-    c.MesAno("202701");
-    c.SituacaoEspecial("0");
-    c.PeriodoInicial("20270101");
-    c.PeriodoFinal("20270630");
-    c.QualificacaoPJ("1");
-    c.TipoEntidade("0");
-    c.Desenquadramento("0");
-    c.InclusaoSimples("0");
-    c.RegimeApuracao("2");
-    c.RegimeApuracaoCreditosImportacao("1");
-    c.AliquotasDiferenciadasContribuinte("1");
-    c.AliquotasDiferenciadasSubstituto("1");
-    c.AliquotasUnidadeProdutoContribuinte("1");
-    c.AliquotasUnidadeProdutoSubstituto("1");
-    c.AdicaoContribuicaoDiferida("1");
-    c.DiferimentoContribuicao("1");
-    c.CreditosTransferidosSucedidas("1");
-    c.ContribuicoesCreditosDifSucedidas("1");
-    c.DescontoCreditosTransferidosSucedidas("1");
-    return c;
-}
-
-// A new stored statement of the largest key; its file path, or "" (the run marked failed).
-std::string criarMaior(benchmark::State& estado) {
-    auto d = F_Servicos().Demonstrativo()->criar(chaveMaior());
-    if (!d) {
-        estado.SkipWithError("sem demonstrativo");
-        return {};
-    }
-    return d->nomeArquivo();
-}
-
 void BM_IdaEVoltaDoContexto(benchmark::State& estado) {
-    Programa p;
-    const std::string arquivo = criarMaior(estado);
-    if (arquivo.empty()) return;
-    p.vuz->abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo));
-    p.vuz->Arvore().selecionaPasta(p.janela, 4);
-    p.vuz->Arvore().selecionaFicha(p.janela, 3);
+    Caso c;
+    c.vuz->abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(c.arquivo));
+    c.vuz->Arvore().selecionaPasta(c.janela, 4);
+    c.vuz->Arvore().selecionaFicha(c.janela, 3);
     for (auto _ : estado) {
-        p.vuz->SalvaContexto();
-        p.vuz->RestauraContexto();
-        benchmark::DoNotOptimize(p.vuz->DemonstrativoAberto());
+        c.vuz->SalvaContexto();
+        c.vuz->RestauraContexto();
+        benchmark::DoNotOptimize(c.vuz->DemonstrativoAberto());
     }
-    if (p.vuz->Arvore().PastaSelecionada() != 4 || p.vuz->Arvore().FichaSelecionada() != 3)
+    if (c.vuz->Arvore().PastaSelecionada() != 4 || c.vuz->Arvore().FichaSelecionada() != 3)
         estado.SkipWithError("não voltou à pasta e à ficha");
 }
 BENCHMARK(BM_IdaEVoltaDoContexto)->Unit(benchmark::kMillisecond);
 
 void BM_CarregarESalvar(benchmark::State& estado) {
-    Programa p;
-    const std::string arquivo = criarMaior(estado);
-    if (arquivo.empty()) return;
+    Caso c;
     for (auto _ : estado) {
-        auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo);
-        d->salvar();
-        benchmark::DoNotOptimize(d);
+        auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(c.arquivo);
+        benchmark::DoNotOptimize(d->salvar());
     }
 }
 BENCHMARK(BM_CarregarESalvar)->Unit(benchmark::kMillisecond);
 
 void BM_HabilitaCom300Armazenados(benchmark::State& estado) {
-    Programa p;
-    const fs::path valido = criarMaior(estado);
-    if (valido.empty()) return;
+    Caso c;
     // 299 damaged copies, named as stored statements of companies whose numbers sort before
     // the valid one's, so the search meets the valid one last.
-    std::string bytes;
-    Tabelas::lerBytes(valido, bytes);
+    std::string bytes = teste::lerBytes(c.arquivo);
     bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'X' ? 'Y' : 'X';
-    const fs::path pasta = valido.parent_path();
+    const fs::path valido = c.arquivo;
     const std::string nomeValido = valido.filename().string();  // VERIRUZ-<14 digits>-...
     for (int i = 0; i < 299; ++i) {
         std::string nome = nomeValido;
-        const std::string cnpj = "0000000000" + std::to_string(1000 + i);
-        nome.replace(8, 14, cnpj);
-        Tabelas::gravarBytesAtomico(pasta / nome, bytes);
+        nome.replace(8, 14, "0000000000" + std::to_string(1000 + i));
+        teste::gravarBytes(valido.parent_path() / nome, bytes);
     }
+    if (estado.range(0) == 1) c.vuz->abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(c.arquivo));
     for (auto _ : estado) {
-        p.vuz->Menu().habilita();
-        benchmark::DoNotOptimize(p.janela.menuHabilitado(3));
+        c.vuz->Menu().habilita();
+        benchmark::DoNotOptimize(c.janela.menuHabilitado(3));
     }
-    if (!p.janela.menuHabilitado(3)) estado.SkipWithError("o demonstrativo válido não foi encontrado");
+    if (!c.janela.menuHabilitado(3)) estado.SkipWithError("o demonstrativo válido não foi encontrado");
 }
-BENCHMARK(BM_HabilitaCom300Armazenados)->Unit(benchmark::kMillisecond);
+// 0: nothing open; 1: the valid statement open, as after every command and sheet change.
+BENCHMARK(BM_HabilitaCom300Armazenados)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,7 +78,9 @@ void MenuOpcoes::habilita() {
         const int n = janela.quantidadeBotoes();
         for (int i = 1; i <= n; ++i) janela.habilitarBotao(i, true);
         const bool aberto = mVUZ.existeDemonstrativoAberto();
-        const bool armazenado = mVUZ.existeAlgumDemonstrativoArmazenado();
+        // An open statement was loaded from (or written as) a valid stored file, which its saves
+        // replace only whole: with its file there, the folder need not be searched.
+        const bool armazenado = (aberto && mVUZ.arquivoDoAbertoExiste()) || mVUZ.existeAlgumDemonstrativoArmazenado();
         for (const auto& item : estadoMenus(aberto, armazenado, n)) {
             if (item.tipo == ItemEstado::Menu)
                 janela.habilitarMenu(item.codigo, item.habilitado);

@@ -537,6 +537,11 @@ bool VUZ::importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPen
 
 bool VUZ::existeAlgumDemonstrativoArmazenado() { return servicoDemonstrativo()->existeAlgumDemonstrativoArmazenado(); }
 
+bool VUZ::arquivoDoAbertoExiste() const {
+    std::error_code ec;
+    return mDemonstrativoAberto && fs::is_regular_file(mDemonstrativoAberto->nomeArquivo(), ec);
+}
+
 void VUZ::excluirDemonstrativo(const std::string& NomeChave) { servicoDemonstrativo()->excluirDemonstrativo(NomeChave); }
 
 // ==================================================================== bare sheet window

@@ -213,6 +213,8 @@ public:
     bool existeDemonstrativo(const V_DemonstrativoChave& objDemonstrativo);
     bool existeDemonstrativo(const V_DemonstrativoChave& objDemonstrativo, std::string& strNomeArquivo);
     bool existeAlgumDemonstrativoArmazenado();
+    // True when a statement is held and its stored file is there.
+    bool arquivoDoAbertoExiste() const;
     void excluirDemonstrativo(const std::string& NomeChave);
     bool gravarDemonstrativo(const std::string& ArquivoOrigem, const std::string& ArquivoDestino, IJanelaProgresso& pEscala,
                              const Colecao<std::shared_ptr<E_Parametros>>& colParametros);

@@ -67,6 +67,21 @@ TEST(EstadoMenus, FuncaoDeAbertoEArmazenado) {
         }
 }
 
+TEST(EstadoMenus, ArmazenadoSegueAPastaDosDemonstrativos) {
+    TesteShell t;
+    t.vuz->Menu().habilita();
+    EXPECT_FALSE(t.janela.menuHabilitado(M::cABRIR_DEMONSTRATIVO));
+    t.vuz->abrirDemonstrativo(novoDemonstrativo());
+    t.vuz->Menu().habilita();
+    EXPECT_TRUE(t.janela.menuHabilitado(M::cABRIR_DEMONSTRATIVO));
+    EXPECT_TRUE(t.janela.menuHabilitado(M::cFECHAR_DEMONSTRATIVO));
+    // The open statement's file gone: the folder holds no stored statement.
+    fs::remove(t.vuz->DemonstrativoAberto()->nomeArquivo());
+    t.vuz->Menu().habilita();
+    EXPECT_FALSE(t.janela.menuHabilitado(M::cABRIR_DEMONSTRATIVO));
+    EXPECT_TRUE(t.janela.menuHabilitado(M::cFECHAR_DEMONSTRATIVO));
+}
+
 // ---------------------------------------------------------------- the dispatcher's eight steps
 
 // A command whose flags and body the test chooses; it records what it saw while it ran.
