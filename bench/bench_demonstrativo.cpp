@@ -15,6 +15,7 @@
 
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/DemonstrativoGrande.h"
+#include "comum/MaiorDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
@@ -38,7 +39,7 @@ struct Caso {
     Caso() {
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
-        chave = teste::chaveMaiorDemonstrativo(*servicos.PerDemonstrativo());
+        chave = teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
         demonstrativo = servicos.Demonstrativo()->criar(chave);
         teste::preencher(*demonstrativo, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
         demonstrativo->salvar();

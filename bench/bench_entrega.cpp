@@ -22,6 +22,7 @@
 #include "delivery/FixturaEntrega.h"
 #include "delivery/LigacaoEntrega.h"
 #include "model/Perfil.h"
+#include "comum/MaiorDemonstrativo.h"
 #include "servicos/F_Servicos.h"
 #include "statement/Demonstrativo.h"
 #include "statement/P_Demonstrativo.h"
@@ -46,7 +47,7 @@ struct Cenario {
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
         entrega = entregaDemonstrativo(servicos);
-        const V_DemonstrativoChave chave = chaveMaiorDemonstrativo(*servicos.PerDemonstrativo());
+        const V_DemonstrativoChave chave = chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
         auto d = servicos.Demonstrativo()->criar(chave);
         if (!d) throw std::runtime_error("demonstrativo não construído");
         preencher(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());

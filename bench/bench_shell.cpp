@@ -10,6 +10,7 @@
 #include <string>
 
 #include "comum/DemonstrativoGrande.h"
+#include "comum/MaiorDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
@@ -38,7 +39,7 @@ struct Caso {
         vuz = std::make_unique<VUZ>();
         vuz->configurar();
         vuz->MDI(&janela);
-        auto d = servicos.Demonstrativo()->criar(teste::chaveMaiorDemonstrativo(*servicos.PerDemonstrativo()));
+        auto d = servicos.Demonstrativo()->criar(teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo()));
         teste::preencher(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
         d->salvar();
         arquivo = d->nomeArquivo();

@@ -26,35 +26,9 @@
 #include "reference/S_Produto.h"
 #include "reference/S_Receita.h"
 #include "reference/S_Retido.h"
-#include "comum/ChavesDemonstrativo.h"
-#include "core/Programa.h"
-#include "core/TabelaXml.h"
 #include "statement/Demonstrativo.h"
-#include "statement/P_Demonstrativo.h"
 
 namespace zezav::teste {
-
-// The semiannual key (every option on) of the profile row whose statement holds the most sheets:
-// the largest statement the shipped tables allow.
-inline V_DemonstrativoChave chaveMaiorDemonstrativo(P_Demonstrativo& persistencia) {
-    V_DemonstrativoChave chave;
-    DocumentoTabela perfis;
-    perfis.carregar(lerTextoTabela(Programa::caminhoTabela("Perfis.xml").string()));
-    int maisFichas = 0;
-    for (const auto& linha : perfis.linhas()) {
-        auto c = chaveSemestral();
-        c.QualificacaoPJ(linha.atributo("TipoContribuinte"));
-        c.TipoEntidade(linha.atributo("TipoEntidade"));
-        c.RegimeApuracao(linha.atributo("Regime"));
-        c.RegimeApuracaoCreditosImportacao(linha.atributo("RegimeApuracaoCreditosImportacao"));
-        auto d = persistencia.fabricaDemonstrativo().Construir(c);
-        if (d && d->Perfil()->Fichas().Count() > maisFichas) {
-            maisFichas = d->Perfil()->Fichas().Count();
-            chave = c;
-        }
-    }
-    return chave;
-}
 
 // A value of the kind with its decimals, different for every seed, some negative.
 inline std::string valorTeste(long semente, TipoValor tipo) {
