@@ -534,9 +534,10 @@ bool VUZ::gravarDemonstrativo(const std::string& ArquivoOrigem, const std::strin
     return servicoDemonstrativo()->gravarArquivoEntregaZOV(ArquivoOrigem, ArquivoDestino, pEscala, colParametros);
 }
 
-bool VUZ::verificarPendencias(IJanelaProgresso& Progresso, std::shared_ptr<E_ListaPendencias>& objListaPendencias) {
+ResultadoVerificacao VUZ::verificarPendencias(IJanelaProgresso& Progresso,
+                                              std::shared_ptr<E_ListaPendencias>& objListaPendencias) {
     // Always the open statement; with none open there is nothing to verify.
-    if (!mDemonstrativoAberto) return false;
+    if (!mDemonstrativoAberto) return ResultadoVerificacao::Falhou;
     return servicoDemonstrativo()->verificarPendencias(*mDemonstrativoAberto, Progresso, objListaPendencias);
 }
 

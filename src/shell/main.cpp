@@ -9,8 +9,10 @@
 // and its registry wiring with F_Servicos::registrarCamada.
 #include "delivery/LigacaoEntrega.h"
 #include "shell/ui/Inicio.h"
+#include "verification/CamadaVerificacao.h"
 
 int main(int argc, char* argv[]) {
+    zezav::registrarCamadaVerificacao();
     zezav::registrarCamadaEntrega();
     return zezav::executarPrograma(argc, argv);
 }
