@@ -5,7 +5,8 @@
 // product of two stored values exact (amount 2 + rate 4 + a percentage literal 2 decimals),
 // so rounding happens once, when a result is stored with the decimals of its kind.
 // Arithmetic never wraps: an overflow or a division by zero throws ErroAritmetico, which the
-// caller's boundary turns into a refusal.
+// caller's boundary turns into a refusal. Products and quotients keep their intermediate in 256
+// bits, so they overflow only when the result itself is beyond the range.
 
 #include <compare>
 #include <cstdint>
@@ -35,8 +36,8 @@ public:
 
     // Reads "1.234,56", "-15", "0,0165", "+3". Dots are thousands marks and are ignored; the
     // comma is the decimal mark. Blanks around the text are ignored. Empty text, any other
-    // character, two commas or an out-of-range value give nothing. More than nine decimals are
-    // rounded half away from zero.
+    // character, two commas or a value beyond the type's range give nothing. More than nine
+    // decimals are rounded half away from zero.
     static std::optional<Decimal> ler(std::string_view texto);
 
     // Model text with the given decimals, rounded half away from zero: "1234,56", "-0,50".

@@ -1,5 +1,7 @@
 #include "core/S_Form.h"
 
+#include <algorithm>
+
 #include "core/Decimal.h"
 #include "core/Texto.h"
 
@@ -24,11 +26,21 @@ std::string semPontos(std::string_view t) {
     return r;
 }
 
-// Characters other than dots among t[de, de+n).
-int semPontosEntre(const std::string& t, int de, int n) {
+// Characters other than dots among the first n of t.
+int semPontosAte(const std::string& t, int n) {
     int r = 0;
-    for (int k = de; k < de + n && k < tamanho(t); ++k)
+    for (int k = 0; k < n && k < tamanho(t); ++k)
         if (t[static_cast<std::size_t>(k)] != '.') ++r;
+    return r;
+}
+
+// Integer digits of a model number text ("-1234,56" has 4).
+int digitosInteiros(std::string_view t) {
+    int r = 0;
+    for (char c : t) {
+        if (c == ',') break;
+        if (c >= '0' && c <= '9') ++r;
+    }
     return r;
 }
 
@@ -43,7 +55,10 @@ std::optional<std::string> formatar(std::string_view valorComMascara, int casas,
     }
     auto d = Decimal::ler(t);
     if (!d) return std::nullopt;
-    return d->formatar(casas);
+    std::string r = d->formatar(casas);
+    // Rounding can carry into a thirteenth digit ("999.999.999.999,995"): checked on the result.
+    if (limiteInteiro && digitosInteiros(r) > 12) return std::nullopt;
+    return r;
 }
 
 DecisaoTecla filtrar(int tecla, EstadoEditorValor e, std::string_view tipoLinha, int parteInteira, int parteDecimal) {
@@ -52,11 +67,21 @@ DecisaoTecla filtrar(int tecla, EstadoEditorValor e, std::string_view tipoLinha,
     if (tipoLinha != S_Form::cLTA && tipoLinha != S_Form::cLCA && tipoLinha != S_Form::cLC) return engolir;
 
     // Thousands dots leave the cell on every key that gets here; the cursor and the
-    // selection keep their place among the other characters.
-    const int s0 = e.inicioSelecao, l0 = e.tamanhoSelecao;
-    int S = s0 > 0 ? semPontosEntre(e.texto, 0, s0) : s0;
-    int L = l0 > 0 ? semPontosEntre(e.texto, s0, l0) : l0;
-    e = S_Form::RetiraMascara(e);
+    // selection keep their place among the other characters. The blanks around the text go
+    // with the dots, and the cursor and the selection stay within the text left.
+    const std::string original = e.texto;
+    const int s0 = std::clamp(e.inicioSelecao, 0, tamanho(original));
+    const int l0 = std::clamp(e.tamanhoSelecao, 0, tamanho(original) - s0);
+    int S = s0, L = l0;
+    if (original.find('.') != std::string::npos) {
+        const std::string semPonto = semPontos(original);
+        const auto primeiro = semPonto.find_first_not_of(' ');
+        const int brancosAntes = primeiro == std::string::npos ? tamanho(semPonto) : static_cast<int>(primeiro);
+        e = S_Form::RetiraMascara(e);
+        const int len = tamanho(e.texto);
+        S = std::clamp(semPontosAte(original, s0) - brancosAntes, 0, len);
+        L = std::clamp(semPontosAte(original, s0 + l0) - brancosAntes, 0, len) - S;
+    }
     e.inicioSelecao = S;
     e.tamanhoSelecao = L;
     engolir.estado = e;
@@ -72,6 +97,11 @@ DecisaoTecla filtrar(int tecla, EstadoEditorValor e, std::string_view tipoLinha,
 
     if (tecla == cENTER || tecla == cESCAPE) return {tecla, e};
     if (tecla == cBACKSPACE) {
+        // A selection is what Backspace deletes: with the comma among it, the two parts join.
+        if (L > 0) {
+            if (virgulaNaSelecao && len - L > parteInteira) return engolir;
+            return {tecla, e};
+        }
         if (S > 0 && S <= len && T[static_cast<std::size_t>(S - 1)] == ',') {
             if (I >= parteInteira) {
                 if (len - P > 0) return engolir;
@@ -109,10 +139,10 @@ DecisaoTecla filtrar(int tecla, EstadoEditorValor e, std::string_view tipoLinha,
             }
             return {tecla, e};
         }
-        if (len == 15 && P > 0) {
-            if (S == I) return engolir;
-            if (virgulaNaSelecao && len + 1 - L > parteInteira) return engolir;
-        }
+        if (len == 15 && P > 0 && S == I) return engolir;
+        // A digit over a selection that takes in the comma leaves one integer part of every
+        // character that stays, whatever the text's length.
+        if (virgulaNaSelecao && len + 1 - L > parteInteira) return engolir;
         return {tecla, e};
     }
     // Everything else, the minus sign among them: amounts are typed without sign.

@@ -71,8 +71,9 @@ public:
     static constexpr std::string_view cLC = "LC", cLCA = "LCA", cLTA = "LTA";
 
     // Key filter of an amount cell: digits before and after one decimal comma within the
-    // limits, no sign, no thousands dots while typing, only on editable lines. Any failure
-    // swallows the key.
+    // limits, no sign, no thousands dots while typing, only on editable lines. A key that
+    // replaces a selection (a digit, Backspace) is judged by the text it leaves. The state
+    // returned keeps the cursor and the selection within its text. Any failure swallows the key.
     static DecisaoTecla validaPreenchimentoCelulaGrid(int KeyAscii, const EstadoEditorValor& grdFicha,
                                                       std::string_view tipoLinha, int intParteInteira,
                                                       int intParteDecimal);
@@ -85,8 +86,9 @@ public:
     static int desabilitaTeclasDeAtalhoInvalidas(int KeyCode, int Shift);
 
     // Model texts from screen texts. Nothing when the text is not a number once the dots are
-    // removed (an empty text among them), and, for amounts, when the integer part is longer
-    // than twelve digits (out of range: never passed on unformatted).
+    // removed (an empty text among them) or is beyond what a number holds, and, for amounts,
+    // when the integer part is longer than twelve digits as typed or once rounded to two
+    // decimals (out of range: never passed on unformatted).
     static std::optional<std::string> FormataMoedaEmStringSemMascara(std::string_view valorComMascara);
     static std::optional<std::string> FormataQuantidadeEmStringSemMascara(std::string_view valorComMascara);
     // Rates per unit: four decimals.

@@ -23,6 +23,10 @@ const std::shared_ptr<S_Linha>& S_Ficha::ServicoLinha() {
 }
 
 void S_Ficha::carregarFichas() {
+    mFichas.reset();
+    // Templates built while the line table is unreadable would be cached without lines for the
+    // rest of the session: build none, so the next request reads both tables again.
+    if (!ServicoLinha()->linhasCarregadas()) return;  // the line service traces it
     mFabricaFicha.XMLFichas(Programa::caminhoTabela("Fichas.xml").string());
     mFabricaFicha.XMLLinhas(Programa::caminhoTabela("Linhas.xml").string());
     mFabricaFicha.ServicoLinha(ServicoLinha());
@@ -32,7 +36,7 @@ void S_Ficha::carregarFichas() {
 std::unique_ptr<Ficha> S_Ficha::ObterNovaFichaPorNumero(const std::string& numero) {
     return protegido<std::unique_ptr<Ficha>>("S_Ficha - ObterNovaFichaPorNumero", nullptr, [&]() -> std::unique_ptr<Ficha> {
         if (!mFichas || mFichas->Count() == 0) carregarFichas();
-        // An unreadable sheet table gives no sheet; the next request tries the table again.
+        // An unreadable sheet or line table gives no sheet; the next request tries both again.
         if (!mFichas) return nullptr;
         auto modelo = mFichas->Item("F" + numero);
         if (!modelo) return nullptr;

@@ -38,6 +38,13 @@ std::shared_ptr<const ColecaoLinhas> S_Linha::obterLinhasDaFicha(const std::stri
     });
 }
 
+bool S_Linha::linhasCarregadas() {
+    return protegido("S_Linha - linhasCarregadas", false, [&] {
+        if (mLinhas.Count() == 0) carregar();
+        return mLinhas.Count() > 0;
+    });
+}
+
 void S_Linha::recarregarLinhas() { mLinhas.Limpar(); }
 
 }  // namespace zezav

@@ -17,6 +17,9 @@ public:
     // The lines of the sheet (the cached collection itself, keyed "L" & Sequencial); nullptr
     // when the sheet has no lines or the table cannot be read.
     std::shared_ptr<const ColecaoLinhas> obterLinhasDaFicha(const std::string& numeroFicha);
+    // True when the line table is read and holds lines (reading it now when the cache is
+    // empty); false when it cannot be read, so a caller can keep nothing built without lines.
+    bool linhasCarregadas();
     // Empties the cache; the next request reads the table again.
     void recarregarLinhas();
 

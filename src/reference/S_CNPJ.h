@@ -28,7 +28,8 @@ public:
     static std::string formataCNPJ(std::string_view cnpj);
     // The root: the first eight characters.
     static std::string obterNucleoCNPJ(std::string_view cnpj);
-    // Fourteen digits (blanks around ignored), not all zeros, both check digits right.
+    // Fourteen digits from the first character, not all zeros, both check digits right.
+    // Blanks after the number are ignored; a blank before it (or inside) refuses it.
     static bool Valida(std::string_view cnpj);
 
     // ---- classification tables

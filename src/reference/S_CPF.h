@@ -14,7 +14,8 @@ public:
     static constexpr int Tamanho = 11;
     // The CPF laid into "@@@.@@@.@@@-@@".
     static std::string formataCPF(std::string_view cpf);
-    // Eleven digits (blanks around ignored), not all zeros, both check digits right.
+    // Eleven digits from the first character, not all zeros, both check digits right.
+    // Blanks after the number are ignored; a blank before it (or inside) refuses it.
     static bool CriticaCPF(std::string_view cpf);
 
 private:

@@ -109,6 +109,19 @@ TEST_F(Catalogo, UnreadableSheetTableGivesNoSheetAndIsTriedAgain) {
     EXPECT_NE(fichas.ObterNovaFichaPorNumero("01"), nullptr);
 }
 
+TEST_F(Catalogo, UnreadableLineTableCachesNoCatalogueAndIsTriedAgain) {
+    programa.dispor("Linhas.xml", "<LINHAS><LINHA Ficha=\"06A\"><ITEM>1</ITEM></LINHA></LINHAS>");
+    // No sheet at all rather than sheets without lines, a sheet without lines of its own too.
+    EXPECT_EQ(fichas.ObterNovaFichaPorNumero("06A"), nullptr);
+    EXPECT_EQ(fichas.ObterNovaFichaPorNumero("01"), nullptr);
+    programa.fixture("estrutura/Linhas.xml");
+    auto f = fichas.ObterNovaFichaPorNumero("06A");
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->Linhas());
+    EXPECT_EQ(f->Linhas()->Count(), 3);
+    EXPECT_EQ(f->conteudo()->Linhas(), 24);
+}
+
 TEST_F(Catalogo, ReloadReadsTheNewTablesAndOldSheetsKeepTheirLines) {
     auto antes = fichas.ObterNovaFichaPorNumero("06A");
     programa.dispor("Linhas.xml",
