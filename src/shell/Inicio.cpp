@@ -19,6 +19,9 @@
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
+#include "printing/CamadaImpressao.h"
+#include "printing/S_Impressao.h"
+#include "printing/ui/DesktopImpressao.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {
@@ -84,6 +87,8 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     auto ajuda = std::make_unique<S_Ajuda>();
     ajuda->Visualizador(visualizadorAjuda);
 
+    // The layers above the registry hand it what it cannot link.
+    registrarImpressao();
     F_Servicos().inicializarServicos();
     F_Servicos().Arquivo()->VisualizadorAjuda(visualizadorAjuda);
 
@@ -100,6 +105,14 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
             mensagem->DialogoZivuda(std::make_shared<DialogoZivudaQt>(&janela));
         }
         prepararContextoTabelas(janela, caixa);
+        {
+            OpcoesImpressaoDesktop impressao;
+            impressao.janela = &janela;
+            impressao.impressora = opcoes.impressora;
+            impressao.ajuda = ajuda.get();
+            impressao.nomePrograma = std::string(cNOME_PROGRAMA);
+            instalarImpressaoDesktop(*F_Servicos().Impressao(), impressao);
+        }
         // F1 on the main window opens the help contents.
         instalarTeclaAjuda(&janela, ajuda.get(), [] { return int{S_Ajuda::cAjudaConteudo}; });
         janela.setWindowTitle(qt(contextoTabelas().tituloJanela(contextoTabelas().dataVersao)));

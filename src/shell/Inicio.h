@@ -13,6 +13,7 @@ class QMainWindow;
 namespace zezav {
 
 class ICaixaMensagem;
+class IImpressora;
 class IVisualizadorAjuda;
 
 // The program's name: the bare caption of the main window.
@@ -25,6 +26,9 @@ struct OpcoesInicio {
     std::shared_ptr<ICaixaMensagem> caixaMensagem;
     // The help viewer of the help service and of the help update; the desktop's when not given.
     std::shared_ptr<IVisualizadorAjuda> visualizadorAjuda;
+    // The printer every print goes to; the desktop's (a system printer, or PDF files) when not
+    // given.
+    std::shared_ptr<IImpressora> impressora;
     // Called once the main window is shown and the event loop runs.
     std::function<void(QMainWindow&)> aoExibirJanela;
 };

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,11 @@
 #include <random>
 
 #include "Pdf.h"
+#include "printing/A_ConfigurarImpressao.h"
+#include "printing/CamadaImpressao.h"
+#include "printing/S_Impressao.h"
+#include "printing/ui/DesktopImpressao.h"
+#include "servicos/F_Servicos.h"
 #include "printing/ui/FrmImprimindo.h"
 #include "printing/ui/ImpressoraQt.h"
 
@@ -179,6 +185,32 @@ TEST(FrmImprimindo, ModoReciboComTituloProprio) {
     EXPECT_TRUE(rodou);
     EXPECT_FALSE(janela.cancelado());
     EXPECT_EQ(janela.windowTitle(), QStringLiteral("Impressão de Pendências"));
+}
+
+TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
+    aplicacao();
+    PastaTemporaria pasta;
+    registrarImpressao();
+    F_Servicos().inicializarServicos();
+    ImpressoraQt::Opcoes o;
+    o.pastaPdf = pasta();
+    o.somentePdf = true;
+    OpcoesImpressaoDesktop desktop;
+    desktop.impressora = std::make_shared<ImpressoraQt>(o);
+    instalarImpressaoDesktop(*F_Servicos().Impressao(), desktop);
+
+    QString titulo;
+    QTimer::singleShot(100, [&] {
+        if (auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            titulo = dialogo->windowTitle();
+            fs::create_directories(cCAPTURAS);
+            dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressao.png").string()));
+            dialogo->reject();
+        }
+    });
+    A_ConfigurarImpressao().executa();
+    EXPECT_EQ(titulo, QStringLiteral("Configurar Impressão"));
+    F_Servicos().finalizarServicos();
 }
 
 }  // namespace
