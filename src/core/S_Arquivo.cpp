@@ -356,28 +356,47 @@ void S_Arquivo::avisarIniNaoConfigurado(const std::string& secao, const std::str
     if (caixa) caixa->exibir(texto, Botao::cCRITICO, contexto.nome);
 }
 
+namespace {
+
+// The value of a key in the INI bytes, cut to maximo bytes; "" when absent.
+std::string valorChaveIni(const std::string& bytes, const std::string& strkey, const std::string& strName,
+                          std::size_t maximo) {
+    const std::string secao = paraWindows1252(strkey), chave = paraWindows1252(strName);
+    bool naSecao = false;
+    for (const auto& linha : linhasIni(bytes)) {
+        std::string_view nome, k, v;
+        if (secaoDaLinha(linha, nome)) {
+            if (naSecao) break;
+            naSecao = mesmoNomeIni(nome, secao);
+        } else if (naSecao && chaveDaLinha(linha, k, v) && mesmoNomeIni(k, chave)) {
+            std::string bruto = valorIni(v);
+            if (bruto.size() > maximo) bruto.resize(maximo);
+            return deWindows1252(bruto);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string S_Arquivo::LerINI(const std::string& strkey, const std::string& strName, const std::string& NomeINI) {
     std::string valor;
     protegido("Classe S_Arquivo - Função LerINI:", [&] {
         std::string bytes;
         lerBytes(caminhoIni(NomeINI), bytes);  // a missing file reads as a missing key
-        const std::string secao = paraWindows1252(strkey), chave = paraWindows1252(strName);
-        bool naSecao = false;
-        for (const auto& linha : linhasIni(bytes)) {
-            std::string_view nome, k, v;
-            if (secaoDaLinha(linha, nome)) {
-                if (naSecao) break;
-                naSecao = mesmoNomeIni(nome, secao);
-            } else if (naSecao && chaveDaLinha(linha, k, v) && mesmoNomeIni(k, chave)) {
-                std::string bruto = valorIni(v);
-                if (bruto.size() > cMAXIMO_VALOR_INI) bruto.resize(cMAXIMO_VALOR_INI);
-                valor = deWindows1252(bruto);
-                break;
-            }
-        }
+        valor = valorChaveIni(bytes, strkey, strName, cMAXIMO_VALOR_INI);
         if (valor.empty()) avisarIniNaoConfigurado(strkey, strName);
     });
     return valor;
+}
+
+std::string S_Arquivo::lerChaveINI(const std::string& arquivo, const std::string& secao, const std::string& chave,
+                                   std::size_t maximo) {
+    return protegido("Classe S_Arquivo - Função lerChaveINI:", std::string(), [&] {
+        std::string bytes;
+        if (arquivo.empty() || lerBytes(arquivo, bytes) != 0) return std::string();
+        return valorChaveIni(bytes, secao, chave, maximo);
+    });
 }
 
 void S_Arquivo::GravarINI(const std::string& strkey, const std::string& strName, const std::string& strText,

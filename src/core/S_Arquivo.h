@@ -75,6 +75,10 @@ public:
     // in the program folder, at most 249 characters. A missing or empty key shows "Arquivo INI
     // não foi configurado!" with the section and the key (critical icon) and reads as "".
     std::string LerINI(const std::string& strkey, const std::string& strName, const std::string& NomeINI = {});
+    // Value of a key in a section of an INI file given by its full path, at most maximo
+    // characters. A missing file, section or key reads as "", without a message.
+    static std::string lerChaveINI(const std::string& arquivo, const std::string& secao, const std::string& chave,
+                                   std::size_t maximo = 249);
     // Writes the value, creating the file, the section or the key and keeping every other line.
     // Line breaks in the value become blanks, so a value cannot add keys or sections. Failures
     // are traced only.

@@ -14,10 +14,12 @@
 #include "core/S_Arquivo.h"
 #include "core/S_Depuracao.h"
 #include "core/S_Mensagem.h"
+#include "core/S_Zivuda.h"
 #include "core/TabelasReferencia.h"
 #include "core/VerificacaoTabelas.h"
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
+#include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
@@ -103,6 +105,17 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
             mensagem->TituloPadrao([&janela] { return janela.windowTitle().toStdString(); });
             if (caixa) mensagem->CaixaMensagem(caixa);
             mensagem->DialogoZivuda(std::make_shared<DialogoZivudaQt>(&janela));
+            // The hand-over's desktop pieces: the page opener and the "not installed" window,
+            // whose link opens the page and whose F1 opens the transmission topic.
+            auto zivuda = F_Servicos().Zivuda();
+            zivuda->AbridorPaginaWeb(std::make_shared<AbridorPaginaWebQt>());
+            std::weak_ptr<S_Zivuda> fraco = zivuda;
+            zivuda->JanelaNaoInstalado(std::make_shared<JanelaZivudaNaoInstaladoQt>(
+                &janela,
+                [fraco](const std::string& endereco) {
+                    if (auto z = fraco.lock()) z->AbrePaginaWeb(endereco);
+                },
+                [a = ajuda.get()] { a->Abrir(0, S_Ajuda::cAjudaTransmitirDemonstrativo); }));
         }
         prepararContextoTabelas(janela, caixa);
         {

@@ -8,11 +8,17 @@
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <filesystem>
 
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
 #include "core/ui/FiltroTeclasQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
+#include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/S_Zivuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 
 namespace {
@@ -112,4 +118,96 @@ TEST(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
     contextoTabelas().arquivoAjuda.clear();
 }
 
+
+// Records the pages the desktop was asked to open (QDesktopServices hands https to it).
+class RegistroPaginas : public QObject {
+    Q_OBJECT
+public:
+    QStringList abertas;
+public slots:
+    void abrir(const QUrl& url) { abertas << url.toString(); }
+};
+
+// Saves an image of a window into capturas/ under the build folder.
+void capturar(QWidget& janela, const char* nome) {
+    const auto pasta = std::filesystem::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
+    std::filesystem::create_directories(pasta);
+    EXPECT_TRUE(janela.grab().save(QString::fromStdString((pasta / nome).string())));
+}
+
+TEST(FrmZivudaNaoInstaladoQt, TeclasBotoesEEndereco) {
+    aplicacao();
+    int ajudas = 0;
+    std::vector<std::string> paginas;
+    FrmZivudaNaoInstalado janela(nullptr, [&](const std::string& e) { paginas.push_back(e); }, [&] { ++ajudas; });
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Transmitir via Internet"));
+    EXPECT_FALSE(janela.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(janela.lblTexto->text().contains(QStringLiteral("<b>Zivuda</b>")));
+    EXPECT_TRUE(janela.lblTexto->text().contains(QStringLiteral("<b>Demonstrativos Gravados</b>")));
+    EXPECT_TRUE(janela.lblTexto->text().contains(QStringLiteral("<i>(download)</i>")));
+    EXPECT_TRUE(janela.Label1->font().underline());
+    EXPECT_EQ(janela.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(janela.Label1->cursor().shape(), Qt::PointingHandCursor);
+    capturar(janela, "FrmZivudaNaoInstalado.png");
+
+    // A and F1 open the help and leave the window open; so does the button.
+    QTest::keyClick(janela.cmdOk, Qt::Key_A);
+    QTest::keyClick(&janela, Qt::Key_F1);
+    janela.cmdAjuda->click();
+    EXPECT_EQ(ajudas, 3);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), janela.cmdAjuda);
+
+    QTest::mouseClick(janela.Label1, Qt::LeftButton);
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(paginas[0], FrmZivudaNaoInstalado::cEnderecoPaginaZIZ);
+
+    // Esc, O and o press "&Ok", from whichever control has the focus.
+    for (auto tecla : {Qt::Key_Escape, Qt::Key_O}) {
+        janela.show();
+        QTest::keyClick(janela.cmdAjuda, tecla);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(janela.result(), QDialog::Accepted);
+    }
+    janela.show();
+    QTest::keyClicks(janela.cmdAjuda, QStringLiteral("o"));
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(ajudas, 3);
+
+    // A disabled button is not pressed.
+    janela.show();
+    janela.cmdOk->setEnabled(false);
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_TRUE(janela.isVisible());
+    janela.hide();
+}
+
+TEST(FrmZivudaNaoInstaladoQt, PeloServicoDeTransmissao) {
+    aplicacao();
+    RegistroPaginas registro;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &registro, "abrir");
+    auto zivuda = std::make_shared<S_Zivuda>();
+    zivuda->AbridorPaginaWeb(std::make_shared<AbridorPaginaWebQt>());
+    int ajudas = 0;
+    JanelaZivudaNaoInstaladoQt janela(nullptr, [zivuda](const std::string& e) { zivuda->AbrePaginaWeb(e); },
+                                      [&] { ++ajudas; });
+    bool conferido = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<FrmZivudaNaoInstalado*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(f->Label1, Qt::LeftButton);
+        conferido = true;
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    janela.exibir();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_TRUE(conferido);
+    ASSERT_EQ(registro.abertas.size(), 1);
+    EXPECT_EQ(registro.abertas[0], QString::fromUtf8(FrmZivudaNaoInstalado::cEnderecoPaginaZIZ));
+}
+
 }  // namespace
+
+#include "test_core_ui.moc"
