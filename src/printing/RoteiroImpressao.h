@@ -15,7 +15,7 @@ namespace zezav {
 enum class EstiloImpressao { Titulo1, Titulo2, Titulo3, Texto1, Texto2 };
 
 // Alignment codes of Imprimir.
-namespace Alinhamento {
+namespace AlinhamentoTexto {
 inline constexpr int cESQUERDA = 1, cDIREITA = 2, cCENTRO = 3, cJUSTIFICADO = 4;
 }
 
@@ -35,7 +35,7 @@ struct Passo {
     std::string texto;
     double esquerda = 0;
     double direita = 0;
-    int alinhamento = Alinhamento::cESQUERDA;
+    int alinhamento = AlinhamentoTexto::cESQUERDA;
     // MesmaLinha: when not empty, the left limit is the printed width of this text in the style
     // loaded at that step (a text that continues another on the same line).
     std::string apos;
@@ -53,7 +53,7 @@ inline Passo estilo(EstiloImpressao e) {
     p.estilo = e;
     return p;
 }
-inline Passo texto(std::string t, double esquerda, double direita, int alinhamento = Alinhamento::cESQUERDA) {
+inline Passo texto(std::string t, double esquerda, double direita, int alinhamento = AlinhamentoTexto::cESQUERDA) {
     Passo p;
     p.tipo = Passo::Tipo::Texto;
     p.texto = std::move(t);
@@ -63,10 +63,10 @@ inline Passo texto(std::string t, double esquerda, double direita, int alinhamen
     return p;
 }
 // Over the whole width (limits 0 and 0).
-inline Passo linha(std::string t, int alinhamento = Alinhamento::cESQUERDA) {
+inline Passo linha(std::string t, int alinhamento = AlinhamentoTexto::cESQUERDA) {
     return texto(std::move(t), 0, 0, alinhamento);
 }
-inline Passo mesmaLinha(std::string t, double esquerda = 0, int alinhamento = Alinhamento::cESQUERDA) {
+inline Passo mesmaLinha(std::string t, double esquerda = 0, int alinhamento = AlinhamentoTexto::cESQUERDA) {
     Passo p;
     p.tipo = Passo::Tipo::MesmaLinha;
     p.texto = std::move(t);

@@ -301,10 +301,10 @@ std::vector<std::string> S_Impressao::quebrarTexto(std::string_view texto, doubl
 
 double S_Impressao::calcularPosicaoHorizontal(std::string_view linha, int alinhamento, double esquerdo, double direito) {
     switch (alinhamento) {
-        case Alinhamento::cESQUERDA:
-        case Alinhamento::cJUSTIFICADO: return esquerdo;
-        case Alinhamento::cDIREITA: return direito - impressora().TextWidth(linha);
-        case Alinhamento::cCENTRO: return (esquerdo + direito - impressora().TextWidth(linha)) / 2;
+        case AlinhamentoTexto::cESQUERDA:
+        case AlinhamentoTexto::cJUSTIFICADO: return esquerdo;
+        case AlinhamentoTexto::cDIREITA: return direito - impressora().TextWidth(linha);
+        case AlinhamentoTexto::cCENTRO: return (esquerdo + direito - impressora().TextWidth(linha)) / 2;
         default: return impressora().CurrentX();
     }
 }
@@ -347,7 +347,7 @@ bool S_Impressao::Imprimir(std::string_view strTexto, double dblLimiteEsquerdo, 
             std::string texto(semEspacos(linha));
             const bool ultima = i + 1 == linhas.size();
             const double x = calcularPosicaoHorizontal(texto, intAlinhamento, esquerdo, direito);
-            if (intAlinhamento == Alinhamento::cJUSTIFICADO && !ultima) texto = justificarLinha(std::move(texto), esquerdo, direito);
+            if (intAlinhamento == AlinhamentoTexto::cJUSTIFICADO && !ultima) texto = justificarLinha(std::move(texto), esquerdo, direito);
             imp.contextoTexto({esquerdo, direito, intAlinhamento});
             imp.CurrentX(x);
             imp.Print(texto);
@@ -402,17 +402,17 @@ bool S_Impressao::imprimirCabecalhoFicha(std::string_view legenda, std::string_v
                   linha("MINISTÉRIO DA TESMORA"),
                   linha("SECRETARIA DA ZEVALIA DO BRASIL"),
                   voltar(1),
-                  linha("DEMONSTRATIVO## ZEZAV", Alinhamento::cDIREITA)};
+                  linha("DEMONSTRATIVO## ZEZAV", AlinhamentoTexto::cDIREITA)};
         blocoRegua(r);
-        r.push_back(linha(maiusculas(nomePrograma), Alinhamento::cCENTRO));
+        r.push_back(linha(maiusculas(nomePrograma), AlinhamentoTexto::cCENTRO));
         blocoRegua(r);
         r.push_back(estilo(EstiloImpressao::Titulo2));
         r.push_back(lembrar(2));
         r.push_back(linha("CNPJ: " + S_CNPJ::formataCNPJ(cnpj)));
         r.push_back(voltar(2));
-        r.push_back(linha("Mês/Ano: " + maiusculas(mesAno), Alinhamento::cCENTRO));
+        r.push_back(linha("Mês/Ano: " + maiusculas(mesAno), AlinhamentoTexto::cCENTRO));
         r.push_back(voltar(2));
-        r.push_back(linha("Página: " + numeroDoisDigitos(numeroPagina), Alinhamento::cDIREITA));
+        r.push_back(linha("Página: " + numeroDoisDigitos(numeroPagina), AlinhamentoTexto::cDIREITA));
         blocoRegua(r);
         r.push_back(lembrar(3));
         r.push_back(linha(rotulo));

@@ -59,7 +59,7 @@ TEST_F(MotorImpressao, Quebras) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         impressora->KillDoc();
-        ASSERT_TRUE(impressao->Imprimir(c.texto, c.esquerdo, c.direito, Alinhamento::cESQUERDA));
+        ASSERT_TRUE(impressao->Imprimir(c.texto, c.esquerdo, c.direito, AlinhamentoTexto::cESQUERDA));
         std::vector<std::string> obtidas;
         for (const auto& i : impressos()) obtidas.push_back(i.texto);
         EXPECT_EQ(obtidas, c.linhas);
@@ -104,7 +104,7 @@ TEST_F(MotorImpressao, LimitesEAlinhamentos) {
 TEST_F(MotorImpressao, Justificacao) {
     // Every line but the last fills the width exactly; the last stays as it is.
     // Three spaces for a gap of four columns: every space doubled, then the first once more.
-    ASSERT_TRUE(impressao->Imprimir("aa bb cc ddddddd eeee ff", 0, 20, Alinhamento::cJUSTIFICADO));
+    ASSERT_TRUE(impressao->Imprimir("aa bb cc ddddddd eeee ff", 0, 20, AlinhamentoTexto::cJUSTIFICADO));
     auto l = impressos();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].texto, "aa   bb  cc  ddddddd");
@@ -112,14 +112,14 @@ TEST_F(MotorImpressao, Justificacao) {
 
     // Lines that cannot be widened print as they are, and the engine goes on.
     impressora->KillDoc();
-    ASSERT_TRUE(impressao->Imprimir("abcdefghijklmnopqrstuvwxyz", 0, 10, Alinhamento::cJUSTIFICADO));
+    ASSERT_TRUE(impressao->Imprimir("abcdefghijklmnopqrstuvwxyz", 0, 10, AlinhamentoTexto::cJUSTIFICADO));
     EXPECT_EQ(impressos().size(), 3u);
     EXPECT_EQ(impressos()[0].texto, "abcdefghij");
 
     // At 8 points a gap under half a space is left as it is.
     impressora->KillDoc();
     impressao->CarregarEstiloTexto1();
-    ASSERT_TRUE(impressao->Imprimir("aa bb cc dd ee ff", 0, 9.1, Alinhamento::cJUSTIFICADO));
+    ASSERT_TRUE(impressao->Imprimir("aa bb cc dd ee ff", 0, 9.1, AlinhamentoTexto::cJUSTIFICADO));
     EXPECT_EQ(impressos()[0].texto, "aa bb cc dd");
 }
 
@@ -132,7 +132,7 @@ TEST_F(MotorImpressao, AlturaIgualAImpressaoAOitoPontos) {
         SCOPED_TRACE(largura);
         const double antes = impressora->CurrentY();
         const double previsto = impressao->calcularAlturaTexto(paragrafo, largura);
-        ASSERT_TRUE(impressao->Imprimir(paragrafo, 0, largura, Alinhamento::cJUSTIFICADO));
+        ASSERT_TRUE(impressao->Imprimir(paragrafo, 0, largura, AlinhamentoTexto::cJUSTIFICADO));
         EXPECT_NEAR(impressora->CurrentY() - antes, previsto, 1e-9);
         // Nothing passes the right limit by more than its last character.
         for (const auto& t : impressora->documentos().back().paginas.back().textos)
@@ -150,8 +150,8 @@ TEST_F(MotorImpressao, ReguasMesmaLinhaEQuebraDePagina) {
     EXPECT_EQ(regua.espessura, 2);
     EXPECT_DOUBLE_EQ(impressora->CurrentY(), 2.6);
 
-    ASSERT_TRUE(impressao->imprimirSemAvancarLinha("ERROS = 3", Alinhamento::cESQUERDA, 30));
-    ASSERT_TRUE(impressao->imprimirLinhaTexto("AVISOS = 1", Alinhamento::cDIREITA));
+    ASSERT_TRUE(impressao->imprimirSemAvancarLinha("ERROS = 3", AlinhamentoTexto::cESQUERDA, 30));
+    ASSERT_TRUE(impressao->imprimirLinhaTexto("AVISOS = 1", AlinhamentoTexto::cDIREITA));
     auto l = impressos();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].x, 30);
