@@ -163,8 +163,8 @@ std::vector<std::string> ImpressoraRegistro::linhasDaPagina(const Pagina& pagina
         if (linhas.empty() || faixa(t) != faixaLinha) {
             linhas.push_back(t->texto);
             faixaLinha = faixa(t);
-        } else {
-            linhas.back() += " | " + t->texto;
+        } else if (!t->texto.empty()) {
+            linhas.back() += linhas.back().empty() ? t->texto : " | " + t->texto;
         }
     }
     return linhas;

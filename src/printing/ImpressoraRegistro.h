@@ -105,7 +105,8 @@ public:
     std::vector<std::pair<std::string, int>> configuracoes;
 
     // The texts of one page as printed lines: texts whose tops round to the same tenth of a line
-    // are one line, read left to right and joined by " | ". Handy for comparing a layout by eye.
+    // are one line, read left to right and joined by " | " (an empty text only shows as a line
+    // of its own). Handy for comparing a layout by eye.
     static std::vector<std::string> linhasDaPagina(const Pagina& pagina);
     // Every text of a document, in printing order.
     static std::vector<std::string> textosDoDocumento(const Documento& documento);

@@ -40,12 +40,6 @@ std::string_view semEspacos(std::string_view s) {
     return s;
 }
 
-// "01" .. "99", then the number in full.
-std::string numeroDoisDigitos(long n) {
-    std::string t = std::to_string(n);
-    return n >= 0 && n < 10 ? "0" + t : t;
-}
-
 // Finally-style restore of a member.
 template <class T>
 class Restaurar {
@@ -86,6 +80,11 @@ private:
 };
 
 S_Impressao::S_Impressao() = default;
+
+std::string S_Impressao::numeroComDoisDigitos(long numero) {
+    std::string t = std::to_string(numero);
+    return numero >= 0 && numero < 10 ? "0" + t : t;
+}
 S_Impressao::~S_Impressao() = default;
 
 // ------------------------------------------------------------------ printer and desktop
@@ -412,7 +411,7 @@ bool S_Impressao::imprimirCabecalhoFicha(std::string_view legenda, std::string_v
         r.push_back(voltar(2));
         r.push_back(linha("Mês/Ano: " + maiusculas(mesAno), AlinhamentoTexto::cCENTRO));
         r.push_back(voltar(2));
-        r.push_back(linha("Página: " + numeroDoisDigitos(numeroPagina), AlinhamentoTexto::cDIREITA));
+        r.push_back(linha("Página: " + numeroComDoisDigitos(numeroPagina), AlinhamentoTexto::cDIREITA));
         blocoRegua(r);
         r.push_back(lembrar(3));
         r.push_back(linha(rotulo));

@@ -20,7 +20,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,8 @@
 
 namespace zezav {
 
+class Demonstrativo;
+class E_Pendencia;
 class IAcao;
 class S_CNPJ;
 class S_CPF;
@@ -171,7 +175,50 @@ public:
     // the page already holds something; then runs them.
     bool executarRoteiroNaPagina(const Roteiro& roteiro);
 
+    // ------------------------------------------------------------ pending-item reports
+    // The pending-item reports break their pages at this line.
+    static constexpr double cULTIMA_LINHA_RELATORIO = 65;
+    // The header of the verification report on every page: authority lines, the statement's
+    // CNPJ, name, month, situation and type, the title with "Página NN", the legend of the two
+    // item types and the counts.
+    bool ImprimirCabecalhoRelacaoPendencias(const Demonstrativo& demonstrativo, std::int16_t NumeroPagina,
+                                            std::int16_t QuantidadeErros, std::int16_t QuantidadeAvisos);
+    // The header of the import report: the same rows, with the statement's data from the six
+    // texts the import window holds and the import's own title and legend. The situation is
+    // the caption of its code, with the event date only when it is not the normal situation.
+    bool ImprimirCabecalhoRelacaoPendenciasImportacao(std::string_view sCNPJ, std::string_view sNome,
+                                                      std::string_view sMesAno, std::string_view sSituacao,
+                                                      std::string_view sDataSituacao, std::string_view sTipo,
+                                                      std::int16_t NumeroPagina, std::int16_t QuantidadeErros,
+                                                      std::int16_t QuantidadeAvisos);
+    // One item of the verification report: where it lies (folder and sheet, product, credit
+    // type or column, line) in bold, then its type and "code - text". When it would pass the
+    // report's last line it prints nothing and sets booQuebraPagina; with forcar (the first
+    // item under a header) it prints all the same, so an item taller than a page cannot break
+    // pages without end.
+    bool ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQuebraPagina, bool forcar = false);
+
 private:
+    // The rows of the pending-item report header, by their number (1 to 32); the import header
+    // replaces some of them.
+    using LinhasCabecalho = std::vector<std::pair<int, std::vector<Passo>>>;
+    LinhasCabecalho linhasCabecalhoPendencias(const std::string& cnpj, const std::string& nome,
+                                              const std::string& mesAno, const std::string& situacao,
+                                              const std::string& tipo, std::int16_t pagina, std::int16_t erros,
+                                              std::int16_t avisos);
+    bool imprimirCabecalho(const LinhasCabecalho& linhas);
+    // The fit test and the print of one report item: location, "type - ", message.
+    bool imprimirItemRelatorio(const std::string& local, const std::string& mensagem, const std::string& tipo,
+                               bool& booQuebraPagina, bool forcar);
+    // A page number with at least two digits: "01", "12", "100".
+    static std::string numeroComDoisDigitos(long numero);
+    // A service the layouts need; throws when the registry gave none.
+    template <class T>
+    static T& servico(const std::shared_ptr<T>& s) {
+        if (!s) throw std::logic_error("serviço não disponível para a impressão");
+        return *s;
+    }
+
     // Runs corpo as a print routine: a discarded job gives false at once; a thrown failure is
     // traced under the label, shows "990482", sets the arrow, discards the job and gives false.
     bool protegido(std::string_view rotulo, const std::function<bool()>& corpo);

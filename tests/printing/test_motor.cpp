@@ -226,7 +226,8 @@ TEST_F(MotorImpressao, CabecalhoDeFicha) {
     ASSERT_TRUE(impressao->imprimirCabecalhoFicha("Ficha 1", "12345678000195", "Março/2008", 120, "Zezav"));
     auto l = linhas(1);
     EXPECT_EQ(l[3], "CNPJ: 12.345.678/0001-95 | Mês/Ano: MARÇO/2008 | Página: 120");
-    EXPECT_EQ(l[4], "Ficha 1 | ");  // the empty rest still takes its line
+    EXPECT_EQ(l[4], "Ficha 1");
+    EXPECT_EQ(documento(1).paginas[0].textos.at(9).texto, "");  // the empty rest still takes its line
     EXPECT_TRUE(caixa->exibidas.empty());
 }
 
