@@ -2,7 +2,7 @@
 
 #include "core/S_Mensagem.h"
 #include "model/E_ListaPendencias.h"
-#include "printing/RelatorioPendencias.h"
+#include "printing/ComandosImpressao.h"
 #include "printing/S_Impressao.h"
 #include "servicos/F_Servicos.h"
 

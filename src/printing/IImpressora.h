@@ -109,9 +109,11 @@ public:
     virtual void LineCaixa(double x1, double y1, double x2, double y2) = 0;
     // Ends the page; the next output goes on a new one.
     virtual void NewPage() = 0;
-    // Ends the open document and sends it to the printer; nothing when none is open.
+    // Ends the open document and sends it to the printer; nothing when none is open. The next
+    // document starts at the top of its page (position 0, 0).
     virtual void EndDoc() = 0;
-    // Discards the open document. Never fails; nothing when none is open.
+    // Discards the open document, as EndDoc leaves the position. Never fails; nothing when
+    // none is open.
     virtual void KillDoc() noexcept = 0;
 
     // ---- the printers

@@ -128,6 +128,7 @@ void ImpressoraRegistro::EndDoc() {
     if (!mAberto) return;
     mDocumentos.back().estado = EstadoDocumento::Encerrado;
     mAberto = false;
+    mX = mY = 0;
 }
 
 void ImpressoraRegistro::KillDoc() noexcept {
@@ -135,6 +136,7 @@ void ImpressoraRegistro::KillDoc() noexcept {
     if (!mAberto) return;
     mDocumentos.back().estado = EstadoDocumento::Descartado;
     mAberto = false;
+    mX = mY = 0;
 }
 
 int ImpressoraRegistro::QuantidadeImpressoras() {

@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view cFONTE = "Courier New";
 constexpr int cESPESSURA_REGUA = 2;
 constexpr double cLARGURA_PAGINA = 90;
+// Widths are compared within this margin: limits computed from the printable width (the
+// receipt's stamp) carry rounding that must not cost a text its last character.
+constexpr double cTOLERANCIA = 1e-9;
 
 // Limits of Imprimir: a left limit not above 0 is 0; a right limit not strictly between 0 and
 // 90 is 90.
@@ -271,7 +274,7 @@ std::size_t S_Impressao::obterTamanhoLinha(const TextoPorCaracteres& texto, std:
             n = i + 1;
             break;
         }
-        if (impressora().TextWidth(texto.trecho(inicio, i)) > largura) {
+        if (impressora().TextWidth(texto.trecho(inicio, i)) > largura + cTOLERANCIA) {
             n = i - 1;
             break;
         }
@@ -311,7 +314,7 @@ double S_Impressao::calcularPosicaoHorizontal(std::string_view linha, int alinha
 std::string S_Impressao::justificarLinha(std::string linha, double esquerdo, double direito) {
     const double largura = direito - esquerdo;
     IImpressora& imp = impressora();
-    while (imp.TextWidth(linha) < largura) {
+    while (imp.TextWidth(linha) < largura - cTOLERANCIA) {
         const double espaco = imp.TextWidth(" ");
         if (!(espaco > 0)) break;
         long k = arredondarPar((largura - imp.TextWidth(linha)) / espaco);

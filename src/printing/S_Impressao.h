@@ -35,6 +35,7 @@ namespace zezav {
 
 class Demonstrativo;
 class E_Pendencia;
+class E_Recibo;
 class IAcao;
 class S_CNPJ;
 class S_CPF;
@@ -198,7 +199,26 @@ public:
     // pages without end.
     bool ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQuebraPagina, bool forcar = false);
 
+    // ------------------------------------------------------------ receipt and penalty notice
+    // The delivery receipt of a delivered statement from the current position (the top of the
+    // page after InicializarImpressora), in blocks; a block that would pass the bottom of the
+    // printable area starts a new page. It does not end the document.
+    bool ImprimirRecibo(const E_Recibo& objRecibo);
+    // The notice of the penalty for late delivery, as a document of its own after the
+    // receipt's. A receipt whose notice model is not "1", "2" or "3" is damaged: message
+    // "005370" and False, nothing printed. It does not end the document.
+    bool ImprimirMAED(const E_Recibo& objRecibo);
+    // The penalty's percentage for a months-late text: 2 a month, at most 20 ("0" .. "20").
+    static std::string calcularPercentualMulta(std::string_view qtdMeses);
+
 private:
+    bool imprimirCabecalhoRecibo(std::string_view periodicidade);
+    bool imprimirCabecalhoNotificacaoMulta(std::string_view titulo);
+    // The receipt's blocks after its title, each printed whole on one page.
+    std::vector<Roteiro> blocosRecibo(const E_Recibo& recibo);
+    // The notice's seven sections.
+    std::vector<Roteiro> secoesNotificacao(const E_Recibo& recibo, std::string_view fatos);
+
     // The rows of the pending-item report header, by their number (1 to 32); the import header
     // replaces some of them.
     using LinhasCabecalho = std::vector<std::pair<int, std::vector<Passo>>>;

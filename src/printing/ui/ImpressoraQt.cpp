@@ -182,6 +182,8 @@ void ImpressoraQt::NewPage() {
 }
 
 void ImpressoraQt::fecharDocumento() {
+    // The next document starts at the top of its first page.
+    mX = mY = 0;
     mFontes.clear();
     mPainter.reset();
     mPrinter.reset();

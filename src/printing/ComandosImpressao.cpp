@@ -1,4 +1,4 @@
-#include "printing/RelatorioPendencias.h"
+#include "printing/ComandosImpressao.h"
 
 #include <string>
 
@@ -19,12 +19,16 @@ void falharComandoImpressao(S_Impressao& impressao, S_Mensagem& mensagem, const 
     impressao.CancelarImpressao();
 }
 
+void avisarSemImpressora(S_Impressao& impressao, S_Mensagem& mensagem) {
+    protegido("Impressão - sem impressora", [&] {
+        if (const auto& caixa = mensagem.CaixaMensagem())
+            caixa->exibir("Não há impressora instalada.", Botao::cOK_APENAS, impressao.NomePrograma());
+    });
+}
+
 void executarRelatorio(S_Impressao& impressao, S_Mensagem& mensagem, const TrabalhoRelatorio& trabalho) {
     if (impressao.QuantidadeImpressoras() == 0) {
-        protegido("Impressão - sem impressora", [&] {
-            if (const auto& caixa = mensagem.CaixaMensagem())
-                caixa->exibir("Não há impressora instalada.", Botao::cOK_APENAS, impressao.NomePrograma());
-        });
+        avisarSemImpressora(impressao, mensagem);
         return;
     }
     auto cancelado = [&] { return trabalho.cancelar && *trabalho.cancelar; };

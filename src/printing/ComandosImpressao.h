@@ -1,8 +1,8 @@
 #pragma once
-// The print job shared by the two pending-item reports (verification and import): printer
-// check, header, items with page breaks and the header again on each new page, end of the
-// document; and the failure path (a message only for an unexpected failure, the arrow
-// pointer, the document discarded).
+// What the print commands share: the job of the two pending-item reports (verification and
+// import: printer check, header, items with page breaks and the header again on each new page,
+// end of the document), the no-printer box and the failure path (a message only for an
+// unexpected failure, the arrow pointer, the document discarded).
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +26,9 @@ struct TrabalhoRelatorio {
 // Without a printer: the box "Não há impressora instalada." (titled with the program's name)
 // and nothing else. Events run once before the job and once before each item.
 void executarRelatorio(S_Impressao& impressao, S_Mensagem& mensagem, const TrabalhoRelatorio& trabalho);
+
+// The box "Não há impressora instalada." of the print commands, titled with the program's name.
+void avisarSemImpressora(S_Impressao& impressao, S_Mensagem& mensagem);
 
 // The failure path of a print command: the message of the run-time error's number when there
 // is one (a False or a Cancel has nothing more to say), the arrow pointer, the document
