@@ -15,7 +15,19 @@
 #include <fstream>
 #include <random>
 
+#include "FixturaRecibo.h"
 #include "Pdf.h"
+#include "comum/ProgramaTemporario.h"
+#include "core/Mensagem.h"
+#include "core/S_Mensagem.h"
+#include "model/E_ListaPendencias.h"
+#include "model/Ficha.h"
+#include "printing/A_ImprimirRecibo.h"
+#include "printing/A_ImprimirRelacaoPendencias.h"
+#include "statement/AmbienteDemonstrativo.h"
+#include "statement/Demonstrativo.h"
+#include "statement/F_Demonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
@@ -210,6 +222,133 @@ TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
     });
     A_ConfigurarImpressao().executa();
     EXPECT_EQ(titulo, QStringLiteral("Configurar Impressão"));
+    F_Servicos().finalizarServicos();
+}
+
+// The lines of a PDF's text that hold every one of the pieces, in order.
+bool linhaCom(const std::string& texto, std::initializer_list<std::string> pedacos) {
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        const std::string linha = texto.substr(inicio, fim - inicio);
+        std::size_t p = 0;
+        bool todos = true;
+        for (const auto& pedaco : pedacos) {
+            p = linha.find(pedaco, p);
+            if (p == std::string::npos) {
+                todos = false;
+                break;
+            }
+        }
+        if (todos) return true;
+        inicio = fim + 1;
+    }
+    return false;
+}
+
+TEST(ImpressaoEmPdf, ReciboNotificacaoERelatorioDeVariasPaginas) {
+    aplicacao();
+    teste::ProgramaDistribuido programa;
+    PastaTemporaria pasta;
+    registrarImpressao();
+    F_Servicos().inicializarServicos();
+    auto caixa = std::make_shared<CaixaMensagemRoteiro>();
+    F_Servicos().Mensagem()->CaixaMensagem(caixa);
+    ImpressoraQt::Opcoes o;
+    o.pastaPdf = pasta();
+    o.somentePdf = true;
+    OpcoesImpressaoDesktop desktop;
+    desktop.impressora = std::make_shared<ImpressoraQt>(o);
+    desktop.nomePrograma = "Zezav Mensal-Semestral 2.4";
+    instalarImpressaoDesktop(*F_Servicos().Impressao(), desktop);
+
+    // A late monthly receipt, through the real progress window: the receipt and its notice.
+    {
+        Colecao<std::string> lista;
+        lista.Add("recibo.DEC");
+        A_ImprimirRecibo acao;
+        acao.Recibos({[](const std::string&) { return true; }, [](const std::string&) { return teste::reciboAtrasado(); }});
+        acao.ListaDeArquivos(lista);
+        acao.executaOperacao();
+    }
+    // A verification report of three pages.
+    auto demonstrativo = F_Servicos().PerDemonstrativo()->fabricaDemonstrativo().Construir(teste::chaveDemonstrativo());
+    ASSERT_TRUE(demonstrativo);
+    demonstrativo->CNPJ("11222333000181");
+    demonstrativo->NomeEmpresarial("Companhia de Ação São João Ltda");
+    demonstrativo->MesAno("200906");
+    demonstrativo->SituacaoEspecial("0");
+    demonstrativo->Tipo("0");
+    Ficha ficha;
+    ficha.Numero("09A");
+    ficha.Impressora("Ficha 09A - Cálculo##da Contribuição");
+    ficha.Pasta("PIS/PASEP");
+    E_ListaPendencias lista;
+    for (int i = 1; i <= 45; ++i) {
+        auto m = std::make_shared<Mensagem>();
+        m->codigo("09" + std::to_string(1000 + i));
+        m->Tipo(i % 3 == 0 ? 4 : 2);
+        m->Descricao("Pendência número " + std::to_string(i) + " da ficha.");
+        auto p = std::make_shared<E_Pendencia>();
+        p->Ficha(&ficha);
+        p->Linha(static_cast<std::int16_t>(i));
+        p->Mensagem(m);
+        lista.inserir(p);
+    }
+    {
+        A_ImprimirRelacaoPendencias acao;
+        acao.Demonstrativo(demonstrativo.get());
+        acao.ListaPendencias(&lista);
+        acao.executaOperacao();
+    }
+    for (const auto& e : caixa->exibidas) ADD_FAILURE() << e.texto;
+
+    const fs::path recibo = pasta() / "Impressao-0001.pdf", notificacao = pasta() / "Impressao-0002.pdf",
+                   relatorio = pasta() / "Impressao-0003.pdf";
+    ASSERT_TRUE(fs::exists(recibo) && fs::exists(notificacao) && fs::exists(relatorio));
+    EXPECT_FALSE(fs::exists(pasta() / "Impressao-0004.pdf"));
+
+    const std::string r = teste::textoPdf(recibo);
+    EXPECT_EQ(teste::paginasPdf(recibo), 1);
+    EXPECT_TRUE(linhaCom(r, {"MINISTÉRIO DA TESMORA", "RECIBO DE ENTREGA DO DEMONSTRATIVO"}));
+    EXPECT_TRUE(linhaCom(r, {"CNPJ: 11.222.333/0001-81", "Mês/Ano de Apuração: JAN/2009"}));
+    EXPECT_TRUE(linhaCom(r, {"Cofins a Pagar - Regime Cumulativo", "1.500,55"}));
+    EXPECT_NE(r.find("61.23.45.67.89.01-23"), std::string::npos);
+    EXPECT_TRUE(linhaCom(r, {"Demonstrativo recebido via"}));
+    EXPECT_TRUE(linhaCom(r, {"Receptor VANTOR"}));
+    EXPECT_TRUE(linhaCom(r, {"Versão: 2.40"}));
+    EXPECT_LT(r.find("Dados do Responsável pelo Preenchimento"), r.find("Dados do Representante da Pessoa Jurídica"));
+
+    const std::string n = teste::textoPdf(notificacao);
+    EXPECT_TRUE(linhaCom(n, {"MINISTÉRIO DA TESMORA", "NOTIFICAÇÃO DE LANÇAMENTO"}));
+    EXPECT_TRUE(linhaCom(n, {"SECRETARIA DA ZEVALIA DO BRASIL", "- MODELO I -"}));
+    EXPECT_TRUE(linhaCom(n, {"= (com redução):", "750,00"}));
+    EXPECT_TRUE(linhaCom(n, {"Valor: 375,00", "Data de Vencimento:"}));
+    EXPECT_LT(n.find("1 - IDENTIFICAÇÃO"), n.find("7 - DADOS PARA PREENCHIMENTO"));
+
+    const std::string t = teste::textoPdf(relatorio);
+    const int paginas = teste::paginasPdf(relatorio);
+    EXPECT_GE(paginas, 2);
+    EXPECT_TRUE(linhaCom(t, {"RELATÓRIO DE VERIFICAÇÃO DE PENDÊNCIAS DO Zezav Mensal-Semestral 2.4", "Página 01"}));
+    for (int p = 1; p <= paginas; ++p) {
+        const std::string numero = "Página " + std::string(p < 10 ? "0" : "") + std::to_string(p);
+        EXPECT_TRUE(linhaCom(t, {"RELATÓRIO DE VERIFICAÇÃO", numero})) << numero;
+    }
+    // Every item once, in order.
+    std::size_t anterior = 0;
+    for (int i = 1; i <= 45; ++i) {
+        const std::string item = "Pendência número " + std::to_string(i) + " da ficha.";
+        const auto onde = t.find(item);
+        ASSERT_NE(onde, std::string::npos) << item;
+        EXPECT_EQ(t.find(item, onde + 1), std::string::npos) << item;
+        EXPECT_GT(onde, anterior) << item;
+        anterior = onde;
+    }
+
+    teste::imagensPdf(recibo, cCAPTURAS / "Recibo", 1);
+    teste::imagensPdf(notificacao, cCAPTURAS / "Notificacao", 2);
+    teste::imagensPdf(relatorio, cCAPTURAS / "RelatorioPendencias", 2);
     F_Servicos().finalizarServicos();
 }
 
