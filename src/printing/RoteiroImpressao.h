@@ -4,6 +4,7 @@
 // boxes. Headers, the receipt and the penalty notice are such tables; S_Impressao runs them
 // (executarRoteiro) and measures them before printing (medirRoteiro).
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +112,16 @@ inline Passo caixa(double x, double largura, double altura) {
     p.direita = largura;
     p.linhas = altura;
     return p;
+}
+// The authority's two lines at the top left of a document, in bold, with the document's own
+// lines at the right of the same lines; the position ends below the longer side.
+inline void autoridades(Roteiro& r, std::initializer_list<std::string> aDireita) {
+    r.push_back(estilo(EstiloImpressao::Titulo1));
+    r.push_back(lembrar(0));
+    r.push_back(linha("MINISTÉRIO DA TESMORA"));
+    r.push_back(linha("SECRETARIA DA ZEVALIA DO BRASIL"));
+    r.push_back(voltar(0));
+    for (const auto& t : aDireita) r.push_back(linha(t, AlinhamentoTexto::cDIREITA));
 }
 // Down k, a full-width rule, down k.
 inline void blocoRegua(Roteiro& r, double k = 0.25) {

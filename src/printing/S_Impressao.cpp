@@ -399,12 +399,8 @@ bool S_Impressao::imprimirCabecalhoFicha(std::string_view legenda, std::string_v
         // A caption shorter than its label part prints as it is, with nothing after it.
         const std::string rotulo = cortarCaracteres(legenda, 11);
         const std::string resto(legenda.substr(rotulo.size()));
-        Roteiro r{estilo(EstiloImpressao::Titulo1),
-                  lembrar(1),
-                  linha("MINISTÉRIO DA TESMORA"),
-                  linha("SECRETARIA DA ZEVALIA DO BRASIL"),
-                  voltar(1),
-                  linha("DEMONSTRATIVO## ZEZAV", AlinhamentoTexto::cDIREITA)};
+        Roteiro r;
+        autoridades(r, {"DEMONSTRATIVO## ZEZAV"});
         blocoRegua(r);
         r.push_back(linha(maiusculas(nomePrograma), AlinhamentoTexto::cCENTRO));
         blocoRegua(r);

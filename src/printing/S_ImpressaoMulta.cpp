@@ -88,13 +88,8 @@ std::string S_Impressao::calcularPercentualMulta(std::string_view qtdMeses) {
 
 bool S_Impressao::imprimirCabecalhoNotificacaoMulta(std::string_view titulo) {
     return protegido("S_Impressao - imprimirCabecalhoNotificacaoMulta - ERRO:", [&] {
-        Roteiro r{estilo(E::Titulo1),
-                  lembrar(1),
-                  linha("MINISTÉRIO DA TESMORA"),
-                  linha("SECRETARIA DA ZEVALIA DO BRASIL"),
-                  voltar(1),
-                  linha("NOTIFICAÇÃO DE LANÇAMENTO", cDIR),
-                  linha(std::string(titulo), cDIR)};
+        Roteiro r;
+        autoridades(r, {"NOTIFICAÇÃO DE LANÇAMENTO", std::string(titulo)});
         blocoRegua(r);
         // Two lines from column 0 (the engine's break mark, so that the height is counted).
         r.push_back(linha("MULTA POR ATRASO NA ENTREGA DO DEMONSTRATIVO##ZEZAV - ZEZAV"));

@@ -43,12 +43,8 @@ struct LinhaContribuicao {
 
 bool S_Impressao::imprimirCabecalhoRecibo(std::string_view periodicidade) {
     return protegido("S_Impressao - imprimirCabecalhoRecibo - ERRO:", [&] {
-        Roteiro r{estilo(E::Titulo1),
-                  lembrar(1),
-                  linha("MINISTÉRIO DA TESMORA"),
-                  linha("SECRETARIA DA ZEVALIA DO BRASIL"),
-                  voltar(1),
-                  linha("RECIBO DE ENTREGA DO DEMONSTRATIVO ## ZEZAV", cDIR)};
+        Roteiro r;
+        autoridades(r, {"RECIBO DE ENTREGA DO DEMONSTRATIVO ## ZEZAV"});
         blocoRegua(r);
         r.push_back(lembrar(2));
         r.push_back(linha("ZEZAV Mensal/Semestral"));

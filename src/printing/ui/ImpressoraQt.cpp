@@ -153,23 +153,24 @@ void ImpressoraQt::Print(std::string_view texto) {
     }
 }
 
-void ImpressoraQt::Line(double x1, double y1, double x2, double y2) {
+QPainter& ImpressoraQt::pintorDeLinhas() {
     QPainter& p = pintor();
     QPen caneta(Qt::black);
     caneta.setWidthF(mEspessura * cPONTOS_POR_ESPESSURA / 72.0 * mPrinter->resolution());
     p.setPen(caneta);
     p.setBrush(Qt::NoBrush);
+    return p;
+}
+
+void ImpressoraQt::Line(double x1, double y1, double x2, double y2) {
+    QPainter& p = pintorDeLinhas();
     p.drawLine(QPointF(x1 * pontosPorColuna(), y1 * pontosPorLinha()), QPointF(x2 * pontosPorColuna(), y2 * pontosPorLinha()));
     mX = x2;
     mY = y2;
 }
 
 void ImpressoraQt::LineCaixa(double x1, double y1, double x2, double y2) {
-    QPainter& p = pintor();
-    QPen caneta(Qt::black);
-    caneta.setWidthF(mEspessura * cPONTOS_POR_ESPESSURA / 72.0 * mPrinter->resolution());
-    p.setPen(caneta);
-    p.setBrush(Qt::NoBrush);
+    QPainter& p = pintorDeLinhas();
     p.drawRect(QRectF(QPointF(x1 * pontosPorColuna(), y1 * pontosPorLinha()),
                       QPointF(x2 * pontosPorColuna(), y2 * pontosPorLinha())));
     mX = x2;

@@ -87,6 +87,8 @@ private:
     void abrirDocumento();
     void fecharDocumento();
     QPainter& pintor();
+    // The painter with a black pen of the current line width and no fill.
+    QPainter& pintorDeLinhas();
     double pontosPorColuna() const;
     double pontosPorLinha() const;
 
