@@ -24,6 +24,9 @@ struct RegistrosEntrega {
     void prepararDemonstrativo();
 };
 
+// A whole file's bytes (the delivery and receipt files are read as bytes: their widths and
+// check values are the bytes'); false when it cannot be read.
+bool lerBytesArquivo(const std::string& caminho, std::string& bytes);
 // The records of a text; text after the last CR LF is no record.
 RegistrosEntrega separarRegistros(std::string_view bytes);
 // A fixed-length copy: cut, or padded with blanks on the right.

@@ -5,6 +5,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/IJanelaProgresso.h"
 #include "core/Programa.h"
+#include "core/TabelasReferencia.h"
 #include "core/S_Arquivo.h"
 #include "core/S_Mensagem.h"
 #include "core/S_Zivuda.h"
@@ -16,6 +17,7 @@
 #include "reference/DigitoVerificador.h"
 #include "reference/S_Calendario.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 
 namespace zezav {
 
@@ -198,6 +200,8 @@ std::string dataVersaoCabecalho(std::string_view dataIni) {
 
 // ---------------------------------------------------------------- shared by writer, validator, receipt
 
+bool lerBytesArquivo(const std::string& caminho, std::string& bytes) { return Tabelas::lerBytes(caminho, bytes); }
+
 RegistrosEntrega separarRegistros(std::string_view bytes) {
     RegistrosEntrega r;
     std::size_t inicio = 0;
@@ -300,7 +304,7 @@ std::string P_DemonstrativoEntrega::gerarRegistroCabecalho(std::string_view tipo
                                                            const std::string& R02, const std::string& R03,
                                                            const std::string& numeroRecibo,
                                                            const std::string& strArquivoOrigem) {
-    if (tipo != cTIPO_ARQUIVO_DEMONSTRATIVO) return {};
+    if (tipo != P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO) return {};
     return protegido("P_DemonstrativoEntrega - gerarRegistroCabecalho", std::string(), [&] {
         const std::string data = dataVersaoINI();
         if (data.empty()) return std::string();

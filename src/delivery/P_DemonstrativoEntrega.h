@@ -22,12 +22,14 @@
 #include "core/Colecao.h"
 #include "core/Decimal.h"
 #include "core/Depuracao.h"
+#include "statement/CamadasDemonstrativo.h"
 
 namespace zezav {
 
 class E_Parametros;
 class E_Recibo;
 class IJanelaProgresso;
+class P_Demonstrativo;
 class S_Arquivo;
 class S_CNPJ;
 class S_Drive;
@@ -45,14 +47,8 @@ struct ChaveArquivoEntrega {
     bool Retificador = false;      // False when characters 33 to 37 are "ORIGI"
 };
 
-class P_DemonstrativoEntrega {
+class P_DemonstrativoEntrega final : public IEntregaDemonstrativo {
 public:
-    // File kinds and name kinds.
-    static constexpr std::string_view cTIPO_ARQUIVO_DEMONSTRATIVO = "DEC";
-    static constexpr std::string_view cTIPO_ARQUIVO_RECIBO = "REC";
-    static constexpr std::string_view cARQUIVO = "A";
-    static constexpr std::string_view cDIRETORIO = "D";
-
     // The program's identity as the delivery header carries it.
     struct Identidade {
         std::string sigla;                  // "VERIRUZ"
@@ -65,15 +61,9 @@ public:
     P_DemonstrativoEntrega();
 
     // ---------------------------------------------------------------- names
-    // Whether a file ("A") or folder ("D") name follows the delivery naming rules (the part
-    // after the last separator of a path is taken); extensao is the expected file extension.
-    bool validaNomeDiretorioArquivo(const std::string& nome, std::string_view tipo, std::string_view extensao,
-                                    bool qualquerVersao);
     // The key of a delivery file's name (path or bare name); nothing when the name does not
-    // pass the name check as a file with extension "DEC".
+    // pass the name check as a file with extension "DEC" (P_Demonstrativo).
     std::optional<ChaveArquivoEntrega> obterChaveNomeArquivoEntrega(const std::string& nomeArquivo);
-    // The same path with the extension of its file name replaced (a name without one gains it).
-    static std::string converterExtensao(const std::string& caminho, std::string_view extensao);
 
     // ---------------------------------------------------------------- the delivery file
     // Writes destino from the stored statement file origem and one parameter record per item
@@ -84,7 +74,8 @@ public:
     // the file is deleted). True only when the file was written and passed the validator. The
     // progress goes from 0 to 100 by the writer's 23 steps and back to 0 on failure.
     bool gerarArquivoEntregaZOV(const std::string& strArquivoOrigem, const std::string& strArquivoDestino,
-                                IJanelaProgresso& progresso, const Colecao<std::shared_ptr<E_Parametros>>& colParametros);
+                                IJanelaProgresso& progresso,
+                                const Colecao<std::shared_ptr<E_Parametros>>& colParametros) override;
     // The 364-character delivery header (kind "DEC") from the records R01, R02 and R03 of the
     // converted statement part, the receipt number and the stored file whose penalty base it
     // carries; an empty text for any other kind, or when the INI holds no table date.
@@ -133,6 +124,16 @@ public:
     // removable volume): nome receives its full path, or "" when there is none. False when the
     // drive could not be read and the user chose Cancel in "005040".
     bool obterNomeArquivoGravadoEntregaZOVDisquete(std::string& nome, const std::string& unidade = {});
+    // Delivery-file rows, in the order found: the valid delivery files of every validly named
+    // folder directly under pasta, or of pasta itself when it is the root of a removable drive.
+    // Each row says "Sim" when its receipt stands beside the file, else "Não". Nothing, after
+    // "005040", when a folder cannot be listed (an empty list means no delivery file).
+    std::shared_ptr<ColecaoDemonstrativosLista> obterListaDemonstrativosGravadosEntregaZOV(
+        const std::string& pasta, bool qualquerVersaoVUZ) override;
+    // The same, searching pasta's root only when somenteRaiz.
+    std::shared_ptr<ColecaoDemonstrativosLista> obterListaDemonstrativosGravadosEntregaZOV(const std::string& pasta,
+                                                                                          bool qualquerVersaoVUZ,
+                                                                                          bool somenteRaiz);
     // Whether the delivery folder's sub-folders hold any valid delivery file.
     bool ExisteDemonstrativoGravado(const std::string& pastaEntrega);
 
@@ -143,6 +144,8 @@ public:
     void ServicoCNPJ(std::shared_ptr<S_CNPJ> s) { mServicoCNPJ = std::move(s); }
     void ServicoDrive(std::shared_ptr<S_Drive> s) { mServicoDrive = std::move(s); }
     void ServicoMeses(std::shared_ptr<S_Meses> s) { mServicoMeses = std::move(s); }
+    // The statement persistence: delivery-file names, display texts and list rows.
+    void PersistenciaDemonstrativo(std::shared_ptr<P_Demonstrativo> p) { mPersistencia = std::move(p); }
     // The identity the header carries and the validator expects (tests give another version).
     void IdentidadeEntrega(Identidade identidade) { mIdentidade = std::move(identidade); }
 
@@ -160,8 +163,9 @@ private:
     // The receipt beside a delivery file, found whatever its letter case: True with its path;
     // False when there is none, or (midiaLegivel False) when the medium could not be read.
     bool localizarRecibo(const std::string& caminhoEntrega, std::string& caminhoRecibo, bool& midiaLegivel);
-    // The statement a delivery file's name announces, as a message shows it.
-    static std::string textoDemonstrativo(const ChaveArquivoEntrega& chave);
+    P_Demonstrativo& persistencia();
+    // The name check of a delivery file.
+    bool nomeEntregaValido(const std::string& caminho);
     // Shows a message when the service is there; 0 otherwise.
     int mensagem(const std::string& codigo, int estilo, std::optional<std::string> p1 = {},
                  std::optional<std::string> p2 = {});
@@ -178,6 +182,7 @@ private:
     std::shared_ptr<S_CNPJ> mServicoCNPJ;
     std::shared_ptr<S_Drive> mServicoDrive;
     std::shared_ptr<S_Meses> mServicoMeses;
+    std::shared_ptr<P_Demonstrativo> mPersistencia;
     Identidade mIdentidade;
 };
 

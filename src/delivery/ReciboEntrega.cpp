@@ -13,6 +13,7 @@
 #include "delivery/P_DemonstrativoEntrega.h"
 #include "reference/S_Meses.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 
 namespace fs = std::filesystem;
 
@@ -69,9 +70,8 @@ std::string texto(FamiliaEntrega familia, std::string_view registro, std::string
 
 bool P_DemonstrativoEntrega::ValidaRecibo(const std::string& caminhoRecibo) {
     return protegido("P_DemonstrativoEntrega - ValidaRecibo", false, [&] {
-        std::string conteudo;
-        if (arquivo().lerArquivo(caminhoRecibo, conteudo) != 0) return false;
-        const std::string bytes = paraWindows1252(conteudo);
+        std::string bytes;
+        if (!lerBytesArquivo(caminhoRecibo, bytes)) return false;
         const RegistrosEntrega registros = separarRegistros(bytes);
         // Each kind at most once: a repeated record would leave open which one was checked.
         int vistos[4] = {};
@@ -123,10 +123,8 @@ bool P_DemonstrativoEntrega::ValidaConteudoDiretorio(std::string& pasta, const s
 bool P_DemonstrativoEntrega::ValidaParDemonstrativoRecibo(const std::string& caminhoEntrega,
                                                           const std::string& caminhoRecibo) {
     return protegido("P_DemonstrativoEntrega - ValidaParDemonstrativoRecibo", false, [&] {
-        std::string recibo, entrega;
-        if (arquivo().lerArquivo(caminhoRecibo, recibo) != 0 || arquivo().lerArquivo(caminhoEntrega, entrega) != 0)
-            return false;
-        const std::string bytesRecibo = paraWindows1252(recibo), bytesEntrega = paraWindows1252(entrega);
+        std::string bytesRecibo, bytesEntrega;
+        if (!lerBytesArquivo(caminhoRecibo, bytesRecibo) || !lerBytesArquivo(caminhoEntrega, bytesEntrega)) return false;
         const RegistrosEntrega registrosRecibo = separarRegistros(bytesRecibo);
         const RegistrosEntrega registrosEntrega = separarRegistros(bytesEntrega);
         if (registrosRecibo.linhas.size() < 2 || registrosEntrega.linhas.empty() || registrosRecibo.linhas[0].empty())
@@ -152,11 +150,10 @@ bool P_DemonstrativoEntrega::ValidaParDemonstrativoRecibo(const std::string& cam
 std::shared_ptr<E_Recibo> P_DemonstrativoEntrega::carregarRecibo(const std::string& caminhoRecibo,
                                                                  const std::string& caminhoEntrega) {
     return protegido("P_DemonstrativoEntrega - carregarRecibo", std::shared_ptr<E_Recibo>(), [&] {
-        std::string entrega, recibo;
-        if (arquivo().lerArquivo(caminhoEntrega, entrega) != 0 || arquivo().lerArquivo(caminhoRecibo, recibo) != 0)
+        std::string bytesEntrega, bytesRecibo;
+        if (!lerBytesArquivo(caminhoEntrega, bytesEntrega) || !lerBytesArquivo(caminhoRecibo, bytesRecibo))
             return std::shared_ptr<E_Recibo>();
         auto r = std::make_shared<E_Recibo>();
-        const std::string bytesEntrega = paraWindows1252(entrega);
         const RegistrosEntrega registros = separarRegistros(bytesEntrega);
         const LayoutRegistro& r01 = layoutRegistro(FamiliaRegistro::DadosIniciais);
         std::string cabecalho, rec1, rec2, rec3;
@@ -235,7 +232,6 @@ std::shared_ptr<E_Recibo> P_DemonstrativoEntrega::carregarRecibo(const std::stri
 
         // The receipt: RC is its second record (the one the pair check tested); NC, when
         // there is one, makes it a late delivery. Without NC the penalty texts stay empty.
-        const std::string bytesRecibo = paraWindows1252(recibo);
         const RegistrosEntrega registrosRecibo = separarRegistros(bytesRecibo);
         r->ModeloReciboPrazo(std::string(E_Recibo::cModeloPrazo));
         std::string rc, nc;
@@ -277,20 +273,11 @@ std::shared_ptr<E_Recibo> P_DemonstrativoEntrega::carregarRecibo(const std::stri
 
 // ---------------------------------------------------------------- the receipt check and its messages
 
-std::string P_DemonstrativoEntrega::textoDemonstrativo(const ChaveArquivoEntrega& chave) {
-    const std::string& c = chave.CNPJ;
-    std::string texto = c.substr(0, 2) + "." + c.substr(2, 3) + "." + c.substr(5, 3) + "/" + c.substr(8, 4) + "-" +
-                        c.substr(12, 2);
-    texto += chave.Periodicidade == "2" ? " - Semestral - " : " - Mensal - ";
-    texto += chave.MMAAAA.substr(0, 2) + "/" + chave.MMAAAA.substr(2);
-    texto += chave.Retificador ? " - Retificador" : " - Original";
-    return texto;
-}
-
 bool P_DemonstrativoEntrega::localizarRecibo(const std::string& caminhoEntrega, std::string& caminhoRecibo,
                                              bool& midiaLegivel) {
     // The existence search ignores letter case: the receipt is then read under the name found.
-    std::string procurado = converterExtensao(caminhoEntrega, cTIPO_ARQUIVO_RECIBO);
+    std::string procurado =
+        P_Demonstrativo::ConverteExtensaoArquivo(caminhoEntrega, std::string(P_Demonstrativo::cTIPO_ARQUIVO_RECIBO));
     midiaLegivel = arquivo().existeArquivoEmMidia(procurado);
     caminhoRecibo.clear();
     if (!midiaLegivel || procurado.empty()) return false;
@@ -301,8 +288,7 @@ bool P_DemonstrativoEntrega::localizarRecibo(const std::string& caminhoEntrega, 
 
 bool P_DemonstrativoEntrega::ValidarArquivoRecibo(const std::string& caminhoEntrega) {
     return protegido("P_DemonstrativoEntrega - ValidarArquivoRecibo", false, [&] {
-        auto chave = obterChaveNomeArquivoEntrega(caminhoEntrega);
-        if (!chave) {
+        if (!nomeEntregaValido(caminhoEntrega)) {
             mensagem("005340", cESTILO_AVISO, std::string(cSIGLA_MENSAGEM));
             return false;
         }
@@ -312,7 +298,7 @@ bool P_DemonstrativoEntrega::ValidarArquivoRecibo(const std::string& caminhoEntr
             if (!legivel) return false;
             const std::string disquete = drive().cDriveDisquete();
             if (disquete.empty() || drive().extrairDriveDoPath(caminhoEntrega) != disquete)
-                mensagem("005260", cESTILO_AVISO, textoDemonstrativo(*chave));
+                mensagem("005260", cESTILO_AVISO, persistencia().obterChaveDemonstrativo(caminhoEntrega));
             else
                 mensagem("005330", cESTILO_AVISO, std::string(cSIGLA_MENSAGEM));
             return false;
@@ -365,7 +351,7 @@ bool P_DemonstrativoEntrega::obterNomeArquivoGravadoEntregaZOVDisquete(std::stri
                 return false;
             }
             const std::string pasta = drive().incluiBarraFinalCaminho(raiz);
-            std::string padrao = pasta + "*." + std::string(cTIPO_ARQUIVO_DEMONSTRATIVO);
+            std::string padrao = pasta + "*." + std::string(P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO);
             if (!arquivo().existeArquivoEmMidia(padrao)) return false;
             if (!padrao.empty()) nome = pasta + padrao;
             return true;

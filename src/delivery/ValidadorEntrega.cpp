@@ -31,9 +31,8 @@ bool P_DemonstrativoEntrega::ValidaDemonstrativoGravadoZOV(const std::string& ca
         // The name first: a file of any other name is simply not a delivery file.
         const auto chave = obterChaveNomeArquivoEntrega(caminho);
         if (!chave) return false;
-        std::string texto;
-        if (arquivo().lerArquivo(caminho, texto) != 0) return false;
-        const std::string bytes = paraWindows1252(texto);
+        std::string bytes;
+        if (!lerBytesArquivo(caminho, bytes)) return false;
         const RegistrosEntrega registros = separarRegistros(bytes);
 
         // The header.

@@ -25,46 +25,20 @@ bool antes(const E_Credito& a, const E_Credito& b) {
            std::make_tuple(aparado(b.CNPJSucedida()), b.CodTipoCredito(), b.Ano(), b.Mes());
 }
 
-Decimal valorSoma(const std::string& texto) {
-    if (texto.find_first_not_of(" \t") == std::string::npos) return Decimal();  // a blank cell is zero
-    auto v = Decimal::ler(texto);
-    if (!v) throw std::invalid_argument("valor não numérico: \"" + texto + "\"");
-    return *v;
-}
-
 }  // namespace
 
 E_FichaCredito::E_FichaCredito() : mCreditosSelecionados(std::make_shared<ColecaoCreditos>()) {}
 
 E_FichaCredito::~E_FichaCredito() {
     if (mCreditosSelecionados) mCreditosSelecionados->Limpar();
-    for (int i = mObjetoUnicoTela.Count(); i >= 1; --i) {
-        mObjetoUnicoTela.Item(i)->fechar();
-        mObjetoUnicoTela.Remove(i);
-    }
-}
-
-E_FichaGenericoColunas* E_FichaCredito::loja() const {
-    return mObjetoUnicoTela.Count() > 0 ? mObjetoUnicoTela.Item(1).get() : nullptr;
-}
-
-void E_FichaCredito::Carregando(bool carregando) {
-    mCarregando = carregando;
-    for (const auto& e : mObjetoUnicoTela) e.valor->Carregando(carregando);
+    fecharLoja();
 }
 
 void E_FichaCredito::reconstruirLinhas() {
-    mLinhasRegistros.Limpar();
-    for (int p = 1; p <= mCreditosSelecionados->Count(); ++p) {
+    montarLinhas(mLinhasRegistros, mCreditosSelecionados->Count(), [&](int p) {
         const auto& c = *mCreditosSelecionados->Item(p);
-        auto linha = std::make_shared<Linha>();
-        linha->Ficha(mNumeroFicha);
-        linha->Item(static_cast<std::int16_t>(p));
-        linha->Sequencial(static_cast<std::int16_t>(p));
-        linha->Tela(c.CodTipoCredito() + c.Ano() + c.Mes());
-        linha->Impressora(linha->Tela());
-        mLinhasRegistros.Add(std::move(linha), "L" + std::to_string(p));
-    }
+        return c.CodTipoCredito() + c.Ano() + c.Mes();
+    });
 }
 
 void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito) {
@@ -130,14 +104,7 @@ void E_FichaCredito::TestarCredito(std::shared_ptr<E_Credito> credito, int& posi
 
 void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string& ordem, bool alterando) {
     protegido("RemoverCredito ", [&] {
-        int r = 0;
-        for (int i = 1; i <= mCreditosSelecionados->Count(); ++i) {
-            const auto& c = mCreditosSelecionados->Item(i);
-            if (c->Ficha() == ficha && c->Ordem() == ordem) {
-                r = i;
-                break;
-            }
-        }
+        const int r = posicaoPorOrdem(*mCreditosSelecionados, ficha, ordem);
         E_FichaGenericoColunas* store = loja();
         if (r == 0 || !store) {
             depurar(rotuloErro("RemoverCredito ", 5, "crédito não encontrado: " + ficha + "/" + ordem, "E_FichaCredito"));
@@ -163,25 +130,11 @@ void E_FichaCredito::definirTiposDasLinhasPorMesColuna(const std::string& numero
     mChave = chave;
 }
 
-void E_FichaCredito::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
-                                                   std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {
-    E_FichaGenericoColunas* store = loja();
-    if (!store || !ouvidor || !ouvidor->ConteudoFicha()) {
-        depurar(rotuloErro("E_FichaCredito - inserirOuvidorAlteracaoCelula", 91, "folha sem registros: " + mNumeroFicha,
-                           "E_FichaCredito"));
-        return;
-    }
-    const std::string chave = ouvidor->ConteudoFicha()->NumeroFicha() + chaveCelula(mes, coluna, linha);
-    store->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
-}
-
-std::string E_FichaCredito::Valores(int mes, int coluna, int linha) const { return Valores(mes, coluna, linha, ""); }
-
 std::string E_FichaCredito::Valores(int mes, int coluna, int linha, const std::string& chave) const {
     const E_FichaGenericoColunas* store = loja();
     if (chave.empty()) {
         Decimal soma;
-        if (store) soma = valorSoma(store->Valores(mes, coluna, linha));
+        if (store) soma = valorParaSoma(store->Valores(mes, coluna, linha), mNumeroFicha);
         return soma.formatar(2);
     }
     if (chave.size() == 7) {
@@ -190,7 +143,7 @@ std::string E_FichaCredito::Valores(int mes, int coluna, int linha, const std::s
             const auto& lista = *store->Creditos();
             for (int r = 1; r <= lista.Count(); ++r) {
                 const auto& c = *lista.Item(r);
-                if (c.CodTipoCredito() + c.Ano() + c.Mes() == chave) soma += valorSoma(store->Valores(mes, coluna, r));
+                if (c.CodTipoCredito() + c.Ano() + c.Mes() == chave) soma += valorParaSoma(store->Valores(mes, coluna, r), mNumeroFicha);
             }
         }
         return soma.formatar(2);

@@ -15,13 +15,12 @@
 
 #include "core/Colecao.h"
 #include "core/Depuracao.h"
-#include "core/IConteudoValor.h"
 #include "model/E_FichaGenericoColunas.h"
-#include "model/IFichasDemonstrativo.h"
+#include "model/E_FichaLista.h"
 
 namespace zezav {
 
-class E_FichaCredito : public IConteudoValor, public ILeituraCelulas {
+class E_FichaCredito : public E_FichaLista {
 public:
     // Rebuilds the carried sums fed by this sheet's records (the cross-sheet wiring), called on
     // every insertion (codTipoCredito "") and removal (the removed record's type).
@@ -29,33 +28,11 @@ public:
 
     E_FichaCredito();
     ~E_FichaCredito() override;
-    E_FichaCredito(const E_FichaCredito&) = delete;
-    E_FichaCredito& operator=(const E_FichaCredito&) = delete;
 
     std::string NomeClasse() const override { return "E_FichaCredito"; }
-    bool Carregando() const override { return mCarregando; }
-    // Stores the flag and hands it to the inner store.
-    void Carregando(bool carregando) override;
-    std::string NumeroFicha() const override { return mNumeroFicha; }
-    void NumeroFicha(const std::string& numero) override { mNumeroFicha = numero; }
-    // One month, row and column count each, whichever name sets it.
-    int Meses() const override { return mMeses; }
-    void Meses(int n) override { mMeses = n; }
-    int Linhas() const override { return mLinhas; }
-    void Linhas(int n) override { mLinhas = n; }
-    int Colunas() const override { return mColunas; }
-    void Colunas(int n) override { mColunas = n; }
-    int MesesProdutoCredito() const override { return mMeses; }
-    void MesesProdutoCredito(int n) override { mMeses = n; }
-    int LinhasProdutoCredito() const override { return mLinhas; }
-    void LinhasProdutoCredito(int n) override { mLinhas = n; }
-    int ColunasProdutoCredito() const override { return mColunas; }
-    void ColunasProdutoCredito(int n) override { mColunas = n; }
 
     // The records in list order (the inner store's own list once a record exists).
     const std::shared_ptr<ColecaoCreditos>& CreditosSelecionados() const { return mCreditosSelecionados; }
-    // Holds the inner store (item 1) while the sheet has records.
-    Colecao<std::shared_ptr<E_FichaGenericoColunas>>& ObjetoUnicoTela() { return mObjetoUnicoTela; }
 
     // Places the record by its order key, opens its row in the inner store and writes its
     // amounts in every month. posicao receives the 1-based position. A record whose order key
@@ -71,24 +48,16 @@ public:
 
     // Keeps the sheet number and the key values (the lines are not kept).
     void definirTiposDasLinhasPorMesColuna(const std::string& numeroFicha, const ChaveAspectoLinha& chave);
-    const ChaveAspectoLinha& ChaveAspecto() const { return mChave; }
-    void Demonstrativo(IFichasDemonstrativo* demonstrativo) { mDemonstrativo = demonstrativo; }
-    IFichasDemonstrativo* Demonstrativo() const { return mDemonstrativo; }
     void InserirCalculosCreditos(InsercaoCalculosCreditos funcao) { mInserirCalculosCreditos = std::move(funcao); }
 
-    // Registers a listener on a cell of the inner store under the key owning sheet + cell key,
-    // replacing the one already there. Before the first record there is no store: ignored.
-    void inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
-                                       std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) override;
     // The inner store tells the listeners itself: always False.
     bool avisarOuvidores(int mes, int coluna, int linha) override { return false; }
 
-    // The cell as the formulas read it: Valores(mes, coluna, linha, "").
-    std::string Valores(int mes, int coluna, int linha) const override;
+    using E_FichaLista::Valores;
     // chave "": the amount of the inner store's cell ("0,00" without records); seven
     // characters (type, year, month): the sum of that column over the matching records; any
     // other key: the store's text as it is (throws without a store).
-    std::string Valores(int mes, int coluna, int linha, const std::string& chave) const;
+    std::string Valores(int mes, int coluna, int linha, const std::string& chave) const override;
 
     bool fichaEstaPreenchida() const override { return mCreditosSelecionados && mCreditosSelecionados->Count() > 0; }
     // Removes every record and drops the statement.
@@ -100,18 +69,11 @@ public:
 
 private:
     void inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito);
-    E_FichaGenericoColunas* loja() const;
     void reconstruirLinhas();
 
     Rastro mRastro{"E_FichaCredito"};
-    std::string mNumeroFicha;
-    bool mCarregando = false;
-    int mMeses = 0, mLinhas = 0, mColunas = 0;
     std::shared_ptr<ColecaoCreditos> mCreditosSelecionados;
-    Colecao<std::shared_ptr<E_FichaGenericoColunas>> mObjetoUnicoTela;
     ColecaoLinhas mLinhasRegistros;
-    ChaveAspectoLinha mChave;
-    IFichasDemonstrativo* mDemonstrativo = nullptr;  // the open statement; not owned
     InsercaoCalculosCreditos mInserirCalculosCreditos;
 };
 

@@ -39,15 +39,9 @@ bool ehFichaCalculoProduto(const std::string& numeroFicha) {
                        [&](const char* f) { return numeroFicha == f; });
 }
 
-E_FichaGenColsProduto::E_FichaGenColsProduto() = default;
-
 E_FichaGenColsProduto::~E_FichaGenColsProduto() { fechar(); }
 
 // ---------------------------------------------------------------- store
-
-E_FichaGenericoColunas* E_FichaGenColsProduto::loja() const {
-    return mObjetoUnicoTela.Count() > 0 ? mObjetoUnicoTela.Item(1).get() : nullptr;
-}
 
 E_FichaGenericoColunas& E_FichaGenColsProduto::garantirLoja() {
     if (!loja()) {
@@ -80,11 +74,6 @@ int E_FichaGenColsProduto::mesesLoja() const {
 
 int E_FichaGenColsProduto::colunasLoja() const { return mColunas > 0 ? mColunas : 4; }
 
-void E_FichaGenColsProduto::Carregando(bool carregando) {
-    mCarregando = carregando;
-    for (const auto& e : mObjetoUnicoTela) e.valor->Carregando(carregando);
-}
-
 const ColecaoProdutos& E_FichaGenColsProduto::Produtos() const {
     auto* l = loja();
     return l ? *l->Produtos() : listaVazia();
@@ -96,25 +85,14 @@ std::shared_ptr<Produto> E_FichaGenColsProduto::fichaProduto(const std::string& 
 }
 
 void E_FichaGenColsProduto::criarLinhasProdutos() {
-    mLinhasProdutos.Limpar();
     const auto& produtos = Produtos();
-    for (int p = 1; p <= produtos.Count(); ++p) {
+    montarLinhas(mLinhasProdutos, produtos.Count(), [&](int p) {
         const auto& produto = *produtos.Item(p);
-        auto linha = std::make_shared<Linha>();
-        linha->Ficha(mNumeroFicha);
-        linha->Item(static_cast<std::int16_t>(p));
-        linha->Sequencial(static_cast<std::int16_t>(p));
-        linha->Tela(produto.codigo() + " - " + produto.Descricao());
-        linha->Impressora(linha->Tela());
-        mLinhasProdutos.Add(std::move(linha), "L" + std::to_string(p));
-    }
+        return produto.codigo() + " - " + produto.Descricao();
+    });
 }
 
 // ---------------------------------------------------------------- values
-
-std::string E_FichaGenColsProduto::Valores(int mes, int coluna, int linha) const {
-    return Valores(mes, coluna, linha, "");
-}
 
 std::string E_FichaGenColsProduto::Valores(int mes, int coluna, int linha, const std::string& codigo) const {
     const E_FichaGenericoColunas* l = loja();
@@ -144,10 +122,7 @@ std::string E_FichaGenColsProduto::Valores(int mes, int coluna, int linha, const
         const auto& produtos = *l->Produtos();
         for (int i = 1; i <= produtos.Count(); ++i) {
             if (produtos.Item(i)->codigo().compare(0, 7, codigo) != 0) continue;
-            const std::string& texto = l->Valores(mes, coluna, i);
-            auto valor = E_FichaGenericoColunas::lerValorCelula(texto);
-            if (!valor) throw std::invalid_argument("valor não numérico em " + mNumeroFicha + ": \"" + texto + "\"");
-            soma += *valor;
+            soma += valorParaSoma(l->Valores(mes, coluna, i), mNumeroFicha);
         }
     }
     return E_FichaGenericoColunas::formatarValorCelula(soma, casas);
@@ -384,18 +359,6 @@ std::string E_FichaGenColsProduto::NumeroLinhaConteudo(int linha) const {
     return l->NumeroLinhaConteudo(linha);
 }
 
-void E_FichaGenColsProduto::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
-                                                          std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {
-    E_FichaGenericoColunas* l = loja();
-    if (!l || !ouvidor || !ouvidor->ConteudoFicha()) {
-        depurar(rotuloErro("E_FichaGenColsProduto - inserirOuvidorAlteracaoCelula", 91,
-                           "folha sem produtos: " + mNumeroFicha, "E_FichaGenColsProduto"));
-        return;
-    }
-    const std::string chave = ouvidor->ConteudoFicha()->NumeroFicha() + chaveCelula(mes, coluna, linha);
-    l->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
-}
-
 bool E_FichaGenColsProduto::avisarOuvidores(int mes, int coluna, int linha) {
     auto lista = colOuvidoresAlteracaoCelulas.Item(chaveCelula(mes, coluna, linha));
     return lista ? lista->avisarOuvidores() : true;
@@ -479,10 +442,7 @@ void E_FichaGenColsProduto::restaurarEstado(const Estado& estado) {
 // ---------------------------------------------------------------- closing
 
 void E_FichaGenColsProduto::fechar() {
-    for (int i = mObjetoUnicoTela.Count(); i >= 1; --i) {
-        mObjetoUnicoTela.Item(i)->fechar();
-        mObjetoUnicoTela.Remove(i);
-    }
+    fecharLoja();
     for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) colOuvidoresAlteracaoCelulas.Remove(i);
     mLinhasProdutos.Limpar();
     mDemonstrativo = nullptr;

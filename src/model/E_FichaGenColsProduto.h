@@ -25,16 +25,15 @@
 
 #include "core/Colecao.h"
 #include "core/Depuracao.h"
-#include "core/IConteudoValor.h"
 #include "model/E_FichaGenericoColunas.h"
-#include "model/IFichasDemonstrativo.h"
+#include "model/E_FichaLista.h"
 #include "reference/Produto.h"
 
 namespace zezav {
 
 class S_Ficha;
 
-class E_FichaGenColsProduto : public IConteudoValor, public ILeituraCelulas {
+class E_FichaGenColsProduto : public E_FichaLista {
 public:
     // Rebuilds, on the summary sheets, the carried sums over this sheet's product lines (the
     // cross-sheet wiring) and recomputes them from the current values. Called after every
@@ -58,38 +57,15 @@ public:
         std::vector<std::string> valores;  // month, column, line order
     };
 
-    E_FichaGenColsProduto();
+    E_FichaGenColsProduto() = default;
     ~E_FichaGenColsProduto() override;
-    E_FichaGenColsProduto(const E_FichaGenColsProduto&) = delete;
-    E_FichaGenColsProduto& operator=(const E_FichaGenColsProduto&) = delete;
 
     // ------------------------------------------------------------ content interface
+    // (the counts: one value each under both names; the line count follows the products, the
+    // month count is the statement's)
     std::string NomeClasse() const override { return "E_FichaGenColsProduto"; }
-    std::string NumeroFicha() const override { return mNumeroFicha; }
-    void NumeroFicha(const std::string& numero) override { mNumeroFicha = numero; }
     // The sheet number (the registration content finds its listeners by it).
     const std::string& Ficha() const { return mNumeroFicha; }
-    bool Carregando() const override { return mCarregando; }
-    // Stores the flag and hands it to the inner store.
-    void Carregando(bool carregando) override;
-    // Month, line and column counts: one value each under both names. The line count follows
-    // the products; the month count is the statement's.
-    int Meses() const override { return mMeses; }
-    void Meses(int n) override { mMeses = n; }
-    int Linhas() const override { return mLinhas; }
-    void Linhas(int n) override { mLinhas = n; }
-    int Colunas() const override { return mColunas; }
-    void Colunas(int n) override { mColunas = n; }
-    int MesesProdutoCredito() const override { return mMeses; }
-    void MesesProdutoCredito(int n) override { mMeses = n; }
-    int LinhasProdutoCredito() const override { return mLinhas; }
-    void LinhasProdutoCredito(int n) override { mLinhas = n; }
-    int ColunasProdutoCredito() const override { return mColunas; }
-    void ColunasProdutoCredito(int n) override { mColunas = n; }
-
-    // Holds the inner store (item 1) while the sheet has products; empty otherwise.
-    Colecao<std::shared_ptr<E_FichaGenericoColunas>>& ObjetoUnicoTela() { return mObjetoUnicoTela; }
-    const Colecao<std::shared_ptr<E_FichaGenericoColunas>>& ObjetoUnicoTela() const { return mObjetoUnicoTela; }
     // The products in line order (the inner store's list; empty without products).
     const ColecaoProdutos& Produtos() const;
     // The sheet's product with that nine-digit code; nothing when the sheet lacks it.
@@ -99,8 +75,7 @@ public:
     const ColecaoLinhas& LinhasProdutos() const { return mLinhasProdutos; }
 
     // ------------------------------------------------------------ values
-    // The cell as the formulas read it: Valores(mes, coluna, linha, "").
-    std::string Valores(int mes, int coluna, int linha) const override;
+    using E_FichaLista::Valores;
     // codigo "": the line's value formatted by its column (amount "#0.00"; column 02 a quantity
     // "#0.000" on "10A", "10B", "20A", "20B"; rate "#0.0000"), a zero without products; a
     // blank cell reads as zero and a text that is no number comes back as it is. Seven
@@ -108,7 +83,7 @@ public:
     // them (linha unused). Any other key: the line's text as stored (throws std::out_of_range
     // without products). A column other than 01 to 04, or column 02 of a sheet that is none of
     // the eight: "". A sum over a text that is no number throws std::invalid_argument.
-    std::string Valores(int mes, int coluna, int linha, const std::string& codigo) const;
+    std::string Valores(int mes, int coluna, int linha, const std::string& codigo) const override;
 
     // ------------------------------------------------------------ product operations
     // Adds the product's line at its place in code order. Outside loading the new line is
@@ -144,24 +119,17 @@ public:
     void definirTiposDasLinhasPorMesColuna(const ColecaoLinhas& linhas, const std::string& numeroFicha,
                                            const ChaveAspectoLinha& chave);
     void definirTiposDasLinhasPorMesColuna(const std::string& numeroFicha, const ChaveAspectoLinha& chave);
-    const ChaveAspectoLinha& ChaveAspecto() const { return mChave; }
     // The inner store's state of a line for colunaMes = (month - 1) * Colunas + column.
     // Throws std::out_of_range without products.
     std::string tipoLinha(int linha, int colunaMes) const;
     // The line number kept for a line (its position). Throws std::out_of_range without products.
     std::string NumeroLinhaConteudo(int linha) const;
 
-    void Demonstrativo(IFichasDemonstrativo* demonstrativo) { mDemonstrativo = demonstrativo; }
-    IFichasDemonstrativo* Demonstrativo() const { return mDemonstrativo; }
     void InserirCalculosProdutos(InsercaoCalculosProdutos funcao) { mInserirCalculosProdutos = std::move(funcao); }
     // The sheet service whose line rules and wiring the sheet uses (a process-wide one when
     // none is given).
     void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mServicoFicha = std::move(servico); }
 
-    // Registers a listener of another sheet on a cell of the inner store, under the key owning
-    // sheet + cell key, replacing the one that sheet had there. Without products: ignored.
-    void inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
-                                       std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) override;
     // The inner store tells the listeners itself; the content's own lists stay empty: True.
     bool avisarOuvidores(int mes, int coluna, int linha) override;
     // Never filled: the listeners live in the inner store.
@@ -185,7 +153,6 @@ public:
     bool religar();
 
 private:
-    E_FichaGenericoColunas* loja() const;
     E_FichaGenericoColunas& garantirLoja();
     void soltarLoja();
     int mesesLoja() const;
@@ -202,13 +169,7 @@ private:
     bool transacao(const char* rotulo, Corpo&& corpo);
 
     Rastro mRastro{"E_FichaGenColsProduto"};
-    std::string mNumeroFicha;
-    bool mCarregando = false;
-    int mMeses = 0, mLinhas = 0, mColunas = 0;
-    Colecao<std::shared_ptr<E_FichaGenericoColunas>> mObjetoUnicoTela;
     ColecaoLinhas mLinhasProdutos;
-    ChaveAspectoLinha mChave;
-    IFichasDemonstrativo* mDemonstrativo = nullptr;  // the open statement; not owned
     InsercaoCalculosProdutos mInserirCalculosProdutos;
     std::shared_ptr<S_Ficha> mServicoFicha;
 };

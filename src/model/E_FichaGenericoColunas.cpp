@@ -414,6 +414,21 @@ bool E_FichaGenericoColunas::zerarLinhaOuRestaurar(int linha) {
     return true;
 }
 
+void E_FichaGenericoColunas::reanunciarLinhas(int desde) {
+    if (mCarregando) return;
+    std::vector<std::tuple<int, int, int>> celulas;
+    for (const auto& e : colOuvidoresAlteracaoCelulas) {
+        const auto& lista = *e.valor;
+        if (lista.Linha() >= desde && lista.Linha() <= mLinhas && lista.Mes() >= 1 && lista.Mes() <= mMeses &&
+            lista.Coluna() >= 1 && lista.Coluna() <= mColunas && lista.Ouvidores().Count() > 0)
+            celulas.emplace_back(lista.Mes(), lista.Coluna(), lista.Linha());
+    }
+    for (const auto& [m, c, l] : celulas) {
+        bool resultado = true;
+        Valores(m, c, l, std::string(celula(m, c, l)), resultado);
+    }
+}
+
 void E_FichaGenericoColunas::inserirNovaLinha(int posicao) {
     if (posicao < 1 || posicao > mLinhas) throw std::out_of_range("posição de linha inválida");
     for (int m = 1; m <= mMeses; ++m)

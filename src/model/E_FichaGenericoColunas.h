@@ -155,6 +155,10 @@ public:
     // The same, stopping at the first refused zero: the cells of the line already zeroed then
     // get their earlier texts back through the validated write, and the answer is False.
     bool zerarLinhaOuRestaurar(int linha);
+    // After rows moved without telling anyone: every watched cell of lines desde .. Linhas is
+    // written again with its own text through the validated write, so the cells derived from
+    // it follow the row now there. Answers are not examined. Nothing while loading.
+    void reanunciarLinhas(int desde);
     // Rows posicao .. Linhas - 1 move one down (row posicao keeps its text).
     void inserirNovaLinha(int posicao);
     // Rows posicao + 1 .. Linhas move one up over row posicao (the last keeps its text).

@@ -17,34 +17,13 @@ std::string chaveOrdem(const E_Retido& r) { return std::string(aparar(r.CNPJPaga
 
 E_FichaRetido::E_FichaRetido() : mRetidosSelecionados(std::make_shared<ColecaoRetidos>()) {}
 
-E_FichaRetido::~E_FichaRetido() {
-    for (int i = mObjetoUnicoTela.Count(); i >= 1; --i) {
-        mObjetoUnicoTela.Item(i)->fechar();
-        mObjetoUnicoTela.Remove(i);
-    }
-}
-
-E_FichaGenericoColunas* E_FichaRetido::loja() const {
-    return mObjetoUnicoTela.Count() > 0 ? mObjetoUnicoTela.Item(1).get() : nullptr;
-}
-
-void E_FichaRetido::Carregando(bool carregando) {
-    mCarregando = carregando;
-    for (const auto& e : mObjetoUnicoTela) e.valor->Carregando(carregando);
-}
+E_FichaRetido::~E_FichaRetido() { fecharLoja(); }
 
 void E_FichaRetido::reconstruirLinhas() {
-    mLinhasRegistros.Limpar();
-    for (int p = 1; p <= mRetidosSelecionados->Count(); ++p) {
+    montarLinhas(mLinhasRegistros, mRetidosSelecionados->Count(), [&](int p) {
         const auto& r = *mRetidosSelecionados->Item(p);
-        auto linha = std::make_shared<Linha>();
-        linha->Ficha(mNumeroFicha);
-        linha->Item(static_cast<std::int16_t>(p));
-        linha->Sequencial(static_cast<std::int16_t>(p));
-        linha->Tela(r.CodReceita() + "-" + r.TipoReceita());
-        linha->Impressora(linha->Tela());
-        mLinhasRegistros.Add(std::move(linha), "L" + std::to_string(p));
-    }
+        return r.CodReceita() + "-" + r.TipoReceita();
+    });
 }
 
 bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posicao, bool* resultado) {
@@ -91,6 +70,8 @@ bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posica
         store.testarNovaLinhaRetido(p, *retido, *resultado);
     else
         store.preencherNovaLinhaRetido(p, *retido);
+    // The rows after it moved down a line.
+    store.reanunciarLinhas(p + 1);
     return true;
 }
 
@@ -128,19 +109,15 @@ void E_FichaRetido::removerLinha(int linha) {
     reconstruirLinhas();
     store.definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
     store.removerOuvidoresDaFicha(mNumeroFicha);
-    if (mRetidosSelecionados->Count() == 0) mObjetoUnicoTela.Remove(1);
+    if (mRetidosSelecionados->Count() == 0)
+        mObjetoUnicoTela.Remove(1);
+    else
+        store.reanunciarLinhas(linha);  // the rows after it moved up a line
 }
 
 bool E_FichaRetido::RemoverRetido(const std::string& ficha, const std::string& ordem, bool alterando) {
     return protegido("RemoverRetido ", false, [&] {
-        int r = 0;
-        for (int i = 1; i <= mRetidosSelecionados->Count(); ++i) {
-            const auto& item = mRetidosSelecionados->Item(i);
-            if (item->Ficha() == ficha && item->Ordem() == ordem) {
-                r = i;
-                break;
-            }
-        }
+        const int r = posicaoPorOrdem(*mRetidosSelecionados, ficha, ordem);
         E_FichaGenericoColunas* store = loja();
         if (r == 0 || !store) {
             depurar(rotuloErro("RemoverRetido ", 5, "registro não encontrado: " + ficha + "/" + ordem, "E_FichaRetido"));
@@ -166,20 +143,6 @@ void E_FichaRetido::definirTiposDasLinhasPorMesColuna(const std::string& numeroF
     mChave.TipoEntidade = chave.TipoEntidade;
 }
 
-void E_FichaRetido::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
-                                                  std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {
-    E_FichaGenericoColunas* store = loja();
-    if (!store || !ouvidor || !ouvidor->ConteudoFicha()) {
-        depurar(rotuloErro("E_FichaRetido - inserirOuvidorAlteracaoCelula", 91, "folha sem registros: " + mNumeroFicha,
-                           "E_FichaRetido"));
-        return;
-    }
-    const std::string chave = ouvidor->ConteudoFicha()->NumeroFicha() + chaveCelula(mes, coluna, linha);
-    store->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
-}
-
-std::string E_FichaRetido::Valores(int mes, int coluna, int linha) const { return Valores(mes, coluna, linha, ""); }
-
 std::string E_FichaRetido::Valores(int mes, int coluna, int linha, const std::string& chave) const {
     const E_FichaGenericoColunas* store = loja();
     if (chave.empty()) {
@@ -195,10 +158,7 @@ std::string E_FichaRetido::Valores(int mes, int coluna, int linha, const std::st
             for (int k = 1; k <= lista.Count(); ++k) {
                 const auto& r = *lista.Item(k);
                 if (r.CNPJPagadora() + r.CodReceita() != chave) continue;
-                const std::string& texto = store->Valores(mes, coluna, k);
-                auto valor = E_FichaGenericoColunas::lerValorCelula(texto);
-                if (!valor) throw std::invalid_argument("valor não numérico em " + mNumeroFicha + ": \"" + texto + "\"");
-                soma += *valor;
+                soma += valorParaSoma(store->Valores(mes, coluna, k), mNumeroFicha);
             }
         }
         return E_FichaGenericoColunas::formatarValorCelula(soma, 2);

@@ -1,6 +1,8 @@
 #include "model/E_OuvidorAlteracaoCelula.h"
 
 #include "model/E_FichaGenericoColunas.h"
+#include "model/EnderecoCelula.h"
+#include "model/Operacoes.h"
 
 namespace zezav {
 
@@ -20,6 +22,14 @@ bool E_OuvidorAlteracaoCelula::executa() {
         return false;
     }
     return mConteudoFicha->executaOperacao(mMes, mColuna, mOperacao, mDemonstrativo);
+}
+
+std::string E_OuvidorAlteracaoCelula::chaveRegistro(int mes, int coluna, int linha) const {
+    int alvo = 0;
+    if (auto* c = dynamic_cast<const E_Calculo*>(mOperacao.get())) alvo = c->LinhaResultado();
+    if (auto* t = dynamic_cast<const E_Transporte*>(mOperacao.get())) alvo = t->LinhaDestino();
+    const std::string dono = mConteudoFicha ? mConteudoFicha->NumeroFicha() : std::string();
+    return dono + chaveCelula(mes, coluna, linha) + "/" + chaveCelula(mMes, mColuna, alvo);
 }
 
 void E_ListaOuvidoresAltCel::insereOuvidor(std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {

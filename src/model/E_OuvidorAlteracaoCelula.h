@@ -36,6 +36,11 @@ public:
     void Operacao(std::shared_ptr<IOperacao> operacao) { mOperacao = std::move(operacao); }
     IFichasDemonstrativo* Demonstrativo() const { return mDemonstrativo; }
     void Demonstrativo(IFichasDemonstrativo* demonstrativo) { mDemonstrativo = demonstrativo; }
+    // Key under which a list or product sheet files this listener on its cell (mes, coluna,
+    // linha): the owning sheet, the watched cell and the cell the operation writes
+    // ("15AM1C4L3/M1C2L6"). Registering the same operation again replaces it; two operations
+    // of one sheet that read one cell are both kept.
+    std::string chaveRegistro(int mes, int coluna, int linha) const;
 
 private:
     int mColuna = 0;  // column of the operation to re-run, not of the watched cell

@@ -1,16 +1,13 @@
 #include "printing/A_ImprimirRecibo.h"
 
-#include "core/S_Arquivo.h"
-#include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
 #include "delivery/E_Recibo.h"
+#include "delivery/LigacaoEntrega.h"
 #include "delivery/P_DemonstrativoEntrega.h"
 #include "printing/ComandosImpressao.h"
 #include "printing/S_Impressao.h"
-#include "reference/S_CNPJ.h"
-#include "reference/S_Meses.h"
-#include "reference/S_UF.h"
 #include "servicos/F_Servicos.h"
+#include "statement/CamadasDemonstrativo.h"
 #include "statement/S_Demonstrativo.h"
 
 namespace zezav {
@@ -26,14 +23,8 @@ void A_ImprimirRecibo::ListaDeArquivos(const Colecao<std::string>& lista) {
 }
 
 A_ImprimirRecibo::FonteRecibos A_ImprimirRecibo::fontePadrao() {
-    F_Servicos servicos;
-    auto entrega = std::make_shared<P_DemonstrativoEntrega>();
-    entrega->ServicoArquivo(servicos.Arquivo());
-    entrega->ServicoMensagem(servicos.Mensagem());
-    entrega->ServicoUF(servicos.UF());
-    entrega->ServicoCNPJ(servicos.CNPJ());
-    entrega->ServicoDrive(servicos.Drive());
-    entrega->ServicoMeses(servicos.Meses());
+    auto entrega = entregaDemonstrativo(F_Servicos());
+    if (!entrega) return {};
     return {[entrega](const std::string& c) { return entrega->ValidarArquivoRecibo(c); },
             [entrega](const std::string& c) { return entrega->ObterReciboArmazenado(c); }};
 }
@@ -46,6 +37,11 @@ void A_ImprimirRecibo::executaOperacao() {
             return;
         }
         if (!mFonte.validar || !mFonte.obter) mFonte = fontePadrao();
+        if (!mFonte.validar || !mFonte.obter) {
+            // The delivery layer is not in the program: no receipt can be read.
+            mServicoMensagem->exibeMensagemErro(std::string(cMSG_OPERACAO_INDISPONIVEL), Botao::cINFORMACAO);
+            return;
+        }
         mCancelar = false;
         for (const std::string& caminho : mArquivos) {
             // A Cancelar in a receipt's window ends the list.

@@ -27,7 +27,8 @@ class A_ImprimirRecibo : public IAcao {
 public:
     // Where the receipts come from: the check of a delivery file's receipt (it shows its own
     // message and answers False) and the receipt record read from both files (nothing when
-    // they cannot be read). The delivery layer's by default.
+    // they cannot be read). The delivery layer's by default; without it the command shows
+    // "004100" and prints nothing.
     struct FonteRecibos {
         std::function<bool(const std::string& caminhoEntrega)> validar;
         std::function<std::shared_ptr<E_Recibo>(const std::string& caminhoEntrega)> obter;

@@ -21,6 +21,7 @@
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/ui/VisualizadorAjudaQt.h"
+#include "delivery/LigacaoEntrega.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
@@ -89,7 +90,9 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     auto ajuda = std::make_unique<S_Ajuda>();
     ajuda->Visualizador(visualizadorAjuda);
 
-    // The layers above the registry hand it what it cannot link.
+    // The layers above the registry plug into it while it makes the services, and the
+    // printing layer hands it its service's maker.
+    registrarCamadaEntrega();
     registrarImpressao();
     F_Servicos().inicializarServicos();
     F_Servicos().Arquivo()->VisualizadorAjuda(visualizadorAjuda);

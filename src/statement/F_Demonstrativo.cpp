@@ -1,6 +1,5 @@
 #include "statement/F_Demonstrativo.h"
 
-#include <array>
 #include <charconv>
 
 #include "core/ICaixaMensagem.h"
@@ -17,6 +16,7 @@
 #include "model/S_Perfil.h"
 #include "reference/S_Calendario.h"
 #include "reference/S_Meses.h"
+#include "statement/FichasProduto.h"
 #include "statement/P_Demonstrativo.h"
 #include "statement/V_DemonstrativoChave.h"
 
@@ -32,33 +32,33 @@ bool dataValida(const std::string& data) {
     return S_Calendario::ValidaData(S_Calendario::converteAAAAMMDDemDDMMAAAA(data));
 }
 
-// The calculation sheets each product registration sheet feeds, PIS/Pasep first.
-struct LigacaoProduto {
-    std::string_view cadastro, calculoPis, calculoCofins;
-};
-constexpr std::array<LigacaoProduto, 4> cLIGACOES_PRODUTO{{
-    {S_Ficha::cCadastroProdutosAliquotasDiferenciadas, S_Ficha::cCalculoPISAliquotasDiferenciadas,
-     S_Ficha::cCalculoCofinsAliquotasDiferenciadas},
-    {S_Ficha::cCadastroProdutosAliquotasDiferenciadasSubst, S_Ficha::cCalculoPISAliquotasDiferenciadasSubstituto,
-     S_Ficha::cCalculoCofinsAliquotasDiferenciadasSubstituto},
-    {S_Ficha::cCadastroProdutosUnidadeDeProduto, S_Ficha::cCalculoPISAliquotasUnidade,
-     S_Ficha::cCalculoCofinsAliquotasUnidade},
-    {S_Ficha::cCadastroProdutosUnidadeDeProdutoSubst, S_Ficha::cCalculoPISAliquotasUnidadeSubstituto,
-     S_Ficha::cCalculoCofinsAliquotasUnidadeSubstituto},
-}};
-
-// Hands a registration content the calculation contents of its two sheets that the profile holds.
-template <class Cadastro>
-void ligarProdutos(Cadastro& cadastro, const std::string& numero, const Perfil& perfil) {
-    for (const auto& l : cLIGACOES_PRODUTO) {
-        if (numero != l.cadastro) continue;
-        for (auto calculo : {l.calculoPis, l.calculoCofins}) {
-            Ficha* ficha = perfil.ObterFichaPorNumero(std::string(calculo));
-            if (auto* c = ficha ? dynamic_cast<E_FichaGenColsProduto*>(ficha->conteudo()) : nullptr)
-                cadastro.InserirOuvidor(c);
-        }
+// Hands a registration content the calculation contents of its two sheets that the profile
+// holds, PIS/Pasep first.
+void ligarProdutos(E_FichaSelecaoProdutos& cadastro, const std::string& numero, const Perfil& perfil) {
+    const FichasProduto* f = fichasProduto(numero);
+    if (!f || numero != f->cadastro) return;
+    for (auto calculo : {f->calculoPis, f->calculoCofins}) {
+        Ficha* ficha = perfil.ObterFichaPorNumero(std::string(calculo));
+        if (auto* c = ficha ? dynamic_cast<E_FichaGenColsProduto*>(ficha->conteudo()) : nullptr) cadastro.InserirOuvidor(c);
     }
 }
+
+// The key values the build writes on sheet "01", as the line rules receive them.
+using Campo01 = bool (E_FichaDadosIniciais::*)(std::string);
+const std::pair<std::string ChaveAspectoLinha::*, Campo01> cVALORES_FICHA_01[] = {
+    {&ChaveAspectoLinha::QualificacaoPJ, &E_FichaDadosIniciais::QualificacaoPJ},
+    {&ChaveAspectoLinha::TipoEntidade, &E_FichaDadosIniciais::TipoEntidade},
+    {&ChaveAspectoLinha::RegimeApuracao, &E_FichaDadosIniciais::RegimeApuracao},
+    {&ChaveAspectoLinha::RegimeApuracaoCreditosImportacao, &E_FichaDadosIniciais::RegimeApuracaoCreditosImportacao},
+    {&ChaveAspectoLinha::AliquotasDiferenciadasContribuinte, &E_FichaDadosIniciais::AliquotasDiferenciadasContribuinte},
+    {&ChaveAspectoLinha::AliquotasDiferenciadasSubstituto, &E_FichaDadosIniciais::AliquotasDiferenciadasSubstituto},
+    {&ChaveAspectoLinha::AliquotasUnidadeProdutoContribuinte, &E_FichaDadosIniciais::AliquotasUnidadeProdutoContribuinte},
+    {&ChaveAspectoLinha::AliquotasUnidadeProdutoSubstituto, &E_FichaDadosIniciais::AliquotasUnidadeProdutoSubstituto},
+    {&ChaveAspectoLinha::AdicaoContribuicaoDiferida, &E_FichaDadosIniciais::AdicaoContribuicaoDiferida},
+    {&ChaveAspectoLinha::DiferimentoContribuicao, &E_FichaDadosIniciais::DiferimentoContribuicao},
+    {&ChaveAspectoLinha::CreditosTransferidosSucedidas, &E_FichaDadosIniciais::CreditosTransferidosSucedidas},
+    {&ChaveAspectoLinha::ContribuicoesCreditosDifSucedidas, &E_FichaDadosIniciais::ContribuicoesCreditosDifSucedidas},
+};
 
 }  // namespace
 
@@ -187,18 +187,7 @@ std::unique_ptr<Demonstrativo> F_Demonstrativo::Construir(
         demonstrativo->PeriodoFinal(periodoFinal);
 
         E_FichaDadosIniciais& iniciais = *demonstrativo->DadosIniciais();
-        iniciais.QualificacaoPJ(qualificacaoPJ);
-        iniciais.TipoEntidade(tipoEntidade);
-        iniciais.RegimeApuracao(regimeApuracao);
-        iniciais.RegimeApuracaoCreditosImportacao(regimeApuracaoCreditosImportacao);
-        iniciais.AliquotasDiferenciadasContribuinte(aliquotasDiferenciadasContribuinte);
-        iniciais.AliquotasDiferenciadasSubstituto(aliquotasDiferenciadasSubstituto);
-        iniciais.AliquotasUnidadeProdutoContribuinte(aliquotasUnidadeProdutoContribuinte);
-        iniciais.AliquotasUnidadeProdutoSubstituto(aliquotasUnidadeProdutoSubstituto);
-        iniciais.AdicaoContribuicaoDiferida(adicaoContribuicaoDiferida);
-        iniciais.DiferimentoContribuicao(diferimentoContribuicao);
-        iniciais.CreditosTransferidosSucedidas(creditosTransferidosSucedidas);
-        iniciais.ContribuicoesCreditosDifSucedidas(contribuicoesCreditosDifSucedidas);
+        for (const auto& [campo, gravar] : cVALORES_FICHA_01) (iniciais.*gravar)(aspecto.*campo);
         iniciais.DescontoCreditosTransferidosSucedidas(descontoCreditosTransferidosSucedidas);
 
         const int meses = demonstrativo->Meses() ? demonstrativo->Meses()->Count() : 0;
@@ -228,10 +217,8 @@ std::unique_ptr<Demonstrativo> F_Demonstrativo::Construir(
             } else if (auto* retido = dynamic_cast<E_FichaRetido*>(conteudo)) {
                 retido->Meses(meses);
                 retido->definirTiposDasLinhasPorMesColuna(ficha.Numero(), aspecto);
-            } else if (auto* aliqDif = dynamic_cast<E_FichaSelProdAliqDif*>(conteudo)) {
-                ligarProdutos(*aliqDif, ficha.Numero(), p);
-            } else if (auto* unidProd = dynamic_cast<E_FichaSelProdUnidProd*>(conteudo)) {
-                ligarProdutos(*unidProd, ficha.Numero(), p);
+            } else if (auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(conteudo)) {
+                ligarProdutos(*cadastro, ficha.Numero(), p);
             }
         }
         // Second pass, once every content is sized: listeners of the value stores (an operand

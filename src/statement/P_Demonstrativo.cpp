@@ -26,6 +26,7 @@
 #include "reference/S_Meses.h"
 #include "reference/S_Produto.h"
 #include "statement/Demonstrativo.h"
+#include "statement/FichasProduto.h"
 #include "statement/LayoutsDemonstrativo.h"
 #include "statement/P_DemonstrativoInterno.h"
 #include "statement/S_Demonstrativo.h"
@@ -172,96 +173,47 @@ std::optional<std::string> numeroMes(const ColecaoMeses& meses, int m) {
     return S_Calendario::transformarMes(meses.Item(m)->NumeroMes());
 }
 
+// One record from a content's text properties, each into the field of the same name; ajustar
+// may change a value before it is written, and the record's CNPJ field takes the statement's.
+template <class Conteudo, class Ajuste>
+void registroDePropriedades(std::string& saida, const Conteudo& c, FamiliaRegistro familia, const std::string& numero,
+                            const std::string& cnpj, std::vector<FalhaCampo>& falhas, Ajuste ajustar) {
+    const LayoutRegistro& layout = layoutRegistro(familia);
+    MontadorRegistro m(layout);
+    m.campo(cCampoTipoRegistro, tipoRegistroFicha(numero));
+    for (const auto& campo : Conteudo::campos()) {
+        std::string valor = (c.*campo.ler)();
+        ajustar(campo.nome, valor);
+        // The economic activity is a constant of the record, not a value of the content.
+        if (layout.campo(campo.nome)->tipo != TipoCampo::Fixo) m.campo(campo.nome, valor);
+    }
+    if (layout.campo("CNPJ")) m.campo("CNPJ", cnpj);
+    anexar(saida, m, falhas, numero);
+}
+
 void registrosIdentificacao(std::string& saida, const Ficha& ficha, const std::string& cnpj,
                             std::vector<FalhaCampo>& falhas) {
     const std::string& numero = ficha.Numero();
     IConteudoValor* conteudo = ficha.conteudo();
-    const std::string tipo = tipoRegistroFicha(numero);
     if (auto* c = dynamic_cast<E_FichaDadosIniciais*>(conteudo)) {
-        MontadorRegistro m(layoutRegistro(FamiliaRegistro::DadosIniciais));
-        const std::string tipoDemonstrativo = c->Tipo();
-        m.campo(cCampoTipoRegistro, tipo)
-            .campo("CNPJ", cnpj)
-            .campo("Periodicidade", c->Periodicidade())
-            .campo("MesAno", c->MesAno())
-            .campo("PeriodoInicial", c->PeriodoInicial())
-            .campo("PeriodoFinal", c->PeriodoFinal())
-            .campo("Tipo", tipoDemonstrativo)
-            .campo("SituacaoEspecial", c->SituacaoEspecial())
-            .campo("DataSituacaoEspecial", c->DataSituacaoEspecial())
-            .campo("Desenquadramento", c->Desenquadramento())
-            .campo("DataDesenquadramento", c->DataDesenquadramento())
-            // An original statement rectifies nothing: its receipt field is zeros.
-            .campo("NumeroReciboRetificador", tipoDemonstrativo == S_Demonstrativo::cDemonstrativoRetificador
-                                                  ? c->NumeroReciboRetificador()
-                                                  : std::string())
-            .campo("QualificacaoPJ", c->QualificacaoPJ())
-            .campo("TipoEntidade", c->TipoEntidade())
-            .campo("InclusaoSimples", c->InclusaoSimples())
-            .campo("DataInclusao", c->DataInclusao())
-            .campo("RegimeApuracao", c->RegimeApuracao())
-            .campo("RegimeApuracaoCreditosImportacao", c->RegimeApuracaoCreditosImportacao())
-            .campo("AliquotasDiferenciadasContribuinte", c->AliquotasDiferenciadasContribuinte())
-            .campo("AliquotasDiferenciadasSubstituto", c->AliquotasDiferenciadasSubstituto())
-            .campo("AliquotasUnidadeProdutoContribuinte", c->AliquotasUnidadeProdutoContribuinte())
-            .campo("AliquotasUnidadeProdutoSubstituto", c->AliquotasUnidadeProdutoSubstituto())
-            .campo("AdicaoContribuicaoDiferida", c->AdicaoContribuicaoDiferida())
-            .campo("DiferimentoContribuicao", c->DiferimentoContribuicao())
-            .campo("CreditosTransferidosSucedidas", c->CreditosTransferidosSucedidas())
-            .campo("ContribuicoesCreditosDifSucedidas", c->ContribuicoesCreditosDifSucedidas())
-            .campo("DescontoCreditosTransferidosSucedidas", c->DescontoCreditosTransferidosSucedidas())
-            .campo("MetodoDeterminacaoCreditos", c->MetodoDeterminacaoCreditos());
-        anexar(saida, m, falhas, numero);
+        const bool retificador = c->Tipo() == S_Demonstrativo::cDemonstrativoRetificador;
+        registroDePropriedades(saida, *c, FamiliaRegistro::DadosIniciais, numero, cnpj, falhas,
+                               [&](std::string_view nome, std::string& valor) {
+                                   // An original statement rectifies nothing: its receipt field is zeros.
+                                   if (nome == "NumeroReciboRetificador" && !retificador) valor.clear();
+                               });
     } else if (auto* c = dynamic_cast<E_FichaDadosCadastrais*>(conteudo)) {
-        MontadorRegistro m(layoutRegistro(FamiliaRegistro::DadosCadastrais));
-        m.campo(cCampoTipoRegistro, tipo)
-            .campo("CNPJ", cnpj)
-            .campo("NomeEmpresarial", c->NomeEmpresarial())
-            .campo("NaturezaJuridica", c->NaturezaJuridica())
-            .campo("TipoLogradouro", std::string(aparar(c->TipoLogradouro())))
-            .campo("Logradouro", c->Logradouro())
-            .campo("Numero", c->Numero())
-            .campo("Complemento", c->Complemento())
-            .campo("Bairro", c->Bairro())
-            .campo("UF", c->UF())
-            .campo("Municipio", c->Municipio())
-            .campo("CEP", c->CEP())
-            .campo("DDDTelefone", c->DDDTelefone())
-            .campo("Telefone", c->Telefone())
-            .campo("DDDFax", c->DDDFax())
-            .campo("Fax", c->Fax())
-            .campo("CaixaPostal", c->CaixaPostal())
-            .campo("UFCaixaPostal", c->UFCaixaPostal())
-            .campo("CEPCaixaPostal", c->CEPCaixaPostal())
-            .campo("CorreioEletronico", c->CorreioEletronico());
-        anexar(saida, m, falhas, numero);
+        registroDePropriedades(saida, *c, FamiliaRegistro::DadosCadastrais, numero, cnpj, falhas,
+                               [&](std::string_view nome, std::string& valor) {
+                                   if (nome == "TipoLogradouro") valor = std::string(aparar(valor));
+                               });
     } else if (auto* c = dynamic_cast<E_FichaDadosRepresResp*>(conteudo)) {
-        MontadorRegistro m(layoutRegistro(FamiliaRegistro::RepresentanteResponsavel));
-        m.campo(cCampoTipoRegistro, tipo)
-            .campo("NomeRepresentante", c->NomeRepresentante())
-            .campo("CPFRepresentante", c->CPFRepresentante())
-            .campo("DDDTelefoneRepresentante", c->DDDTelefoneRepresentante())
-            .campo("TelefoneRepresentante", c->TelefoneRepresentante())
-            .campo("RamalRepresentante", c->RamalRepresentante())
-            .campo("DDDFaxRepresentante", c->DDDFaxRepresentante())
-            .campo("FaxRepresentante", c->FaxRepresentante())
-            .campo("CorrreioEletronicoRepresentante", c->CorrreioEletronicoRepresentante())
-            .campo("NomeResponsavel", c->NomeResponsavel())
-            .campo("CPFResponsavel", c->CPFResponsavel())
-            .campo("CRCResponsavel", c->CRCResponsavel())
-            .campo("UFCRCResponsavel", c->UFCRCResponsavel())
-            .campo("DDDTelefoneResponsavel", c->DDDTelefoneResponsavel())
-            .campo("TelefoneResponsavel", c->TelefoneResponsavel())
-            .campo("RamalResponsavel", c->RamalResponsavel())
-            .campo("DDDFaxResponsavel", c->DDDFaxResponsavel())
-            .campo("FaxResponsavel", c->FaxResponsavel())
-            .campo("CorrreioEletronicoResponsavel", c->CorrreioEletronicoResponsavel());
-        anexar(saida, m, falhas, numero);
+        registroDePropriedades(saida, *c, FamiliaRegistro::RepresentanteResponsavel, numero, cnpj, falhas,
+                               [](std::string_view, std::string&) {});
     }
 }
 
-template <class Cadastro>
-void registrosCadastroProduto(std::string& saida, const Cadastro& cadastro, const std::string& numero,
+void registrosCadastroProduto(std::string& saida, const E_FichaSelecaoProdutos& cadastro, const std::string& numero,
                               std::vector<FalhaCampo>& falhas) {
     const auto& produtos = cadastro.ProdutosSelecionados();
     for (const auto& e : produtos) {
@@ -321,19 +273,14 @@ void registrosControleCredito(std::string& saida, const E_FichaGenericoColunas& 
     }
 }
 
-bool fichaUnidade(const std::string& numero) {
-    return numero == S_Ficha::cCalculoPISAliquotasUnidade || numero == S_Ficha::cCalculoPISAliquotasUnidadeSubstituto ||
-           numero == S_Ficha::cCalculoCofinsAliquotasUnidade ||
-           numero == S_Ficha::cCalculoCofinsAliquotasUnidadeSubstituto;
-}
-
 void registrosCalculoProduto(std::string& saida, E_FichaGenColsProduto& conteudo, const std::string& numero,
                              const ColecaoMeses& meses, const std::string& periodoInicial,
                              std::vector<FalhaCampo>& falhas) {
     if (conteudo.ObjetoUnicoTela().Count() == 0) return;
     const auto& loja = conteudo.ObjetoUnicoTela().Item(1);
     const LayoutRegistro& layout = layoutRegistro(FamiliaRegistro::CalculoProduto);
-    const bool unidade = fichaUnidade(numero);
+    const FichasProduto* fichas = fichasProduto(numero);
+    const bool unidade = fichas && fichas->porUnidade();
     const std::string anoMesInicial = S_Calendario::ObterAnoMesDeData(periodoInicial);
     const auto& produtos = *loja->Produtos();
     const int colunas = std::min(conteudo.Colunas(), loja->Colunas());
@@ -423,8 +370,7 @@ std::string P_Demonstrativo::gerarRegistroFicha(const Ficha& ficha, const std::s
         registrosIdentificacao(saida, ficha, cnpj, falhas);
         break;
     case FamiliaRegistro::CadastroProduto:
-        if (auto* c = dynamic_cast<E_FichaSelProdAliqDif*>(conteudo)) registrosCadastroProduto(saida, *c, numero, falhas);
-        else if (auto* u = dynamic_cast<E_FichaSelProdUnidProd*>(conteudo)) registrosCadastroProduto(saida, *u, numero, falhas);
+        if (auto* c = dynamic_cast<E_FichaSelecaoProdutos*>(conteudo)) registrosCadastroProduto(saida, *c, numero, falhas);
         break;
     case FamiliaRegistro::LinhaFicha:
         if (auto* c = dynamic_cast<E_FichaGenericoColunas*>(conteudo)) registrosLinhaFicha(saida, *c, numero, meses, falhas);

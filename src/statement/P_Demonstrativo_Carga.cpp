@@ -18,6 +18,7 @@
 #include "reference/S_Credito.h"
 #include "reference/S_Produto.h"
 #include "reference/S_Receita.h"
+#include "statement/FichasProduto.h"
 #include "statement/LayoutsDemonstrativo.h"
 #include "statement/P_Demonstrativo.h"
 #include "statement/P_DemonstrativoInterno.h"
@@ -34,29 +35,6 @@ struct RegistroRecusado {
 };
 
 [[noreturn]] void recusar(std::string motivo) { throw RegistroRecusado{std::move(motivo)}; }
-
-// The registration sheet and product table of each product sheet.
-struct ProdutoFicha {
-    std::string_view cadastro;
-    std::string_view calculoPis, calculoCofins;
-    TabelaProduto tabela;
-};
-constexpr ProdutoFicha cPRODUTOS[] = {
-    {S_Ficha::cCadastroProdutosAliquotasDiferenciadas, S_Ficha::cCalculoPISAliquotasDiferenciadas,
-     S_Ficha::cCalculoCofinsAliquotasDiferenciadas, TabelaProduto::ADContribuinte},
-    {S_Ficha::cCadastroProdutosAliquotasDiferenciadasSubst, S_Ficha::cCalculoPISAliquotasDiferenciadasSubstituto,
-     S_Ficha::cCalculoCofinsAliquotasDiferenciadasSubstituto, TabelaProduto::ADSubstituto},
-    {S_Ficha::cCadastroProdutosUnidadeDeProduto, S_Ficha::cCalculoPISAliquotasUnidade,
-     S_Ficha::cCalculoCofinsAliquotasUnidade, TabelaProduto::AUContribuinte},
-    {S_Ficha::cCadastroProdutosUnidadeDeProdutoSubst, S_Ficha::cCalculoPISAliquotasUnidadeSubstituto,
-     S_Ficha::cCalculoCofinsAliquotasUnidadeSubstituto, TabelaProduto::AUSubstituto},
-};
-
-const ProdutoFicha* produtoFicha(const std::string& numero) {
-    for (const auto& p : cPRODUTOS)
-        if (numero == p.cadastro || numero == p.calculoPis || numero == p.calculoCofins) return &p;
-    return nullptr;
-}
 
 std::string numeroObrigatorio(const RegistroLido& r, std::string_view campo) {
     auto n = r.numero(campo);
@@ -149,26 +127,14 @@ private:
     void dadosCadastrais(const std::string& texto) {
         RegistroLido r(layoutRegistro(FamiliaRegistro::DadosCadastrais), texto);
         auto& c = conteudo<E_FichaDadosCadastrais>(std::string(S_Ficha::cDadosCadastrais));
-        c.NomeEmpresarial(r.aparado("NomeEmpresarial"));
-        c.NaturezaJuridica(naturezaJuridica(r.texto("NaturezaJuridica")));
-        // The economic activity is not kept by the program.
-        c.AtividadeEconomica("0000000");
-        c.TipoLogradouro(r.aparado("TipoLogradouro"));
-        c.Logradouro(r.aparado("Logradouro"));
-        c.Numero(r.aparado("Numero"));
-        c.Complemento(r.aparado("Complemento"));
-        c.Bairro(r.aparado("Bairro"));
-        c.CEP(r.aparado("CEP"));
-        c.Municipio(r.aparado("Municipio"));
-        c.UF(r.aparado("UF"));
-        c.DDDTelefone(r.aparado("DDDTelefone"));
-        c.Telefone(r.aparado("Telefone"));
-        c.DDDFax(r.aparado("DDDFax"));
-        c.Fax(r.aparado("Fax"));
-        c.CaixaPostal(r.aparado("CaixaPostal"));
-        c.CEPCaixaPostal(r.aparado("CEPCaixaPostal"));
-        c.UFCaixaPostal(r.aparado("UFCaixaPostal"));
-        c.CorreioEletronico(r.aparado("CorreioEletronico"));
+        for (const auto& campo : E_FichaDadosCadastrais::campos()) {
+            std::string valor;
+            if (campo.nome == "NaturezaJuridica") valor = naturezaJuridica(r.texto(campo.nome));
+            // The economic activity is not kept by the program.
+            else if (campo.nome == "AtividadeEconomica") valor = "0000000";
+            else valor = r.aparado(campo.nome);
+            (c.*campo.gravar)(valor);
+        }
     }
 
     // The legal nature's code when the table still holds it valid at the statement's month;
@@ -191,27 +157,10 @@ private:
     void representante(const std::string& texto) {
         RegistroLido r(layoutRegistro(FamiliaRegistro::RepresentanteResponsavel), texto);
         auto& c = conteudo<E_FichaDadosRepresResp>(std::string(S_Ficha::cDadosRepresentanteResponsavel));
-        c.NomeRepresentante(r.aparado("NomeRepresentante"));
-        c.CPFRepresentante(r.aparado("CPFRepresentante"));
-        c.DDDTelefoneRepresentante(r.aparado("DDDTelefoneRepresentante"));
-        c.TelefoneRepresentante(r.aparado("TelefoneRepresentante"));
-        c.RamalRepresentante(r.aparado("RamalRepresentante"));
-        c.FaxRepresentante(r.aparado("FaxRepresentante"));
-        c.DDDFaxRepresentante(r.aparado("DDDFaxRepresentante"));
-        c.CorrreioEletronicoRepresentante(r.aparado("CorrreioEletronicoRepresentante"));
-        c.NomeResponsavel(r.aparado("NomeResponsavel"));
-        c.CPFResponsavel(r.aparado("CPFResponsavel"));
-        c.CRCResponsavel(r.aparado("CRCResponsavel"));
-        c.UFCRCResponsavel(r.aparado("UFCRCResponsavel"));
-        c.DDDTelefoneResponsavel(r.aparado("DDDTelefoneResponsavel"));
-        c.TelefoneResponsavel(r.aparado("TelefoneResponsavel"));
-        c.RamalResponsavel(r.aparado("RamalResponsavel"));
-        c.DDDFaxResponsavel(r.aparado("DDDFaxResponsavel"));
-        c.FaxResponsavel(r.aparado("FaxResponsavel"));
-        c.CorrreioEletronicoResponsavel(r.aparado("CorrreioEletronicoResponsavel"));
+        for (const auto& campo : E_FichaDadosRepresResp::campos()) (c.*campo.gravar)(r.aparado(campo.nome));
     }
 
-    std::shared_ptr<Produto> produtoDaTabela(const ProdutoFicha& p, const std::string& codigo) {
+    std::shared_ptr<Produto> produtoDaTabela(const FichasProduto& p, const std::string& codigo) {
         if (!mP.mServicoProdutos) mP.mServicoProdutos = std::make_shared<S_Produto>();
         return mP.mServicoProdutos->obterProdutoPorCodigo(p.tabela, codigo);
     }
@@ -219,7 +168,7 @@ private:
     void cadastroProduto(const std::string& numero, const std::string& texto) {
         RegistroLido r(layoutRegistro(FamiliaRegistro::CadastroProduto), texto);
         const std::string codigo = r.texto("Codigo");
-        auto produto = produtoDaTabela(*produtoFicha(numero), codigo);
+        auto produto = produtoDaTabela(*fichasProduto(numero), codigo);
         if (!produto) {
             informar(cMSG_PRODUTO_INVALIDO, codigo);
             return;
@@ -228,20 +177,17 @@ private:
             informar(cMSG_PRODUTO_INVALIDO, produto->codigo() + " - " + produto->Descricao());
             return;
         }
-        IConteudoValor* c = mD.ConteudoFicha(numero);
-        if (auto* d = dynamic_cast<E_FichaSelProdAliqDif*>(c)) d->CarregarProduto(produto);
-        else if (auto* u = dynamic_cast<E_FichaSelProdUnidProd*>(c)) u->CarregarProduto(produto);
-        else recusar("o demonstrativo não tem a ficha " + numero);
+        if (!conteudo<E_FichaSelecaoProdutos>(numero).CarregarProduto(produto))
+            recusar("o produto " + codigo + " aparece duas vezes na ficha");
     }
 
     void calculoProduto(const std::string& numero, const std::string& texto, const std::string& anterior) {
-        const ProdutoFicha& ligacao = *produtoFicha(numero);
+        const FichasProduto& ligacao = *fichasProduto(numero);
         auto& calculo = conteudo<E_FichaGenColsProduto>(numero);
         if (anterior != numero) {
             // First record of the sheet: its rows come from the registered products.
-            IConteudoValor* c = mD.ConteudoFicha(ligacao.cadastro);
-            if (auto* d = dynamic_cast<E_FichaSelProdAliqDif*>(c)) d->AtualizarOuvidores(numero);
-            else if (auto* u = dynamic_cast<E_FichaSelProdUnidProd*>(c)) u->AtualizarOuvidores(numero);
+            if (auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(mD.ConteudoFicha(ligacao.cadastro)))
+                cadastro->AtualizarOuvidores(numero);
         }
         RegistroLido r(layoutRegistro(FamiliaRegistro::CalculoProduto), texto);
         const std::string codigo = r.texto("Codigo");
@@ -261,8 +207,8 @@ private:
         const int inicio = S_Produto::determinaMesInicialProduto(std::to_string(produto->InicioValidade()),
                                                                  S_Calendario::ObterAnoMesDeData(mD.PeriodoInicial()));
         const int mes = indiceMes(inteiroObrigatorio(r, "Mes") - inicio + 1, loja.Meses());
-        const bool unidade = ligacao.tabela == TabelaProduto::AUContribuinte || ligacao.tabela == TabelaProduto::AUSubstituto;
-        const char* campos[] = {"VendasValor", unidade ? "VendasQuantidade" : "BaseCalculo", "Aliquota", "ValorApurado"};
+        const char* campos[] = {"VendasValor", ligacao.porUnidade() ? "VendasQuantidade" : "BaseCalculo", "Aliquota",
+                                "ValorApurado"};
         for (int c = 1; c <= loja.Colunas() && c <= 4; ++c)
             gravar(loja, mes, c, linha, numeroObrigatorio(r, campos[c - 1]));
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "comum/JanelaProgressoRoteiro.h"
+#include "core/S_Drive.h"
 #include "delivery/FixturaEntrega.h"
 #include "reference/DigitoVerificador.h"
 
@@ -260,6 +261,21 @@ TEST(ArquivoEntrega, FalhasNaoGravamNada) {
     EXPECT_TRUE(a.mostrou("005146", origem));
     EXPECT_FALSE(fs::exists(destino));
 
+    // No room on the drive: "990061", nothing written.
+    class DriveCheio : public S_Drive {
+    public:
+        bool obterEspacoEmDisco(const std::string&, std::uintmax_t& livres, std::uintmax_t& total) const override {
+            livres = 100;
+            total = 1000000;
+            return true;
+        }
+    };
+    a.arquivo->ServicoDrive(std::make_shared<DriveCheio>());
+    EXPECT_FALSE(a.entrega.gerarArquivoEntregaZOV(a.armazenar(mensalCumulativo()), destino, progresso, parametros(1)));
+    EXPECT_TRUE(a.mostrou("990061"));
+    EXPECT_FALSE(fs::exists(destino));
+    a.arquivo->ServicoDrive(nullptr);
+
     // No table date in the INI: nothing written.
     origem = a.armazenar(mensalCumulativo());
     a.arquivo->GravarINI("SISTEMA", "DATAVERSAO", "", "");
@@ -396,39 +412,6 @@ TEST_F(Validador, QualquerOutroNomeEhFalsoSemFalhar) {
 
 // ---------------------------------------------------------------- names
 
-TEST(NomesEntrega, ValidaNomeDiretorioArquivo) {
-    P_DemonstrativoEntrega e;
-    const std::string base = "11222333000181-VERIRUZ-1-012009-ORIGI";
-    struct Caso {
-        std::string nome;
-        const char* tipo;
-        bool valido;
-    } casos[] = {
-        {base + ".DEC", "A", true},
-        {"/pasta/qualquer/" + base + ".DEC", "A", true},
-        {base, "D", true},
-        {base + "-FUSAO.DEC", "A", true},
-        {base + "-NORMAL.DEC", "A", true},
-        {base + "-CISAOPARCIAL", "D", true},
-        {base + "-QUALQUER", "D", true},  // a folder's situation part is not examined
-        {base + "-INEXISTENTE.DEC", "A", false},
-        {base + "-FUS AO.DEC", "A", false},
-        {base + ".REC", "A", false},
-        {base + ".dec", "A", false},
-        {"11222333000181-VERIRUZ-1-012009-RETIF.DEC", "A", true},
-        {"11222333000181-VERIRUZ-1-012009-OUTRO.DEC", "A", false},
-        {"11222333000181-VERIRUZ-1-122008-ORIGI.DEC", "A", true},
-        {"11222333000181-VERIRUZ-1-012007-ORIGI.DEC", "A", false},
-        {"11222333000181-VERIRUZ-1-002009-ORIGI.DEC", "A", false},
-        {"1122233300018X-VERIRUZ-1-012009-ORIGI.DEC", "A", false},
-        {"11222333000181-VERIRUX-1-012009-ORIGI.DEC", "A", false},
-        {"11222333000181-VERIRUZ-3-012009-ORIGI.DEC", "A", false},
-        {"11222333000181-VERIRUZ-1-012009-ORIG", "D", false},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(e.validaNomeDiretorioArquivo(c.nome, c.tipo, "DEC", false), c.valido) << c.nome << " " << c.tipo;
-}
-
 TEST(NomesEntrega, ChaveDoNome) {
     P_DemonstrativoEntrega e;
     auto c = e.obterChaveNomeArquivoEntrega("/x/11222333000181-VERIRUZ-2-062009-RETIF-FUSAO.DEC");
@@ -443,8 +426,9 @@ TEST(NomesEntrega, ChaveDoNome) {
     EXPECT_EQ(c->SituacaoEspecial, "00");
     EXPECT_FALSE(c->Retificador);
     EXPECT_FALSE(e.obterChaveNomeArquivoEntrega("11222333000181-VERIRUZ-1-012009-ORIGI-XYZ.DEC"));
-    EXPECT_EQ(P_DemonstrativoEntrega::converterExtensao("/a.b/c/ARQ.DEC", "REC"), "/a.b/c/ARQ.REC");
-    EXPECT_EQ(P_DemonstrativoEntrega::converterExtensao("/a.b/c/ARQ", "REC"), "/a.b/c/ARQ.REC");
+    for (const char* nome : {"x.DEC", "11222333000181-VERIRUZ-1-012009-ORIGI.dec", "11222333000181-VERIRUZ-1-132009-ORIGI.DEC",
+                             "11222333000181-VERIRUZ-3-012009-ORIGI.DEC", "11222333000181-VERIRUZ-1-012009-ORIGI.REC"})
+        EXPECT_FALSE(e.obterChaveNomeArquivoEntrega(nome)) << nome;
 }
 
 }  // namespace

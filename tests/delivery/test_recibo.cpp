@@ -10,6 +10,7 @@
 #include "comum/JanelaProgressoRoteiro.h"
 #include "delivery/E_Recibo.h"
 #include "delivery/FixturaEntrega.h"
+#include "statement/P_Demonstrativo.h"
 
 namespace fs = std::filesystem;
 using namespace zezav;
@@ -25,7 +26,7 @@ protected:
         JanelaProgressoRoteiro progresso;
         entrega = a.destino(nome);
         ASSERT_TRUE(a.entrega.gerarArquivoEntregaZOV(a.armazenar(d), entrega, progresso, parametros(meses)));
-        recibo = P_DemonstrativoEntrega::converterExtensao(entrega, "REC");
+        recibo = P_Demonstrativo::ConverteExtensaoArquivo(entrega, "REC");
         dadosRecibo.numeroRecibo = lerBytes(entrega).substr(101, 10);
         a.caixa->exibidas.clear();
     }
@@ -154,7 +155,8 @@ TEST_F(Recibo, CadaFalhaParaEmSuaVerificacao) {
 
 TEST_F(Recibo, ArquivoDeEntregaEPasta) {
     // No receipt.
-    EXPECT_EQ(verificar(), a.textoCodigo("005260", "11.222.333/0001-81 - Mensal - 01/2009 - Original"));
+    EXPECT_EQ(verificar(), a.textoCodigo("005260", P_Demonstrativo().obterChaveDemonstrativo(entrega)));
+    EXPECT_NE(P_Demonstrativo().obterChaveDemonstrativo(entrega).find("11.222.333/0001-81"), std::string::npos);
     gravarRecibo(dadosRecibo.arquivo());
     // A name that is no delivery file's.
     const std::string outro = a.programa.caminho("Demonstrativos Gravados/qualquer.DEC");
@@ -179,7 +181,7 @@ TEST_F(Recibo, ArquivoDeEntregaEPasta) {
     EXPECT_EQ(verificar(), a.textoCodigo("005350"));
     fs::remove(pasta / "sub");
     // A receipt named in other letter case is found, checked and read under that name.
-    fs::rename(recibo, P_DemonstrativoEntrega::converterExtensao(entrega, "rec"));
+    fs::rename(recibo, P_Demonstrativo::ConverteExtensaoArquivo(entrega, "rec"));
     EXPECT_EQ(verificar(), "");
     EXPECT_TRUE(a.entrega.ObterReciboArmazenado(entrega));
 }

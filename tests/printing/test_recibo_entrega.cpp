@@ -8,6 +8,8 @@
 #include "comum/JanelaImpressaoRoteiro.h"
 #include "comum/JanelaProgressoRoteiro.h"
 #include "delivery/FixturaEntrega.h"
+#include "delivery/LigacaoEntrega.h"
+#include "statement/P_Demonstrativo.h"
 #include "printing/A_ImprimirRecibo.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/ImpressoraRegistro.h"
@@ -27,8 +29,9 @@ TEST(ImprimirReciboEntregue, ReciboENotificacaoDeUmArquivoEntregue) {
     ReciboTeste recibo;
     recibo.numeroRecibo = lerBytes(entrega).substr(101, 10);
     recibo.atraso = true;
-    gravarBytes(P_DemonstrativoEntrega::converterExtensao(entrega, "REC"), paraWindows1252(recibo.arquivo()));
+    gravarBytes(P_Demonstrativo::ConverteExtensaoArquivo(entrega, "REC"), paraWindows1252(recibo.arquivo()));
 
+    registrarCamadaEntrega();
     registrarImpressao();
     F_Servicos().inicializarServicos();
     auto caixa = std::make_shared<CaixaMensagemRoteiro>();

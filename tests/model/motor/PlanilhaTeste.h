@@ -86,7 +86,11 @@ public:
         for (auto* c : mFolhasLinhas) servico.associarOuvidoresDeAlteracaoDeValor(*c, this);
     }
 
+    // A content owned elsewhere (a sheet built from the tables), answered under its number.
+    void vincular(const std::string& numero, IConteudoValor* conteudo) { mVinculados[numero] = conteudo; }
+
     IConteudoValor* ConteudoFicha(std::string_view numero) const override {
+        if (auto v = mVinculados.find(std::string(numero)); v != mVinculados.end()) return v->second;
         auto it = mConteudos.find(std::string(numero));
         return it == mConteudos.end() ? nullptr : it->second.get();
     }
@@ -97,7 +101,7 @@ public:
 
     std::string ler(const std::string& endereco, int mes = 1) const {
         auto e = celula(endereco, mes);
-        return dynamic_cast<const ILeituraCelulas&>(*mConteudos.at(e.ficha)).Valores(e.mes, e.coluna, e.linha);
+        return dynamic_cast<const ILeituraCelulas&>(*ConteudoFicha(e.ficha)).Valores(e.mes, e.coluna, e.linha);
     }
     // The validated write, as a sheet form makes it.
     bool escrever(const std::string& endereco, const std::string& texto, int mes = 1) {
@@ -128,6 +132,7 @@ public:
 private:
     int mMeses;
     std::map<std::string, std::unique_ptr<IConteudoValor>> mConteudos;
+    std::map<std::string, IConteudoValor*> mVinculados;
     std::vector<E_FichaGenericoColunas*> mFolhasLinhas;
 };
 
