@@ -19,6 +19,7 @@
 #include "Pdf.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/Mensagem.h"
+#include "core/S_Ajuda.h"
 #include "core/S_Mensagem.h"
 #include "model/E_ListaPendencias.h"
 #include "model/Ficha.h"
@@ -201,20 +202,26 @@ TEST(FrmImprimindo, ModoReciboComTituloProprio) {
 
 TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
     aplicacao();
-    PastaTemporaria pasta;
+    // The PDF folder of the desktop's printer goes in this program folder.
+    teste::ProgramaTemporario programa;
     registrarImpressao();
     F_Servicos().inicializarServicos();
-    ImpressoraQt::Opcoes o;
-    o.pastaPdf = pasta();
-    o.somentePdf = true;
+    // The desktop's own printer, with the help of the program behind F1.
+    auto visualizador = std::make_shared<VisualizadorAjudaRoteiro>();
+    S_Ajuda ajuda;
+    ajuda.Visualizador(visualizador);
     OpcoesImpressaoDesktop desktop;
-    desktop.impressora = std::make_shared<ImpressoraQt>(o);
+    desktop.ajuda = &ajuda;
     instalarImpressaoDesktop(*F_Servicos().Impressao(), desktop);
+    auto* impressora = dynamic_cast<ImpressoraQt*>(F_Servicos().Impressao()->Impressora().get());
+    ASSERT_TRUE(impressora);
+    EXPECT_GE(impressora->QuantidadeImpressoras(), 1);  // the PDF folder at least
 
     QString titulo;
     QTimer::singleShot(100, [&] {
         if (auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             titulo = dialogo->windowTitle();
+            QTest::keyClick(dialogo, Qt::Key_F1);
             fs::create_directories(cCAPTURAS);
             dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressao.png").string()));
             dialogo->reject();
@@ -222,6 +229,8 @@ TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
     });
     A_ConfigurarImpressao().executa();
     EXPECT_EQ(titulo, QStringLiteral("Configurar Impressão"));
+    ASSERT_EQ(visualizador->aberturas.size(), 1u);
+    EXPECT_EQ(visualizador->aberturas[0].contexto, 8);
     F_Servicos().finalizarServicos();
 }
 
