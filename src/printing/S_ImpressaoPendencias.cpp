@@ -21,12 +21,6 @@ namespace zezav {
 
 namespace {
 
-std::string substituirTodos(std::string texto, std::string_view de, std::string_view para) {
-    for (auto p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
-        texto.replace(p, de.size(), para);
-    return texto;
-}
-
 // "Situação: " and the caption of the situation; an unknown code prints without caption.
 std::string textoSituacao(S_CNPJ& cnpj, long codigo) {
     auto situacao = cnpj.obterSituacaoEspecialPorID(static_cast<int>(codigo));
