@@ -35,6 +35,7 @@ namespace zezav {
 
 class Demonstrativo;
 class E_Pendencia;
+class Mensagem;
 class E_Recibo;
 class IAcao;
 class S_CNPJ;
@@ -190,14 +191,18 @@ public:
     bool ImprimirCabecalhoRelacaoPendenciasImportacao(std::string_view sCNPJ, std::string_view sNome,
                                                       std::string_view sMesAno, std::string_view sSituacao,
                                                       std::string_view sDataSituacao, std::string_view sTipo,
-                                                      std::int16_t NumeroPagina, std::int16_t QuantidadeErros,
-                                                      std::int16_t QuantidadeAvisos);
+                                                      std::int16_t NumeroPagina, int QuantidadeErros, int QuantidadeAvisos);
     // One item of the verification report: where it lies (folder and sheet, product, credit
     // type or column, line) in bold, then its type and "code - text". When it would pass the
     // report's last line it prints nothing and sets booQuebraPagina; with forcar (the first
     // item under a header) it prints all the same, so an item taller than a page cannot break
     // pages without end.
     bool ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQuebraPagina, bool forcar = false);
+    // One item of the import report, told by its fields (the import layer sits above this
+    // one): "record - record type - field" in bold, then "ERRO - " and "code - text". Page
+    // breaks as ImprimirPendencia.
+    bool ImprimirPendenciaImportacao(int Registro, std::string_view TipoRegistro, std::string_view OrdemCampo,
+                                     const Mensagem* mensagem, bool& booQuebraPagina, bool forcar = false);
 
     // ------------------------------------------------------------ receipt and penalty notice
     // The delivery receipt of a delivered statement from the current position (the top of the
@@ -224,8 +229,7 @@ private:
     using LinhasCabecalho = std::vector<std::pair<int, std::vector<Passo>>>;
     LinhasCabecalho linhasCabecalhoPendencias(const std::string& cnpj, const std::string& nome,
                                               const std::string& mesAno, const std::string& situacao,
-                                              const std::string& tipo, std::int16_t pagina, std::int16_t erros,
-                                              std::int16_t avisos);
+                                              const std::string& tipo, std::int16_t pagina, int erros, int avisos);
     bool imprimirCabecalho(const LinhasCabecalho& linhas);
     // The fit test and the print of one report item: location, "type - ", message.
     bool imprimirItemRelatorio(const std::string& local, const std::string& mensagem, const std::string& tipo,

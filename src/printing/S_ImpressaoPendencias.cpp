@@ -2,6 +2,7 @@
 // page, and the item printer that decides the page breaks.
 #include <string>
 
+#include "core/Mensagem.h"
 #include "core/Texto.h"
 #include "model/E_Pendencia.h"
 #include "model/Ficha.h"
@@ -33,7 +34,7 @@ S_Impressao::LinhasCabecalho S_Impressao::linhasCabecalhoPendencias(const std::s
                                                                     const std::string& mesAno,
                                                                     const std::string& situacao,
                                                                     const std::string& tipo, std::int16_t pagina,
-                                                                    std::int16_t erros, std::int16_t avisos) {
+                                                                    int erros, int avisos) {
     using namespace passo;
     using E = EstiloImpressao;
     constexpr int esq = AlinhamentoTexto::cESQUERDA, dir = AlinhamentoTexto::cDIREITA,
@@ -107,8 +108,8 @@ bool S_Impressao::ImprimirCabecalhoRelacaoPendencias(const Demonstrativo& demons
 bool S_Impressao::ImprimirCabecalhoRelacaoPendenciasImportacao(std::string_view sCNPJ, std::string_view sNome,
                                                                std::string_view sMesAno, std::string_view sSituacao,
                                                                std::string_view sDataSituacao, std::string_view sTipo,
-                                                               std::int16_t NumeroPagina, std::int16_t QuantidadeErros,
-                                                               std::int16_t QuantidadeAvisos) {
+                                                               std::int16_t NumeroPagina, int QuantidadeErros,
+                                                               int QuantidadeAvisos) {
     return protegido("S_Impressao - ImprimirCabecalhoRelacaoPendenciasImportacao - ERRO:", [&] {
         using namespace passo;
         using E = EstiloImpressao;
@@ -161,6 +162,23 @@ bool S_Impressao::imprimirItemRelatorio(const std::string& local, const std::str
                             estilo(EstiloImpressao::Texto1), texto(mensagem, colunaMensagem, 90)});
 }
 
+namespace {
+// "code - text" of a report item; the table's line breaks go back to the engine's mark, so that
+// they count in the fit.
+std::string textoMensagem(const Mensagem* msg) {
+    return msg ? msg->codigo() + " - " + substituirTodos(msg->Descricao(), "\r\n", "##") : std::string(" - ");
+}
+}  // namespace
+
+bool S_Impressao::ImprimirPendenciaImportacao(int Registro, std::string_view TipoRegistro, std::string_view OrdemCampo,
+                                              const Mensagem* mensagem, bool& booQuebraPagina, bool forcar) {
+    return protegido("S_Impressao - ImprimirPendenciaImportacao - ERRO:", [&] {
+        const std::string local =
+            std::to_string(Registro) + " - " + std::string(TipoRegistro) + " - " + std::string(OrdemCampo);
+        return imprimirItemRelatorio(local, textoMensagem(mensagem), "ERRO - ", booQuebraPagina, forcar);
+    });
+}
+
 bool S_Impressao::ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQuebraPagina, bool forcar) {
     return protegido("S_Impressao - ImprimirPendencia - ERRO:", [&] {
         const Ficha* ficha = objPendencia.Ficha();
@@ -179,11 +197,8 @@ bool S_Impressao::ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQu
                 local += "Linha " + std::to_string(objPendencia.Linha());
             }
         }
-        const auto& msg = objPendencia.Mensagem();
-        // The table's line breaks go back to the engine's mark, so that they count in the fit.
-        const std::string mensagem =
-            msg ? msg->codigo() + " - " + substituirTodos(msg->Descricao(), "\r\n", "##") : std::string(" - ");
-        return imprimirItemRelatorio(local, mensagem, objPendencia.Tipo() + " - ", booQuebraPagina, forcar);
+        return imprimirItemRelatorio(local, textoMensagem(objPendencia.Mensagem().get()), objPendencia.Tipo() + " - ",
+                                     booQuebraPagina, forcar);
     });
 }
 
