@@ -49,6 +49,13 @@ std::string MascaraCampo::valor(std::string_view texto) const {
     return r;
 }
 
+std::vector<int> MascaraCampo::lugares() const {
+    std::vector<int> r;
+    for (std::size_t i = 0; i < mPosicoesTexto.size(); ++i)
+        if (mPosicoesTexto[i].digito) r.push_back(static_cast<int>(i));
+    return r;
+}
+
 int MascaraCampo::preenchidos(std::string_view valor) {
     int n = 0;
     for (char c : valor) n += c != cBRANCO;

@@ -39,6 +39,9 @@ public:
     // the blanks at its end dropped: "15/0 /    " gives "150".
     std::string valor(std::string_view texto) const;
 
+    // The positions in the text of the digit places, in order.
+    std::vector<int> lugares() const;
+
     // Characters other than blanks in a value.
     static int preenchidos(std::string_view valor);
 
