@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "model/E_FichaCredito.h"
+#include "model/E_FichaGenColsProduto.h"
 #include "model/E_FichaGenericoColunas.h"
+#include "model/E_FichaIdentificacao.h"
+#include "model/E_FichaRetido.h"
+#include "model/E_FichaSelecaoProdutos.h"
 
 namespace zezav {
 
@@ -48,7 +52,13 @@ std::unique_ptr<IConteudoValor> construirConteudoFicha(std::string_view numero) 
     if (classe.empty()) return nullptr;
     if (classe == "E_FichaGenericoColunas") return std::make_unique<E_FichaGenericoColunas>();
     if (classe == "E_FichaCredito") return std::make_unique<E_FichaCredito>();
-    return std::make_unique<E_ConteudoProvisorio>(std::string(classe), std::string(numero));
+    if (classe == "E_FichaGenColsProduto") return std::make_unique<E_FichaGenColsProduto>();
+    if (classe == "E_FichaSelProdAliqDif") return std::make_unique<E_FichaSelProdAliqDif>();
+    if (classe == "E_FichaSelProdUnidProd") return std::make_unique<E_FichaSelProdUnidProd>();
+    if (classe == "E_FichaRetido") return std::make_unique<E_FichaRetido>();
+    if (classe == "E_FichaDadosIniciais") return std::make_unique<E_FichaDadosIniciais>();
+    if (classe == "E_FichaDadosCadastrais") return std::make_unique<E_FichaDadosCadastrais>();
+    return std::make_unique<E_FichaDadosRepresResp>();
 }
 
 }  // namespace zezav

@@ -91,7 +91,14 @@ void E_FichaGenericoColunas::redimensionar(int meses, int colunas, int linhas, b
     meses = std::max(meses, 0);
     colunas = std::max(colunas, 0);
     linhas = std::max(linhas, 0);
+    // A cell nobody has written yet holds a zero amount, as the stored file and every reader of
+    // the values (prints, delivery file, verification) expect; the slots of index 0 name no
+    // cell and stay empty.
     std::vector<std::string> novo(static_cast<std::size_t>(meses + 1) * (colunas + 1) * (linhas + 1));
+    for (int m = 1; m <= meses; ++m)
+        for (int c = 1; c <= colunas; ++c)
+            for (int l = 1; l <= linhas; ++l)
+                novo[(static_cast<std::size_t>(m) * (colunas + 1) + c) * (linhas + 1) + l] = "0,00";
     if (manter) {
         for (int m = 0; m <= std::min(meses, mMeses); ++m)
             for (int c = 0; c <= std::min(colunas, mColunas); ++c)
@@ -202,6 +209,16 @@ std::string E_FichaGenericoColunas::normalizarValor(const std::string& texto) {
     auto valor = Decimal::ler(negativo ? std::string_view(texto).substr(inicio + 1) : std::string_view(texto));
     if (!valor) return {};
     return (negativo ? -*valor : *valor).formatar(2);
+}
+
+std::optional<Decimal> E_FichaGenericoColunas::lerValorCelula(const std::string& texto) {
+    if (vazio(texto)) return Decimal();
+    return Decimal::ler(texto);
+}
+
+std::string E_FichaGenericoColunas::formatarValorCelula(const Decimal& valor, int casas) {
+    if (casas == 2 && valor.abs() >= Decimal::deInteiro(1'000'000'000'000LL)) return valor.formatarGeral();
+    return valor.formatar(casas);
 }
 
 // ---------------------------------------------------------------- line states and operations
@@ -373,6 +390,28 @@ void E_FichaGenericoColunas::zerarNovaLinha(int linha) {
             bool resultado = true;
             Valores(m, c, linha, "0,00", resultado);
         }
+}
+
+bool E_FichaGenericoColunas::zerarLinhaOuRestaurar(int linha) {
+    if (linha < 1 || linha > mLinhas) return false;
+    std::vector<std::pair<std::pair<int, int>, std::string>> zeradas;
+    for (int m = 1; m <= mMeses; ++m)
+        for (int c = 1; c <= mColunas; ++c) {
+            std::string anterior = celula(m, c, linha);
+            bool resultado = true;
+            Valores(m, c, linha, "0,00", resultado);
+            if (!resultado) {
+                // Put the cells already zeroed back through the same write, latest first, so
+                // that what was derived from them follows again.
+                for (auto it = zeradas.rbegin(); it != zeradas.rend(); ++it) {
+                    bool r = true;
+                    Valores(it->first.first, it->first.second, linha, it->second, r);
+                }
+                return false;
+            }
+            zeradas.push_back({{m, c}, std::move(anterior)});
+        }
+    return true;
 }
 
 void E_FichaGenericoColunas::inserirNovaLinha(int posicao) {

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     bool Carregando() const override { return mCarregando; }
     void Carregando(bool carregando) override { mCarregando = carregando; }
 
-    // Writing a size resizes the cube and empties every cell.
+    // Writing a size resizes the cube and sets every cell to "0,00".
     int Meses() const override { return mMeses; }
     void Meses(int n) override;
     int Linhas() const override { return mLinhas; }
@@ -64,7 +65,7 @@ public:
     int Colunas() const override { return mColunas; }
     void Colunas(int n) override;
     // Writing one of these keeps the values of the remaining cells once the store is sized
-    // (months: once it has months; columns and lines: once it has lines).
+    // (months: once it has months; columns and lines: once it has lines); new cells read "0,00".
     int MesesProdutoCredito() const override { return mMeses; }
     void MesesProdutoCredito(int n) override;
     int LinhasProdutoCredito() const override { return mLinhas; }
@@ -73,7 +74,8 @@ public:
     void ColunasProdutoCredito(int n) override;
 
     // ------------------------------------------------------------ values
-    // Text of a cell ("" until something is written). Throws std::out_of_range outside the cube.
+    // Text of a cell ("0,00" until something is written). Throws std::out_of_range outside the
+    // cube.
     std::string Valores(int mes, int coluna, int linha) const override;
     // Validated write. Loading: the text is stored as it comes and resultado is left alone.
     // Otherwise resultado is False when the text is refused (not a number, more than 14
@@ -88,6 +90,13 @@ public:
     // A record amount as a cell text: leading "-" negates, blank is 0, "#0.00" with the
     // comma ("1.234,5" gives "1234,50"); "" when the text is not a number.
     static std::string normalizarValor(const std::string& texto);
+    // A cell text as a number, as the readers of the values take it: blank is zero; nothing
+    // when the text is not a number.
+    static std::optional<Decimal> lerValorCelula(const std::string& texto);
+    // A value as the list and product sheets give it to their readers: casas decimals with the
+    // comma, no thousands dots; an amount (two decimals) of more than twelve integer digits in
+    // its shortest form instead, as the screen formatting leaves it.
+    static std::string formatarValorCelula(const Decimal& valor, int casas);
 
     // ------------------------------------------------------------ line states and operations
     std::string NumeroLinhaConteudo(int posicao) const;
@@ -143,6 +152,9 @@ public:
     void zerarValores();                  // "0,00" everywhere, directly
     void zerarValoresNovaLinha(int linha);  // "0,00" in the line, directly
     void zerarNovaLinha(int linha);       // "0,00" in the line through the validated write
+    // The same, stopping at the first refused zero: the cells of the line already zeroed then
+    // get their earlier texts back through the validated write, and the answer is False.
+    bool zerarLinhaOuRestaurar(int linha);
     // Rows posicao .. Linhas - 1 move one down (row posicao keeps its text).
     void inserirNovaLinha(int posicao);
     // Rows posicao + 1 .. Linhas move one up over row posicao (the last keeps its text).

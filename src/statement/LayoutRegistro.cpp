@@ -41,7 +41,9 @@ void preencherVazio(std::string& destino, const CampoRegistro& c) {
 
 // ---------------------------------------------------------------- rows and layouts
 
-char CampoRegistro::preenchimento() const { return tipo == TipoCampo::Texto || tipo == TipoCampo::Fixo ? ' ' : '0'; }
+char CampoRegistro::preenchimento() const {
+    return tipo == TipoCampo::Texto || tipo == TipoCampo::Fixo || tipo == TipoCampo::ZerosOuBrancos ? ' ' : '0';
+}
 
 Alinhamento CampoRegistro::alinhamento() const {
     return tipo == TipoCampo::Texto || tipo == TipoCampo::Fixo ? Alinhamento::Esquerda : Alinhamento::Direita;
@@ -142,6 +144,12 @@ MontadorRegistro& MontadorRegistro::campo(int indice, std::string_view valorUtf8
         std::copy_n(b.data(), std::min(b.size(), largura), destino);
         break;
     }
+    case TipoCampo::ZerosOuBrancos:
+        if (aparar(valorUtf8).empty()) {
+            std::fill_n(destino, largura, ' ');
+            break;
+        }
+        [[fallthrough]];
     case TipoCampo::Zeros:
     case TipoCampo::Data: {
         std::string b = bytesDe(valorUtf8);
@@ -191,8 +199,10 @@ std::string_view RegistroLido::bruto(int indice) const {
 
 std::string RegistroLido::texto(int indice) const {
     std::string_view b = bruto(indice);
-    if (indice >= 0 && mLayout.campos()[static_cast<std::size_t>(indice)].tipo == TipoCampo::Data)
-        return utf8De(limparCampoZerado(b, static_cast<int>(b.size())));
+    if (indice < 0) return {};
+    const TipoCampo tipo = mLayout.campos()[static_cast<std::size_t>(indice)].tipo;
+    if (tipo == TipoCampo::Data) return utf8De(limparCampoZerado(b, static_cast<int>(b.size())));
+    if (tipo == TipoCampo::ZerosOuBrancos && aparar(b).empty()) return {};
     return utf8De(b);
 }
 

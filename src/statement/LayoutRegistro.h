@@ -35,6 +35,9 @@ enum class TipoCampo {
     // Right-aligned, "0" on the left ("7" in 2 is "07"). A value longer than the field is a
     // failure, never cut. Read as it stands.
     Zeros,
+    // A code zero-filled like Zeros when it has a value, blank when it has none ("" is written
+    // as blanks and read back ""). Read as it stands otherwise.
+    ZerosOuBrancos,
     // A date AAAAMMDD, zero-filled like Zeros: "" is written "00000000", and eight "0" read back "".
     Data,
     // Numbers with implied decimals, no separator: amount (2 decimals), quantity (3), rate (4).

@@ -144,7 +144,7 @@ LayoutRegistro listaCredito() {
                            {"Ano", 6, 4, T::Zeros},
                            {"Ordem", 10, 3, T::Zeros},
                            {"CNPJSucedida", 13, 14, T::Texto},
-                           {"IDEvento", 27, 2, T::Zeros},
+                           {"IDEvento", 27, 2, T::ZerosOuBrancos},
                            {"DataEvento", 29, 8, T::Data},
                            {"CodTipoCredito", 37, 1, T::Texto},
                            {"ContribuicaoAdicionada", 38, 14, T::Valor},

@@ -178,10 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Ficha, ReleasingASheetClosesItsContentFirst) {
-    struct ConteudoRegistrado : E_ConteudoProvisorio {
+    struct ConteudoRegistrado : IConteudoValor {
         std::string* registro;
-        explicit ConteudoRegistrado(std::string* r) : E_ConteudoProvisorio("E_Teste", "06A"), registro(r) {}
+        explicit ConteudoRegistrado(std::string* r) : registro(r) {}
         ~ConteudoRegistrado() override { *registro += "liberado;"; }
+        std::string NomeClasse() const override { return "E_Teste"; }
+        bool fichaEstaPreenchida() const override { return false; }
         void fechar() override { *registro += "fechado;"; }
     };
     std::string registro;

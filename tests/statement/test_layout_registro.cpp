@@ -108,7 +108,7 @@ TEST(LayoutsDemonstrativo, PosicoesLargurasETiposDosCampos) {
         {F::ListaCredito, "Ano", 6, 4, T::Zeros},
         {F::ListaCredito, "Ordem", 10, 3, T::Zeros},
         {F::ListaCredito, "CNPJSucedida", 13, 14, T::Texto},
-        {F::ListaCredito, "IDEvento", 27, 2, T::Zeros},
+        {F::ListaCredito, "IDEvento", 27, 2, T::ZerosOuBrancos},
         {F::ListaCredito, "DataEvento", 29, 8, T::Data},
         {F::ListaCredito, "CodTipoCredito", 37, 1, T::Texto},
         {F::ListaCredito, "ContribuicaoAdicionada", 38, 14, T::Valor},

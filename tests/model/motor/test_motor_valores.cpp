@@ -226,7 +226,7 @@ TEST(LinhasInternas, InserirERemoverLinhas) {
     EXPECT_EQ(f.Valores(1, 1, 2), "2");
     EXPECT_EQ(f.Valores(1, 1, 3), "3");
     f.Meses(1);
-    EXPECT_EQ(f.Valores(1, 1, 1), "");  // a plain size write empties the cube
+    EXPECT_EQ(f.Valores(1, 1, 1), "0,00");  // a plain size write sets the cube back to zero
 }
 
 TEST(LinhasInternas, NormalizarValor) {

@@ -1,0 +1,216 @@
+#include "model/E_FichaRetido.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/Texto.h"
+#include "model/CampoFicha.h"
+
+namespace zezav {
+
+namespace {
+
+// List key: trimmed CNPJ of the paying source, then the revenue code.
+std::string chaveOrdem(const E_Retido& r) { return std::string(aparar(r.CNPJPagadora())) + r.CodReceita(); }
+
+}  // namespace
+
+E_FichaRetido::E_FichaRetido() : mRetidosSelecionados(std::make_shared<ColecaoRetidos>()) {}
+
+E_FichaRetido::~E_FichaRetido() {
+    for (int i = mObjetoUnicoTela.Count(); i >= 1; --i) {
+        mObjetoUnicoTela.Item(i)->fechar();
+        mObjetoUnicoTela.Remove(i);
+    }
+}
+
+E_FichaGenericoColunas* E_FichaRetido::loja() const {
+    return mObjetoUnicoTela.Count() > 0 ? mObjetoUnicoTela.Item(1).get() : nullptr;
+}
+
+void E_FichaRetido::Carregando(bool carregando) {
+    mCarregando = carregando;
+    for (const auto& e : mObjetoUnicoTela) e.valor->Carregando(carregando);
+}
+
+void E_FichaRetido::reconstruirLinhas() {
+    mLinhasRegistros.Limpar();
+    for (int p = 1; p <= mRetidosSelecionados->Count(); ++p) {
+        const auto& r = *mRetidosSelecionados->Item(p);
+        auto linha = std::make_shared<Linha>();
+        linha->Ficha(mNumeroFicha);
+        linha->Item(static_cast<std::int16_t>(p));
+        linha->Sequencial(static_cast<std::int16_t>(p));
+        linha->Tela(r.CodReceita() + "-" + r.TipoReceita());
+        linha->Impressora(linha->Tela());
+        mLinhasRegistros.Add(std::move(linha), "L" + std::to_string(p));
+    }
+}
+
+bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posicao, bool* resultado) {
+    posicao = 0;
+    // The CNPJ and the revenue code are written in fields of 14 and 4 characters of the stored
+    // record, and the pair is the record's identity: a record that cannot keep them, or a
+    // second record with one identity, is refused before anything changes.
+    if (!retido || !textoCabeNoCampo(aparar(retido->CNPJPagadora()), 14) || !textoCabeNoCampo(retido->CodReceita(), 4) ||
+        mRetidosSelecionados->Existe("R" + chaveOrdem(*retido))) {
+        depurar(rotuloErro("InserirRetido ", 457, "registro recusado: " + (retido ? chaveOrdem(*retido) : "nenhum"),
+                           "E_FichaRetido"));
+        return false;
+    }
+    const std::string chave = chaveOrdem(*retido);
+    auto& lista = *mRetidosSelecionados;
+    int p = lista.Count() + 1;
+    for (int i = 1; i <= lista.Count(); ++i)
+        if (chaveOrdem(*lista.Item(i)) > chave) {
+            p = i;
+            break;
+        }
+    if (p <= lista.Count())
+        lista.AddOrdenado(retido, "R" + chave, p);
+    else
+        lista.Add(retido, "R" + chave);
+
+    if (!loja()) {
+        auto nova = std::make_shared<E_FichaGenericoColunas>();
+        nova->Retidos(mRetidosSelecionados);
+        mObjetoUnicoTela.Add(std::move(nova));
+    }
+    E_FichaGenericoColunas& store = *loja();
+    store.NumeroFicha(mNumeroFicha);
+    store.ColunasProdutoCredito(std::max(mColunas, 3));
+    store.LinhasProdutoCredito(lista.Count());
+    store.MesesProdutoCredito(std::max(mMeses, 1));
+    store.Carregando(mCarregando);
+    store.inserirNovaLinha(p);
+    store.zerarValoresNovaLinha(p);
+    reconstruirLinhas();
+    store.definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
+    posicao = p;
+    if (resultado && !mCarregando)
+        store.testarNovaLinhaRetido(p, *retido, *resultado);
+    else
+        store.preencherNovaLinhaRetido(p, *retido);
+    return true;
+}
+
+bool E_FichaRetido::InserirRetido(std::shared_ptr<E_Retido> retido, int& posicao) {
+    return protegido("InserirRetido ", false, [&] {
+        bool aceito = true;
+        if (!inserir(retido, posicao, &aceito)) return false;
+        if (aceito) return true;
+        // A refused amount: the record goes out again, and the amounts it had written before
+        // the refusal are zeroed through the listeners first.
+        depurar(rotuloErro("InserirRetido ", 380, "valor recusado: " + chaveOrdem(*retido), "E_FichaRetido"));
+        loja()->zerarLinhaOuRestaurar(posicao);
+        removerLinha(posicao);
+        posicao = 0;
+        return false;
+    });
+}
+
+void E_FichaRetido::TestarRetido(std::shared_ptr<E_Retido> retido, int& posicao, bool& resultado) {
+    protegido("TestarRetido ", [&] {
+        bool aceito = resultado;
+        if (!inserir(retido, posicao, &aceito)) {
+            resultado = false;
+            return;
+        }
+        resultado = aceito;
+    });
+}
+
+void E_FichaRetido::removerLinha(int linha) {
+    E_FichaGenericoColunas& store = *loja();
+    mRetidosSelecionados->Remove(linha);
+    store.removerValoresProdutoCredito(linha);
+    store.LinhasProdutoCredito(mRetidosSelecionados->Count());
+    reconstruirLinhas();
+    store.definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
+    store.removerOuvidoresDaFicha(mNumeroFicha);
+    if (mRetidosSelecionados->Count() == 0) mObjetoUnicoTela.Remove(1);
+}
+
+bool E_FichaRetido::RemoverRetido(const std::string& ficha, const std::string& ordem, bool alterando) {
+    return protegido("RemoverRetido ", false, [&] {
+        int r = 0;
+        for (int i = 1; i <= mRetidosSelecionados->Count(); ++i) {
+            const auto& item = mRetidosSelecionados->Item(i);
+            if (item->Ficha() == ficha && item->Ordem() == ordem) {
+                r = i;
+                break;
+            }
+        }
+        E_FichaGenericoColunas* store = loja();
+        if (r == 0 || !store) {
+            depurar(rotuloErro("RemoverRetido ", 5, "registro não encontrado: " + ficha + "/" + ordem, "E_FichaRetido"));
+            return false;
+        }
+        if (!alterando && !store->zerarLinhaOuRestaurar(r)) return false;
+        removerLinha(r);
+        return true;
+    });
+}
+
+void E_FichaRetido::definirTiposDasLinhasPorMesColuna(const ColecaoLinhas&, const std::string& numeroFicha,
+                                                      const ChaveAspectoLinha& chave) {
+    definirTiposDasLinhasPorMesColuna(numeroFicha, chave);
+}
+
+void E_FichaRetido::definirTiposDasLinhasPorMesColuna(const std::string& numeroFicha, const ChaveAspectoLinha& chave) {
+    mNumeroFicha = numeroFicha;
+    // Only the period start, qualification and entity type take part in this sheet's rules.
+    mChave = ChaveAspectoLinha{};
+    mChave.PeriodoInicial = chave.PeriodoInicial;
+    mChave.QualificacaoPJ = chave.QualificacaoPJ;
+    mChave.TipoEntidade = chave.TipoEntidade;
+}
+
+void E_FichaRetido::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
+                                                  std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {
+    E_FichaGenericoColunas* store = loja();
+    if (!store || !ouvidor || !ouvidor->ConteudoFicha()) {
+        depurar(rotuloErro("E_FichaRetido - inserirOuvidorAlteracaoCelula", 91, "folha sem registros: " + mNumeroFicha,
+                           "E_FichaRetido"));
+        return;
+    }
+    const std::string chave = ouvidor->ConteudoFicha()->NumeroFicha() + chaveCelula(mes, coluna, linha);
+    store->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
+}
+
+std::string E_FichaRetido::Valores(int mes, int coluna, int linha) const { return Valores(mes, coluna, linha, ""); }
+
+std::string E_FichaRetido::Valores(int mes, int coluna, int linha, const std::string& chave) const {
+    const E_FichaGenericoColunas* store = loja();
+    if (chave.empty()) {
+        if (!store) return Decimal().formatar(2);
+        const std::string& texto = store->Valores(mes, coluna, linha);
+        auto valor = E_FichaGenericoColunas::lerValorCelula(texto);
+        return valor ? E_FichaGenericoColunas::formatarValorCelula(*valor, 2) : texto;
+    }
+    if (chave.size() == 18) {
+        Decimal soma;
+        if (store) {
+            const auto& lista = *store->Retidos();
+            for (int k = 1; k <= lista.Count(); ++k) {
+                const auto& r = *lista.Item(k);
+                if (r.CNPJPagadora() + r.CodReceita() != chave) continue;
+                const std::string& texto = store->Valores(mes, coluna, k);
+                auto valor = E_FichaGenericoColunas::lerValorCelula(texto);
+                if (!valor) throw std::invalid_argument("valor não numérico em " + mNumeroFicha + ": \"" + texto + "\"");
+                soma += *valor;
+            }
+        }
+        return E_FichaGenericoColunas::formatarValorCelula(soma, 2);
+    }
+    if (!store) throw std::out_of_range("folha sem registros: " + mNumeroFicha);
+    return store->Valores(mes, coluna, linha);
+}
+
+void E_FichaRetido::fechar() {
+    for (int i = mRetidosSelecionados->Count(); i >= 1; --i) mRetidosSelecionados->Remove(i);
+    for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) colOuvidoresAlteracaoCelulas.Remove(i);
+    mDemonstrativo = nullptr;
+}
+
+}  // namespace zezav
