@@ -1,4 +1,5 @@
-// The program: starts from its own folder and runs until the main window is closed.
-#include "shell/Inicio.h"
+// The program: registers the layers above the shell (their commands and sheet controllers),
+// then starts from its own folder and runs until the main window is closed.
+#include "shell/ui/Inicio.h"
 
 int main(int argc, char* argv[]) { return zezav::executarPrograma(argc, argv); }
