@@ -35,6 +35,19 @@ std::string driveDeRetorno(const S_Drive& drive, const std::string& pastaAtual) 
     return drive.cDriveAplicacao();
 }
 
+namespace {
+CriadorDialogoOrigem& criador() {
+    static CriadorDialogoOrigem c;
+    return c;
+}
+}  // namespace
+
+void definirCriadorDialogoOrigem(CriadorDialogoOrigem criar) { criador() = std::move(criar); }
+
+std::unique_ptr<IDialogoOrigemAtualizacao> criarDialogoOrigem(const DadosOrigemAtualizacao& dados) {
+    return criador() ? criador()(dados) : nullptr;
+}
+
 int BarraVaivem::passo() {
     if (mValor == cMAXIMO) mSubindo = false;
     if (mValor == cMINIMO) mSubindo = true;

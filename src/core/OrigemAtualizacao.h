@@ -3,6 +3,7 @@
 // tell the two twins apart, the list of a folder's files of one type, the drive fallback, the
 // swinging bar of the progress window, and the dialog as the owning commands see it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,5 +81,11 @@ public:
     // Ends the modal show (the operation finished or was cancelled).
     virtual void fechar() = 0;
 };
+
+// The maker of the update-source dialogs: the desktop sets it at start, tests set scripted ones.
+// The owning commands (table and help update) ask it for their dialog; nothing without a maker.
+using CriadorDialogoOrigem = std::function<std::unique_ptr<IDialogoOrigemAtualizacao>(const DadosOrigemAtualizacao&)>;
+void definirCriadorDialogoOrigem(CriadorDialogoOrigem criar);
+std::unique_ptr<IDialogoOrigemAtualizacao> criarDialogoOrigem(const DadosOrigemAtualizacao& dados);
 
 }  // namespace zezav

@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace zezav {
 
@@ -42,8 +40,8 @@ void CampoMascara::legenda(const QString& texto) {
     mLegenda = texto;
     QFont negrito = font();
     negrito.setBold(true);
-    const int largura = texto.isEmpty() ? 0 : QFontMetrics(negrito).horizontalAdvance(texto) + 8;
-    setTextMargins(largura, 0, 0, 0);
+    mLarguraLegenda = texto.isEmpty() ? 0 : QFontMetrics(negrito).horizontalAdvance(texto) + 8;
+    setTextMargins(mLarguraLegenda, 0, 0, 0);
     update();
 }
 
@@ -159,11 +157,8 @@ void CampoMascara::paintEvent(QPaintEvent* evento) {
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    QStyleOptionFrame opcao;
-    initStyleOption(&opcao);
-    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(QRect(4, 0, r.left(), height()), Qt::AlignVCenter | Qt::AlignLeft, mLegenda);
+    p.drawText(QRect(4, 0, mLarguraLegenda, height()), Qt::AlignVCenter | Qt::AlignLeft, mLegenda);
 }
 
 }  // namespace zezav

@@ -67,6 +67,7 @@ private:
     std::string mDigitos;  // one character per place, blank where nothing is typed
     std::vector<int> mLugares;
     QString mLegenda;
+    int mLarguraLegenda = 0;
 };
 
 class CampoCNPJ : public CampoMascara {
