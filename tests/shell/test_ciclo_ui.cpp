@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,12 +22,19 @@
 #include "core/IAcao.h"
 #include "core/IOperacaoArquivo.h"
 #include "core/IVisualizadorAjuda.h"
+#include "shell/Ambiente.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
 #include "core/ui/CampoMascara.h"
 #include "servicos/F_Servicos.h"
+#include "shell/Demonstrativos.h"
+#include "shell/MenuOpcoes.h"
+#include "shell/VUZ.h"
+#include "shell/ui/CicloQt.h"
 #include "shell/ui/FrmAtualizacao.h"
+#include "shell/ui/Inicio.h"
+#include "shell/ui/mdiVUZ.h"
 #include "shell/ui/Qt.h"
 #include "shell/ui/FrmDemonstrativoNovo.h"
 #include "shell/ui/FrmListasDemonstrativo.h"
@@ -59,12 +67,25 @@ std::shared_ptr<V_DemonstrativoLista> linha(const std::string& nome, const std::
     return l;
 }
 
+// A dialog left open by a failed step would keep the test waiting: after a while every dialog
+// shown is closed and the test fails.
+void vigiar(QObject* contexto) {
+    QTimer::singleShot(30000, contexto, [] {
+        ADD_FAILURE() << "um diálogo ficou aberto";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<QMainWindow*>(w)) j->close();
+    });
+}
+
 class CicloUi : public testing::Test {
 protected:
     CicloUi() {
         F_Servicos().inicializarServicos();
         F_Servicos().Mensagem()->CaixaMensagem(caixa);
         ajuda.Visualizador(visualizador);
+        vigiar(&app);
     }
     ~CicloUi() override { F_Servicos().finalizarServicos(); }
 
@@ -475,6 +496,101 @@ TEST_F(CicloUi, PastaSemPermissaoVoltaARaiz) {
     ASSERT_EQ(caixa->exibidas.size(), 1u);
     EXPECT_EQ(caixa->exibidas[0].texto, F_Servicos().Mensagem()->obtemTextoMensagemErro("005440"));
     EXPECT_EQ(d.caminhoOrigem(), F_Servicos().Drive()->extrairDriveDoPath(utf8(d.DrvDrive->currentText())));
+}
+
+// ---------------------------------------------------------------- in the running program
+
+// Runs f on the first modal dialog of type T once it shows.
+template <class T>
+void quandoModal(std::function<void(T*)> f) {
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, t, [t, f] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        f(w);
+    });
+    t->start(20);
+}
+
+TEST(CicloPrograma, NovoAbrirEExcluirPelosMenus) {
+    registrarCicloDesktop();
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    auto caixa = std::make_shared<CaixaMensagemRoteiro>();
+    OpcoesInicio o;
+    o.pastaPrograma = programa.pasta();
+    o.caixaMensagem = caixa;
+    o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
+    o.ambiente = std::make_shared<AmbienteRoteiro>();
+    o.abrirEndereco = [](const std::string&) {};
+    bool executou = false;
+    auto corpo = [&](mdiVUZ& j) {
+        VUZ& vuz = *VUZ::Atual();
+        using M = MenuOpcoes;
+        vigiar(&j);
+
+        // Another stored statement, made while none is open.
+        const std::string outro = teste::novoDemonstrativo(teste::chaveDemonstrativo("44555666000181"))->nomeArquivo();
+        vuz.Menu().habilita();
+
+        // New: the dialog typed as a user does.
+        quandoModal<FrmDemonstrativoNovo>([](FrmDemonstrativoNovo* f) {
+            auto* cnpj = f->controle(C::tdbmNumeroCNPJ);
+            cnpj->setFocus();
+            QTest::keyClicks(cnpj, QStringLiteral("11222333000181"));
+            QTest::keyClick(cnpj, Qt::Key_Tab);
+            for (int i = 0; i < 3; ++i) QTest::keyClick(f->controle(C::cboMes), Qt::Key_Down);
+            QTest::keyClick(f->controle(C::cboAnoApuracao), Qt::Key_Down);
+            QTest::keyClick(f->controle(C::cboAnoApuracao), Qt::Key_Down);
+            QTest::mouseClick(f->controle(C::optMensal), Qt::LeftButton);
+            f->controle(C::cboQualificacaoPJ)->setFocus();
+            QTest::keyClick(f->controle(C::cboQualificacaoPJ), Qt::Key_PageUp);
+            QTest::mouseClick(f->controle(C::optNaoCumulativoCumulativo), Qt::LeftButton);
+            QTest::mouseClick(f->controle(C::cmdOK), Qt::LeftButton);
+        });
+        j.getMenu(M::cNOVO_DEMONSTRATIVO)->trigger();
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_EQ(vuz.DemonstrativoAberto()->MesAno(), "200903");
+        EXPECT_EQ(vuz.DemonstrativoAberto()->RegimeApuracao(), "2");
+        const std::string novo = vuz.DemonstrativoAberto()->nomeArquivo();
+
+        // Open: the other statement, chosen by a double click (sorted first: the later month).
+        quandoModal<FrmDemonstrativoAbrir>([](FrmDemonstrativoAbrir* f) {
+            EXPECT_EQ(f->grdLista->matriz().linhas(), 2);
+            const QPoint p = f->grdLista->visualRect(f->grdLista->modelo()->index(0, 3)).center();
+            QTest::mouseClick(f->grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        });
+        j.getMenu(M::cABRIR_DEMONSTRATIVO)->trigger();
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_EQ(vuz.DemonstrativoAberto()->nomeArquivo(), outro);
+
+        // Delete everything, the open statement among them: nothing is open afterwards.
+        quandoModal<FrmDemonstrativoExcluir>([](FrmDemonstrativoExcluir* f) {
+            quandoModal<FrmDemonstrativoConfirmaExclusao>(
+                [](FrmDemonstrativoConfirmaExclusao* c) { QTest::mouseClick(c->cmdTodas, Qt::LeftButton); });
+            QTest::mouseClick(f->cmdTodas, Qt::LeftButton);
+            QTest::mouseClick(f->cmdOk, Qt::LeftButton);
+        });
+        j.getMenu(M::cEXCLUIR_DEMONSTRATIVO)->trigger();
+        EXPECT_FALSE(fs::exists(novo));
+        EXPECT_FALSE(fs::exists(outro));
+        EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_FALSE(j.getMenu(M::cABRIR_DEMONSTRATIVO)->isEnabled());
+        executou = true;
+    };
+    o.aoExibirJanela = [&](QMainWindow& janela) {
+        corpo(static_cast<mdiVUZ&>(janela));
+        janela.close();
+    };
+    int argc = 1;
+    char nome[] = "zezav";
+    char* argv[] = {nome, nullptr};
+    EXPECT_EQ(executarPrograma(argc, argv, o), 0);
+    EXPECT_TRUE(executou);
+    EXPECT_TRUE(caixa->exibidas.empty());
 }
 
 }  // namespace
