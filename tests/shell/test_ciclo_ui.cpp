@@ -90,6 +90,16 @@ protected:
     ~CicloUi() override { F_Servicos().finalizarServicos(); }
 
     QWidget* foco() const { return QApplication::focusWidget(); }
+    // Loads and shows the new-statement dialog (no key stored) and puts the focus on its CNPJ.
+    CampoMascara* abrirNovo(FrmDemonstrativoNovo& f) {
+        f.carregar([](const V_DemonstrativoChave&, std::string&) { return false; });
+        f.show();
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto* cnpj = static_cast<CampoMascara*>(f.controle(C::tdbmNumeroCNPJ));
+        cnpj->setFocus();
+        return cnpj;
+    }
 
     int argc = 1;
     char nome[16] = "test_ciclo_ui";
@@ -105,12 +115,7 @@ protected:
 
 TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
     FrmDemonstrativoNovo f(&ajuda);
-    f.carregar([](const V_DemonstrativoChave&, std::string&) { return false; });
-    f.show();
-    QApplication::setActiveWindow(&f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    auto* cnpj = static_cast<CampoMascara*>(f.controle(C::tdbmNumeroCNPJ));
-    cnpj->setFocus();
+    auto* cnpj = abrirNovo(f);
     QTest::keyClicks(cnpj, QStringLiteral("11222333000181"));
     EXPECT_EQ(cnpj->text(), QStringLiteral("11.222.333/0001-81"));
     // Tab from the CNPJ goes to the month, not to the periodicity.
@@ -179,12 +184,7 @@ TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
 
 TEST_F(CicloUi, NovoEscCancelaSemVerificarOCampo) {
     FrmDemonstrativoNovo f(&ajuda);
-    f.carregar([](const V_DemonstrativoChave&, std::string&) { return false; });
-    f.show();
-    QApplication::setActiveWindow(&f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    auto* cnpj = static_cast<CampoMascara*>(f.controle(C::tdbmNumeroCNPJ));
-    cnpj->setFocus();
+    auto* cnpj = abrirNovo(f);
     QTest::keyClicks(cnpj, QStringLiteral("1122"));
     QTest::keyClick(cnpj, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -196,12 +196,7 @@ TEST_F(CicloUi, NovoEscCancelaSemVerificarOCampo) {
 
 TEST_F(CicloUi, NovoCnpjIncompletoDevolveOFoco) {
     FrmDemonstrativoNovo f(&ajuda);
-    f.carregar([](const V_DemonstrativoChave&, std::string&) { return false; });
-    f.show();
-    QApplication::setActiveWindow(&f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    auto* cnpj = static_cast<CampoMascara*>(f.controle(C::tdbmNumeroCNPJ));
-    cnpj->setFocus();
+    auto* cnpj = abrirNovo(f);
     QTest::keyClicks(cnpj, QStringLiteral("1122233300018"));
     QTest::keyClick(cnpj, Qt::Key_Tab);
     ASSERT_EQ(caixa->exibidas.size(), 1u);

@@ -75,42 +75,58 @@ void centrar(QDialog* d) {
 
 }  // namespace
 
-// ==================================================================== open
+// ==================================================================== lists
 
-FrmDemonstrativoAbrir::FrmDemonstrativoAbrir(S_Ajuda* ajuda, QWidget* pai)
+FrmListaDemonstrativos::FrmListaDemonstrativos(const QString& titulo, const QString& instrucao, bool selecaoMultipla,
+                                               int contextoAjuda, S_Ajuda* ajuda, QWidget* pai,
+                                               std::initializer_list<QPushButton*> extras)
     : QDialog(pai), mServicoLista(F_Servicos().FormLista()) {
-    setObjectName(QStringLiteral("FrmDemonstrativoAbrir"));
-    prepararDialogo(this, QStringLiteral("Abrir Demonstrativo"));
-    auto* Label1 = rotuloAzul(QStringLiteral("Selecionar o demonstrativo a ser aberto:"), this);
-    grdLista = new GradeLista(formatadorListaDemonstrativos(mServicoLista), false, this);
+    prepararDialogo(this, titulo);
+    auto* Label1 = rotuloAzul(instrucao, this);
+    // The delete list keeps blank cells blank.
+    grdLista = new GradeLista(formatadorListaDemonstrativos(mServicoLista, selecaoMultipla), selecaoMultipla, this);
     grdLista->setObjectName(QStringLiteral("grdLista"));
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
     cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);
     cmdAjuda = botao(QStringLiteral("&Ajuda"), "cmdAjuda", this);
     cmdOk->setEnabled(false);
+    auto* botoes = linhaBotoes({cmdOk});
+    for (auto* b : extras) {
+        b->setParent(this);
+        botoes->addWidget(b);
+    }
+    botoes->addWidget(cmdCancelar);
+    botoes->addWidget(cmdAjuda);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Label1);
     l->addWidget(grdLista, 1);
-    l->addLayout(linhaBotoes({cmdOk, cmdCancelar, cmdAjuda}));
+    l->addLayout(botoes);
     resize(760, 360);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAjuda, &QPushButton::clicked, this, [ajuda, contextoAjuda] {
+        if (ajuda) ajuda->Abrir(0, static_cast<std::int16_t>(contextoAjuda));
+    });
+    if (ajuda) instalarTeclaAjuda(this, ajuda, [contextoAjuda] { return contextoAjuda; });
+}
 
+void FrmListaDemonstrativos::AtribuirLista(const ColecaoDemonstrativosLista& lista) {
+    MatrizLista m = S_FormLista::AtribuirLista(lista);
+    S_FormLista::ordenarPorEmpresa(m);
+    grdLista->atribuirMatriz(std::move(m));
+}
+
+// ==================================================================== open
+
+FrmDemonstrativoAbrir::FrmDemonstrativoAbrir(S_Ajuda* ajuda, QWidget* pai)
+    : FrmListaDemonstrativos(QStringLiteral("Abrir Demonstrativo"), QStringLiteral("Selecionar o demonstrativo a ser aberto:"),
+                             false, cAJUDA, ajuda, pai) {
+    setObjectName(QStringLiteral("FrmDemonstrativoAbrir"));
     // Ok exactly while the grid has a current row.
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(grdLista->linhaAtual() > 0); });
     connect(grdLista, &GradeLista::linhaEscolhida, this, [this] {
         if (cmdOk->isEnabled()) ok();
     });
     connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoAbrir::ok);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this, [ajuda] {
-        if (ajuda) ajuda->Abrir(0, cAJUDA);
-    });
-    if (ajuda) instalarTeclaAjuda(this, ajuda, [] { return cAJUDA; });
-}
-
-void FrmDemonstrativoAbrir::AtribuirLista(const ColecaoDemonstrativosLista& lista) {
-    MatrizLista m = S_FormLista::AtribuirLista(lista);
-    S_FormLista::ordenarPorEmpresa(m);
-    grdLista->atribuirMatriz(std::move(m));
 }
 
 void FrmDemonstrativoAbrir::ok() {
@@ -329,39 +345,16 @@ bool FrmDemonstrativoConfirmaExclusao::eventFilter(QObject* objeto, QEvent* even
 // ==================================================================== delete
 
 FrmDemonstrativoExcluir::FrmDemonstrativoExcluir(S_Ajuda* ajuda, QWidget* pai)
-    : QDialog(pai), mServicoLista(F_Servicos().FormLista()) {
+    : FrmListaDemonstrativos(QStringLiteral("Excluir Demonstrativo"),
+                             QStringLiteral("Selecionar os demonstrativos a serem excluídos:"), true, cAJUDA, ajuda, pai,
+                             {botao(QStringLiteral("&Todos"), "cmdTodas", nullptr)}) {
     setObjectName(QStringLiteral("FrmDemonstrativoExcluir"));
-    prepararDialogo(this, QStringLiteral("Excluir Demonstrativo"));
-    auto* Label1 = rotuloAzul(QStringLiteral("Selecionar os demonstrativos a serem excluídos:"), this);
-    grdLista = new GradeLista(formatadorListaDemonstrativos(mServicoLista, true), true, this);
-    grdLista->setObjectName(QStringLiteral("grdLista"));
-    cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
-    cmdTodas = botao(QStringLiteral("&Todos"), "cmdTodas", this);
-    cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);
-    cmdAjuda = botao(QStringLiteral("&Ajuda"), "cmdAjuda", this);
-    cmdOk->setEnabled(false);
+    cmdTodas = findChild<QPushButton*>(QStringLiteral("cmdTodas"));
     // Enter closes the list, as Esc does: it never starts a deletion.
     cmdCancelar->setDefault(true);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Label1);
-    l->addWidget(grdLista, 1);
-    l->addLayout(linhaBotoes({cmdOk, cmdTodas, cmdCancelar, cmdAjuda}));
-    resize(760, 360);
-
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(!grdLista->selecionadas().empty()); });
     connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoExcluir::confirmar);
     connect(cmdTodas, &QPushButton::clicked, this, &FrmDemonstrativoExcluir::todas);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this, [ajuda] {
-        if (ajuda) ajuda->Abrir(0, cAJUDA);
-    });
-    if (ajuda) instalarTeclaAjuda(this, ajuda, [] { return cAJUDA; });
-}
-
-void FrmDemonstrativoExcluir::AtribuirLista(const ColecaoDemonstrativosLista& lista) {
-    MatrizLista m = S_FormLista::AtualizarLista(lista);
-    S_FormLista::ordenarPorEmpresa(m);
-    grdLista->atribuirMatriz(std::move(m));
 }
 
 void FrmDemonstrativoExcluir::AtualizarLista() {

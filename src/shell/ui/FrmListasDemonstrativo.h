@@ -26,27 +26,39 @@ class GradeLista;
 class S_Ajuda;
 class S_FormLista;
 
-class FrmDemonstrativoAbrir : public QDialog, public IDialogoAbrirDemonstrativo {
+// What the open and delete dialogs share: the instruction, the grid of stored statements in the
+// order of the lists, and Ok, Cancelar and Ajuda (F1 too) at the bottom right.
+class FrmListaDemonstrativos : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int cAJUDA = 12;
-    explicit FrmDemonstrativoAbrir(S_Ajuda* ajuda, QWidget* pai = nullptr);
-
-    // Fills the grid with the rows in the lists' order.
+    // Fills the grid with the rows, in the lists' order (company, periodicity, latest month).
     void AtribuirLista(const ColecaoDemonstrativosLista& lista);
-    // The row chosen with Ok, or nothing after Cancelar.
-    std::shared_ptr<V_DemonstrativoLista> ObterSelecao() const { return mSelecao; }
-    std::shared_ptr<V_DemonstrativoLista> escolher(const ColecaoDemonstrativosLista& lista) override;
 
     GradeLista* grdLista;
     QPushButton* cmdOk;
     QPushButton* cmdCancelar;
     QPushButton* cmdAjuda;
 
+protected:
+    // extras: buttons between Ok and Cancelar.
+    FrmListaDemonstrativos(const QString& titulo, const QString& instrucao, bool selecaoMultipla, int contextoAjuda,
+                           S_Ajuda* ajuda, QWidget* pai, std::initializer_list<QPushButton*> extras = {});
+    std::shared_ptr<S_FormLista> mServicoLista;
+};
+
+class FrmDemonstrativoAbrir : public FrmListaDemonstrativos, public IDialogoAbrirDemonstrativo {
+    Q_OBJECT
+public:
+    static constexpr int cAJUDA = 12;
+    explicit FrmDemonstrativoAbrir(S_Ajuda* ajuda, QWidget* pai = nullptr);
+
+    // The row chosen with Ok, or nothing after Cancelar.
+    std::shared_ptr<V_DemonstrativoLista> ObterSelecao() const { return mSelecao; }
+    std::shared_ptr<V_DemonstrativoLista> escolher(const ColecaoDemonstrativosLista& lista) override;
+
 private:
     void ok();
 
-    std::shared_ptr<S_FormLista> mServicoLista;
     std::shared_ptr<V_DemonstrativoLista> mSelecao;
 };
 
@@ -88,13 +100,12 @@ private:
     SequenciaConfirmacaoExclusao mSequencia;
 };
 
-class FrmDemonstrativoExcluir : public QDialog, public IDialogoExcluirDemonstrativo {
+class FrmDemonstrativoExcluir : public FrmListaDemonstrativos, public IDialogoExcluirDemonstrativo {
     Q_OBJECT
 public:
     static constexpr int cAJUDA = 16;
     explicit FrmDemonstrativoExcluir(S_Ajuda* ajuda, QWidget* pai = nullptr);
 
-    void AtribuirLista(const ColecaoDemonstrativosLista& lista);
     // Reads the stored statements again (through the command).
     void AtualizarLista();
     void exibir(IOperacaoExclusao& acao) override;
@@ -102,11 +113,7 @@ public:
     // Runs one confirmation sequence over the selected rows (Ok).
     void confirmar();
 
-    GradeLista* grdLista;
-    QPushButton* cmdOk;
     QPushButton* cmdTodas;
-    QPushButton* cmdCancelar;
-    QPushButton* cmdAjuda;
     // The confirmation while it is shown (tests drive it); nothing otherwise.
     FrmDemonstrativoConfirmaExclusao* confirmacao() const { return mConfirmacao; }
 
@@ -117,7 +124,6 @@ Q_SIGNALS:
 private:
     void todas();
 
-    std::shared_ptr<S_FormLista> mServicoLista;
     IOperacaoExclusao* mAcao = nullptr;
     FrmDemonstrativoConfirmaExclusao* mConfirmacao = nullptr;
 };
