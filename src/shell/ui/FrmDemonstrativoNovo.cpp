@@ -172,10 +172,10 @@ void FrmDemonstrativoNovo::montar() {
     auto* fraSituacao = grupo(this, QStringLiteral("   "), "fraSituacaoEspecial");
     registrar(C::fraSituacaoEspecial, fraSituacao, "fraSituacaoEspecial");
     lugar(fraSituacao, 5100, 90, 4905, 1035);
-    auto* lblEvento = rotulo(fraSituacao, C::lblEvento, "lblEvento0", QStringLiteral("Evento"));
-    lblEvento->move(px(1335) + 4, px(300));
     auto* lblDataEvento = rotulo(fraSituacao, C::lblDataEvento, "lblEvento1", QStringLiteral("Data do Evento"));
     lblDataEvento->move(px(120), px(300));
+    auto* lblEvento = rotulo(fraSituacao, C::lblEvento, "lblEvento0", QStringLiteral("Evento"));
+    lblEvento->move(std::max(px(1335), lblDataEvento->geometry().right() + 10), px(300));
     lugar(data(fraSituacao, C::tdbmDataSituacaoEspecial, "tdbmDataSituacaoEspecial"), 120, 570, 1125, 315, 21);
     lugar(lista(fraSituacao, C::cboSituacaoEspecial, "cboSituacaoEspecial"), 1335, 570, 3510, 315, 22);
     auto* chkSituacao = caixa(this, C::chkSituacaoEspecial, "chkSituacaoEspecial", QStringLiteral("Situação Especial"));
