@@ -22,6 +22,7 @@
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
 #include "shell/VUZ.h"
+#include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "verification/CamadaVerificacao.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     registrarCamadaVerificacao();
     registrarCamadaEntrega();
     registrarImpressao();
+    registrarCicloDesktop();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
