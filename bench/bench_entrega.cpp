@@ -22,6 +22,7 @@
 #include "delivery/FixturaEntrega.h"
 #include "delivery/LigacaoEntrega.h"
 #include "model/Perfil.h"
+#include "comum/MaiorDemonstrativo.h"
 #include "servicos/F_Servicos.h"
 #include "statement/Demonstrativo.h"
 #include "statement/P_Demonstrativo.h"
@@ -32,27 +33,6 @@ namespace {
 
 using namespace zezav;
 using namespace zezav::teste;
-
-// The semiannual key of the profile with the most sheets (as the stored-file benchmark picks it).
-V_DemonstrativoChave chaveMaior(P_Demonstrativo& persistencia) {
-    DocumentoTabela perfis;
-    perfis.carregar(lerTextoTabela(Programa::caminhoTabela("Perfis.xml").string()));
-    V_DemonstrativoChave chave = chaveSemestral();
-    int maisFichas = 0;
-    for (const auto& linha : perfis.linhas()) {
-        auto c = chaveSemestral();
-        c.QualificacaoPJ(linha.atributo("TipoContribuinte"));
-        c.TipoEntidade(linha.atributo("TipoEntidade"));
-        c.RegimeApuracao(linha.atributo("Regime"));
-        c.RegimeApuracaoCreditosImportacao(linha.atributo("RegimeApuracaoCreditosImportacao"));
-        auto d = persistencia.fabricaDemonstrativo().Construir(c);
-        if (d && d->Perfil()->Fichas().Count() > maisFichas) {
-            maisFichas = d->Perfil()->Fichas().Count();
-            chave = c;
-        }
-    }
-    return chave;
-}
 
 // The program folder, the services and the stored and delivery files, made once.
 struct Cenario {
@@ -67,7 +47,7 @@ struct Cenario {
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
         entrega = entregaDemonstrativo(servicos);
-        const V_DemonstrativoChave chave = chaveMaior(*servicos.PerDemonstrativo());
+        const V_DemonstrativoChave chave = chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
         auto d = servicos.Demonstrativo()->criar(chave);
         if (!d) throw std::runtime_error("demonstrativo não construído");
         preencher(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
