@@ -345,12 +345,19 @@ std::shared_ptr<ColecaoDemonstrativosLista> P_Demonstrativo::obterListaCopiasSeg
         for (const auto& caminho : arquivosComExtensao(subpasta, cTIPO_ARQUIVO_COPIA_SEGURANCA)) {
             protegido("P_Demonstrativo - obterListaCopiasSeguranca", [&] {
                 const std::string nome = caminho.string();
-                if (!validaNomeDiretorioArquivo(nome, std::string(cARQUIVO), std::string(cTIPO_ARQUIVO_COPIA_SEGURANCA), false))
-                    return;
+                const std::string arquivo(cARQUIVO), tipo(cTIPO_ARQUIVO_COPIA_SEGURANCA);
+                // A copy of the previous program version is listed too: the restore converts it.
+                const bool atual = validaNomeDiretorioArquivo(nome, arquivo, tipo, false);
+                if (!atual && !validaNomeDiretorioArquivoVersaoMS(nome, arquivo, tipo, false)) return;
                 std::string texto, versao;
                 interno::arquivo(mServicoArquivo).lerArquivo(nome, texto);
-                if (texto.empty() || !validaArquivoCopiaSeguranca(nome, texto, versao)) return;
-                if (auto linha = obterDadosDemonstrativoLista(texto, versao, nome)) lista->Add(linha);
+                if (texto.empty()) return;
+                std::shared_ptr<V_DemonstrativoLista> linha;
+                if (atual && validaArquivoCopiaSeguranca(nome, texto, versao))
+                    linha = obterDadosDemonstrativoLista(texto, versao, nome);
+                else if (!atual && validaArquivoCopiaSegurancaVersaoMS(nome, texto, versao))
+                    linha = obterDadosDemonstrativoListaVersaoMS(texto, versao, nome);
+                if (linha) lista->Add(linha);
             });
         }
     return lista;
