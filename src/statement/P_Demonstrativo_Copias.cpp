@@ -247,7 +247,7 @@ bool P_Demonstrativo::recuperarDadosCadastrais(const V_DemonstrativoLista& linha
         mensagem(cMSG_RECUPERACAO_RECUSADA, Botao::cOK_APENAS | Botao::cCRITICO, nomeDe(origem));
         return false;
     }
-    const std::string cadastrais = arquivo.obterRegistroDoArquivo(textoOrigem, 3);
+    std::string cadastrais = arquivo.obterRegistroDoArquivo(textoOrigem, 3);
     const std::string representante = arquivo.obterRegistroDoArquivo(textoOrigem, 4);
     if (lerComRepeticao(destino, textoDestino) != 0) return false;
     // The destination is written anew with a fresh check value: it must be whole beforehand.
@@ -259,7 +259,11 @@ bool P_Demonstrativo::recuperarDadosCadastrais(const V_DemonstrativoLista& linha
         mensagem(cMSG_RECUPERACAO_RECUSADA, Botao::cOK_APENAS | Botao::cCRITICO, nomeDe(destino));
         return false;
     }
-    registros = arquivo.substituirRegistroDoArquivo(registros, 2, cadastrais);
+    // The sheet-02 record keeps the destination's own CNPJ (the branch may differ), as the
+    // writer puts it there on every save.
+    std::string cadastraisDestino = cadastrais;
+    cadastraisDestino.replace(4, 14, arquivo.obterRegistroDoArquivo(registros, 2).substr(4, 14));
+    registros = arquivo.substituirRegistroDoArquivo(registros, 2, cadastraisDestino);
     registros = arquivo.substituirRegistroDoArquivo(registros, 3, representante);
     std::string novo = gerarRegistroCabecalho(cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO) + registros;
     novo += arquivo.assinarArquivo(novo);
