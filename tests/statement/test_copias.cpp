@@ -530,6 +530,36 @@ TEST_F(Recuperacao, CopiaCadastroEProdutosValidosEmOrdemDeCodigo) {
     EXPECT_NE(loja.Valores(1, 4, recuperada), "0,00");
 }
 
+TEST_F(Recuperacao, ProdutoQueTerminaNoSemestreNaoERecuperadoParaCairNaCarga) {
+    // A product valid from 2008 to March 2009: registered in the March source, valid in the
+    // semiannual destination's first month but not at its month (June), where every load
+    // checks it.
+    const std::string linhaTabela =
+        "  <PRODUTO Cod=\"0901998-01\" Grupo=\"Combustíveis\" TipoAliquota=\"AD\"><DESCRICAO>Produto até março"
+        "</DESCRICAO><MEDIDA></MEDIDA><PIS>1,00</PIS><COFINS>2,00</COFINS><INICIO>01/2008</INICIO><FIM>03/2009</FIM>"
+        "</PRODUTO>\n";
+    std::string tabela = lerBytes(std::string(ZEZAV_FONTES) + "/tables/ProdutosADContribuinte.xml");
+    tabela.insert(tabela.find("</PRODUTOS>"), linhaTabela);
+    programa.dispor("ProdutosADContribuinte.xml", tabela);
+    servicos.Produto()->recarregarProdutos();
+    preparar();
+    const auto recsOrigem = registros(lerBytes(origem->NomeArquivoArmazenamento()));
+    ASSERT_NE(std::find(recsOrigem.begin(), recsOrigem.end(), "R04A090199801"), recsOrigem.end());
+
+    gancho->respostas = {Botao::cOK, Botao::cSIM};
+    ASSERT_TRUE(recuperar());
+    mensagens();
+    const auto recsDestino = registros(lerBytes(destino->NomeArquivoArmazenamento()));
+    EXPECT_EQ(std::find(recsDestino.begin(), recsDestino.end(), "R04A090199801"), recsDestino.end());
+    // What was recovered loads without a product dropped.
+    auto d = servico->obtemDemonstrativo(destino->NomeArquivoArmazenamento());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(mensagens(), std::vector<std::string>{});
+    const auto lista = codigos(*d, "04A");
+    EXPECT_EQ(std::find(lista.begin(), lista.end(), "090199801"), lista.end());
+    EXPECT_GT(lista.size(), 1u);
+}
+
 TEST_F(Recuperacao, PerguntaDosProdutosSoQuandoAmbosTemProdutos) {
     struct Caso {
         const char* origem;
