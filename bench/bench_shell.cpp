@@ -17,6 +17,7 @@
 #include "servicos/F_Servicos.h"
 #include "shell/IJanelaPrincipal.h"
 #include "shell/VUZ.h"
+#include "statement/P_Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"
 
 namespace fs = std::filesystem;

@@ -522,7 +522,8 @@ bool VUZ::gravarDemonstrativo(const std::string& ArquivoOrigem, const std::strin
 bool VUZ::verificarPendencias(IJanelaProgresso& Progresso, std::shared_ptr<E_ListaPendencias>& objListaPendencias) {
     // Always the open statement; with none open there is nothing to verify.
     if (!mDemonstrativoAberto) return false;
-    return servicoDemonstrativo()->verificarPendencias(*mDemonstrativoAberto, Progresso, objListaPendencias);
+    return servicoDemonstrativo()->verificarPendencias(*mDemonstrativoAberto, Progresso, objListaPendencias) ==
+           ResultadoVerificacao::SemPendencias;
 }
 
 bool VUZ::validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
