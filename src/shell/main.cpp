@@ -8,9 +8,11 @@
 //     zezav::definirTelaAbertura(...);   // the opening screen
 // and its registry wiring with F_Servicos::registrarCamada.
 #include "delivery/LigacaoEntrega.h"
+#include "sheets/columns/ui/ControladoresColunas.h"
 #include "shell/ui/Inicio.h"
 
 int main(int argc, char* argv[]) {
     zezav::registrarCamadaEntrega();
+    zezav::registrarControladoresColunas();
     return zezav::executarPrograma(argc, argv);
 }
