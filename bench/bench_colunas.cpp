@@ -11,13 +11,11 @@
 
 #include "comum/ProgramaTemporario.h"
 #include "comum/MaiorDemonstrativo.h"
+#include "sheets/columns/FichaColunas.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/Ficha.h"
 #include "model/Perfil.h"
 #include "servicos/F_Servicos.h"
-#include "sheets/columns/ControladorColunas.h"
 #include "sheets/columns/GradeColunas.h"
 #include "statement/Demonstrativo.h"
 #include "statement/P_Demonstrativo.h"
@@ -27,33 +25,15 @@ using namespace zezav;
 
 namespace {
 
-class ControladorSemFormulario : public ControladorColunas {
-public:
-    using ControladorColunas::ControladorColunas;
-    bool Abrir() override { return localizarFicha(); }
-    void fechar() override {}
-    bool confirmarEdicao() override { return true; }
-};
-
+// A grid with the cursor on a line's cell of its first column.
 struct Grade {
-    std::unique_ptr<ControladorSemFormulario> controlador;
-    std::unique_ptr<GradeColunas> grade;
-    E_FichaGenericoColunas* loja = nullptr;
-    int linha = 0;  // the line number committed
+    std::unique_ptr<teste::FichaAberta> ficha;
+    int linha = 0;
 
     void abrir(Demonstrativo& d, const std::string& numero, int numeroLinha) {
-        const auto variante = *varianteDaFicha(numero);
-        controlador = std::make_unique<ControladorSemFormulario>(variante);
-        controlador->Demonstrativo(&d);
-        controlador->NumeroFicha(numero);
-        controlador->Abrir();
-        grade = std::make_unique<GradeColunas>(variante, *controlador, controlador->dadosGrade(), F_Servicos().Mensagem());
-        grade->areaVisivel(1, 30);
-        grade->carregar();
-        grade->ativar();
-        loja = dynamic_cast<E_FichaGenericoColunas*>(controlador->Ficha()->conteudo());
+        ficha = std::make_unique<teste::FichaAberta>(d, numero);
         linha = numeroLinha;
-        grade->cliqueCelula(grade->linhaDoNumero(linha), 2);
+        ficha->g().cliqueCelula(ficha->g().linhaDoNumero(linha), 2);
     }
 };
 
@@ -88,20 +68,21 @@ Caso& caso() {
 void ciclo(benchmark::State& state, Grade& g) {
     int i = 0;
     for (auto _ : state) {
-        g.grade->iniciarEdicao();
+        GradeColunas& grade = g.ficha->g();
+        grade.iniciarEdicao();
         const std::string texto = (++i % 2) ? "1.234,56" : "6.543,21";
-        g.grade->editor(EstadoEditorValor{true, true, texto, static_cast<int>(texto.size()), 0});
-        benchmark::DoNotOptimize(g.grade->BeforeColUpdate());
-        g.grade->atualizarColunaSimbolos();
+        grade.editor(EstadoEditorValor{true, true, texto, static_cast<int>(texto.size()), 0});
+        benchmark::DoNotOptimize(grade.BeforeColUpdate());
+        grade.atualizarColunaSimbolos();
     }
-    state.counters["celulas"] = static_cast<double>(g.grade->linhasGrade() * g.grade->colunasValor());
+    state.counters["celulas"] = static_cast<double>(g.ficha->g().linhasGrade() * g.ficha->g().colunasValor());
 }
 
 void gravacaoDireta(benchmark::State& state, Grade& g) {
     int i = 0;
     for (auto _ : state) {
         bool ok = true;
-        g.loja->Valores(1, 1, g.linha, (++i % 2) ? "1234,56" : "6543,21", ok);
+        g.ficha->loja().Valores(1, 1, g.linha, (++i % 2) ? "1234,56" : "6543,21", ok);
         benchmark::DoNotOptimize(ok);
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comum/ChavesDemonstrativo.h"
+#include "sheets/columns/FichaColunas.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
@@ -28,25 +29,6 @@ namespace T = Tecla;
 
 namespace {
 
-// The controller without its form.
-class ControladorSemFormulario : public ControladorColunas {
-public:
-    using ControladorColunas::ControladorColunas;
-    bool Abrir() override { return localizarFicha(); }
-    void fechar() override {}
-    bool confirmarEdicao() override { return true; }
-};
-
-V_DemonstrativoChave chave(const std::string& qualificacao, const std::string& entidade, const std::string& regime,
-                           const std::string& importacao, bool semestral) {
-    V_DemonstrativoChave c = semestral ? chaveSemestral() : chaveDemonstrativo();
-    c.QualificacaoPJ(qualificacao);
-    c.TipoEntidade(entidade);
-    c.RegimeApuracao(regime);
-    c.RegimeApuracaoCreditosImportacao(importacao);
-    return c;
-}
-
 struct Sessao {
     ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
@@ -61,50 +43,6 @@ struct Sessao {
             for (const char* c : {"000010", "000011"})
                 if (e.texto == F_Servicos().Mensagem()->obtemTextoMensagemErro(c)) r.push_back(c);
         return r;
-    }
-};
-
-// A sheet of a statement opened in its grid, as the form holds it.
-struct FichaAberta {
-    std::unique_ptr<ControladorSemFormulario> controlador;
-    std::unique_ptr<GradeColunas> grade;
-
-    FichaAberta(Demonstrativo& d, const std::string& numero) {
-        const auto variante = varianteDaFicha(numero);
-        if (!variante) throw std::logic_error("ficha sem grade: " + numero);
-        controlador = std::make_unique<ControladorSemFormulario>(*variante);
-        controlador->Demonstrativo(&d);
-        controlador->NumeroFicha(numero);
-        if (!controlador->Abrir()) throw std::logic_error("ficha fora do perfil: " + numero);
-        grade = std::make_unique<GradeColunas>(*variante, *controlador, controlador->dadosGrade(),
-                                               F_Servicos().Mensagem());
-        grade->areaVisivel(1, 25);
-        grade->carregar();
-        grade->ativar();
-    }
-    GradeColunas& g() { return *grade; }
-    E_FichaGenericoColunas& loja() { return dynamic_cast<E_FichaGenericoColunas&>(*controlador->Ficha()->conteudo()); }
-    // Types a text into a line's cell and ends the edit with Tab.
-    void digitar(int linha, int coluna, const std::string& texto) {
-        grade->cliqueCelula(grade->linhaDoNumero(linha), coluna);
-        if (!grade->iniciarEdicao()) throw std::logic_error("célula não editável");
-        grade->editor(EstadoEditorValor{true, true, texto, static_cast<int>(texto.size()), 0});
-        grade->KeyDown(T::cTAB, 0);
-    }
-    // "" when every cell the grid loads shows what the store holds, else the first difference.
-    std::string diferencaGradeLoja() {
-        const int k = grade->colunasPorMes();
-        for (int m = 1; m <= grade->meses(); ++m)
-            for (int c = 1; c <= k; ++c)
-                for (int l = 1; l <= loja().Linhas(); ++l) {
-                    const int r = grade->linhaDoNumero(l);
-                    if (r == 0 || grade->estado(r, k * (m - 1) + c + 1) == "LNC") continue;
-                    const std::string naGrade = grade->textoCelula(r, k * (m - 1) + c + 1);
-                    if (naGrade != loja().Valores(m, c, l))
-                        return "M" + std::to_string(m) + "C" + std::to_string(c) + "L" + std::to_string(l) + ": " + naGrade +
-                               " <> " + loja().Valores(m, c, l);
-                }
-        return {};
     }
 };
 
@@ -137,7 +75,7 @@ class FichasDoPerfil : public ::testing::TestWithParam<std::tuple<PerfilTeste, b
 TEST_P(FichasDoPerfil, CadaFichaAbreNaSuaGrade) {
     const auto [p, semestral] = GetParam();
     Sessao s;
-    auto d = F_Servicos().Demonstrativo()->criar(chave(p.qualificacao, p.entidade, p.regime, p.importacao, semestral));
+    auto d = F_Servicos().Demonstrativo()->criar(chaveClassificacao(p.qualificacao, p.entidade, p.regime, p.importacao, semestral));
     ASSERT_NE(d, nullptr);
     const int meses = semestral ? 6 : 1;
     int abertas = 0;
@@ -220,6 +158,23 @@ TEST(FichasColunas, ValorDoPisChegaAoGemeoDaCofinsNaHora) {
     cofins.g().CarregarConteudo();
     EXPECT_EQ(cofins.g().textoCelula(1, 6), "1000,00");
     EXPECT_EQ(cofins.g().textoExibido(1, 6), "1.000,00");
+    EXPECT_TRUE(s.caixa->exibidas.empty());
+}
+
+TEST(FichasColunas, ContribuicaoChegaAoResumoNaHora) {
+    Sessao s;
+    auto d = F_Servicos().Demonstrativo()->criar(chaveDemonstrativo());
+    FichaAberta calculo(*d, "07B");
+    FichaAberta resumo(*d, "15B");
+    // The tax base of line 1 (column B): its contribution at 1,65 %, the month's total on line 3,
+    // and the summary's line 1, which carries it.
+    calculo.digitar(1, 3, "10.000");
+    EXPECT_EQ(calculo.g().textoCelula(calculo.g().linhaDoNumero(1), 4), "165,00");
+    EXPECT_EQ(calculo.g().textoCelula(calculo.g().linhaDoNumero(3), 4), "165,00");
+    EXPECT_EQ(resumo.loja().Valores(1, 1, 1), "165,00");
+    resumo.g().CarregarConteudo();
+    EXPECT_EQ(resumo.g().textoExibido(resumo.g().linhaDoNumero(1), 2), "165,00");
+    EXPECT_EQ(resumo.diferencaGradeLoja(), "");
     EXPECT_TRUE(s.caixa->exibidas.empty());
 }
 

@@ -27,6 +27,7 @@
 #include "core/S_Mensagem.h"
 #include "model/E_FichaGenericoColunas.h"
 #include "servicos/F_Servicos.h"
+#include "sheets/columns/FichaColunas.h"
 #include "sheets/columns/GradeColunas.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
 #include "sheets/columns/ui/DelegadoEdicaoGrade.h"
@@ -59,11 +60,7 @@ struct HttpMudo : IHttp {
 
 V_DemonstrativoChave chave(const std::string& regime, const std::string& importacao, bool semestral,
                            const std::string& qualificacao = "1") {
-    V_DemonstrativoChave c = semestral ? chaveSemestral() : chaveDemonstrativo();
-    c.QualificacaoPJ(qualificacao);
-    c.RegimeApuracao(regime);
-    c.RegimeApuracaoCreditosImportacao(importacao);
-    return c;
+    return chaveClassificacao(qualificacao, "0", regime, importacao, semestral);
 }
 
 // The running program, a statement of the key open in it.
