@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -70,6 +71,16 @@ std::string dataDDMMAAAA(const std::chrono::year_month_day& d) {
     std::snprintf(t, sizeof t, "%02u/%02u/%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
                   static_cast<int>(d.year()));
     return t;
+}
+
+// Today's date on the machine's clock and time zone.
+std::chrono::year_month_day dataLocalDeHoje() {
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 void registrarLog(std::string_view texto) {
@@ -219,11 +230,17 @@ bool VUZ::Iniciar(IJanelaPrincipal& pMDI) {
     }
     mTipoFichaAtiva = 0;
     mDemonstrativoAbertoNoContexto.clear();
-    if (mBD && !mBD->conecta()) return false;
+    if (mBD && !mBD->conecta()) {
+        pMDI.ampulheta(false);
+        return false;
+    }
     // Loaded now, so the first registration form opens at once; the service keeps them.
     mServicoCNPJ->obterTodasAtividadesEconomicas();
     mServicoCNPJ->obterTodasNaturezasJuridicas();
-    if (mBD && !mBD->validaVersaoMDB("Inicio", mVersaoDesenvolvimento, mTipoCompilacao)) return false;
+    if (mBD && !mBD->validaVersaoMDB("Inicio", mVersaoDesenvolvimento, mTipoCompilacao)) {
+        pMDI.ampulheta(false);
+        return false;
+    }
 
     mMDI = &pMDI;
     pMDI.titulo(titulo());
@@ -234,9 +251,7 @@ bool VUZ::Iniciar(IJanelaPrincipal& pMDI) {
 }
 
 void VUZ::verificacaoDiaria() {
-    const auto hoje = mPlataforma.hoje ? mPlataforma.hoje()
-                                       : std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(
-                                             std::chrono::system_clock::now())};
+    const auto hoje = mPlataforma.hoje ? mPlataforma.hoje() : dataLocalDeHoje();
     const std::string texto = dataDDMMAAAA(hoje);
     auto a = arquivo();
     const std::string secao(Programa::cSECAO_INI);
@@ -519,11 +534,11 @@ bool VUZ::gravarDemonstrativo(const std::string& ArquivoOrigem, const std::strin
     return servicoDemonstrativo()->gravarArquivoEntregaZOV(ArquivoOrigem, ArquivoDestino, pEscala, colParametros);
 }
 
-bool VUZ::verificarPendencias(IJanelaProgresso& Progresso, std::shared_ptr<E_ListaPendencias>& objListaPendencias) {
+ResultadoVerificacao VUZ::verificarPendencias(IJanelaProgresso& Progresso,
+                                              std::shared_ptr<E_ListaPendencias>& objListaPendencias) {
     // Always the open statement; with none open there is nothing to verify.
-    if (!mDemonstrativoAberto) return false;
-    return servicoDemonstrativo()->verificarPendencias(*mDemonstrativoAberto, Progresso, objListaPendencias) ==
-           ResultadoVerificacao::SemPendencias;
+    if (!mDemonstrativoAberto) return ResultadoVerificacao::Falhou;
+    return servicoDemonstrativo()->verificarPendencias(*mDemonstrativoAberto, Progresso, objListaPendencias);
 }
 
 bool VUZ::validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,

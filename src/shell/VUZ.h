@@ -23,6 +23,7 @@
 
 #include "core/Colecao.h"
 #include "core/Depuracao.h"
+#include "model/ResultadoVerificacao.h"
 #include "shell/Ambiente.h"
 #include "shell/Dialogos.h"
 #include "shell/IControladorFicha.h"
@@ -218,8 +219,9 @@ public:
     void excluirDemonstrativo(const std::string& NomeChave);
     bool gravarDemonstrativo(const std::string& ArquivoOrigem, const std::string& ArquivoDestino, IJanelaProgresso& pEscala,
                              const Colecao<std::shared_ptr<E_Parametros>>& colParametros);
-    // The open statement's verification; False when none is open.
-    bool verificarPendencias(IJanelaProgresso& Progresso, std::shared_ptr<E_ListaPendencias>& objListaPendencias);
+    // The open statement's verification; Falhou when none is open.
+    ResultadoVerificacao verificarPendencias(IJanelaProgresso& Progresso,
+                                             std::shared_ptr<E_ListaPendencias>& objListaPendencias);
     bool validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
                            std::string& nomeArquivoCriado);
     bool importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,

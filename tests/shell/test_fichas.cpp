@@ -331,7 +331,7 @@ TEST(Fachada, PassaAoServicoDoDemonstrativo) {
     // The verification always works on the open statement; with none open it gives False.
     JanelaProgressoNula progresso;
     std::shared_ptr<E_ListaPendencias> lista;
-    EXPECT_FALSE(t.vuz->verificarPendencias(progresso, lista));
+    EXPECT_EQ(t.vuz->verificarPendencias(progresso, lista), ResultadoVerificacao::Falhou);
     d.reset();
     t.vuz->excluirDemonstrativo(nome);
     EXPECT_FALSE(fs::exists(nome));

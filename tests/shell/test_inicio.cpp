@@ -179,12 +179,15 @@ TEST(Inicio, TabelaDanificadaEncerraAntesDaJanela) {
 
 TEST(Inicio, AberturaEVerificacaoDiaria) {
     ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    const fs::path arquivoIni = programa.pasta() / "ZEZAV24.INI";
+    zezav::teste::gravarBytes(arquivoIni, zezav::S_Arquivo::textoIniComChave(zezav::teste::lerBytes(arquivoIni), "SISTEMA",
+                                                                         "ULTIMAVERIFICACAO", "01/01/2000"));
     Execucao e;
     EXPECT_EQ(e.executar(programa.pasta()), 0);
     const std::string ini = zezav::deWindows1252(zezav::teste::lerBytes(programa.pasta() / "ZEZAV24.INI"));
     ASSERT_EQ(e.aberturas.size(), 1u);
     EXPECT_NE(ini.find("DATAVERSAO=" + e.aberturas[0] + "\r\n"), std::string::npos);
-    // The shipped INI holds an old date: the check ran and today's date was written at once.
+    // The INI held an old date: the check ran and today's date was written at once.
     ASSERT_EQ(e.pedidosRSS.size(), 1u);
     EXPECT_NE(ini.find("URLRSS=" + e.pedidosRSS[0] + "\r\n"), std::string::npos);
     EXPECT_EQ(ini.find("ULTIMAVERIFICACAO=01/01/2000"), std::string::npos);
