@@ -109,7 +109,7 @@ FrmGradeColunas::FrmGradeColunas(ControladorColunas& controlador, std::shared_pt
 
     mVisao = new VisaoGrade(*mGrade, this);
     mVisao->setObjectName(QStringLiteral("grdFicha"));
-    mVisao->setMinimumWidth(mGrade->larguraGradeTwips() / cTWIPS_POR_PIXEL / 2);
+    mVisao->setMinimumWidth(mGrade->larguraGradeTwips() / cTWIPS_POR_PIXEL);
     // "Discriminação" heads the description columns, in navy.
     mVisao->modelo().setHeaderData(0, Qt::Horizontal, fonte(cFONTE_MS_SANS_SERIF, 8.25, true), Qt::FontRole);
     mVisao->modelo().setHeaderData(0, Qt::Horizontal, QColor(0x00, 0x00, 0x80), Qt::ForegroundRole);
