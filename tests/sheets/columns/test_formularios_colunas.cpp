@@ -35,6 +35,7 @@
 #include "sheets/columns/ui/ModeloTextoGrade.h"
 #include "sheets/columns/ui/VisaoGrade.h"
 #include "shell/Ambiente.h"
+#include "shell/HttpMudo.h"
 #include "shell/VUZ.h"
 #include "shell/VerificacaoRSS.h"
 #include "shell/ui/Inicio.h"
@@ -49,14 +50,6 @@ using namespace zezav::teste;
 namespace {
 
 const fs::path cCAPTURAS = fs::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
-
-struct HttpMudo : IHttp {
-    void iniciar(const std::string&) override {}
-    int estadoPronto() const override { return 1; }
-    int status() const override { return 0; }
-    std::string resposta() const override { return {}; }
-    void abortar() override {}
-};
 
 V_DemonstrativoChave chave(const std::string& regime, const std::string& importacao, bool semestral,
                            const std::string& qualificacao = "1") {
