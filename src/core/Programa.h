@@ -15,6 +15,8 @@ inline constexpr std::string_view cPASTA_DEMONSTRATIVOS = "Demonstrativos";
 inline constexpr std::string_view cSECAO_INI = "SISTEMA";
 inline constexpr std::string_view cSIGLA_NOME_ARQUIVO = "VERIRUZ24";
 inline constexpr std::string_view cSIGLA = "VERIRUZ";
+// The program version shown with the statements and written into delivery files.
+inline constexpr std::string_view cVERSAO_PROGRAMA = "240";
 inline constexpr std::string_view cVERSAO_PRODUCAO = "Produção";
 inline constexpr std::string_view cVERSAO_REQUISITOS_VANTOR = "Protótipo - Testes Vantor";
 

@@ -1,12 +1,33 @@
 #pragma once
 // Service: stored statement files. One process-wide instance, reached through F_Servicos.
+//
+// Writes a statement into its stored file ("DEM") and loads it back; names stored files,
+// backup copies and delivery files; lists and checks the files the program keeps. The record
+// layouts are those of LayoutsDemonstrativo.h; the backup copy ("DBK") carries the same records
+// under another first line, so gerarTextoArquivo and the checks serve it as well.
+//
+// The stored file: line 1 the header (kind, file acronym, build type, table date, development
+// version), then the records of every sheet of the profile in profile order, each ending in
+// CR LF, then the ten-digit check value of everything before it, with no line end.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Depuracao.h"
+#include "statement/F_Demonstrativo.h"
+#include "statement/LayoutRegistro.h"
+#include "statement/V_DemonstrativoChave.h"
+#include "statement/V_DemonstrativoLista.h"
 
 namespace zezav {
 
+class Demonstrativo;
+class Ficha;
 class S_Arquivo;
 class S_BancoDeDados;
 class S_CNPJ;
@@ -19,6 +40,7 @@ class S_Drive;
 class S_Ficha;
 class S_Form;
 class S_Mensagem;
+class S_Perfil;
 class S_Produto;
 class S_Receita;
 class S_Retido;
@@ -26,8 +48,19 @@ class S_TipoLogradouro;
 class S_UF;
 class S_Zivuda;
 
-class P_Demonstrativo {
+// Messages of the stored file.
+inline constexpr std::string_view cMSG_ARQUIVO_NAO_ENCONTRADO = "991000";
+inline constexpr std::string_view cMSG_GRAVACAO_RECUSADA = "004140";
+inline constexpr std::string_view cMSG_REGISTRO_RECUSADO = "004150";
+inline constexpr std::string_view cMSG_NATUREZA_INVALIDA = "004160";
+inline constexpr std::string_view cMSG_PRODUTO_INVALIDO = "004170";
+
+class P_Demonstrativo : public std::enable_shared_from_this<P_Demonstrativo> {
 public:
+    P_Demonstrativo();
+    ~P_Demonstrativo();
+
+    // ------------------------------------------------------------ injected services
     void ServicoBancoDeDados(std::shared_ptr<S_BancoDeDados> servico) { mServicoBancoDeDados = std::move(servico); }
     const std::shared_ptr<S_BancoDeDados>& ServicoBancoDeDados() const { return mServicoBancoDeDados; }
     void ServicoCNPJ(std::shared_ptr<S_CNPJ> servico) { mServicoCNPJ = std::move(servico); }
@@ -42,8 +75,8 @@ public:
     const std::shared_ptr<S_Calendario>& ServicoCalendario() const { return mServicoCalendario; }
     void ServicoArquivo(std::shared_ptr<S_Arquivo> servico) { mServicoArquivo = std::move(servico); }
     const std::shared_ptr<S_Arquivo>& ServicoArquivo() const { return mServicoArquivo; }
-    void ServicoDemonstrativo(std::shared_ptr<S_Demonstrativo> servico) { mServicoDemonstrativo = std::move(servico); }
-    const std::shared_ptr<S_Demonstrativo>& ServicoDemonstrativo() const { return mServicoDemonstrativo; }
+    void ServicoDemonstrativo(std::shared_ptr<S_Demonstrativo> servico) { mServicoDemonstrativo = servico; }
+    std::shared_ptr<S_Demonstrativo> ServicoDemonstrativo() const { return mServicoDemonstrativo.lock(); }
     void ServicoProdutos(std::shared_ptr<S_Produto> servico) { mServicoProdutos = std::move(servico); }
     const std::shared_ptr<S_Produto>& ServicoProdutos() const { return mServicoProdutos; }
     void ServicoCreditos(std::shared_ptr<S_Credito> servico) { mServicoCreditos = std::move(servico); }
@@ -64,8 +97,158 @@ public:
     const std::shared_ptr<S_Retido>& ServicoRetidos() const { return mServicoRetidos; }
     void ServicoReceitas(std::shared_ptr<S_Receita> servico) { mServicoReceitas = std::move(servico); }
     const std::shared_ptr<S_Receita>& ServicoReceitas() const { return mServicoReceitas; }
+    // The profile service that builds the profile of every statement made or loaded here; one of
+    // its own (over the sheet and message services) when none is given. The profile service
+    // keeps nothing between calls.
+    void ServicoPerfil(std::shared_ptr<S_Perfil> servico) { mServicoPerfil = std::move(servico); }
+    const std::shared_ptr<S_Perfil>& ServicoPerfil() const { return mServicoPerfil; }
+    // The stored file of the statement the running command closed ("" when none): the shell
+    // gives it; the list of one CNPJ root leaves that file out.
+    void DemonstrativoAbertoNoContexto(std::function<std::string()> fornecedor) { mAbertoNoContexto = std::move(fornecedor); }
+
+    // A statement factory over this service's services.
+    F_Demonstrativo fabricaDemonstrativo();
+
+    // ------------------------------------------------------------ constants
+    static constexpr std::string_view cTIPO_ARQUIVO_DEMONSTRATIVO = "DEC";
+    static constexpr std::string_view cTIPO_ARQUIVO_IMPORTACAO = "IMP";
+    static constexpr std::string_view cTIPO_ARQUIVO_RECIBO = "REC";
+    static constexpr std::string_view cTIPO_ARQUIVO_COPIA_SEGURANCA = "DBK";
+    static constexpr std::string_view cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO = "DEM";
+    static constexpr std::string_view cDIRETORIO = "D";
+    static constexpr std::string_view cARQUIVO = "A";
+
+    // ------------------------------------------------------------ writing the stored file
+    // Makes the path the current stored file, the one the next salvar writes. False (nothing
+    // changed) for an empty path or one outside a folder.
+    bool criar(const std::string& strNomeArquivo);
+    // Writes the whole statement into the current stored file, atomically: the old file stays
+    // whole until the new one is complete. False when nothing was written: no current file, a
+    // value that cannot be written in its record (message 004140 naming the sheet and field),
+    // not enough free space (990061) or a write failure the user cancelled.
+    bool salvar(Demonstrativo& objDemonstrativo);
+    // The whole file text of the statement for a kind ("DEM" or "DBK"), check value included;
+    // nothing when a value cannot be written (falhas tells which).
+    std::optional<std::string> gerarTextoArquivo(Demonstrativo& demonstrativo, std::string_view tipo,
+                                                 std::vector<FalhaCampo>* falhas = nullptr);
+    // First line of a stored ("DEM") or backup ("DBK") file, CR LF included; "" for another kind.
+    std::string gerarRegistroCabecalho(std::string_view tipo) const;
+    // The records of one sheet, each ending in CR LF ("" when the sheet gives none); a value
+    // that cannot be written adds to falhas and keeps the record's width.
+    std::string gerarRegistroFicha(const Ficha& ficha, const std::string& cnpj, const ColecaoMeses& meses,
+                                   const std::string& periodoInicial, std::vector<FalhaCampo>& falhas);
+
+    // ------------------------------------------------------------ loading
+    // The statement in the stored file, built again from its first record and filled record by
+    // record in loading mode; the file becomes the current stored file. Nothing when:
+    // - no file is there: message 991000;
+    // - the file is empty or unreadable, or fails its checks (check value, first line, name):
+    //   no message;
+    // - the key builds no statement (the build's message);
+    // - a record cannot be loaded as it stands (a number field without a number, a month,
+    //   column, line or product its sheet does not have, a list sheet the profile lacks, a
+    //   record the list refuses): message 004150 naming the record, and nothing is opened.
+    // A legal nature or product no longer valid at the statement's month is dropped with an
+    // information message and loading goes on.
+    std::unique_ptr<Demonstrativo> carregar(const std::string& nomeArquivo);
+    // Forgets the current stored file.
+    void fechar();
+
+    // ------------------------------------------------------------ names and folders
+    // Full path of the stored file of a key in the folder of stored statements:
+    // VERIRUZ-<CNPJ>-<periodicity>-<AAAAMM>-<situation key>[-<situation date>]-<exclusion>.DEM,
+    // the exclusion "0" written "2". "" when a part is unknown or would leave the folder.
+    std::string gerarNomeArquivoArmazenamento(const std::string& CNPJ, const std::string& Periodicidade,
+                                              const std::string& MesAno, const std::string& SituacaoEspecial,
+                                              const std::string& DataSituacaoEspecial,
+                                              const std::string& Desenquadramento,
+                                              const std::string& DataDesenquadramento);
+    // Name (no folder) of a backup copy, delivery file or receipt:
+    // <CNPJ>-VERIRUZ-<periodicity>-<MMAAAA>-<ORIGI|RETIF>[-<situation key>].<extension>;
+    // "" when the situation is unknown.
+    std::string definirNomeArquivo(const std::string& CNPJ, const std::string& Periodicidade,
+                                   const std::string& MesAno, const std::string& Tipo,
+                                   const std::string& SituacaoEspecial, const std::string& indTipoArquivo);
+    // The same without "." and extension (the delivery file's folder); the situation is normal
+    // only when written exactly "0".
+    std::string definirNomeArquivoSemExtensao(const std::string& CNPJ, const std::string& Periodicidade,
+                                              const std::string& MesAno, const std::string& Tipo,
+                                              const std::string& SituacaoEspecial);
+    // The file name with its extension replaced: the name part up to and including its first
+    // ".", then the new extension; a name without "." gives the extension alone. The folder
+    // is kept as it is, dots and all.
+    static std::string ConverteExtensaoArquivo(const std::string& Arquivo, const std::string& TipoArquivoDesejado);
+    // "ORIGI" for "0", "RETIF" for "1", any other type unchanged.
+    static std::string obterSiglaTipoDemonstrativo(const std::string& tipo);
+    // Deletes a stored file; True when it is gone (a failure has shown its message).
+    bool excluirDemonstrativo(const std::string& NomeChave);
+    // A delivery file of an earlier program version is never recognised.
+    bool validaDemonstrativoGravadoVersaoAnterior(const std::string& arquivo, std::string& versao) const { return false; }
+    // A plain text property; the operations take the folder from pastaDemonstrativosArmazenados.
+    const std::string& CaminhoDemonstrativosArmazenados() const { return mCaminhoDemonstrativosArmazenados; }
+    void CaminhoDemonstrativosArmazenados(std::string caminho) { mCaminhoDemonstrativosArmazenados = std::move(caminho); }
+    // The folder of stored statements: the program folder's "Demonstrativos", with a final "/".
+    static std::string pastaDemonstrativosArmazenados();
+
+    // ------------------------------------------------------------ lists
+    // Rows of the valid stored statements (in name order).
+    std::shared_ptr<ColecaoDemonstrativosLista> obterListaDemonstrativosArmazenados();
+    bool existeAlgumDemonstrativoArmazenado();
+    // Rows of the valid backup copies in the eight-digit subfolders of pasta.
+    std::shared_ptr<ColecaoDemonstrativosLista> obterListaCopiasSeguranca(const std::string& pasta);
+    // Rows of the valid stored statements of pasta whose CNPJ root is that of CNPJ, without the
+    // statement the running command closed.
+    std::shared_ptr<ColecaoDemonstrativosLista> obterListaDemonstrativosGravadosCNPJ8(const std::string& pasta,
+                                                                                    bool qualquerVersao,
+                                                                                    const std::string& CNPJ);
+    // A row from the file's first two records; nothing when a field cannot be read.
+    std::shared_ptr<V_DemonstrativoLista> obterDadosDemonstrativoLista(const std::string& texto,
+                                                                       const std::string& versao,
+                                                                       const std::string& nomeArquivo);
+    // The same from a copy of the previous program version (no periodicity field).
+    std::shared_ptr<V_DemonstrativoLista> obterDadosDemonstrativoListaVersaoMS(const std::string& texto,
+                                                                               const std::string& versao,
+                                                                               const std::string& nomeArquivo);
+    // True when a valid stored statement of the key's identity exists; the branch digits of the
+    // CNPJ may differ (any establishment of the company root counts). nomeArquivo receives its
+    // path (the folder alone when none).
+    bool existeDemonstrativo(const V_DemonstrativoChave& chave, std::string& nomeArquivo);
+    // "name - CNPJ: ..., Periodicidade ..., MM/AAAA, type" of the statement in a file; "" on failure.
+    std::string obterChaveDemonstrativo(const std::string& nomeArquivo);
+
+    // ------------------------------------------------------------ checks
+    // Check value, first line "DEM" with the file acronym, and the path: the file's own name in
+    // the folder of stored statements. versao receives the development version.
+    bool validaArquivoDemonstrativoArmazenado(const std::string& nomeArquivo, const std::string& texto,
+                                              std::string& versao);
+    // The folder is the folder of stored statements (compared canonically) and the name is
+    // exactly the one the first record gives.
+    bool validaNomeComConteudoArquivoArmazenado(const std::string& nomeArquivo, const std::string& texto);
+    bool validaArquivoCopiaSeguranca(const std::string& nomeArquivo, const std::string& texto, std::string& versao);
+    bool validaNomeComConteudoCopiaSeguranca(const std::string& nomeArquivo, const std::string& texto);
+    bool validaArquivoCopiaSegurancaVersaoMS(const std::string& nomeArquivo, const std::string& texto,
+                                             std::string& versao);
+    bool validaNomeComConteudoCopiaSegurancaVersaoMS(const std::string& nomeArquivo, const std::string& texto);
+    // Syntax of a stored-file name.
+    bool validaNomeArquivoArmazenado(const std::string& nomeArquivo, bool qualquerVersao);
+    // Syntax of a backup, delivery or receipt name (tipoNome "A") or of a delivery folder ("D").
+    bool validaNomeDiretorioArquivo(const std::string& nomeArquivo, const std::string& tipoNome,
+                                    const std::string& extensao, bool qualquerVersao);
+    bool validaNomeDiretorioArquivoVersaoMS(const std::string& nomeArquivo, const std::string& tipoNome,
+                                            const std::string& extensao, bool qualquerVersao);
 
 private:
+    bool validaPrimeiraLinhaArquivo(const std::string& texto, std::string_view tipo, std::string& versao) const;
+    bool validaPrimeiraLinhaCopiaSegurancaVersaoMS(const std::string& texto, std::string_view tipo,
+                                                   std::string& versao) const;
+    // The key of a special situation ("NORMAL" for 0); nothing for an unknown identifier.
+    std::optional<std::string> chaveSituacao(const std::string& situacao);
+    // A situation part of a name is a key the situation list knows.
+    bool situacaoValida(std::string_view parte);
+    std::shared_ptr<ColecaoDemonstrativosLista> listarArmazenados(bool primeiroBasta);
+
+    class Carga;  // the replay of one file's records (P_Demonstrativo_Carga.cpp)
+
     Rastro mRastro{"P_Demonstrativo"};
     std::shared_ptr<S_BancoDeDados> mServicoBancoDeDados;
     std::shared_ptr<S_CNPJ> mServicoCNPJ;
@@ -74,7 +257,8 @@ private:
     std::shared_ptr<S_Drive> mServicoDrive;
     std::shared_ptr<S_Calendario> mServicoCalendario;
     std::shared_ptr<S_Arquivo> mServicoArquivo;
-    std::shared_ptr<S_Demonstrativo> mServicoDemonstrativo;
+    // Held weakly: the statement service holds this one.
+    std::weak_ptr<S_Demonstrativo> mServicoDemonstrativo;
     std::shared_ptr<S_Produto> mServicoProdutos;
     std::shared_ptr<S_Credito> mServicoCreditos;
     std::shared_ptr<S_Ficha> mServicoFicha;
@@ -85,6 +269,9 @@ private:
     std::shared_ptr<S_Calculo> mServicoCalculo;
     std::shared_ptr<S_Retido> mServicoRetidos;
     std::shared_ptr<S_Receita> mServicoReceitas;
+    std::shared_ptr<S_Perfil> mServicoPerfil;
+    std::function<std::string()> mAbertoNoContexto;
+    std::string mCaminhoDemonstrativosArmazenados;
 };
 
 }  // namespace zezav

@@ -1,0 +1,72 @@
+#pragma once
+// The statement service's calls into the layers above it. The verification, the delivery file
+// and the import live in libraries that link the statement library, not the other way round,
+// so the service reaches them through these interfaces. Each layer implements its interface
+// and plugs it in from the wiring routine it registers with F_Servicos::registrarCamada:
+//
+//     void ligarVerificacao(F_Servicos& servicos) {
+//         servicos.Demonstrativo()->Verificacao(std::make_shared<VerificacaoDemonstrativo>(...));
+//     }
+//     F_Servicos::registrarCamada("verificacao", &ligarVerificacao);
+//
+// While a door is empty (its layer is not linked or not registered) the service answers the
+// operation with a failure and message cMSG_OPERACAO_INDISPONIVEL, never with success.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Colecao.h"
+#include "statement/V_DemonstrativoLista.h"
+
+namespace zezav {
+
+class Demonstrativo;
+class E_ListaPendencias;
+class E_Parametros;
+class IJanelaProgresso;
+// The import pending-item list, defined by the import layer; the service passes it through.
+class E_ListaPendenciasImportacao;
+
+// Verification of a statement (pending items of every sheet of its profile).
+class IVerificacaoDemonstrativo {
+public:
+    virtual ~IVerificacaoDemonstrativo() = default;
+    // Creates a new list for the statement's months, runs the checker of every sheet of the
+    // profile while moving the progress from 0 to 100, hands the list back in lista; True when
+    // it holds neither an error nor a warning.
+    virtual bool verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
+                                     std::shared_ptr<E_ListaPendencias>& lista) = 0;
+};
+
+// The delivery file.
+class IEntregaDemonstrativo {
+public:
+    virtual ~IEntregaDemonstrativo() = default;
+    // Writes the delivery file destino from the stored file origem and the verification's
+    // parameters (one per month), checks it again and reports the outcome by its own messages.
+    virtual bool gerarArquivoEntregaZOV(const std::string& origem, const std::string& destino,
+                                        IJanelaProgresso& progresso,
+                                        const Colecao<std::shared_ptr<E_Parametros>>& parametros) = 0;
+    // The valid delivery files under a folder (or on a removable drive), as list rows.
+    virtual std::shared_ptr<ColecaoDemonstrativosLista> obterListaDemonstrativosGravadosEntregaZOV(
+        const std::string& pasta, bool qualquerVersao) = 0;
+};
+
+// The import of a file in the delivery layout.
+class IImportacaoDemonstrativo {
+public:
+    virtual ~IImportacaoDemonstrativo() = default;
+    // The structure check: nomeArquivoCriado receives the stored file the import would create.
+    // True when no pending item was found.
+    virtual bool validarImportacaoFaseI(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
+                                        std::string& nomeArquivoCriado) = 0;
+    // Builds, checks, loads and saves the statement; demonstrativo receives it.
+    virtual bool importarDemonstrativo(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
+                                       std::unique_ptr<Demonstrativo>& demonstrativo) = 0;
+};
+
+// Message shown when an operation's layer is not in the program.
+inline constexpr std::string_view cMSG_OPERACAO_INDISPONIVEL = "004100";
+
+}  // namespace zezav

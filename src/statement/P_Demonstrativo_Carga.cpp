@@ -1,0 +1,372 @@
+// Loading a stored statement: the statement is built again from its first record, then every
+// record is replayed into the content of its sheet while the contents are in loading mode (no
+// range check, no listener, no recalculation: calculated lines keep the values saved).
+
+#include <filesystem>
+
+#include "core/ICaixaMensagem.h"
+#include "core/S_Mensagem.h"
+#include "model/E_FichaCredito.h"
+#include "model/E_FichaIdentificacao.h"
+#include "model/E_FichaGenColsProduto.h"
+#include "model/E_FichaGenericoColunas.h"
+#include "model/E_FichaRetido.h"
+#include "model/E_FichaSelecaoProdutos.h"
+#include "model/S_Ficha.h"
+#include "reference/S_CNPJ.h"
+#include "reference/S_Calendario.h"
+#include "reference/S_Credito.h"
+#include "reference/S_Produto.h"
+#include "reference/S_Receita.h"
+#include "statement/FichasProduto.h"
+#include "statement/LayoutsDemonstrativo.h"
+#include "statement/P_Demonstrativo.h"
+#include "statement/P_DemonstrativoInterno.h"
+
+namespace fs = std::filesystem;
+
+namespace zezav {
+
+namespace {
+
+// A record that cannot be loaded as it stands; the load stops and names it.
+struct RegistroRecusado {
+    std::string motivo;
+};
+
+[[noreturn]] void recusar(std::string motivo) { throw RegistroRecusado{std::move(motivo)}; }
+
+std::string numeroObrigatorio(const RegistroLido& r, std::string_view campo) {
+    auto n = r.numero(campo);
+    if (!n) recusar("o campo " + std::string(campo) + " não traz um número");
+    return *n;
+}
+
+int inteiroObrigatorio(const RegistroLido& r, std::string_view campo) {
+    auto n = r.inteiro(campo);
+    if (!n) recusar("o campo " + std::string(campo) + " não traz um número");
+    return std::stoi(*n);
+}
+
+}  // namespace
+
+// The replay of one file's records into a statement being loaded.
+class P_Demonstrativo::Carga {
+public:
+    Carga(P_Demonstrativo& p, Demonstrativo& d) : mP(p), mD(d) {
+        mAnoMes = interno::valorInteiro(d.MesAno());
+        if (d.Meses() && d.Meses()->Count() > 0) mPrimeiroMes = d.Meses()->Item(1)->NumeroMes();
+    }
+
+    void registro(const std::string& tipo, const std::string& texto, const std::string& anterior) {
+        const std::string numero(aparar(std::string_view(tipo).substr(1)));
+        switch (familiaRegistroPorFicha(numero)) {
+        case FamiliaRegistro::DadosIniciais: dadosIniciais(texto); break;
+        case FamiliaRegistro::DadosCadastrais: dadosCadastrais(texto); break;
+        case FamiliaRegistro::RepresentanteResponsavel: representante(texto); break;
+        case FamiliaRegistro::CadastroProduto: cadastroProduto(numero, texto); break;
+        case FamiliaRegistro::CalculoProduto: calculoProduto(numero, texto, anterior); break;
+        case FamiliaRegistro::ListaCredito: credito(numero, texto); break;
+        case FamiliaRegistro::ControleCredito: controleCredito(numero, texto); break;
+        case FamiliaRegistro::Retido: retido(numero, texto); break;
+        case FamiliaRegistro::LinhaFicha:
+        case FamiliaRegistro::Nenhuma: linhaFicha(numero, texto); break;
+        }
+    }
+
+private:
+    template <class C>
+    C& conteudo(const std::string& numero) {
+        auto* c = dynamic_cast<C*>(mD.ConteudoFicha(numero));
+        if (!c) recusar("o demonstrativo não tem a ficha " + numero);
+        return *c;
+    }
+
+    // Month index (1 = the period's first month) of a record's month, inside the content's months.
+    int indiceMes(int numeroMes, int mesesConteudo) const {
+        const int m = numeroMes - mPrimeiroMes + 1;
+        if (m < 1 || m > mesesConteudo) recusar("o mês " + std::to_string(numeroMes) + " está fora do período");
+        return m;
+    }
+
+    static void gravar(E_FichaGenericoColunas& loja, int mes, int coluna, int linha, const std::string& valor) {
+        if (mes < 1 || mes > loja.Meses() || coluna < 1 || coluna > loja.Colunas() || linha < 1 || linha > loja.Linhas())
+            recusar("a célula " + chaveCelula(mes, coluna, linha) + " não existe na ficha");
+        bool ok = true;
+        loja.Valores(mes, coluna, linha, valor, ok);
+    }
+
+    void informar(std::string_view codigo, const std::string& texto) const {
+        if (mP.mServicoMensagem)
+            mP.mServicoMensagem->exibeMensagemErro(std::string(codigo), Botao::cOK_APENAS | Botao::cINFORMACAO, {}, texto);
+    }
+
+    void dadosIniciais(const std::string& texto) {
+        RegistroLido r(layoutRegistro(FamiliaRegistro::DadosIniciais), texto);
+        auto& c = conteudo<E_FichaDadosIniciais>(std::string(S_Ficha::cDadosIniciais));
+        auto situacao = r.inteiro("SituacaoEspecial");
+        if (!situacao) recusar("o campo SituacaoEspecial não traz um número");
+        c.CNPJ(r.texto("CNPJ"));
+        c.Periodicidade(r.texto("Periodicidade"));
+        c.MesAno(r.texto("MesAno"));
+        // Written on the content itself: the month list stays the one the build made.
+        c.PeriodoInicial(r.texto("PeriodoInicial"));
+        c.PeriodoFinal(r.texto("PeriodoFinal"));
+        c.Tipo(r.texto("Tipo"));
+        c.SituacaoEspecial(*situacao);
+        c.DataSituacaoEspecial(r.texto("DataSituacaoEspecial"));
+        c.InclusaoSimples(r.texto("InclusaoSimples"));
+        c.DataInclusao(r.texto("DataInclusao"));
+        c.Desenquadramento(r.texto("Desenquadramento"));
+        c.DataDesenquadramento(r.texto("DataDesenquadramento"));
+        c.NumeroReciboRetificador(r.texto("NumeroReciboRetificador"));
+        c.MetodoDeterminacaoCreditos(r.aparado("MetodoDeterminacaoCreditos"));
+        mAnoMes = interno::valorInteiro(c.MesAno());
+    }
+
+    void dadosCadastrais(const std::string& texto) {
+        RegistroLido r(layoutRegistro(FamiliaRegistro::DadosCadastrais), texto);
+        auto& c = conteudo<E_FichaDadosCadastrais>(std::string(S_Ficha::cDadosCadastrais));
+        for (const auto& campo : E_FichaDadosCadastrais::campos()) {
+            std::string valor;
+            if (campo.nome == "NaturezaJuridica") valor = naturezaJuridica(r.texto(campo.nome));
+            // The economic activity is not kept by the program.
+            else if (campo.nome == "AtividadeEconomica") valor = "0000000";
+            else valor = r.aparado(campo.nome);
+            (c.*campo.gravar)(valor);
+        }
+    }
+
+    // The legal nature's code when the table still holds it valid at the statement's month;
+    // otherwise "" and, for a code that was given, the information message.
+    std::string naturezaJuridica(const std::string& campo) {
+        const std::string codigo(aparar(campo));
+        if (codigo.empty()) return {};
+        auto natureza = interno::cnpj(mP.mServicoCNPJ).obtemNaturezaJuridicaPorCodigo(codigo);
+        if (!natureza) {
+            informar(cMSG_NATUREZA_INVALIDA, campo);
+            return {};
+        }
+        if (!natureza->validade().valeEm(mAnoMes)) {
+            informar(cMSG_NATUREZA_INVALIDA, natureza->codigo() + " - " + natureza->Descricao());
+            return {};
+        }
+        return natureza->codigo();
+    }
+
+    void representante(const std::string& texto) {
+        RegistroLido r(layoutRegistro(FamiliaRegistro::RepresentanteResponsavel), texto);
+        auto& c = conteudo<E_FichaDadosRepresResp>(std::string(S_Ficha::cDadosRepresentanteResponsavel));
+        for (const auto& campo : E_FichaDadosRepresResp::campos()) (c.*campo.gravar)(r.aparado(campo.nome));
+    }
+
+    std::shared_ptr<Produto> produtoDaTabela(const FichasProduto& p, const std::string& codigo) {
+        if (!mP.mServicoProdutos) mP.mServicoProdutos = std::make_shared<S_Produto>();
+        return mP.mServicoProdutos->obterProdutoPorCodigo(p.tabela, codigo);
+    }
+
+    void cadastroProduto(const std::string& numero, const std::string& texto) {
+        RegistroLido r(layoutRegistro(FamiliaRegistro::CadastroProduto), texto);
+        const std::string codigo = r.texto("Codigo");
+        auto produto = produtoDaTabela(*fichasProduto(numero), codigo);
+        if (!produto) {
+            informar(cMSG_PRODUTO_INVALIDO, codigo);
+            return;
+        }
+        if (!produto->validade().valeEm(mAnoMes)) {
+            informar(cMSG_PRODUTO_INVALIDO, produto->codigo() + " - " + produto->Descricao());
+            return;
+        }
+        if (!conteudo<E_FichaSelecaoProdutos>(numero).CarregarProduto(produto))
+            recusar("o produto " + codigo + " aparece duas vezes na ficha");
+    }
+
+    void calculoProduto(const std::string& numero, const std::string& texto, const std::string& anterior) {
+        const FichasProduto& ligacao = *fichasProduto(numero);
+        auto& calculo = conteudo<E_FichaGenColsProduto>(numero);
+        if (anterior != numero) {
+            // First record of the sheet: its rows come from the registered products.
+            if (auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(mD.ConteudoFicha(ligacao.cadastro)))
+                cadastro->AtualizarOuvidores(numero);
+        }
+        RegistroLido r(layoutRegistro(FamiliaRegistro::CalculoProduto), texto);
+        const std::string codigo = r.texto("Codigo");
+        auto daTabela = produtoDaTabela(ligacao, codigo);
+        // A product no longer valid was dropped from its registration sheet: so are its values.
+        if (!daTabela || !daTabela->validade().valeEm(mAnoMes)) return;
+        if (calculo.ObjetoUnicoTela().Count() == 0) recusar("o produto " + codigo + " não está registrado na ficha");
+        auto& loja = *calculo.ObjetoUnicoTela().Item(1);
+        auto produto = calculo.fichaProduto(daTabela->codigo());
+        if (!produto) recusar("o produto " + codigo + " não está registrado na ficha");
+        int linha = 0;
+        for (int k = 1; k <= loja.Produtos()->Count(); ++k)
+            if (loja.Produtos()->Item(k)->codigo() == produto->codigo()) {
+                linha = k;
+                break;
+            }
+        const int inicio = S_Produto::determinaMesInicialProduto(std::to_string(produto->InicioValidade()),
+                                                                 S_Calendario::ObterAnoMesDeData(mD.PeriodoInicial()));
+        const int mes = indiceMes(inteiroObrigatorio(r, "Mes") - inicio + 1, loja.Meses());
+        const char* campos[] = {"VendasValor", ligacao.porUnidade() ? "VendasQuantidade" : "BaseCalculo", "Aliquota",
+                                "ValorApurado"};
+        for (int c = 1; c <= loja.Colunas() && c <= 4; ++c)
+            gravar(loja, mes, c, linha, numeroObrigatorio(r, campos[c - 1]));
+    }
+
+    void credito(const std::string& numero, const std::string& texto) {
+        RegistroLido r(layoutRegistro(FamiliaRegistro::ListaCredito), texto);
+        auto& lista = conteudo<E_FichaCredito>(numero);
+        auto c = std::make_shared<E_Credito>();
+        c->Ficha(numero);
+        c->Ano(r.texto("Ano"));
+        c->CNPJSucedida(r.aparado("CNPJSucedida"));
+        c->ContribuicaoAdicionada(numeroObrigatorio(r, "ContribuicaoAdicionada"));
+        c->ContribuicaoDiferida(numeroObrigatorio(r, "ContribuicaoDiferida"));
+        c->CreditoAdicionado(numeroObrigatorio(r, "CreditoAdicionado"));
+        c->CreditoApuradoMes(numeroObrigatorio(r, "CreditoApuradoMes"));
+        c->CreditoApuradoTotal(numeroObrigatorio(r, "CreditoApuradoTotal"));
+        c->CreditoDescontado(numeroObrigatorio(r, "CreditoDescontado"));
+        c->CreditoDiferidoMesesAnteriores(numeroObrigatorio(r, "CreditoDiferidoMesesAnteriores"));
+        c->CreditoDiferidoMes(numeroObrigatorio(r, "CreditoDiferidoMes"));
+        c->SaldoDisponivel(numeroObrigatorio(r, "SaldoDisponivel"));
+        c->DataEvento(r.texto("DataEvento"));
+        const std::string evento = r.texto("IDEvento");
+        if (!evento.empty()) {
+            auto id = r.inteiro("IDEvento");
+            if (!id) recusar("o campo IDEvento não traz um número");
+            c->IDEvento(*id);
+            c->Evento(interno::cnpj(mP.mServicoCNPJ).obterDescricaoSituacaoEspecialCreditoPorID(std::stoi(*id)));
+        }
+        c->Mes(r.texto("Mes"));
+        c->Ordem(std::to_string(inteiroObrigatorio(r, "Ordem")));
+        c->CodTipoCredito(r.aparado("CodTipoCredito"));
+        if (!mP.mServicoCreditos) mP.mServicoCreditos = std::make_shared<S_Credito>();
+        if (auto tipo = mP.mServicoCreditos->obterTipoCreditoPorCodigo(c->CodTipoCredito())) {
+            c->TipoCredito(tipo->Descricao());
+            c->OrigemCredito(tipo->Origem());
+            c->RegimeApuracao(tipo->RegimeApuracao());
+        }
+        int posicao = 1;
+        lista.InserirCredito(c, posicao);
+        if (posicao < 1) recusar("a ficha " + numero + " já tem um crédito com a mesma chave");
+    }
+
+    void retido(const std::string& numero, const std::string& texto) {
+        RegistroLido r(layoutRegistro(FamiliaRegistro::Retido), texto);
+        auto& lista = conteudo<E_FichaRetido>(numero);
+        auto c = std::make_shared<E_Retido>();
+        c->Ficha(numero);
+        c->Ordem(std::to_string(inteiroObrigatorio(r, "Ordem")));
+        c->CNPJPagadora(r.texto("CNPJPagadora"));
+        c->CodReceita(r.texto("CodReceita"));
+        if (!mP.mServicoReceitas) mP.mServicoReceitas = std::make_shared<S_Receita>();
+        if (auto receita = mP.mServicoReceitas->obterReceitaPorCodigo(c->CodReceita()))
+            c->TipoReceita(receita->codigo() + " - " + receita->Descricao());
+        c->BaseCalculo(numeroObrigatorio(r, "BaseCalculo"));
+        c->PisPasepRetido(numeroObrigatorio(r, "PisPasepRetido"));
+        c->CofinsRetida(numeroObrigatorio(r, "CofinsRetida"));
+        int posicao = 1;
+        lista.InserirRetido(c, posicao);
+        if (posicao < 1) recusar("a ficha " + numero + " recusou o registro");
+    }
+
+    void controleCredito(const std::string& numero, const std::string& texto) {
+        RegistroLido r(layoutRegistro(FamiliaRegistro::ControleCredito), texto);
+        auto& loja = conteudo<E_FichaGenericoColunas>(numero);
+        const int bloco = inteiroObrigatorio(r, "Bloco");
+        const int mes = indiceMes(inteiroObrigatorio(r, "Mes"), loja.Meses());
+        const int coluna = inteiroObrigatorio(r, "Coluna");
+        if (bloco < 1 || bloco > 8) recusar("o bloco " + std::to_string(bloco) + " não existe na ficha");
+        for (int k = 1; k <= cLINHAS_BLOCO_CONTROLE; ++k)
+            gravar(loja, mes, coluna, bloco * 100 + k, numeroObrigatorio(r, campoLinha(k)));
+    }
+
+    void linhaFicha(const std::string& numero, const std::string& texto) {
+        // A line sheet the profile does not hold (the profile tables changed) is left out.
+        auto* loja = dynamic_cast<E_FichaGenericoColunas*>(mD.ConteudoFicha(numero));
+        if (!loja) return;
+        RegistroLido r(layoutRegistro(FamiliaRegistro::LinhaFicha), texto);
+        const int mes = indiceMes(inteiroObrigatorio(r, "Mes"), loja->Meses());
+        const int coluna = inteiroObrigatorio(r, "Coluna");
+        const int linhas = loja->Linhas();
+        for (int l = 1; l <= cLINHAS_REGISTRO_FICHA; ++l) {
+            const std::string valor = numeroObrigatorio(r, campoLinha(l));
+            if (l <= linhas) {
+                gravar(*loja, mes, coluna, l, valor);
+            } else if (Decimal::ler(valor).value_or(Decimal()) != Decimal()) {
+                // An amount in a line the sheet does not have would be lost without a word.
+                recusar("a linha " + std::to_string(l) + " traz valor, mas a ficha tem " + std::to_string(linhas) +
+                        " linhas");
+            }
+        }
+    }
+
+    P_Demonstrativo& mP;
+    Demonstrativo& mD;
+    long mAnoMes = 0;
+    int mPrimeiroMes = 1;
+};
+
+std::unique_ptr<Demonstrativo> P_Demonstrativo::carregar(const std::string& nomeArquivo) {
+    return protegido<std::unique_ptr<Demonstrativo>>("P_Demonstrativo - carregar", nullptr, [&]() -> std::unique_ptr<Demonstrativo> {
+        std::error_code ec;
+        if (!fs::is_regular_file(nomeArquivo, ec)) {
+            if (mServicoMensagem)
+                mServicoMensagem->exibeMensagemErro(std::string(cMSG_ARQUIVO_NAO_ENCONTRADO),
+                                                    Botao::cOK_APENAS | Botao::cCRITICO);
+            return nullptr;
+        }
+        S_BancoDeDados& banco = interno::banco(mServicoBancoDeDados, mServicoArquivo);
+        const std::string texto = banco.lerArquivo(nomeArquivo);
+        if (texto.empty()) return nullptr;
+        std::string versao;
+        if (!validaArquivoDemonstrativoArmazenado(nomeArquivo, texto, versao)) return nullptr;
+
+        // The records: every piece of the text that ends in CR LF; the first is the header.
+        std::vector<std::string> registros;
+        for (std::size_t inicio = 0;;) {
+            auto fim = texto.find(S_Arquivo::cFIM_LINHA, inicio);
+            if (fim == std::string::npos) break;
+            registros.push_back(texto.substr(inicio, fim - inicio));
+            inicio = fim + S_Arquivo::cFIM_LINHA.size();
+        }
+        if (registros.size() < 2) return nullptr;
+
+        RegistroLido r01(layoutRegistro(FamiliaRegistro::DadosIniciais), registros[1]);
+        auto semZeros = [&](std::string_view campo) { return r01.inteiro(campo).value_or(r01.texto(campo)); };
+        auto demonstrativo = fabricaDemonstrativo().Construir(
+            r01.texto("PeriodoInicial"), r01.texto("PeriodoFinal"), semZeros("QualificacaoPJ"), semZeros("TipoEntidade"),
+            r01.texto("RegimeApuracao"), r01.texto("RegimeApuracaoCreditosImportacao"),
+            r01.texto("AliquotasDiferenciadasContribuinte"), r01.texto("AliquotasDiferenciadasSubstituto"),
+            r01.texto("AliquotasUnidadeProdutoContribuinte"), r01.texto("AliquotasUnidadeProdutoSubstituto"),
+            r01.texto("AdicaoContribuicaoDiferida"), r01.texto("DiferimentoContribuicao"),
+            r01.texto("CreditosTransferidosSucedidas"), r01.texto("ContribuicoesCreditosDifSucedidas"),
+            r01.texto("DescontoCreditosTransferidosSucedidas"));
+        if (!demonstrativo) return nullptr;
+
+        demonstrativo->Carregando(true);
+        Carga carga(*this, *demonstrativo);
+        std::string anterior;
+        for (std::size_t n = 1; n < registros.size() && !registros[n].empty() && registros[n][0] == 'R'; ++n) {
+            const std::string tipo = registros[n].substr(0, 4);
+            try {
+                carga.registro(tipo, registros[n], anterior);
+            } catch (const RegistroRecusado& recusa) {
+                depurar("P_Demonstrativo - carregar - registro " + std::to_string(n + 1) + " " + tipo + ": " + recusa.motivo);
+                if (mServicoMensagem)
+                    mServicoMensagem->exibeMensagemErro(std::string(cMSG_REGISTRO_RECUSADO),
+                                                        Botao::cOK_APENAS | Botao::cCRITICO, {},
+                                                        fs::path(nomeArquivo).filename().string(),
+                                                        std::to_string(n + 1), std::string(aparar(tipo)), recusa.motivo);
+                return nullptr;
+            }
+            anterior = std::string(aparar(std::string_view(tipo).substr(1)));
+        }
+        demonstrativo->Carregando(false);
+        demonstrativo->nomeArquivo(nomeArquivo);
+        banco.abrirArquivo(nomeArquivo);
+        return demonstrativo;
+    });
+}
+
+}  // namespace zezav

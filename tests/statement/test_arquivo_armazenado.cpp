@@ -1,0 +1,340 @@
+// The stored statement file: its records, saving and loading back, and its checks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "comum/DemonstrativoGrande.h"
+#include "core/S_Arquivo.h"
+#include "core/Texto.h"
+#include "core/ValorVerificacao.h"
+#include "model/PerfisDistribuidos.h"
+#include "reference/S_CNPJ.h"
+#include "statement/AmbienteDemonstrativo.h"
+#include "statement/LayoutsDemonstrativo.h"
+
+namespace zezav::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file's lines as Windows-1252 bytes: every CR LF-terminated line, then the last line.
+std::vector<std::string> linhas(const std::string& bytes) {
+    std::vector<std::string> r;
+    std::size_t inicio = 0;
+    for (auto f = bytes.find("\r\n"); f != std::string::npos; f = bytes.find("\r\n", inicio)) {
+        r.push_back(bytes.substr(inicio, f - inicio));
+        inicio = f + 2;
+    }
+    r.push_back(bytes.substr(inicio));
+    return r;
+}
+
+// The text re-signed: a hand edit that keeps the check value right.
+std::string reassinar(const std::string& bytes) {
+    const auto fim = bytes.rfind("\r\n") + 2;
+    const std::string corpo = bytes.substr(0, fim);
+    return corpo + formatarValorVerificacao(crc32Bytes(corpo));
+}
+
+class ArquivoArmazenado : public AmbienteDemonstrativo {
+protected:
+    std::unique_ptr<Demonstrativo> criar(const V_DemonstrativoChave& chave) {
+        auto d = servico->criar(chave);
+        EXPECT_TRUE(d);
+        return d;
+    }
+    Preenchimento preencherTudo(Demonstrativo& d, int creditos = 200, int retidos = 100, int produtosPorFicha = 1000) {
+        return preencher(d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(), creditos, retidos,
+                         produtosPorFicha);
+    }
+    std::string bytes(const Demonstrativo& d) { return lerBytes(d.nomeArquivo()); }
+};
+
+TEST_F(ArquivoArmazenado, NovoDemonstrativoMensalCabecalhoRegistrosEValorDeVerificacao) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    const std::string b = bytes(*d);
+    const auto l = linhas(b);
+    ASSERT_GE(l.size(), 5u);
+    const auto& ctx = contextoTabelas();
+    EXPECT_EQ(l[0], "DEM" + ctx.siglaNomeArquivo + paraWindows1252(ajustarLargura(ctx.tipoCompilacao, 30)) + ctx.dataVersao +
+                        ctx.versaoDesenvolvimento);
+    // R01 field by field: codes and dates zero-padded, the statement type "0", no receipt.
+    EXPECT_EQ(l[1], "R01 11222333000181" "1" "200906" "20090601" "20090630" "0" "00" "00000000" "0" "00000000"
+                    "0000000000" "01" "00" "0" "00000000" "2" "1" "111111111" " ");
+    EXPECT_EQ(l[2].size(), 670u);
+    EXPECT_EQ(l[2].substr(0, 18), "R02 11222333000181");
+    EXPECT_EQ(l[2].substr(172, 7), "0000000");
+    EXPECT_EQ(l[2].substr(555, 115), std::string(115, ' '));
+    EXPECT_EQ(l[3].size(), 631u);
+    EXPECT_EQ(l[3].substr(0, 4), "R03 ");
+
+    // One record per month and column of each line sheet, eight per column of 14 and 24; the
+    // lists without records give none.
+    std::map<std::string, int> porTipo;
+    for (std::size_t i = 4; i + 1 < l.size(); ++i) {
+        ++porTipo[l[i].substr(0, 4)];
+        EXPECT_EQ(l[i].size(), 508u) << l[i].substr(0, 4);
+    }
+    for (const auto& e : d->Perfil()->Fichas()) {
+        const std::string& n = e.valor->Numero();
+        const int colunas = e.valor->conteudo()->Colunas();
+        switch (familiaRegistroPorFicha(n)) {
+        case FamiliaRegistro::LinhaFicha: EXPECT_EQ(porTipo[tipoRegistroFicha(n)], colunas) << n; break;
+        case FamiliaRegistro::ControleCredito: EXPECT_EQ(porTipo[tipoRegistroFicha(n)], 8 * colunas) << n; break;
+        case FamiliaRegistro::CadastroProduto:
+        case FamiliaRegistro::CalculoProduto:
+        case FamiliaRegistro::ListaCredito:
+        case FamiliaRegistro::Retido: EXPECT_EQ(porTipo.count(tipoRegistroFicha(n)), 0u) << n; break;
+        default: break;
+        }
+    }
+    // The last line: ten digits, no line end, the check value of everything before it.
+    ASSERT_EQ(l.back().size(), 10u);
+    EXPECT_EQ(l.back(), formatarValorVerificacao(crc32Bytes(b.substr(0, b.size() - 10))));
+}
+
+TEST_F(ArquivoArmazenado, SemestralNumeraOsMesesDoCalendarioERetificadorGravaORecibo) {
+    auto chave = chaveSemestral();
+    chave.MesAno("200912");
+    chave.PeriodoInicial("20090701");
+    chave.PeriodoFinal("20091231");
+    auto d = criar(chave);
+    ASSERT_TRUE(d);
+    std::vector<std::string> meses;
+    for (const auto& l : linhas(bytes(*d)))
+        if (l.substr(0, 4) == "R06A" && l.substr(6, 2) == "01") meses.push_back(l.substr(4, 2));
+    EXPECT_EQ(meses, (std::vector<std::string>{"07", "08", "09", "10", "11", "12"}));
+
+    d->DadosIniciais()->NumeroReciboRetificador("1234567");
+    ASSERT_TRUE(d->salvar());
+    EXPECT_EQ(linhas(bytes(*d))[1].substr(61, 10), "0000000000");  // an original rectifies nothing
+    d->Tipo("1");
+    ASSERT_TRUE(d->salvar());
+    EXPECT_EQ(linhas(bytes(*d))[1].substr(41, 1), "1");
+    EXPECT_EQ(linhas(bytes(*d))[1].substr(61, 10), "0001234567");
+}
+
+TEST_F(ArquivoArmazenado, DemonstrativoCompletoVoltaIgualEGravaOsMesmosBytes) {
+    auto d = criar(chaveSemestral());
+    ASSERT_TRUE(d);
+    const auto p = preencherTudo(*d);
+    EXPECT_GT(p.produtos, 40);
+    EXPECT_EQ(p.creditos, 200);
+    EXPECT_EQ(p.retidos, 100);
+    ASSERT_TRUE(d->salvar());
+    const std::string primeira = bytes(*d);
+    const auto antes = retrato(*d);
+
+    auto lido = servico->obtemDemonstrativo(d->nomeArquivo());
+    ASSERT_TRUE(lido) << (mensagens().empty() ? "" : mensagens().front());
+    EXPECT_TRUE(mensagens().empty());
+    EXPECT_EQ(primeiraDiferenca(antes, retrato(*lido)), "");
+    for (const auto& e : lido->Perfil()->Fichas()) EXPECT_FALSE(e.valor->conteudo()->Carregando());
+
+    ASSERT_TRUE(lido->salvar());
+    EXPECT_EQ(bytes(*lido), primeira);
+}
+
+TEST_F(ArquivoArmazenado, TodaClassificacaoOferecidaGravaECarregaIgual) {
+    std::vector<PerfilOferecido> perfis;
+    ASSERT_TRUE(lerPerfisOferecidos(perfis));
+    ASSERT_FALSE(perfis.empty());
+    int i = 0;
+    for (const auto& p : perfis) {
+        auto chave = chaveDemonstrativo("11222333" + std::string(i < 10 ? "000" : "00") + std::to_string(i) + "81");
+        ++i;
+        chave.QualificacaoPJ(p.chave.TipoContribuinte());
+        chave.TipoEntidade(p.chave.TipoEntidade());
+        chave.RegimeApuracao(p.chave.Regime());
+        chave.RegimeApuracaoCreditosImportacao(p.chave.RegimeApuracaoCreditosImportacao());
+        chave.CreditosTransferidosSucedidas(p.transferidos);
+        auto d = servico->criar(chave);
+        ASSERT_TRUE(d) << "perfil " << p.numero;
+        preencherTudo(*d, 30, 10, 3);
+        ASSERT_TRUE(d->salvar()) << "perfil " << p.numero;
+        const std::string gravado = bytes(*d);
+        auto lido = servico->obtemDemonstrativo(d->nomeArquivo());
+        ASSERT_TRUE(lido) << "perfil " << p.numero;
+        EXPECT_EQ(primeiraDiferenca(retrato(*d), retrato(*lido)), "") << "perfil " << p.numero;
+        ASSERT_TRUE(lido->salvar());
+        EXPECT_EQ(bytes(*lido), gravado) << "perfil " << p.numero;
+    }
+    EXPECT_TRUE(mensagens().empty());
+}
+
+TEST_F(ArquivoArmazenado, QualquerByteAlteradoRenomeadoOuMovidoERecusado) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    preencherTudo(*d, 20, 10);
+    ASSERT_TRUE(d->salvar());
+    const std::string nome = d->nomeArquivo();
+    const std::string b = bytes(*d);
+    std::string versao;
+    ASSERT_TRUE(persistencia->validaArquivoDemonstrativoArmazenado(nome, deWindows1252(b), versao));
+    EXPECT_EQ(versao, contextoTabelas().versaoDesenvolvimento);
+    // A changed byte anywhere, the check value included.
+    for (std::size_t pos = 0; pos < b.size(); pos += (pos < 200 || pos + 200 > b.size()) ? 1 : 97) {
+        std::string alterado = b;
+        alterado[pos] = static_cast<char>(alterado[pos] == '0' ? '1' : '0');
+        ASSERT_FALSE(persistencia->validaArquivoDemonstrativoArmazenado(nome, deWindows1252(alterado), versao)) << pos;
+    }
+    std::string alterado = b;
+    alterado[b.size() / 2] ^= 0x01;
+    gravarBytes(nome, alterado);
+    EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr);
+    EXPECT_TRUE(mensagens().empty());
+
+    // The intact file under another statement's name, or in another folder.
+    const std::string outro = pastaArmazenados() + "VERIRUZ-11222333000181-1-200907-NORMAL-2.DEM";
+    gravarBytes(outro, b);
+    EXPECT_EQ(servico->obtemDemonstrativo(outro), nullptr);
+    const std::string movido = programa.caminho("Outra/VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM");
+    gravarBytes(movido, b);
+    EXPECT_EQ(servico->obtemDemonstrativo(movido), nullptr);
+    const std::string minusculo = pastaArmazenados() + "VERIRUZ-11222333000181-1-200906-NORMAL-2.dem";
+    gravarBytes(minusculo, b);
+    EXPECT_EQ(servico->obtemDemonstrativo(minusculo), nullptr);
+    EXPECT_TRUE(mensagens().empty());
+    // The same folder spelled another way is the same folder.
+    gravarBytes(nome, b);
+    const std::string outraGrafia = programa.caminho("Demonstrativos/../Demonstrativos//") + fs::path(nome).filename().string();
+    EXPECT_NE(servico->obtemDemonstrativo(outraGrafia), nullptr);
+}
+
+TEST_F(ArquivoArmazenado, ArquivoAusenteOuVazio) {
+    EXPECT_EQ(servico->obtemDemonstrativo(pastaArmazenados() + "VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM"), nullptr);
+    ASSERT_EQ(mensagens().size(), 1u);
+    gravarBytes(pastaArmazenados() + "VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM", "");
+    EXPECT_EQ(servico->obtemDemonstrativo(pastaArmazenados() + "VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM"), nullptr);
+    EXPECT_TRUE(mensagens().empty());
+}
+
+TEST_F(ArquivoArmazenado, RegistroQueNaoCabeNoDemonstrativoRecusaOArquivoENomeiaORegistro) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    const std::string nome = d->nomeArquivo();
+    const std::string original = bytes(*d);
+    const auto l = linhas(original);
+    std::size_t r06a = 0;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i].substr(0, 4) == "R06A") {
+            r06a = i;
+            break;
+        }
+    ASSERT_GT(r06a, 0u);
+    struct Caso {
+        const char* descricao;
+        std::function<std::string(std::string)> alterar;  // the 06A record, changed
+    };
+    const std::vector<Caso> casos{
+        // 06A has 33 lines: an amount in line 35 would be lost.
+        {"valor na linha 35", [](std::string r) { return r.replace(8 + 14 * 34, 14, "00000000012345"); }},
+        {"mês fora do período", [](std::string r) { return r.replace(4, 2, "12"); }},
+        {"coluna inexistente", [](std::string r) { return r.replace(6, 2, "07"); }},
+        {"valor que não é número", [](std::string r) { return r.replace(8, 14, "0000000000ABCD"); }},
+        {"mês em branco", [](std::string r) { return r.replace(4, 2, "  "); }},
+    };
+    for (const auto& c : casos) {
+        auto alterado = l;
+        alterado[r06a] = c.alterar(alterado[r06a]);
+        std::string texto;
+        for (std::size_t i = 0; i + 1 < alterado.size(); ++i) texto += alterado[i] + "\r\n";
+        gravarBytes(nome, reassinar(texto + alterado.back()));
+        EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr) << c.descricao;
+        auto m = mensagens();
+        ASSERT_EQ(m.size(), 1u) << c.descricao;
+        EXPECT_NE(m[0].find("R06A"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find(std::to_string(r06a + 1)), std::string::npos) << m[0];
+    }
+    // A short record is read as padded with blanks: its missing amounts are no numbers.
+    auto curto = l;
+    curto[r06a] = curto[r06a].substr(0, 100);
+    std::string texto;
+    for (std::size_t i = 0; i + 1 < curto.size(); ++i) texto += curto[i] + "\r\n";
+    gravarBytes(nome, reassinar(texto + curto.back()));
+    EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr);
+    EXPECT_EQ(mensagens().size(), 1u);
+    // A line sheet the profile does not hold is left out; the rest loads.
+    std::string extra = original.substr(0, original.rfind("\r\n") + 2) + "R99 0101" + std::string(500, '0') + "\r\n";
+    gravarBytes(nome, reassinar(extra + "0000000000"));
+    EXPECT_NE(servico->obtemDemonstrativo(nome), nullptr);
+    EXPECT_TRUE(mensagens().empty());
+}
+
+TEST_F(ArquivoArmazenado, ValorQueNaoPodeSerGravadoRecusaAGravacaoEPreservaOArquivo) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    const std::string antes = bytes(*d);
+    auto* lista = dynamic_cast<E_FichaCredito*>(d->ConteudoFicha("13A"));
+    ASSERT_NE(lista, nullptr);
+    auto c = std::make_shared<E_Credito>();
+    c->Ficha("13A");
+    c->Ano("2009");
+    c->Mes("06");
+    c->Ordem("1");
+    c->CodTipoCredito("1");
+    int posicao = 0;
+    lista->InserirCredito(c, posicao);
+    ASSERT_GT(posicao, 0);
+    c->SaldoDisponivel("abc");  // a record holds texts unchecked
+    EXPECT_FALSE(d->salvar());
+    auto m = mensagens();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("SaldoDisponivel"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("13A"), std::string::npos) << m[0];
+    EXPECT_EQ(bytes(*d), antes);
+    // A blank amount, quantity or rate is zero, never a shifted record.
+    c->SaldoDisponivel("   ");
+    EXPECT_TRUE(d->salvar());
+    // Closing saves, then releases the profile.
+    EXPECT_TRUE(d->fechar());
+    EXPECT_EQ(d->Perfil(), nullptr);
+}
+
+class Vigencia : public ArquivoArmazenado {
+protected:
+    // The shipped table with the first product's validity ended in December 2008.
+    void encerrarPrimeiroProduto(const std::string& tabela) {
+        std::string texto = deWindows1252(lerBytes(programa.caminhoTabela(tabela)));
+        const auto p = texto.find("<FIM></FIM>");
+        ASSERT_NE(p, std::string::npos);
+        texto.replace(p, 11, "<FIM>12/2008</FIM>");
+        programa.dispor(tabela, texto);
+        servicos.Produto()->recarregarProdutos();
+    }
+};
+
+TEST_F(Vigencia, ProdutoENaturezaSemVigenciaSaoAvisadosERemovidos) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    preencherTudo(*d, 0, 0);
+    auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(d->ConteudoFicha("04A"));
+    ASSERT_NE(cadastro, nullptr);
+    const auto quantos = cadastro->ProdutosSelecionados().Count();
+    const std::string primeiro = cadastro->ProdutosSelecionados().Item(1)->codigo();
+    d->DadosCadastrais()->NaturezaJuridica("9999");  // not in the table
+    ASSERT_TRUE(d->salvar());
+
+    encerrarPrimeiroProduto("ProdutosADContribuinte.xml");
+    auto lido = servico->obtemDemonstrativo(d->nomeArquivo());
+    ASSERT_TRUE(lido);
+    auto m = mensagens();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NE(m[0].find("\"9999\""), std::string::npos) << m[0];
+    EXPECT_NE(m[1].find(primeiro + " - "), std::string::npos) << m[1];
+    EXPECT_EQ(lido->DadosCadastrais()->NaturezaJuridica(), "");
+    auto* lidoCadastro = dynamic_cast<E_FichaSelecaoProdutos*>(lido->ConteudoFicha("04A"));
+    EXPECT_EQ(lidoCadastro->ProdutosSelecionados().Count(), quantos - 1);
+    for (auto calculo : {"09A", "19A"}) {
+        auto* c = dynamic_cast<E_FichaGenColsProduto*>(lido->ConteudoFicha(calculo));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->fichaProduto(primeiro), nullptr) << calculo;
+        EXPECT_EQ(c->ObjetoUnicoTela().Item(1)->Produtos()->Count(), quantos - 1) << calculo;
+    }
+}
+
+}  // namespace
+}  // namespace zezav::teste

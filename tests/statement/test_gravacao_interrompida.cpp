@@ -1,0 +1,102 @@
+// A save killed at any moment leaves the stored file whole: the old statement or the new one,
+// and the loader takes it back with every value.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "comum/DemonstrativoGrande.h"
+#include "core/Texto.h"
+#include "statement/AmbienteDemonstrativo.h"
+
+namespace zezav::teste {
+namespace {
+
+using GravacaoInterrompida = AmbienteDemonstrativo;
+
+TEST_F(GravacaoInterrompida, ProcessoMortoDuranteAGravacaoDeixaOArquivoAntigoOuONovo) {
+    auto d = servico->criar(chaveSemestral());
+    ASSERT_TRUE(d);
+    preencher(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
+    auto* marca = dynamic_cast<E_FichaGenericoColunas*>(d->ConteudoFicha("06A"));
+    ASSERT_NE(marca, nullptr);
+    const std::string nome = d->nomeArquivo();
+
+    // The two versions the saves alternate between, told apart by one cell.
+    auto versao = [&](int v) {
+        bool ok = true;
+        marca->Carregando(true);
+        marca->Valores(1, 1, 1, v == 0 ? "1111,11" : "2222,22", ok);
+        marca->Carregando(false);
+    };
+    std::string texto[2];
+    std::vector<std::string> retratos[2];
+    for (int v = 0; v < 2; ++v) {
+        versao(v);
+        texto[v] = paraWindows1252(*persistencia->gerarTextoArquivo(*d, "DEM"));
+        retratos[v] = retrato(*d);
+    }
+    ASSERT_NE(texto[0], texto[1]);
+
+    // How long one save takes here, to spread the kills over it.
+    versao(0);
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_TRUE(d->salvar());
+    const auto duracao = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio);
+    const long janela = std::max<long>(200, static_cast<long>(duracao.count()) * 3 / 2);
+
+    std::mt19937 sorteio(20090630);
+    int noDisco = 0, novos = 0, antigos = 0;
+    bool carregadas[2] = {false, false};
+    for (int i = 0; i < 30; ++i) {
+        const int alvo = 1 - noDisco;
+        versao(alvo);
+        int canal[2];
+        ASSERT_EQ(pipe(canal), 0);
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            close(canal[0]);
+            const char pronto = 'x';
+            if (write(canal[1], &pronto, 1) != 1) _exit(2);
+            d->salvar();
+            _exit(0);
+        }
+        close(canal[1]);
+        char lido = 0;
+        ASSERT_EQ(read(canal[0], &lido, 1), 1);
+        close(canal[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, janela)(sorteio)));
+        kill(filho, SIGKILL);
+        int estado = 0;
+        waitpid(filho, &estado, 0);
+
+        const std::string agora = lerBytes(nome);
+        ASSERT_TRUE(agora == texto[0] || agora == texto[1]) << "tentativa " << i << ": arquivo com " << agora.size() << " bytes";
+        const int achado = agora == texto[alvo] ? alvo : noDisco;
+        (achado == alvo ? novos : antigos)++;
+        noDisco = achado;
+        // The bytes are those of one whole version; the loader takes each version back whole
+        // (checked the first time each one is met: the same bytes load the same way).
+        if (!carregadas[noDisco]) {
+            auto carregado = servico->obtemDemonstrativo(nome);
+            ASSERT_TRUE(carregado) << "tentativa " << i;
+            ASSERT_EQ(primeiraDiferenca(retrato(*carregado), retratos[noDisco]), "") << "tentativa " << i;
+            carregadas[noDisco] = true;
+        }
+    }
+    EXPECT_TRUE(carregadas[0] && carregadas[1]);
+    EXPECT_TRUE(mensagens().empty());
+    // The stray temporary files of killed saves are no stored statements.
+    EXPECT_EQ(servico->obtemVisaoListaDemonstrativos(S_Demonstrativo::cTipoListaDemonstrativoArmazenado, "", false, "")->Count(), 1);
+    std::cout << "gravações interrompidas: " << antigos << " deixaram o arquivo anterior, " << novos << " o novo\n";
+}
+
+}  // namespace
+}  // namespace zezav::teste
