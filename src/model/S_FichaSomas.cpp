@@ -174,7 +174,8 @@ private:
 };
 
 // Runs a planned rebuild: check, swap, evaluate. False, traced, when it could not be planned
-// (nothing changed) or a total was refused.
+// (nothing changed) or, unless the totals are imposed, when a total was refused. Imposed totals
+// stand whatever their dependents answered, so the rebuild has succeeded all the same.
 template <class Planejar>
 bool reconstruir(const char* rotulo, IFichasDemonstrativo* demonstrativo, bool avaliar, bool impor,
                  Planejar&& planejar) {
@@ -188,7 +189,9 @@ bool reconstruir(const char* rotulo, IFichasDemonstrativo* demonstrativo, bool a
     }
     if (plano.vazio()) return true;
     plano.trocar();
-    return !avaliar || plano.avaliar(impor);
+    if (!avaliar) return true;
+    const bool aceitos = plano.avaliar(impor);
+    return aceitos || impor;
 }
 
 // The records of another credit list of the statement (nothing when it has none).
