@@ -415,8 +415,11 @@ void E_FichaGenericoColunas::removerOuvidorAlteracaoCelula(int mes, int coluna, 
                                                            const E_OuvidorAlteracaoCelula* ouvidor) {
     const std::string chave = chaveCelula(mes, coluna, linha);
     auto lista = colOuvidoresAlteracaoCelulas.Item(chave);
-    if (!lista || !lista->removeOuvidor(ouvidor)) return;
-    if (lista->Ouvidores().Count() == 0) colOuvidoresAlteracaoCelulas.Remove(chave);
+    if (!lista || !lista->removeOuvidor(ouvidor) || lista->Ouvidores().Count() > 0) return;
+    // An emptied list (which tells nobody) is dropped with the others once they are many, so
+    // that a rebuild taking off hundreds of listeners does not index the collection again for
+    // each of them.
+    if (++mListasVazias * 2 > colOuvidoresAlteracaoCelulas.Count()) descartarListasVazias();
 }
 
 void E_FichaGenericoColunas::registrarOuvidor(IConteudoValor& alvo, int mes, int coluna, int linha,
@@ -448,11 +451,22 @@ int E_FichaGenericoColunas::ouvidoresRegistrados() const {
 }
 
 void E_FichaGenericoColunas::removerOuvidoresDaFicha(const std::string& numeroFicha) {
-    for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) {
-        auto lista = colOuvidoresAlteracaoCelulas.Item(i);
-        lista->removeOuvidoresDaFicha(numeroFicha);
-        if (lista->Ouvidores().Count() == 0) colOuvidoresAlteracaoCelulas.Remove(i);
+    bool esvaziou = false;
+    for (const auto& e : colOuvidoresAlteracaoCelulas) {
+        e.valor->removeOuvidoresDaFicha(numeroFicha);
+        esvaziou = esvaziou || e.valor->Ouvidores().Count() == 0;
     }
+    if (esvaziou) descartarListasVazias();
+}
+
+void E_FichaGenericoColunas::descartarListasVazias() {
+    // The lists left are kept in one pass: removing them one by one would index the collection
+    // again after each removal.
+    Colecao<std::shared_ptr<E_ListaOuvidoresAltCel>> restantes;
+    for (const auto& e : colOuvidoresAlteracaoCelulas)
+        if (e.valor->Ouvidores().Count() > 0) restantes.Add(e.valor, e.chave);
+    colOuvidoresAlteracaoCelulas = std::move(restantes);
+    mListasVazias = 0;
 }
 
 bool E_FichaGenericoColunas::avisarOuvidores(int mes, int coluna, int linha) {
@@ -570,6 +584,7 @@ void E_FichaGenericoColunas::fechar() {
     for (auto& operacoes : mOperacoes) operacoes.Limpar();
     // Forgotten, not unwired: the other contents are being closed too.
     mRegistros.clear();
+    mListasVazias = 0;
 }
 
 }  // namespace zezav

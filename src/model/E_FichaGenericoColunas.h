@@ -158,7 +158,8 @@ public:
     // Files a keyed listener, replacing the one already filed under the same key in that cell.
     void inserirOuvidorComChave(int mes, int coluna, int linha, std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor,
                                 const std::string& chaveOuvidor);
-    // Takes that very listener off the cell's list (an emptied list goes too).
+    // Takes that very listener off the cell's list (an emptied list goes too, at the latest
+    // once half the lists are empty).
     void removerOuvidorAlteracaoCelula(int mes, int coluna, int linha,
                                        const E_OuvidorAlteracaoCelula* ouvidor) override;
     // Drops every listener whose owning store has that sheet number, and every list left empty.
@@ -249,6 +250,9 @@ private:
         std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor;
     };
     std::unordered_map<const IOperacao*, std::vector<RegistroOuvidor>> mRegistros;
+    // Listener lists emptied by removerOuvidorAlteracaoCelula and not dropped yet.
+    int mListasVazias = 0;
+    void descartarListasVazias();
 };
 
 }  // namespace zezav
