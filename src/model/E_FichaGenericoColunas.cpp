@@ -444,12 +444,6 @@ void E_FichaGenericoColunas::desligarOuvidores() {
         for (const auto& r : lista) r.alvo->removerOuvidorAlteracaoCelula(r.mes, r.coluna, r.linha, r.ouvidor.get());
 }
 
-int E_FichaGenericoColunas::ouvidoresRegistrados() const {
-    std::size_t n = 0;
-    for (const auto& [_, lista] : mRegistros) n += lista.size();
-    return static_cast<int>(n);
-}
-
 void E_FichaGenericoColunas::removerOuvidoresDaFicha(const std::string& numeroFicha) {
     bool esvaziou = false;
     for (const auto& e : colOuvidoresAlteracaoCelulas) {

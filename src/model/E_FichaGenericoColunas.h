@@ -179,8 +179,6 @@ public:
     void desligarOperacao(const IOperacao* operacao);
     // The same for every operation of the store.
     void desligarOuvidores();
-    // How many listeners the store's operations hold (remembered, wherever they are filed).
-    int ouvidoresRegistrados() const;
 
     // ------------------------------------------------------------ zeroing and rows
     void zerarValores();                  // "0,00" everywhere, directly
