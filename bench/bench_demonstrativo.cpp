@@ -15,6 +15,7 @@
 
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/DemonstrativoGrande.h"
+#include "comum/MaiorDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
@@ -38,23 +39,7 @@ struct Caso {
     Caso() {
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
-        auto persistencia = servicos.PerDemonstrativo();
-        // The profile row whose statement holds the most sheets.
-        DocumentoTabela perfis;
-        perfis.carregar(lerTextoTabela(Programa::caminhoTabela("Perfis.xml").string()));
-        int maisFichas = 0;
-        for (const auto& linha : perfis.linhas()) {
-            auto c = teste::chaveSemestral();
-            c.QualificacaoPJ(linha.atributo("TipoContribuinte"));
-            c.TipoEntidade(linha.atributo("TipoEntidade"));
-            c.RegimeApuracao(linha.atributo("Regime"));
-            c.RegimeApuracaoCreditosImportacao(linha.atributo("RegimeApuracaoCreditosImportacao"));
-            auto d = persistencia->fabricaDemonstrativo().Construir(c);
-            if (d && d->Perfil()->Fichas().Count() > maisFichas) {
-                maisFichas = d->Perfil()->Fichas().Count();
-                chave = c;
-            }
-        }
+        chave = teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
         demonstrativo = servicos.Demonstrativo()->criar(chave);
         teste::preencher(*demonstrativo, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
         demonstrativo->salvar();

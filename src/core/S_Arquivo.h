@@ -75,11 +75,19 @@ public:
     // in the program folder, at most 249 characters. A missing or empty key shows "Arquivo INI
     // não foi configurado!" with the section and the key (critical icon) and reads as "".
     std::string LerINI(const std::string& strkey, const std::string& strName, const std::string& NomeINI = {});
+    // Value of a key in a section of an INI file given by its full path, at most maximo
+    // characters. A missing file, section or key reads as "", without a message.
+    static std::string lerChaveINI(const std::string& arquivo, const std::string& secao, const std::string& chave,
+                                   std::size_t maximo = 249);
     // Writes the value, creating the file, the section or the key and keeping every other line.
     // Line breaks in the value become blanks, so a value cannot add keys or sections. Failures
     // are traced only.
     void GravarINI(const std::string& strkey, const std::string& strName, const std::string& strText,
                    const std::string& NomeINI);
+    // The INI text (bytes) with the key set as GravarINI sets it, line breaks of the value made
+    // blanks. Every value the program writes into the INI goes through here.
+    static std::string textoIniComChave(const std::string& iniBytes, const std::string& strkey,
+                                        const std::string& strName, const std::string& strText);
 
 
     // ---------------------------------------------------------------- tables, check values, updates
@@ -112,8 +120,15 @@ public:
     std::string substituirRegistroDoArquivo(const std::string& strArquivo, std::int16_t intNumeroRegistro,
                                             const std::string& strNovoRegistro);
 
-    // Acceptance of a table-update file: parses, HEADER of this program and build, eighteen
-    // children, root HASH right.
+    // First test of a table-update file: it parses, its HEADER begins with this program's file
+    // acronym and its root holds the eighteen table elements, each exactly once (comments and
+    // white space aside). versao gets characters 20-22 of HEADER (empty when HEADER is shorter),
+    // set before the elements are counted. No message.
+    bool validaXMLUnico(const std::string& pathXMLUnico, std::string& versao);
+    // Second test: HEADER from character 20 is this build's development version and build type,
+    // characters 10-19 are a real date dd/mm/aaaa, and the root's HASH matches the file. No message.
+    bool validaConteudoXMLUnico(const std::string& pathXMLUnico);
+    // Both tests.
     bool validaXMLUnico(const std::string& pathXMLUnico);
     // Replaces the eighteen tables, the INI keys DATAVERSAO/DESCRICAOVERSAO and the caption as
     // one step: every failure leaves all of them as they were. Then reloads the tables.

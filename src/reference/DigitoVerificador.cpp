@@ -35,4 +35,27 @@ std::string calcularDVMod11(std::string_view valor, int posicao, int pesoMaximo)
     return std::string(1, static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto)));
 }
 
+std::string CalculaDVRecibo(std::string_view numero) {
+    std::string primeiro = calcularDVMod11(numero, 11, 11);
+    if (primeiro.empty() || numero.size() != 10) return {};
+    std::string onze = std::string(numero) + primeiro;
+    std::string segundo = calcularDVMod11(onze, 12, 12);
+    return segundo.empty() ? std::string() : onze + segundo;
+}
+
+std::string gerarNumeroNotificacao(std::string_view numeroRecibo, std::string_view cnpj) {
+    // Each of the ten digits once, in an order of the program's own (1-based positions).
+    static constexpr int cORDEM[] = {7, 3, 10, 1, 5, 8, 2, 9, 4, 6};
+    if (numeroRecibo.size() != 10 || cnpj.size() < 13) return {};
+    std::string n = "6";
+    for (int p : cORDEM) n += numeroRecibo[static_cast<std::size_t>(p - 1)];
+    n += cnpj[12];
+    std::string dv1 = calcularDVMod11(n, 13, 13);
+    if (dv1.empty()) return {};
+    n += dv1;
+    std::string dv2 = calcularDVMod11(n, 14, 14);
+    if (dv2.empty()) return {};
+    return n + dv2;
+}
+
 }  // namespace zezav

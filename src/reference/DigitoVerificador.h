@@ -21,4 +21,13 @@ bool TestaDVMod11(std::string_view valor, int posicao, int pesoMaximo);
 // or 1. Empty text when a character read is not a digit or the text is too short.
 std::string calcularDVMod11(std::string_view valor, int posicao, int pesoMaximo);
 
+// A ten-digit receipt number (the delivery file's running check value) followed by its two
+// check digits: the first over positions 1 to 10 (weights up to 11), the second over the eleven
+// characters (weights up to 12). Empty when the number holds a character that is not a digit.
+std::string CalculaDVRecibo(std::string_view numero);
+// The fourteen-character number of the late-delivery penalty notice: "6", the ten digits of the
+// receipt number in the program's own order, the thirteenth character of the CNPJ and two
+// check digits (weights up to 13, then up to 14). Empty when a character is not a digit.
+std::string gerarNumeroNotificacao(std::string_view numeroRecibo, std::string_view cnpj);
+
 }  // namespace zezav

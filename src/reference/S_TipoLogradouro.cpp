@@ -1,6 +1,7 @@
 #include "reference/S_TipoLogradouro.h"
 
 #include "core/Programa.h"
+#include "core/S_Zivuda.h"
 #include "core/Texto.h"
 
 namespace zezav {
@@ -42,36 +43,6 @@ std::string S_TipoLogradouro::obterNomeTipoLogradouroPorTextoMaiusculo(std::stri
     return {};
 }
 
-std::string S_TipoLogradouro::TiraAcentos(std::string_view texto) {
-    std::string m = maiusculas(texto);
-    std::string r;
-    r.reserve(m.size());
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        unsigned char b = static_cast<unsigned char>(m[i]);
-        // The accented capitals are all two-byte sequences C3 80..C3 9D.
-        if (b == 0xC3 && i + 1 < m.size()) {
-            unsigned cp = 0xC0 + (static_cast<unsigned char>(m[i + 1]) & 0x3F);
-            char sem = 0;
-            switch (cp) {
-                case 0xC0: case 0xC1: case 0xC2: case 0xC3: case 0xC4: sem = 'A'; break;
-                case 0xC8: case 0xC9: case 0xCA: case 0xCB: sem = 'E'; break;
-                case 0xCC: case 0xCD: case 0xCE: case 0xCF: sem = 'I'; break;
-                case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xD6: sem = 'O'; break;
-                case 0xDA: case 0xDC: sem = 'U'; break;
-                case 0xD1: sem = 'N'; break;
-                case 0xC7: sem = 'C'; break;
-                case 0xDD: sem = 'Y'; break;
-                default: break;
-            }
-            if (sem) {
-                r.push_back(sem);
-                ++i;
-                continue;
-            }
-        }
-        r.push_back(m[i]);
-    }
-    return r;
-}
+std::string S_TipoLogradouro::TiraAcentos(std::string_view texto) { return S_Zivuda::TiraAcentos(texto); }
 
 }  // namespace zezav

@@ -45,8 +45,8 @@ public:
     // The table's name of the first street type whose TiraAcentos form equals the text
     // exactly; "" when none.
     std::string obterNomeTipoLogradouroPorTextoMaiusculo(std::string_view texto);
-    // Upper case without accents, one character for one character: Â Á À Ã Ä -> A, É È Ê Ë -> E,
-    // Í Ì Ï Î -> I, Ó Ò Ô Õ Ö -> O, Ú Ü -> U, Ñ -> N, Ç -> C, Ý -> Y; every other character stays.
+    // Upper case without accents, one character for one character: the delivery side's
+    // S_Zivuda::TiraAcentos, the one implementation of the rule.
     static std::string TiraAcentos(std::string_view texto);
 
 private:

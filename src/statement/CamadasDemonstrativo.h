@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/Colecao.h"
+#include "model/ResultadoVerificacao.h"
 #include "statement/V_DemonstrativoLista.h"
 
 namespace zezav {
@@ -33,10 +34,11 @@ class IVerificacaoDemonstrativo {
 public:
     virtual ~IVerificacaoDemonstrativo() = default;
     // Creates a new list for the statement's months, runs the checker of every sheet of the
-    // profile while moving the progress from 0 to 100, hands the list back in lista; True when
-    // it holds neither an error nor a warning.
-    virtual bool verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
-                                     std::shared_ptr<E_ListaPendencias>& lista) = 0;
+    // profile while moving the progress from 0 to 100, hands the list back in lista. Three
+    // answers: nothing pending, pending items (errors or warnings), or the verification failed
+    // (the list then holds only the failure's error item). Traps everything.
+    virtual ResultadoVerificacao verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
+                                                     std::shared_ptr<E_ListaPendencias>& lista) = 0;
 };
 
 // The delivery file.

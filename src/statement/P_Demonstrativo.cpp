@@ -323,16 +323,8 @@ void registrosCredito(std::string& saida, const E_FichaCredito& conteudo, const 
             .campo("CNPJSucedida", c.CNPJSucedida())
             .campo("IDEvento", std::string(aparar(c.IDEvento())))
             .campo("DataEvento", c.DataEvento())
-            .campo("CodTipoCredito", c.CodTipoCredito())
-            .campo("ContribuicaoAdicionada", c.ContribuicaoAdicionada())
-            .campo("ContribuicaoDiferida", c.ContribuicaoDiferida())
-            .campo("CreditoAdicionado", c.CreditoAdicionado())
-            .campo("CreditoApuradoMes", c.CreditoApuradoMes())
-            .campo("CreditoApuradoTotal", c.CreditoApuradoTotal())
-            .campo("CreditoDescontado", c.CreditoDescontado())
-            .campo("CreditoDiferidoMesesAnteriores", c.CreditoDiferidoMesesAnteriores())
-            .campo("CreditoDiferidoMes", c.CreditoDiferidoMes())
-            .campo("SaldoDisponivel", c.SaldoDisponivel());
+            .campo("CodTipoCredito", c.CodTipoCredito());
+        for (const auto& v : interno::cVALORES_CREDITO) r.campo(v.campo, (c.*v.ler)());
         anexar(saida, r, falhas, numero);
     }
 }
@@ -347,10 +339,8 @@ void registrosRetido(std::string& saida, const E_FichaRetido& conteudo, const st
         m.campo(cCampoTipoRegistro, tipoRegistroFicha(r.Ficha()))
             .campo("Ordem", r.Ordem())
             .campo("CNPJPagadora", r.CNPJPagadora())
-            .campo("CodReceita", r.CodReceita())
-            .campo("BaseCalculo", r.BaseCalculo())
-            .campo("PisPasepRetido", r.PisPasepRetido())
-            .campo("CofinsRetida", r.CofinsRetida());
+            .campo("CodReceita", r.CodReceita());
+        for (const auto& v : interno::cVALORES_RETIDO) m.campo(v.campo, (r.*v.ler)());
         anexar(saida, m, falhas, numero);
     }
 }

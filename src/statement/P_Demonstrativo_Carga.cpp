@@ -220,15 +220,7 @@ private:
         c->Ficha(numero);
         c->Ano(r.texto("Ano"));
         c->CNPJSucedida(r.aparado("CNPJSucedida"));
-        c->ContribuicaoAdicionada(numeroObrigatorio(r, "ContribuicaoAdicionada"));
-        c->ContribuicaoDiferida(numeroObrigatorio(r, "ContribuicaoDiferida"));
-        c->CreditoAdicionado(numeroObrigatorio(r, "CreditoAdicionado"));
-        c->CreditoApuradoMes(numeroObrigatorio(r, "CreditoApuradoMes"));
-        c->CreditoApuradoTotal(numeroObrigatorio(r, "CreditoApuradoTotal"));
-        c->CreditoDescontado(numeroObrigatorio(r, "CreditoDescontado"));
-        c->CreditoDiferidoMesesAnteriores(numeroObrigatorio(r, "CreditoDiferidoMesesAnteriores"));
-        c->CreditoDiferidoMes(numeroObrigatorio(r, "CreditoDiferidoMes"));
-        c->SaldoDisponivel(numeroObrigatorio(r, "SaldoDisponivel"));
+        for (const auto& v : interno::cVALORES_CREDITO) ((*c).*v.gravar)(numeroObrigatorio(r, v.campo));
         c->DataEvento(r.texto("DataEvento"));
         const std::string evento = r.texto("IDEvento");
         if (!evento.empty()) {
@@ -262,9 +254,7 @@ private:
         if (!mP.mServicoReceitas) mP.mServicoReceitas = std::make_shared<S_Receita>();
         if (auto receita = mP.mServicoReceitas->obterReceitaPorCodigo(c->CodReceita()))
             c->TipoReceita(receita->codigo() + " - " + receita->Descricao());
-        c->BaseCalculo(numeroObrigatorio(r, "BaseCalculo"));
-        c->PisPasepRetido(numeroObrigatorio(r, "PisPasepRetido"));
-        c->CofinsRetida(numeroObrigatorio(r, "CofinsRetida"));
+        for (const auto& v : interno::cVALORES_RETIDO) ((*c).*v.gravar)(numeroObrigatorio(r, v.campo));
         int posicao = 1;
         lista.InserirRetido(c, posicao);
         if (posicao < 1) recusar("a ficha " + numero + " recusou o registro");

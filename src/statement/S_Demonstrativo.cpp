@@ -80,12 +80,14 @@ std::unique_ptr<Demonstrativo> S_Demonstrativo::criar(const V_DemonstrativoChave
     });
 }
 
-bool S_Demonstrativo::verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
-                                          std::shared_ptr<E_ListaPendencias>& lista) {
-    return protegido("S_Demonstrativo - verificarPendencias", false, [&] {
+ResultadoVerificacao S_Demonstrativo::verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
+                                                          std::shared_ptr<E_ListaPendencias>& lista) {
+    // No list at all unless a verification ran: an empty one would read as a clean statement.
+    lista.reset();
+    return protegido("S_Demonstrativo - verificarPendencias", ResultadoVerificacao::Falhou, [&] {
         if (!mVerificacao) {
             avisarIndisponivel("verificarPendencias");
-            return false;
+            return ResultadoVerificacao::Falhou;
         }
         return mVerificacao->verificarPendencias(demonstrativo, progresso, lista);
     });

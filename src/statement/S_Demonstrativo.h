@@ -71,9 +71,10 @@ public:
     // no file, when the key builds no statement (its message shown) or when the file cannot be
     // named or written (message 004130, or the file service's own). The statement is not opened.
     std::unique_ptr<Demonstrativo> criar(const V_DemonstrativoChave& chave);
-    // The verification layer's answer; False with message 004100 when it is not in the program.
-    bool verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
-                             std::shared_ptr<E_ListaPendencias>& lista);
+    // The verification layer's answer (IVerificacaoDemonstrativo). Falhou, with lista empty (no
+    // list), when the layer is not in the program (message 004100) or failed outright.
+    ResultadoVerificacao verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
+                                             std::shared_ptr<E_ListaPendencias>& lista);
     // True when at least one valid stored statement exists (menu states).
     bool existeAlgumDemonstrativoArmazenado();
     // The delivery layer's writer; False with message 004100 when it is not in the program.

@@ -2,17 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <filesystem>
 
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
+#include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
+#include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/S_Zivuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 
 namespace {
@@ -112,4 +121,159 @@ TEST(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
     contextoTabelas().arquivoAjuda.clear();
 }
 
+
+// Records the pages the desktop was asked to open (QDesktopServices hands https to it).
+class RegistroPaginas : public QObject {
+    Q_OBJECT
+public:
+    QStringList abertas;
+public slots:
+    void abrir(const QUrl& url) { abertas << url.toString(); }
+};
+
+// Saves an image of a window into capturas/ under the build folder.
+void capturar(QWidget& janela, const char* nome) {
+    const auto pasta = std::filesystem::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
+    std::filesystem::create_directories(pasta);
+    EXPECT_TRUE(janela.grab().save(QString::fromStdString((pasta / nome).string())));
+}
+
+TEST(FrmZivudaNaoInstaladoQt, TeclasBotoesEEndereco) {
+    aplicacao();
+    int ajudas = 0;
+    std::vector<std::string> paginas;
+    FrmZivudaNaoInstalado janela(nullptr, [&](const std::string& e) { paginas.push_back(e); }, [&] { ++ajudas; });
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Transmitir via Internet"));
+    EXPECT_FALSE(janela.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(janela.lblTexto->text().contains(QStringLiteral("<b>Zivuda</b>")));
+    EXPECT_TRUE(janela.lblTexto->text().contains(QStringLiteral("<b>Demonstrativos Gravados</b>")));
+    EXPECT_TRUE(janela.lblTexto->text().contains(QStringLiteral("<i>(download)</i>")));
+    EXPECT_TRUE(janela.Label1->font().underline());
+    EXPECT_EQ(janela.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(janela.Label1->cursor().shape(), Qt::PointingHandCursor);
+    capturar(janela, "FrmZivudaNaoInstalado.png");
+
+    // A and F1 open the help and leave the window open; so does the button.
+    QTest::keyClick(janela.cmdOk, Qt::Key_A);
+    QTest::keyClick(&janela, Qt::Key_F1);
+    janela.cmdAjuda->click();
+    EXPECT_EQ(ajudas, 3);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), janela.cmdAjuda);
+
+    QTest::mouseClick(janela.Label1, Qt::LeftButton);
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(paginas[0], FrmZivudaNaoInstalado::cEnderecoPaginaZIZ);
+
+    // Esc, O and o press "&Ok", from whichever control has the focus.
+    for (auto tecla : {Qt::Key_Escape, Qt::Key_O}) {
+        janela.show();
+        QTest::keyClick(janela.cmdAjuda, tecla);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(janela.result(), QDialog::Accepted);
+    }
+    janela.show();
+    QTest::keyClicks(janela.cmdAjuda, QStringLiteral("o"));
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(ajudas, 3);
+
+    // A disabled button is not pressed.
+    janela.show();
+    janela.cmdOk->setEnabled(false);
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_TRUE(janela.isVisible());
+    janela.hide();
+}
+
+TEST(FrmZivudaNaoInstaladoQt, PeloServicoDeTransmissao) {
+    aplicacao();
+    RegistroPaginas registro;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &registro, "abrir");
+    auto zivuda = std::make_shared<S_Zivuda>();
+    zivuda->AbridorPaginaWeb(std::make_shared<AbridorPaginaWebQt>());
+    int ajudas = 0;
+    JanelaZivudaNaoInstaladoQt janela(nullptr, [zivuda](const std::string& e) { zivuda->AbrePaginaWeb(e); },
+                                      [&] { ++ajudas; });
+    bool conferido = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<FrmZivudaNaoInstalado*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(f->Label1, Qt::LeftButton);
+        conferido = true;
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    janela.exibir();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_TRUE(conferido);
+    ASSERT_EQ(registro.abertas.size(), 1);
+    EXPECT_EQ(registro.abertas[0], QString::fromUtf8(FrmZivudaNaoInstalado::cEnderecoPaginaZIZ));
+}
+
+TEST(CampoMascaraQt, DigitacaoPorLugar) {
+    aplicacao();
+    CampoCNPJ cnpj;
+    QSignalSpy editados(&cnpj, &CampoMascara::valorEditado);
+    EXPECT_EQ(cnpj.text(), QStringLiteral("  .   .   /    -  "));
+    QTest::keyClicks(&cnpj, QStringLiteral("12a345678"));
+    EXPECT_EQ(cnpj.valor(), "12345678");
+    EXPECT_EQ(cnpj.text(), QStringLiteral("12.345.678/    -  "));
+    EXPECT_EQ(editados.count(), 8);  // the letter changed nothing
+    QTest::keyClicks(&cnpj, QStringLiteral("000195"));
+    EXPECT_EQ(cnpj.text(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(editados.last().at(0).toString(), QStringLiteral("12345678000195"));
+    // A fifteenth digit has no place.
+    QTest::keyClicks(&cnpj, QStringLiteral("7"));
+    EXPECT_EQ(cnpj.valor(), "12345678000195");
+    QTest::keyClick(&cnpj, Qt::Key_Backspace);
+    EXPECT_EQ(cnpj.valor(), "1234567800019");
+    QTest::keyClick(&cnpj, Qt::Key_Home);
+    QTest::keyClick(&cnpj, Qt::Key_Delete);
+    EXPECT_EQ(cnpj.text(), QStringLiteral(" 2.345.678/0001-9 "));
+    EXPECT_EQ(cnpj.valor(), " 234567800019");
+    // Everything selected and a digit typed: the selection goes, the digit takes the first place.
+    cnpj.selectAll();
+    QTest::keyClicks(&cnpj, QStringLiteral("9"));
+    EXPECT_EQ(cnpj.valor(), "9");
+
+    // A value set by code is shown and tells nothing.
+    const int antes = editados.count();
+    cnpj.valor("11222333000181");
+    EXPECT_EQ(cnpj.text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(editados.count(), antes);
+}
+
+TEST(CampoMascaraQt, DataComAnoFixoELegenda) {
+    aplicacao();
+    CampoData data;
+    data.anoFixo("2009");
+    EXPECT_EQ(data.text(), QStringLiteral("  /  /2009"));
+    QTest::keyClicks(&data, QStringLiteral("1503"));
+    EXPECT_EQ(data.valor(), "1503");
+    EXPECT_EQ(data.text(), QStringLiteral("15/03/2009"));
+    // The year cannot be typed over.
+    QTest::keyClicks(&data, QStringLiteral("2010"));
+    EXPECT_EQ(data.text(), QStringLiteral("15/03/2009"));
+    // Back to a whole date: the digits stay in their places.
+    data.anoFixo("");
+    EXPECT_EQ(data.text(), QStringLiteral("15/03/    "));
+    data.legenda(QStringLiteral("Período"));
+    EXPECT_GT(data.textMargins().left(), 0);
+    // Pasted text gives its digits.
+    data.valor("");
+    data.setFocus();
+    data.setCursorPosition(0);
+    QApplication::clipboard()->setText(QStringLiteral("01/02/2010"));
+    QTest::keyClick(&data, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(data.valor(), "01022010");
+    // A read-only field takes nothing.
+    data.setReadOnly(true);
+    QTest::keyClick(&data, Qt::Key_Backspace);
+    QTest::keyClicks(&data, QStringLiteral("3"));
+    EXPECT_EQ(data.valor(), "01022010");
+}
+
 }  // namespace
+
+#include "test_core_ui.moc"

@@ -252,10 +252,11 @@ TEST_F(Servico, DescricaoDoDemonstrativoListado) {
 
 struct VerificacaoFalsa : IVerificacaoDemonstrativo {
     int chamadas = 0;
-    bool verificarPendencias(Demonstrativo&, IJanelaProgresso&, std::shared_ptr<E_ListaPendencias>& lista) override {
+    ResultadoVerificacao verificarPendencias(Demonstrativo&, IJanelaProgresso&,
+                                             std::shared_ptr<E_ListaPendencias>& lista) override {
         ++chamadas;
         lista = std::make_shared<E_ListaPendencias>();
-        return true;
+        return ResultadoVerificacao::SemPendencias;
     }
 };
 
@@ -264,8 +265,11 @@ TEST_F(Servico, PortasDasCamadasSuperiores) {
     ASSERT_TRUE(d);
     JanelaProgressoNula progresso;
     std::shared_ptr<E_ListaPendencias> lista;
-    // Without its layer the operation fails and says so; it never reports success.
-    EXPECT_FALSE(servico->verificarPendencias(*d, progresso, lista));
+    // Without its layer the operation fails and says so; it never reports success, nor hands
+    // out a list that would read as clean.
+    lista = std::make_shared<E_ListaPendencias>();
+    EXPECT_EQ(servico->verificarPendencias(*d, progresso, lista), ResultadoVerificacao::Falhou);
+    EXPECT_FALSE(lista);
     EXPECT_FALSE(mensagens().empty());
     Colecao<std::shared_ptr<E_Parametros>> parametros;
     EXPECT_FALSE(servico->gravarArquivoEntregaZOV("a.DEM", "b.DEC", progresso, parametros));
@@ -276,7 +280,7 @@ TEST_F(Servico, PortasDasCamadasSuperiores) {
 
     auto verificacao = std::make_shared<VerificacaoFalsa>();
     servico->Verificacao(verificacao);
-    EXPECT_TRUE(servico->verificarPendencias(*d, progresso, lista));
+    EXPECT_EQ(servico->verificarPendencias(*d, progresso, lista), ResultadoVerificacao::SemPendencias);
     EXPECT_EQ(verificacao->chamadas, 1);
     EXPECT_TRUE(lista);
 }
