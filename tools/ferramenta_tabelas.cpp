@@ -1,16 +1,16 @@
 // Developer program of the project: lays a reference table out for the program folder and
 // writes its companion check file, or builds a table-update file from a folder of tables.
 //
-//   zezav_ferramenta_tabelas tabela <fonte UTF-8> <destino.xml> <cabeçalho>
+//   zezav_ferramenta_tabelas tabela <fonte UTF-8> <destino.xml> <data> <tipo de compilação>
 //       Converts the source to Windows-1252 with CRLF line ends, checks that it is well formed,
 //       writes <destino.xml> and <destino.hsh> (header line and check value of those bytes).
 //   zezav_ferramenta_tabelas texto <fonte UTF-8> <destino>
 //       Converts a text file (the INI) to Windows-1252 with CRLF line ends.
-//   zezav_ferramenta_tabelas atualizacao <pasta TabelasBase24> <cabeçalho> <descrição> <arquivo de saída>
+//   zezav_ferramenta_tabelas atualizacao <pasta TabelasBase24> <data> <tipo de compilação> <descrição> <arquivo de saída>
 //       Builds a table-update file from the eighteen laid-out tables of the folder.
 //
-// The header is given as the build writes it (UTF-8): acronym, date, development version and
-// build type. Exit status 0 on success; otherwise a message on standard error.
+// The header (acronym, date, development version and build type) is made from the table date
+// and the build type by the program's own build table, so the build and the program agree. Exit status 0 on success; otherwise a message on standard error.
 
 #include <pugixml.hpp>
 
@@ -19,6 +19,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/Programa.h"
 #include "core/TabelasReferencia.h"
 #include "core/Texto.h"
 
@@ -66,9 +67,10 @@ int atualizacao(const std::filesystem::path& pasta, const std::string& cabecalho
 
 int main(int argc, char* argv[]) {
     std::string comando = argc > 1 ? argv[1] : "";
-    if (comando == "tabela" && argc == 5) return tabela(argv[2], argv[3], argv[4]);
+    auto cabecalho = [&](int data, int tipo) { return zezav::Programa::cabecalhoTabelas(argv[data], argv[tipo]); };
+    if (comando == "tabela" && argc == 6) return tabela(argv[2], argv[3], cabecalho(4, 5));
     if (comando == "texto" && argc == 4) return texto(argv[2], argv[3]);
-    if (comando == "atualizacao" && argc == 6) return atualizacao(argv[2], argv[3], argv[4], argv[5]);
-    return falhar("uso: zezav_ferramenta_tabelas tabela <fonte> <destino.xml> <cabeçalho> | "
-                  "atualizacao <pasta> <cabeçalho> <descrição> <saída>");
+    if (comando == "atualizacao" && argc == 7) return atualizacao(argv[2], cabecalho(3, 4), argv[5], argv[6]);
+    return falhar("uso: zezav_ferramenta_tabelas tabela <fonte> <destino.xml> <data> <tipo> | "
+                  "atualizacao <pasta> <data> <tipo> <descrição> <saída>");
 }

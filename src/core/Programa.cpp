@@ -15,6 +15,20 @@ std::filesystem::path& pastaAtual() {
 
 std::string_view tipoCompilacao() { return ZEZAV_TIPO_COMPILACAO; }
 
+std::string_view versaoDesenvolvimento(std::string_view tipo) {
+    for (const auto& t : cTIPOS_COMPILACAO)
+        if (t.tipo == tipo) return t.versaoDesenvolvimento;
+    return {};
+}
+
+std::string cabecalhoTabelas(std::string_view dataVersao, std::string_view tipo) {
+    std::string r(cSIGLA_NOME_ARQUIVO);
+    r += dataVersao;
+    r += versaoDesenvolvimento(tipo);
+    r += tipo;
+    return r;
+}
+
 const std::filesystem::path& pasta() { return pastaAtual(); }
 void pasta(std::filesystem::path novaPasta) { pastaAtual() = std::move(novaPasta); }
 

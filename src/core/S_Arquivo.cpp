@@ -390,6 +390,51 @@ std::string S_Arquivo::LerINI(const std::string& strkey, const std::string& strN
     return valor;
 }
 
+std::string S_Arquivo::textoIniComChave(const std::string& iniBytes, const std::string& strkey,
+                                        const std::string& strName, const std::string& strText) {
+    // A line break in a value would start a key or a section of its own: it becomes a blank.
+    std::string texto = strText;
+    std::replace(texto.begin(), texto.end(), '\r', ' ');
+    std::replace(texto.begin(), texto.end(), '\n', ' ');
+    const std::string secao = paraWindows1252(strkey), chave = paraWindows1252(strName);
+    const std::string novaLinha = chave + "=" + paraWindows1252(texto);
+
+    std::vector<std::string> linhas = linhasIni(iniBytes);
+    std::size_t inicioSecao = linhas.size();
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        std::string_view nome;
+        if (secaoDaLinha(linhas[i], nome) && mesmoNomeIni(nome, secao)) {
+            inicioSecao = i;
+            break;
+        }
+    }
+    if (inicioSecao == linhas.size()) {
+        if (!linhas.empty() && !aparaIni(linhas.back()).empty()) linhas.emplace_back();
+        linhas.push_back("[" + secao + "]");
+        linhas.push_back(novaLinha);
+    } else {
+        std::size_t ultimaOcupada = inicioSecao, i = inicioSecao + 1;
+        bool trocada = false;
+        for (; i < linhas.size(); ++i) {
+            std::string_view nome, k, v;
+            if (secaoDaLinha(linhas[i], nome)) break;
+            if (chaveDaLinha(linhas[i], k, v) && mesmoNomeIni(k, chave)) {
+                linhas[i] = novaLinha;
+                trocada = true;
+                break;
+            }
+            if (!aparaIni(linhas[i]).empty()) ultimaOcupada = i;
+        }
+        if (!trocada) linhas.insert(linhas.begin() + static_cast<std::ptrdiff_t>(ultimaOcupada + 1), novaLinha);
+    }
+    std::string saida;
+    for (const auto& l : linhas) {
+        saida += l;
+        saida += cFIM_LINHA;
+    }
+    return saida;
+}
+
 std::string S_Arquivo::lerChaveINI(const std::string& arquivo, const std::string& secao, const std::string& chave,
                                    std::size_t maximo) {
     return protegido("Classe S_Arquivo - Função lerChaveINI:", std::string(), [&] {
@@ -409,45 +454,7 @@ void S_Arquivo::GravarINI(const std::string& strkey, const std::string& strName,
             depurar("Classe S_Arquivo - Função GravarINI: falha " + std::to_string(erro) + " ao ler " + caminho.string());
             return;
         }
-        std::string texto = strText;
-        std::replace(texto.begin(), texto.end(), '\r', ' ');
-        std::replace(texto.begin(), texto.end(), '\n', ' ');
-        const std::string secao = paraWindows1252(strkey), chave = paraWindows1252(strName);
-        const std::string novaLinha = chave + "=" + paraWindows1252(texto);
-
-        std::vector<std::string> linhas = linhasIni(bytes);
-        std::size_t inicioSecao = linhas.size();
-        for (std::size_t i = 0; i < linhas.size(); ++i) {
-            std::string_view nome;
-            if (secaoDaLinha(linhas[i], nome) && mesmoNomeIni(nome, secao)) {
-                inicioSecao = i;
-                break;
-            }
-        }
-        if (inicioSecao == linhas.size()) {
-            if (!linhas.empty() && !aparaIni(linhas.back()).empty()) linhas.emplace_back();
-            linhas.push_back("[" + secao + "]");
-            linhas.push_back(novaLinha);
-        } else {
-            std::size_t ultimaOcupada = inicioSecao, i = inicioSecao + 1;
-            bool trocada = false;
-            for (; i < linhas.size(); ++i) {
-                std::string_view nome, k, v;
-                if (secaoDaLinha(linhas[i], nome)) break;
-                if (chaveDaLinha(linhas[i], k, v) && mesmoNomeIni(k, chave)) {
-                    linhas[i] = novaLinha;
-                    trocada = true;
-                    break;
-                }
-                if (!aparaIni(linhas[i]).empty()) ultimaOcupada = i;
-            }
-            if (!trocada) linhas.insert(linhas.begin() + static_cast<std::ptrdiff_t>(ultimaOcupada + 1), novaLinha);
-        }
-        std::string saida;
-        for (const auto& l : linhas) {
-            saida += l;
-            saida += cFIM_LINHA;
-        }
+        const std::string saida = textoIniComChave(bytes, strkey, strName, strText);
         if (int falha = gravarAtomico(caminho, saida))
             depurar("Classe S_Arquivo - Função GravarINI: falha " + std::to_string(falha) + " ao gravar " + caminho.string());
     });

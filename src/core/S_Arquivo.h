@@ -84,6 +84,10 @@ public:
     // are traced only.
     void GravarINI(const std::string& strkey, const std::string& strName, const std::string& strText,
                    const std::string& NomeINI);
+    // The INI text (bytes) with the key set as GravarINI sets it, line breaks of the value made
+    // blanks. Every value the program writes into the INI goes through here.
+    static std::string textoIniComChave(const std::string& iniBytes, const std::string& strkey,
+                                        const std::string& strName, const std::string& strText);
 
 
     // ---------------------------------------------------------------- tables, check values, updates
@@ -116,8 +120,15 @@ public:
     std::string substituirRegistroDoArquivo(const std::string& strArquivo, std::int16_t intNumeroRegistro,
                                             const std::string& strNovoRegistro);
 
-    // Acceptance of a table-update file: parses, HEADER of this program and build, eighteen
-    // children, root HASH right.
+    // First test of a table-update file: it parses, its HEADER begins with this program's file
+    // acronym and its root holds the eighteen table elements, each exactly once (comments and
+    // white space aside). versao gets characters 20-22 of HEADER (empty when HEADER is shorter),
+    // set before the elements are counted. No message.
+    bool validaXMLUnico(const std::string& pathXMLUnico, std::string& versao);
+    // Second test: HEADER from character 20 is this build's development version and build type,
+    // characters 10-19 are a real date dd/mm/aaaa, and the root's HASH matches the file. No message.
+    bool validaConteudoXMLUnico(const std::string& pathXMLUnico);
+    // Both tests.
     bool validaXMLUnico(const std::string& pathXMLUnico);
     // Replaces the eighteen tables, the INI keys DATAVERSAO/DESCRICAOVERSAO and the caption as
     // one step: every failure leaves all of them as they were. Then reloads the tables.

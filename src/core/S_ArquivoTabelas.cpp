@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <system_error>
 
@@ -61,62 +62,19 @@ bool existeArquivoNormal(const fs::path& p) {
     return fs::is_regular_file(p, ec) && p.filename().string().rfind('.', 0) != 0;
 }
 
-std::string maiusculasAscii(std::string_view t) {
-    std::string r(t);
-    for (auto& ch : r) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return r;
-}
-
-// Sets keys of one section of an INI text (bytes), keeping every other line; CRLF line ends.
-std::string definirChavesIni(std::string_view ini, std::string_view secao,
-                             const std::vector<std::pair<std::string, std::string>>& chaves) {
-    std::vector<std::string> linhas;
-    std::size_t i = 0;
-    while (i < ini.size()) {
-        auto f = ini.find('\n', i);
-        std::string l(ini.substr(i, f == std::string_view::npos ? std::string_view::npos : f - i));
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        linhas.push_back(std::move(l));
-        if (f == std::string_view::npos) break;
-        i = f + 1;
-    }
-    while (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
-    const std::string alvo = "[" + maiusculasAscii(secao) + "]";
-    std::ptrdiff_t inicio = -1, fim = static_cast<std::ptrdiff_t>(linhas.size());
-    for (std::size_t k = 0; k < linhas.size(); ++k) {
-        std::string a(aparar(linhas[k]));
-        if (inicio < 0 && maiusculasAscii(a) == alvo) {
-            inicio = static_cast<std::ptrdiff_t>(k);
-        } else if (inicio >= 0 && !a.empty() && a.front() == '[') {
-            fim = static_cast<std::ptrdiff_t>(k);
-            break;
-        }
-    }
-    if (inicio < 0) {
-        linhas.push_back("[" + std::string(secao) + "]");
-        inicio = static_cast<std::ptrdiff_t>(linhas.size()) - 1;
-        fim = static_cast<std::ptrdiff_t>(linhas.size());
-    }
-    for (const auto& [chave, valor] : chaves) {
-        bool achou = false;
-        for (auto k = inicio + 1; k < fim; ++k) {
-            auto& l = linhas[static_cast<std::size_t>(k)];
-            auto eq = l.find('=');
-            if (eq == std::string::npos) continue;
-            if (maiusculasAscii(aparar(std::string_view(l).substr(0, eq))) == maiusculasAscii(chave)) {
-                l = chave + "=" + valor;
-                achou = true;
-                break;
-            }
-        }
-        if (!achou) {
-            linhas.insert(linhas.begin() + fim, chave + "=" + valor);
-            ++fim;
-        }
-    }
-    std::string r;
-    for (const auto& l : linhas) r += l + std::string(CRLF);
-    return r;
+// True for a real date written dd/mm/aaaa (two digits, slash, two digits, slash, four digits).
+bool dataValida(std::string_view t) {
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/') return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    auto num = [&](std::size_t i, std::size_t n) {
+        int v = 0;
+        for (std::size_t k = i; k < i + n; ++k) v = v * 10 + (t[k] - '0');
+        return v;
+    };
+    const std::chrono::year_month_day d{std::chrono::year{num(6, 4)}, std::chrono::month{static_cast<unsigned>(num(3, 2))},
+                                        std::chrono::day{static_cast<unsigned>(num(0, 2))}};
+    return d.ok();
 }
 
 // The children of the update file's root: name and whole text, as they stand in the file.
@@ -337,26 +295,66 @@ std::string S_Arquivo::substituirRegistroDoArquivo(const std::string& strArquivo
     return strArquivo.substr(0, inicio) + strNovoRegistro + strArquivo.substr(f);
 }
 
-bool S_Arquivo::validaXMLUnico(const std::string& pathXMLUnico) {
+namespace {
+
+// An update file read and parsed: its bytes less the last two characters, and its root.
+struct ArquivoAtualizacao {
+    std::string bytes;
+    std::string texto;
+    pugi::xml_document doc;
+    pugi::xml_node raiz;
+    std::string cabecalho;
+};
+
+// False when the file cannot be read, is empty or does not parse.
+bool lerArquivoAtualizacao(const std::string& caminho, ArquivoAtualizacao& a) {
+    if (!Tabelas::lerBytes(caminho, a.bytes) || a.bytes.size() < 2) return false;
+    a.bytes.resize(a.bytes.size() - 2);
+    a.texto = deWindows1252(a.bytes);
+    if (!a.doc.load_buffer(a.texto.data(), a.texto.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                           pugi::encoding_utf8))
+        return false;
+    a.raiz = a.doc.document_element();
+    a.cabecalho = a.raiz.attribute("HEADER").value();
+    return true;
+}
+
+}  // namespace
+
+bool S_Arquivo::validaXMLUnico(const std::string& pathXMLUnico, std::string& versao) {
     return protegido("VUZ - validaXMLUnico", false, [&] {
         auto& c = contextoTabelas();
-        std::string bytes;
-        if (!Tabelas::lerBytes(pathXMLUnico, bytes) || bytes.size() < 2) return false;
-        bytes.resize(bytes.size() - 2);
-        std::string texto = deWindows1252(bytes);
-        pugi::xml_document doc;
-        if (!doc.load_buffer(texto.data(), texto.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
-                             pugi::encoding_utf8))
-            return false;
-        auto raiz = doc.document_element();
-        std::string cabecalho = raiz.attribute("HEADER").value();
+        ArquivoAtualizacao a;
+        if (!lerArquivoAtualizacao(pathXMLUnico, a)) return false;
+        const std::string& cabecalho = a.cabecalho;
         if (cabecalho.substr(0, 9) != c.siglaNomeArquivo) return false;
-        int filhos = 0;
-        for (auto f : raiz.children())
-            if (!(f.type() == pugi::node_pcdata && aparar(f.value()).empty())) ++filhos;
-        if (filhos != 18) return false;
+        versao = cabecalho.size() > 19 ? cabecalho.substr(19, 3) : std::string();
+        // Exactly the eighteen tables, each once: a repeated or unknown element would leave a
+        // table unreplaced or write one table over another.
+        std::vector<const Tabelas::DescricaoTabela*> vistas;
+        for (auto f : a.raiz.children()) {
+            if (f.type() == pugi::node_comment || f.type() == pugi::node_pi) continue;
+            if (f.type() == pugi::node_pcdata && aparar(f.value()).empty()) continue;
+            if (f.type() != pugi::node_element) return false;
+            const auto* t = Tabelas::porElemento(f.name());
+            if (!t || std::find(vistas.begin(), vistas.end(), t) != vistas.end()) return false;
+            vistas.push_back(t);
+        }
+        return vistas.size() == Tabelas::todas().size();
+    });
+}
+
+bool S_Arquivo::validaConteudoXMLUnico(const std::string& pathXMLUnico) {
+    return protegido("VUZ - validaConteudoXMLUnico", false, [&] {
+        auto& c = contextoTabelas();
+        ArquivoAtualizacao a;
+        if (!lerArquivoAtualizacao(pathXMLUnico, a)) return false;
+        const std::string& cabecalho = a.cabecalho;
+        const std::string& bytes = a.bytes;
         if (cabecalho.size() < 19 || cabecalho.substr(19) != c.versaoDesenvolvimento + c.tipoCompilacao) return false;
-        auto hash = raiz.attribute("HASH");
+        // The table date goes into the INI and into every companion header: nothing but a date.
+        if (!dataValida(std::string_view(cabecalho).substr(9, 10))) return false;
+        auto hash = a.raiz.attribute("HASH");
         if (!hash) return false;
         std::string valor = hash.value();
         // The check value is taken over the file in which the attribute is written as HASH.
@@ -368,6 +366,11 @@ bool S_Arquivo::validaXMLUnico(const std::string& pathXMLUnico) {
         crc = crc32Bytes(std::string_view(bytes).substr(p + atributo.size()), crc);
         return formatarValorVerificacao(crc) == valor;
     });
+}
+
+bool S_Arquivo::validaXMLUnico(const std::string& pathXMLUnico) {
+    std::string versao;
+    return validaXMLUnico(pathXMLUnico, versao) && validaConteudoXMLUnico(pathXMLUnico);
 }
 
 bool S_Arquivo::atualizarArquivoXML(const std::string& strCaminho, const std::string& strConteudo,
@@ -446,9 +449,9 @@ bool S_Arquivo::atualizarTabelasBase(const std::string& pathXMLUnico) {
         std::string iniAntigo;
         const fs::path ini = Programa::caminhoIni();
         Tabelas::lerBytes(ini, iniAntigo);  // a missing INI is written anew
-        const std::string iniNovo =
-            definirChavesIni(iniAntigo, Programa::cSECAO_INI,
-                             {{"DATAVERSAO", paraWindows1252(data)}, {"DESCRICAOVERSAO", paraWindows1252(descricao)}});
+        const std::string secao(Programa::cSECAO_INI);
+        const std::string iniNovo = textoIniComChave(textoIniComChave(iniAntigo, secao, "DATAVERSAO", data), secao,
+                                                     "DESCRICAOVERSAO", descricao);
 
         fs::remove_all(anterior, ec);
         fs::rename(ativa, anterior, ec);

@@ -345,6 +345,8 @@ ContextoTabelas& contextoTabelas() {
     static ContextoTabelas c = [] {
         ContextoTabelas n;
         n.tipoCompilacao = std::string(Programa::tipoCompilacao());
+        n.versaoDesenvolvimento = std::string(Programa::versaoDesenvolvimento(n.tipoCompilacao));
+        n.nome = std::string(Programa::cNOME);
 #ifdef ZEZAV_DATA_VERSAO
         // The build's table date until the shell reads the INI key DATAVERSAO.
         n.dataVersao = ZEZAV_DATA_VERSAO;

@@ -54,6 +54,13 @@ LayoutRegistro encerramento() {
                            {"Brancos", 7, 226, T::Fixo, " "}});
 }
 
+LayoutRegistro encerramentoAntes200() {
+    return LayoutRegistro("T9", 233,
+                          {{cCampoTipo, 0, 2, T::Texto},
+                           {"QuantidadeRegistros", 2, 3, T::Zeros},
+                           {"Brancos", 5, 228, T::Fixo, " "}});
+}
+
 LayoutRegistro reciboCabecalho() {
     return LayoutRegistro("REC1", 211,
                           {{cCampoTipo, 0, 4, T::Texto},
@@ -150,13 +157,14 @@ LayoutRegistro tc() {
 }  // namespace
 
 const LayoutRegistro& layoutEntrega(FamiliaEntrega familia) {
-    static const LayoutRegistro dec = cabecalho(), rpar = parametros(), t9 = encerramento(), rec1 = reciboCabecalho(),
+    static const LayoutRegistro dec = cabecalho(), rpar = parametros(), t9 = encerramento(), t9Antes200 = encerramentoAntes200(), rec1 = reciboCabecalho(),
                                 rec2 = reciboValores(), rec3 = reciboRepresentante(), r9 = reciboTrailler(),
                                 regHC = hc(), regRC = rc(), regNC = nc(), regTC = tc();
     switch (familia) {
     case FamiliaEntrega::Cabecalho: return dec;
     case FamiliaEntrega::Parametros: return rpar;
     case FamiliaEntrega::Encerramento: return t9;
+    case FamiliaEntrega::EncerramentoAntes200: return t9Antes200;
     case FamiliaEntrega::ReciboCabecalho: return rec1;
     case FamiliaEntrega::ReciboValores: return rec2;
     case FamiliaEntrega::ReciboRepresentante: return rec3;

@@ -18,6 +18,8 @@ enum class FamiliaEntrega {
     Cabecalho,      // header, 364
     Parametros,     // "RPAR", 186, one per month
     Encerramento,   // "T9", 233
+    // "T9" of layout versions below 200 (read by the import only): a three-digit count.
+    EncerramentoAntes200,  // 233
     ReciboCabecalho,  // "REC1", 211
     ReciboValores,    // "REC2", 130
     ReciboRepresentante,  // "REC3", 631: R03's fields at R03's offsets

@@ -169,6 +169,17 @@ LayoutRegistro retido() {
                            {"CofinsRetida", 54, 14, T::Valor}});
 }
 
+LayoutRegistro retidoAte210() {
+    return LayoutRegistro("RetidoAte210", 67,
+                          {{cCampoTipoRegistro, 0, 4, T::Texto},
+                           {"Ordem", 4, 3, T::Zeros},
+                           {"CNPJPagadora", 7, 14, T::Texto},
+                           {"CodReceita", 21, 4, T::Zeros},
+                           {"BaseCalculo", 25, 14, T::Valor},
+                           {"PisPasepRetido", 39, 14, T::Valor},
+                           {"CofinsRetida", 53, 14, T::Valor}});
+}
+
 struct FamiliaFichas {
     FamiliaRegistro familia;
     std::vector<std::string_view> fichas;
@@ -200,7 +211,8 @@ const LayoutRegistro& layoutRegistro(FamiliaRegistro familia) {
     static const LayoutRegistro vazio("Nenhuma", 0, {});
     static const LayoutRegistro r01 = dadosIniciais(), r02 = dadosCadastrais(), r03 = representanteResponsavel(),
                                 cadastro = cadastroProduto(), linha = linhaFicha(), controle = controleCredito(),
-                                calculo = calculoProduto(), credito = listaCredito(), ret = retido();
+                                calculo = calculoProduto(), credito = listaCredito(), ret = retido(),
+                                retAte210 = retidoAte210();
     switch (familia) {
     case FamiliaRegistro::DadosIniciais: return r01;
     case FamiliaRegistro::DadosCadastrais: return r02;
@@ -211,6 +223,7 @@ const LayoutRegistro& layoutRegistro(FamiliaRegistro familia) {
     case FamiliaRegistro::CalculoProduto: return calculo;
     case FamiliaRegistro::ListaCredito: return credito;
     case FamiliaRegistro::Retido: return ret;
+    case FamiliaRegistro::RetidoAte210: return retAte210;
     case FamiliaRegistro::Nenhuma: break;
     }
     return vazio;

@@ -23,6 +23,9 @@ enum class FamiliaRegistro {
     CalculoProduto,            // "09A" to "10B", "19A" to "20B", 76, one per product and month
     ListaCredito,              // credit, deferral and balance lists, 164, one per credit
     Retido,                    // "30", 68, one per retained record
+    // "30" as files of layout versions 210 and below wrote it (read by the import only): the
+    // order field had three digits, so every later field sits one place to the left.
+    RetidoAte210,              // 67
 };
 
 // The layout of a family; Nenhuma gives an empty layout of width 0.

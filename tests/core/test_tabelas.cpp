@@ -294,6 +294,22 @@ std::string tabelaRepetida() {
     e[5] = e[4];
     return comElementos(e);
 }
+// A crafted file: HEADER and DESC written into the root as they stand (character references
+// included), with right check values.
+std::string comAtributosBrutos(const std::string& cabecalho, const std::string& descricao) {
+    auto e = elementosNovos();
+    std::string cab = paraWindows1252(novoCabecalho());
+    std::string pref = paraWindows1252(std::string(Tabelas::cDECLARACAO_XML) + "\r\n<ATUALIZACAOTABELAS HEADER=\"" +
+                                       cabecalho + "\" DESC=\"" + descricao + "\" ");
+    std::string resto = ">\r\n";
+    for (const auto& el : e) resto += Tabelas::elementoComHash(el, cab) + "\r\n";
+    resto += "</ATUALIZACAOTABELAS>";
+    std::string v = formatarValorVerificacao(crc32Bytes(pref + "HASH" + resto));
+    return pref + "HASH=\"" + v + "\"" + resto + "\r\n";
+}
+// A line break in the table date would end the INI line and add a key of its own.
+std::string dataComQuebraDeLinha() { return comAtributosBrutos("VERIRUZ2415/0&#13;&#10;X=1234   Produção", "Nova"); }
+std::string dataInexistente() { return comAtributosBrutos("VERIRUZ2431/02/2027   Produção", "Nova"); }
 
 class RecusaAtualizacao : public ::testing::TestWithParam<CasoRecusa> {};
 
@@ -319,18 +335,48 @@ INSTANTIATE_TEST_SUITE_P(Casos, RecusaAtualizacao,
                                            CasoRecusa{"ValorDoArquivoErrado", hashDoArquivoErrado},
                                            CasoRecusa{"ValorDeUmaTabelaErrado", elementoComHashErrado},
                                            CasoRecusa{"ElementoDesconhecido", elementoDesconhecido},
-                                           CasoRecusa{"TabelaRepetida", tabelaRepetida}),
+                                           CasoRecusa{"TabelaRepetida", tabelaRepetida},
+                                           CasoRecusa{"DataComQuebraDeLinha", dataComQuebraDeLinha},
+                                           CasoRecusa{"DataInexistente", dataInexistente}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(RecusaAtualizacao, AceitacaoSeparaAsRegras) {
     PastaProgramaTeste p;
     S_Arquivo a;
     EXPECT_TRUE(a.validaXMLUnico(gravarAtualizacao(p, comElementos(elementosNovos())).string()));
-    for (auto f : {naoAnalisa, outraSigla, dezessete, outroTipo, hashDoArquivoErrado})
+    for (auto f : {naoAnalisa, outraSigla, dezessete, outroTipo, hashDoArquivoErrado, elementoDesconhecido,
+                   tabelaRepetida, dataComQuebraDeLinha})
         EXPECT_FALSE(a.validaXMLUnico(gravarAtualizacao(p, f()).string()));
+    // The first test takes the file apart (acronym, the eighteen tables, each once) and gives
+    // its development version; the second takes build, date and check value.
+    std::string versao;
+    EXPECT_TRUE(a.validaXMLUnico(gravarAtualizacao(p, outroTipo()).string(), versao));
+    EXPECT_EQ(versao, "   ");
+    EXPECT_FALSE(a.validaConteudoXMLUnico(gravarAtualizacao(p, outroTipo()).string()));
+    EXPECT_FALSE(a.validaXMLUnico(gravarAtualizacao(p, tabelaRepetida()).string(), versao));
+    EXPECT_FALSE(a.validaXMLUnico(gravarAtualizacao(p, elementoDesconhecido()).string(), versao));
+    EXPECT_TRUE(a.validaXMLUnico(gravarAtualizacao(p, hashDoArquivoErrado()).string(), versao));
+    EXPECT_FALSE(a.validaConteudoXMLUnico(gravarAtualizacao(p, hashDoArquivoErrado()).string()));
+    EXPECT_TRUE(a.validaXMLUnico(gravarAtualizacao(p, comAtributosBrutos("VERIRUZ24", "x")).string(), versao));
+    EXPECT_EQ(versao, "");
     // A bad table check value is found by the update's own verification, not by the acceptance.
     EXPECT_TRUE(a.validaXMLUnico(gravarAtualizacao(p, elementoComHashErrado()).string()));
     EXPECT_FALSE(a.validaXMLUnico((p.pasta() / "nao-existe.xml").string()));
+}
+
+TEST(AtualizacaoTabelas, DescricaoComQuebrasDeLinhaNaoCriaChavesNoIni) {
+    PastaProgramaTeste p;
+    ASSERT_TRUE(verificarTabelasNaPartida());
+    auto caminho = gravarAtualizacao(
+        p, comAtributosBrutos(novoCabecalho(), "Nova&#13;&#10;URLRSS=http://outro.exemplo/&#10;[OUTRA]&#13;X=1"));
+    S_Arquivo a;
+    ASSERT_TRUE(a.atualizarTabelasBase(caminho.string()));
+    std::string ini = deWindows1252(teste::lerBytes(p.pasta() / "ZEZAV24.INI"));
+    EXPECT_NE(ini.find("DESCRICAOVERSAO=Nova  URLRSS=http://outro.exemplo/ [OUTRA] X=1\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("URLRSS=\r\n"), std::string::npos);
+    EXPECT_EQ(ini.find("[OUTRA]\r\n"), std::string::npos);
+    EXPECT_EQ(ini.find("\r\nX=1"), std::string::npos);
+    EXPECT_EQ(a.LerINI("SISTEMA", "URLRSS"), "");
 }
 
 TEST(RecusaAtualizacao, FalhaNaCopiaOuNoIniNaoMudaNada) {

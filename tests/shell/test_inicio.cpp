@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -18,13 +19,28 @@
 #include "core/Programa.h"
 #include "core/S_Arquivo.h"
 #include "core/S_Depuracao.h"
+#include "core/Texto.h"
 #include "servicos/F_Servicos.h"
-#include "shell/Inicio.h"
+#include "shell/Ambiente.h"
+#include "shell/VerificacaoRSS.h"
+#include "shell/ui/Inicio.h"
 
 namespace fs = std::filesystem;
 using zezav::teste::ProgramaTemporario;
 
 namespace {
+
+// A feed request that never answers: the check stays waiting, nothing reaches the network.
+struct HttpMudo : zezav::IHttp {
+    std::vector<std::string>* pedidos = nullptr;
+    void iniciar(const std::string& e) override {
+        if (pedidos) pedidos->push_back(e);
+    }
+    int estadoPronto() const override { return 1; }
+    int status() const override { return 0; }
+    std::string resposta() const override { return {}; }
+    void abortar() override {}
+};
 
 // Runs the program once with a program folder of its own, recording the trace.
 struct Execucao {
@@ -34,6 +50,9 @@ struct Execucao {
     bool depuracaoAtiva = false;
     std::shared_ptr<zezav::CaixaMensagemRoteiro> caixa = std::make_shared<zezav::CaixaMensagemRoteiro>();
     std::shared_ptr<zezav::VisualizadorAjudaRoteiro> ajuda = std::make_shared<zezav::VisualizadorAjudaRoteiro>();
+    std::shared_ptr<zezav::AmbienteRoteiro> ambiente = std::make_shared<zezav::AmbienteRoteiro>();
+    std::vector<std::string> pedidosRSS;
+    std::vector<std::string> aberturas;
     // Runs on the shown main window before it is closed.
     std::function<void(QMainWindow&)> naJanela;
 
@@ -43,6 +62,14 @@ struct Execucao {
         opcoes.pastaPrograma = pasta;
         opcoes.caixaMensagem = caixa;
         opcoes.visualizadorAjuda = ajuda;
+        opcoes.ambiente = ambiente;
+        opcoes.criarHttp = [this] {
+            auto h = std::make_unique<HttpMudo>();
+            h->pedidos = &pedidosRSS;
+            return std::unique_ptr<zezav::IHttp>(std::move(h));
+        };
+        opcoes.abrirEndereco = [](const std::string&) {};
+        zezav::definirTelaAbertura([this](const std::string& data) { aberturas.push_back(data); });
         opcoes.aoExibirJanela = [this](QMainWindow& janela) {
             janelaExibida = janela.isVisible();
             titulo = janela.windowTitle();
@@ -54,6 +81,7 @@ struct Execucao {
         char nome[] = "zezav";
         char* argv[] = {nome, nullptr};
         int codigo = zezav::executarPrograma(argc, argv, opcoes);
+        zezav::definirTelaAbertura(nullptr);
         zezav::definirDestinoDepuracao(std::move(anterior));
         return codigo;
     }
@@ -146,6 +174,61 @@ TEST(Inicio, TabelaDanificadaEncerraAntesDaJanela) {
                             [](const std::string& l) { return l.find("Fichas.xml corrompido") != std::string::npos; }));
     // The services were released all the same.
     EXPECT_TRUE(e.tem("<<<<< S_Pasta FIM"));
+    EXPECT_TRUE(e.tem("<<<<< S_Depuracao FIM"));
+}
+
+TEST(Inicio, AberturaEVerificacaoDiaria) {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    const fs::path arquivoIni = programa.pasta() / "ZEZAV24.INI";
+    zezav::teste::gravarBytes(arquivoIni, zezav::S_Arquivo::textoIniComChave(zezav::teste::lerBytes(arquivoIni), "SISTEMA",
+                                                                         "ULTIMAVERIFICACAO", "01/01/2000"));
+    Execucao e;
+    EXPECT_EQ(e.executar(programa.pasta()), 0);
+    const std::string ini = zezav::deWindows1252(zezav::teste::lerBytes(programa.pasta() / "ZEZAV24.INI"));
+    ASSERT_EQ(e.aberturas.size(), 1u);
+    EXPECT_NE(ini.find("DATAVERSAO=" + e.aberturas[0] + "\r\n"), std::string::npos);
+    // The INI held an old date: the check ran and today's date was written at once.
+    ASSERT_EQ(e.pedidosRSS.size(), 1u);
+    EXPECT_NE(ini.find("URLRSS=" + e.pedidosRSS[0] + "\r\n"), std::string::npos);
+    EXPECT_EQ(ini.find("ULTIMAVERIFICACAO=01/01/2000"), std::string::npos);
+    EXPECT_TRUE(e.caixa->exibidas.empty());
+    // A second start on the same day checks nothing.
+    Execucao outra;
+    EXPECT_EQ(outra.executar(programa.pasta()), 0);
+    EXPECT_TRUE(outra.pedidosRSS.empty());
+}
+
+TEST(Inicio, SegundaInstanciaEncerraSemAbertura) {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    const std::string iniAntes = zezav::teste::lerBytes(programa.pasta() / "ZEZAV24.INI");
+    QLockFile primeira(QString::fromStdString((programa.pasta() / "zezav.lock").string()));
+    ASSERT_TRUE(primeira.tryLock(0));
+    Execucao e;
+    EXPECT_NE(e.executar(programa.pasta()), 0);
+    EXPECT_FALSE(e.janelaExibida);
+    EXPECT_TRUE(e.aberturas.empty());
+    ASSERT_EQ(e.caixa->exibidas.size(), 1u);
+    EXPECT_EQ(e.caixa->exibidas[0].texto, "Já existe uma seção aberta para o aplicativo. ");
+    EXPECT_EQ(e.caixa->exibidas[0].titulo, "Zezav Mensal-Semestral 2.4 - Demonstrativo Zezav");
+    EXPECT_EQ(e.caixa->exibidas[0].estilo, zezav::Botao::cCRITICO);
+    EXPECT_EQ(zezav::teste::lerBytes(programa.pasta() / "ZEZAV24.INI"), iniAntes);
+    primeira.unlock();
+    // Once the first has ended, the program starts.
+    Execucao depois;
+    EXPECT_EQ(depois.executar(programa.pasta()), 0);
+    EXPECT_TRUE(depois.janelaExibida);
+}
+
+TEST(Inicio, AmbienteRecusadoEncerraDepoisDaAbertura) {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    Execucao e;
+    e.ambiente->intl["sDecimal"] = ".";
+    EXPECT_NE(e.executar(programa.pasta()), 0);
+    EXPECT_FALSE(e.janelaExibida);
+    EXPECT_EQ(e.aberturas.size(), 1u);
+    EXPECT_EQ(e.pedidosRSS.size(), 1u);
+    ASSERT_EQ(e.caixa->exibidas.size(), 1u);
+    EXPECT_NE(e.caixa->exibidas[0].texto.find("separador decimal"), std::string::npos);
     EXPECT_TRUE(e.tem("<<<<< S_Depuracao FIM"));
 }
 
