@@ -106,19 +106,28 @@ std::optional<Decimal> valorDaFonte(const RegraTipoCredito& regra, const GemeoCr
     return soma;
 }
 
+// An empty list's item, with the message's line; true when the list is empty.
+bool vaziaRegistrada(const ColecaoCreditos& lista, std::string_view codigo, Ficha& ficha,
+                     ContextoVerificacao& contexto) {
+    if (lista.Count() != 0) return false;
+    contexto.registrar(codigo, ficha, 0, 0, 0);
+    return true;
+}
+
+// An amount of the record found on the other sheet of a pair.
+Decimal valorDoOutro(std::string_view ficha, const E_Credito& credito, const std::string& texto, const char* campo) {
+    return lerMoeda(texto, "ficha " + std::string(ficha) + ", registro " + credito.Ordem() + ", " + campo);
+}
+
 void verificarAdicionados(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto) {
-    if (creditosDa(ficha).Count() == 0) contexto.registrar(gemeoCreditos(g).adicionadosVazia, ficha, 0, 0, 0);
+    vaziaRegistrada(creditosDa(ficha), gemeoCreditos(g).adicionadosVazia, ficha, contexto);
 }
 
 // Sheet 12/22: every credit deferred in the month of a deferrable type, held to its source.
 void verificarDiferidos(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto) {
     const GemeoCreditos& gemeo = gemeoCreditos(g);
     const ColecaoCreditos& lista = creditosDa(ficha);
-    if (lista.Count() == 0) {
-        contexto.registrar(gemeo.diferidosVazia, ficha, 0, 0, 0);
-        return;
-    }
-    if (!regimeNaoCumulativo(contexto)) return;
+    if (vaziaRegistrada(lista, gemeo.diferidosVazia, ficha, contexto) || !regimeNaoCumulativo(contexto)) return;
     const int n = lista.Count();
     for (int i = 1; i <= n; ++i) {
         const E_Credito& credito = *lista.Item(i);
@@ -199,10 +208,7 @@ std::shared_ptr<E_Credito> mesmoCredito(ContextoVerificacao& contexto, std::stri
 void verificarSucedidas(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto) {
     const GemeoCreditos& gemeo = gemeoCreditos(g);
     const ColecaoCreditos& lista = creditosDa(ficha);
-    if (lista.Count() == 0) {
-        contexto.registrar(gemeo.sucedidasVazia, ficha, 0, 0, 0);
-        return;
-    }
+    if (vaziaRegistrada(lista, gemeo.sucedidasVazia, ficha, contexto)) return;
     const auto mesAno = mesAnoDoDemonstrativo(contexto);
     const int n = lista.Count();
     for (int i = 1; i <= n; ++i) {
@@ -219,9 +225,8 @@ void verificarSucedidas(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto) {
             continue;
         }
         // Amounts, not texts: "100,5" on one sheet is the "100,50" of the other.
-        const Decimal disponivel = lerMoeda(saldo->SaldoDisponivel(), "ficha " + std::string(gemeo.saldosTransferidos) +
-                                                                          ", registro " + saldo->Ordem() +
-                                                                          ", SaldoDisponivel");
+        const Decimal disponivel =
+            valorDoOutro(gemeo.saldosTransferidos, *saldo, saldo->SaldoDisponivel(), "SaldoDisponivel");
         if (disponivel != valorDoRegistro(credito.CreditoApuradoMes(), ficha, credito, "CreditoApuradoMes"))
             contexto.registrar(gemeo.sucedidasSaldoDifere, ficha, 0, 0, ordemDe(ficha, credito));
     }
@@ -232,10 +237,7 @@ void verificarSucedidas(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto) {
 void verificarSaldosTransferidos(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto) {
     const GemeoCreditos& gemeo = gemeoCreditos(g);
     const ColecaoCreditos& lista = creditosDa(ficha);
-    if (lista.Count() == 0) {
-        contexto.registrar(gemeo.saldosVazia, ficha, 0, 0, 0);
-        return;
-    }
+    if (vaziaRegistrada(lista, gemeo.saldosVazia, ficha, contexto)) return;
     const auto mesAno = mesAnoDoDemonstrativo(contexto);
     const int n = lista.Count();
     for (int i = 1; i <= n; ++i) {
@@ -245,9 +247,8 @@ void verificarSaldosTransferidos(Gemeo g, Ficha& ficha, ContextoVerificacao& con
         if (!contexto.temFicha(gemeo.sucedidas)) continue;
         auto credito = mesmoCredito(contexto, gemeo.sucedidas, saldo);
         if (!credito) continue;
-        const Decimal apurado = lerMoeda(credito->CreditoApuradoMes(), "ficha " + std::string(gemeo.sucedidas) +
-                                                                           ", registro " + credito->Ordem() +
-                                                                           ", CreditoApuradoMes");
+        const Decimal apurado =
+            valorDoOutro(gemeo.sucedidas, *credito, credito->CreditoApuradoMes(), "CreditoApuradoMes");
         if (apurado != valorDoRegistro(saldo.SaldoDisponivel(), ficha, saldo, "SaldoDisponivel"))
             contexto.registrar(gemeo.saldosDifere, ficha, 0, 0, ordemDe(ficha, saldo));
     }
@@ -263,7 +264,7 @@ void verificarSaldosAte3112(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto
 }
 
 void verificarSaldosDiferidos(Gemeo g, Ficha& ficha, ContextoVerificacao& contexto) {
-    if (creditosDa(ficha).Count() == 0) contexto.registrar(gemeoCreditos(g).saldosDiferidosVazia, ficha, 0, 0, 0);
+    vaziaRegistrada(creditosDa(ficha), gemeoCreditos(g).saldosDiferidosVazia, ficha, contexto);
 }
 
 }  // namespace

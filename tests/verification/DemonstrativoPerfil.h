@@ -225,6 +225,24 @@ inline std::vector<int> parametrosDo(const E_ListaPendencias& lista, int posicao
     return v;
 }
 
+// A sheet of its own, outside any statement: a zeroed value store of one month with lines
+// 1..linhas and no operations.
+inline std::unique_ptr<Ficha> fichaAvulsa(const std::string& numero, int linhas, int colunas) {
+    auto loja = std::make_unique<E_FichaGenericoColunas>();
+    loja->NumeroFicha(numero);
+    loja->Linhas(linhas);
+    loja->Colunas(colunas);
+    loja->Meses(1);
+    std::vector<int> itens;
+    for (int l = 1; l <= linhas; ++l) itens.push_back(l);
+    loja->definirTiposDasLinhas(itens, "00", {});
+    loja->zerarValores();
+    auto ficha = std::make_unique<Ficha>();
+    ficha->Numero(numero);
+    ficha->conteudo(std::move(loja));
+    return ficha;
+}
+
 // The verification service over the shipped message table and month list.
 inline std::shared_ptr<S_Verificacao> servicoVerificacao() {
     auto s = std::make_shared<S_Verificacao>();

@@ -270,23 +270,13 @@ namespace {
 // holds, also on the lines whose rules always give it one; and a sheet number of no dispatch
 // row adds nothing.
 std::unique_ptr<Ficha> fichaSemOperacoes(const std::string& numero) {
-    auto loja = std::make_unique<E_FichaGenericoColunas>();
-    loja->NumeroFicha(numero);
-    loja->Linhas(16);
-    loja->Colunas(3);
-    loja->Meses(1);
-    std::vector<int> itens;
-    for (int l = 1; l <= 16; ++l) itens.push_back(l);
-    loja->definirTiposDasLinhas(itens, "00", {});
-    loja->zerarValores();
+    auto ficha = teste::fichaAvulsa(numero, 16, 3);
+    auto& loja = conteudoLinhas(*ficha);
     for (int l : {1, 2, 4, 5, 6, 16})
         for (int c : {1, 2}) {
             bool r = true;
-            loja->Valores(1, c, l, "1000", r);  // a base whose contribution stays 0,00
+            loja.Valores(1, c, l, "1000", r);  // a base whose contribution stays 0,00
         }
-    auto ficha = std::make_unique<Ficha>();
-    ficha->Numero(numero);
-    ficha->conteudo(std::move(loja));
     return ficha;
 }
 

@@ -192,25 +192,15 @@ TEST_P(VerificacaoResumos, ResumoNaoCumulativo) {
 TEST(VerificacaoResumoUmaColuna, SoAsRegrasDaColuna01) {
     teste::ProgramaDistribuido programa;
     teste::CasosCredito c(teste::cGERAL_NAO_CUMULATIVO, cMARCO, Gemeo::Pis);
-    auto loja = std::make_unique<E_FichaGenericoColunas>();
-    loja->NumeroFicha("15B");
-    loja->Linhas(31);
-    loja->Colunas(1);
-    loja->Meses(1);
-    std::vector<int> itens;
-    for (int l = 1; l <= 31; ++l) itens.push_back(l);
-    loja->definirTiposDasLinhas(itens, "00", {});
-    loja->zerarValores();
+    auto ficha = teste::fichaAvulsa("15B", 31, 1);
     bool r = true;
-    for (auto [linha, valor] : {std::pair{7, "1,00"}, {29, "-1,00"}}) loja->Valores(1, 1, linha, valor, r);
-    Ficha ficha;
-    ficha.Numero("15B");
-    ficha.conteudo(std::move(loja));
+    for (auto [linha, valor] : {std::pair{7, "1,00"}, {29, "-1,00"}})
+        conteudoLinhas(*ficha).Valores(1, 1, linha, valor, r);
     E_ListaPendencias lista;
     lista.atribuirMesInicialEFinal("3", "3");
     auto servico = teste::servicoVerificacao();
     ContextoVerificacao contexto(*servico, c.demo().dados(), lista);
-    verificarFichaResumoPisNaoCumulativo(ficha, contexto);
+    verificarFichaResumoPisNaoCumulativo(*ficha, contexto);
     EXPECT_EQ(teste::itensDa(lista),
               (std::vector<teste::ItemEsperado>{
                   {"151010", "15B", 3, 1, 7}, {"151025", "15B", 3, 1, 9}, {"151030", "15B", 3, 1, 29}}));
