@@ -1,6 +1,7 @@
 // Whole statements as fixture folders: each folder under fixtures/ holds entrada.txt (the key,
-// the identification fields, the registered products and the typed cells) and esperado.txt (the
-// exact ordered pending items with a comment each, and the flags of every month). A statement
+// the identification fields, the registered products, the credit and retained records and the
+// typed cells) and esperado.txt (the exact ordered pending items with a comment each, and the
+// flags of every month). A statement
 // is created from the key through the statement service, filled through the engine, saved and
 // verified through the statement service's door; then it is verified again (no saved byte may
 // change), reloaded from its stored file and verified once more (the same list).
@@ -16,7 +17,9 @@
 #include "comum/ProgramaTemporario.h"
 #include "core/IJanelaProgresso.h"
 #include "model/E_FichaCredito.h"
+#include "model/E_FichaRetido.h"
 #include "reference/S_Credito.h"
+#include "reference/S_Retido.h"
 #include "servicos/F_Servicos.h"
 #include "statement/S_Demonstrativo.h"
 #include "statement/V_DemonstrativoChave.h"
@@ -100,6 +103,65 @@ void gravarCampo(IConteudoValor* conteudo, const std::string& nome, const std::s
     if (!(c.*(campo->gravar))(valor)) throw std::invalid_argument("valor recusado: " + nome + " " + valor);
 }
 
+// "credito FICHA TIPO ANO MES CNPJ|- Campo=valor ...": a credit record as a list form enters it,
+// its regime, origin and caption from the credit-type table; the amounts not named are 0,00.
+void inserirCredito(Demonstrativo& d, const std::string& resto) {
+    std::istringstream s(resto);
+    std::string ficha, tipo, ano, mes, cnpj;
+    s >> ficha >> tipo >> ano >> mes >> cnpj;
+    auto c = std::make_shared<E_Credito>();
+    c->Ficha(ficha);
+    c->CodTipoCredito(tipo);
+    c->Ano(ano);
+    c->Mes(mes);
+    c->CNPJSucedida(cnpj == "-" ? "" : cnpj);
+    if (auto t = S_Credito().obterTipoCreditoPorCodigo(tipo)) {
+        c->TipoCredito(t->Descricao());
+        c->OrigemCredito(t->Origem());
+        c->RegimeApuracao(t->RegimeApuracao());
+    }
+    using Gravar = void (E_Credito::*)(std::string);
+    static const std::map<std::string, Gravar> valores{
+        {"ContribuicaoAdicionada", &E_Credito::ContribuicaoAdicionada},
+        {"ContribuicaoDiferida", &E_Credito::ContribuicaoDiferida},
+        {"CreditoAdicionado", &E_Credito::CreditoAdicionado},
+        {"CreditoApuradoMes", &E_Credito::CreditoApuradoMes},
+        {"CreditoApuradoTotal", &E_Credito::CreditoApuradoTotal},
+        {"CreditoDescontado", &E_Credito::CreditoDescontado},
+        {"CreditoDiferidoMesesAnteriores", &E_Credito::CreditoDiferidoMesesAnteriores},
+        {"CreditoDiferidoMes", &E_Credito::CreditoDiferidoMes},
+        {"SaldoDisponivel", &E_Credito::SaldoDisponivel}};
+    for (const auto& [_, gravar] : valores) ((*c).*gravar)("0,00");
+    for (std::string par; s >> par;) {
+        const auto igual = par.find('=');
+        ASSERT_NE(igual, std::string::npos) << par;
+        ((*c).*valores.at(par.substr(0, igual)))(par.substr(igual + 1));
+    }
+    auto& lista = dynamic_cast<E_FichaCredito&>(*d.ConteudoFicha(ficha));
+    int posicao = 0;
+    lista.InserirCredito(c, posicao);
+    ASSERT_GT(posicao, 0) << "crédito recusado";
+    S_Credito::AtribuiOrdemCredito(*lista.CreditosSelecionados());
+}
+
+// "retido CNPJ RECEITA BASE PIS COFINS": a record of sheet 30.
+void inserirRetido(Demonstrativo& d, const std::string& resto) {
+    std::istringstream s(resto);
+    auto r = std::make_shared<E_Retido>();
+    std::string cnpj, receita, base, pis, cofins;
+    s >> cnpj >> receita >> base >> pis >> cofins;
+    r->Ficha("30");
+    r->CNPJPagadora(cnpj);
+    r->CodReceita(receita);
+    r->BaseCalculo(base);
+    r->PisPasepRetido(pis);
+    r->CofinsRetida(cofins);
+    auto& lista = dynamic_cast<E_FichaRetido&>(*d.ConteudoFicha("30"));
+    int posicao = 0;
+    ASSERT_TRUE(lista.InserirRetido(r, posicao));
+    S_Retido::AtribuiOrdemRetidos(*lista.RetidosSelecionados());
+}
+
 // Fills the statement with everything but the key; a refused step fails the test.
 void preencher(Demonstrativo& d, const std::vector<std::string>& linhas) {
     static const std::map<std::string, TabelaProduto> tabelas{{"04A", TabelaProduto::ADContribuinte},
@@ -128,6 +190,10 @@ void preencher(Demonstrativo& d, const std::vector<std::string>& linhas) {
             bool r = true;
             loja->Valores(e.mes, e.coluna, e.linha, v[1], r);
             ASSERT_TRUE(r);
+        } else if (c[0] == "credito") {
+            inserirCredito(d, l.substr(l.find(' ') + 1));
+        } else if (c[0] == "retido") {
+            inserirRetido(d, l.substr(l.find(' ') + 1));
         } else if (c[0] != "chave") {
             FAIL() << "linha desconhecida";
         }
