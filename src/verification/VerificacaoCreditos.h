@@ -189,7 +189,4 @@ struct RegraRetido {
 };
 const std::vector<RegraRetido>& regrasRetido();
 
-// The regime text of the deferral records whose contributions count in A.
-inline constexpr std::string_view cREGIME_NAO_CUMULATIVO_CREDITO = "Não-Cumulativo";
-
 }  // namespace zezav

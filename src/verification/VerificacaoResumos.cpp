@@ -6,6 +6,7 @@
 #include "model/E_FichaGenericoColunas.h"
 #include "model/Ficha.h"
 #include "model/S_Ficha.h"
+#include "model/TabelasSomas.h"
 #include "reference/S_Credito.h"
 #include "reference/S_Retido.h"
 #include "statement/S_Demonstrativo.h"
@@ -193,7 +194,7 @@ const Decimal& SomasResumo::A() {
     if (!mChamada.A) {
         const std::string_view adicionados = mChamada.gemeo.adicionados;
         mChamada.A = somaFormada(mChamada.contexto.credito().SomatorioCreditosporRegime(
-                                     mChamada.contexto.registros(), adicionados, cREGIME_NAO_CUMULATIVO_CREDITO),
+                                     mChamada.contexto.registros(), adicionados, cREGIME_REGISTRO_NAO_CUMULATIVO),
                                  adicionados, "a soma das contribuições adicionadas");
     }
     return *mChamada.A;

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,30 @@ inline std::string doGemeo(const std::string& pis, Gemeo gemeo) {
     auto it = prefixos.find(pis.substr(0, 2));
     return it == prefixos.end() ? pis : it->second + pis.substr(2);
 }
+
+// Writes an amount field of a credit record by its name; an empty name writes every amount.
+inline void gravarValorCredito(E_Credito& c, const std::string& campo, std::string valor) {
+    using Gravar = void (E_Credito::*)(std::string);
+    static const std::map<std::string, Gravar> campos{
+        {"ContribuicaoAdicionada", &E_Credito::ContribuicaoAdicionada},
+        {"ContribuicaoDiferida", &E_Credito::ContribuicaoDiferida},
+        {"CreditoAdicionado", &E_Credito::CreditoAdicionado},
+        {"CreditoApuradoMes", &E_Credito::CreditoApuradoMes},
+        {"CreditoApuradoTotal", &E_Credito::CreditoApuradoTotal},
+        {"CreditoDescontado", &E_Credito::CreditoDescontado},
+        {"CreditoDiferidoMesesAnteriores", &E_Credito::CreditoDiferidoMesesAnteriores},
+        {"CreditoDiferidoMes", &E_Credito::CreditoDiferidoMes},
+        {"SaldoDisponivel", &E_Credito::SaldoDisponivel}};
+    if (campo.empty()) {
+        for (const auto& [_, gravar] : campos) (c.*gravar)(valor);
+        return;
+    }
+    auto it = campos.find(campo);
+    if (it == campos.end()) throw std::invalid_argument("campo de crédito desconhecido: " + campo);
+    (c.*(it->second))(std::move(valor));
+}
+// Every amount of the record "0,00".
+inline void zerarValoresCredito(E_Credito& c) { gravarValorCredito(c, "", "0,00"); }
 
 struct CreditoCaso {
     std::string ficha, tipo, ano, mes;
@@ -105,26 +130,13 @@ public:
         r->Mes(c.mes);
         r->CNPJSucedida(c.cnpj);
         r->RegimeApuracao(c.regime);
-        using Gravar = void (E_Credito::*)(std::string);
-        static const Gravar valores[] = {&E_Credito::ContribuicaoAdicionada, &E_Credito::ContribuicaoDiferida,
-                                         &E_Credito::CreditoAdicionado, &E_Credito::CreditoApuradoMes,
-                                         &E_Credito::CreditoApuradoTotal, &E_Credito::CreditoDescontado,
-                                         &E_Credito::CreditoDiferidoMesesAnteriores, &E_Credito::CreditoDiferidoMes,
-                                         &E_Credito::SaldoDisponivel};
-        for (Gravar campo : valores) ((*r).*campo)("0,00");
-        static const std::map<std::string, Gravar> campos{
-            {"ContribuicaoAdicionada", &E_Credito::ContribuicaoAdicionada},
-            {"CreditoAdicionado", &E_Credito::CreditoAdicionado},
-            {"CreditoApuradoMes", &E_Credito::CreditoApuradoMes},
-            {"CreditoDiferidoMesesAnteriores", &E_Credito::CreditoDiferidoMesesAnteriores},
-            {"CreditoDiferidoMes", &E_Credito::CreditoDiferidoMes},
-            {"SaldoDisponivel", &E_Credito::SaldoDisponivel}};
+        zerarValoresCredito(*r);
         int posicao = 0;
         lista->InserirCredito(r, posicao);
         if (posicao < 1) throw std::invalid_argument("crédito recusado na ficha " + numero);
         S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
         // Set after the insertion, as they are: the list's inner store takes amounts only.
-        for (const auto& [campo, valor] : c.valores) (r.get()->*campos.at(campo))(valor);
+        for (const auto& [campo, valor] : c.valores) gravarValorCredito(*r, campo, valor);
         return r;
     }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "DemonstrativoCreditos.h"
 #include "DemonstrativoPerfil.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/IJanelaProgresso.h"
@@ -120,22 +121,11 @@ void inserirCredito(Demonstrativo& d, const std::string& resto) {
         c->OrigemCredito(t->Origem());
         c->RegimeApuracao(t->RegimeApuracao());
     }
-    using Gravar = void (E_Credito::*)(std::string);
-    static const std::map<std::string, Gravar> valores{
-        {"ContribuicaoAdicionada", &E_Credito::ContribuicaoAdicionada},
-        {"ContribuicaoDiferida", &E_Credito::ContribuicaoDiferida},
-        {"CreditoAdicionado", &E_Credito::CreditoAdicionado},
-        {"CreditoApuradoMes", &E_Credito::CreditoApuradoMes},
-        {"CreditoApuradoTotal", &E_Credito::CreditoApuradoTotal},
-        {"CreditoDescontado", &E_Credito::CreditoDescontado},
-        {"CreditoDiferidoMesesAnteriores", &E_Credito::CreditoDiferidoMesesAnteriores},
-        {"CreditoDiferidoMes", &E_Credito::CreditoDiferidoMes},
-        {"SaldoDisponivel", &E_Credito::SaldoDisponivel}};
-    for (const auto& [_, gravar] : valores) ((*c).*gravar)("0,00");
+    teste::zerarValoresCredito(*c);
     for (std::string par; s >> par;) {
         const auto igual = par.find('=');
         ASSERT_NE(igual, std::string::npos) << par;
-        ((*c).*valores.at(par.substr(0, igual)))(par.substr(igual + 1));
+        teste::gravarValorCredito(*c, par.substr(0, igual), par.substr(igual + 1));
     }
     auto& lista = dynamic_cast<E_FichaCredito&>(*d.ConteudoFicha(ficha));
     int posicao = 0;
