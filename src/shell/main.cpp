@@ -1,5 +1,5 @@
-// The program: registers the layers above the shell, then starts from its own folder and runs
-// until the main window is closed.
+// The program: registers the layers above the shell (their commands, sheet controllers and
+// registry wiring), then starts from its own folder and runs until the main window is closed.
 //
 // Each layer above the shell registers here, before executarPrograma, with one line per command
 // row or sheet controller type, for example:
@@ -8,11 +8,13 @@
 //     zezav::definirTelaAbertura(...);   // the opening screen
 // and its registry wiring with F_Servicos::registrarCamada.
 #include "delivery/LigacaoEntrega.h"
+#include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "verification/CamadaVerificacao.h"
 
 int main(int argc, char* argv[]) {
     zezav::registrarCamadaVerificacao();
     zezav::registrarCamadaEntrega();
+    zezav::registrarCicloDesktop();
     return zezav::executarPrograma(argc, argv);
 }
