@@ -10,11 +10,13 @@
 #include "delivery/LigacaoEntrega.h"
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
+#include "sheets/identification/ui/FichasIdentificacaoQt.h"
 #include "verification/CamadaVerificacao.h"
 
 int main(int argc, char* argv[]) {
     zezav::registrarCamadaVerificacao();
     zezav::registrarCamadaEntrega();
     zezav::registrarCicloDesktop();
+    zezav::registrarFichasIdentificacao();
     return zezav::executarPrograma(argc, argv);
 }
