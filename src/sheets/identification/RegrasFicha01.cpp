@@ -104,7 +104,8 @@ ExibicaoFicha01 montarExibicaoFicha01(const LeitorFicha01& ler, S_CNPJ& cnpj, S_
     auto aliquota = [&](bool visivel, std::string_view controle, std::string_view legenda, std::string_view propriedade) {
         std::string flag = ler(propriedade);
         if (flag == D::cNAO_INFORMADO) flag = std::string(D::cNAO);
-        talvez(visivel, controle, legenda, " " + simNao(flag));
+        // The caption ends in a blank already.
+        talvez(visivel, controle, legenda, simNao(flag));
     };
     aliquota(aliquotas, "lblAliquotasDiferenciadas",
              "Apuração de PIS/Pasep e Cofins a Alíquotas Diferenciadas na Condição de Contribuinte: ",
