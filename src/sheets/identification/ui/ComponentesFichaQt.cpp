@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/Depuracao.h"
+#include "core/ui/CampoMascara.h"
 
 namespace zezav {
 
@@ -27,5 +28,10 @@ private:
 }  // namespace
 
 void aoFocar(QWidget* controle, std::function<void()> acao) { new FiltroFoco(controle, std::move(acao)); }
+
+void restaurarValor(CampoMascara* campo, const std::string& valor) {
+    campo->valor(valor);
+    campo->selectAll();
+}
 
 }  // namespace zezav

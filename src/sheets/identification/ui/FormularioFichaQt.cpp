@@ -1,12 +1,12 @@
 #include "sheets/identification/ui/FormularioFichaQt.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QShortcut>
-#include <QTimer>
 #include <QValidator>
 
 #include "core/Depuracao.h"
@@ -153,8 +153,8 @@ std::string FormularioFichaQt::textoConfirmado(QLineEdit* campo, SaidaCampo said
 
 void FormularioFichaQt::registrarSaida(QWidget* campo, std::function<bool(bool)> validar,
                                        std::function<void()> confirmar) {
+    // The fields are the form's own children: they live as long as it does.
     mSaidas[campo] = {std::move(validar), std::move(confirmar)};
-    connect(campo, &QObject::destroyed, this, [this, campo] { mSaidas.erase(campo); });
 }
 
 QWidget* FormularioFichaQt::registrado(QWidget* w) const {
@@ -175,8 +175,8 @@ bool FormularioFichaQt::sair(QWidget* campo, QWidget* novo) {
     const bool aceito = !s.validar || s.validar(valida);
     if (!aceito && valida) {
         campo->setFocus(Qt::OtherFocusReason);
-        mRecusaRecente = true;
-        QTimer::singleShot(0, this, [this] { mRecusaRecente = false; });
+        // A press that moved the focus must not go on to act on the control pressed.
+        mComerClique = QGuiApplication::mouseButtons() != Qt::NoButton;
         return false;
     }
     if (s.confirmar) s.confirmar();
@@ -201,12 +201,18 @@ void FormularioFichaQt::focoAlterado(QWidget* antigo, QWidget* novo) {
 bool FormularioFichaQt::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            return mRecusaRecente;
+            mComerSoltura = mComerClique;
+            mComerClique = false;
+            return mComerSoltura;
+        case QEvent::MouseButtonRelease:
+            if (!mComerSoltura) break;
+            mComerSoltura = false;
+            return true;
         default:
-            return QWidget::eventFilter(objeto, evento);
+            break;
     }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 bool FormularioFichaQt::confirmarEdicao() {

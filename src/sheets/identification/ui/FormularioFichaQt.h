@@ -104,7 +104,8 @@ private:
     int mContexto = 0;
     bool mValidando = false;
     bool mDescarregando = false;
-    bool mRecusaRecente = false;
+    bool mComerClique = false;
+    bool mComerSoltura = false;
 };
 
 // The controller's view of a desktop form: each call goes to the form while it exists, and

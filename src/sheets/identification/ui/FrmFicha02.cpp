@@ -24,6 +24,7 @@
 #include "reference/S_UF.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/identification/I_FichaDadosCadastrais.h"
+#include "sheets/identification/ui/ComponentesFichaQt.h"
 #include "shell/ui/Qt.h"
 
 namespace zezav {
@@ -69,16 +70,15 @@ FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
     vertical->setSpacing(6);
 
     // The title and the recovery button.
-    auto* topo = new QHBoxLayout;
     lblCaption = rotulo(QString(), corpo, true);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setFont(fonte(9.75, true));
-    topo->addWidget(lblCaption, 1);
+    lblCaption->setWordWrap(true);
+    vertical->addWidget(lblCaption);
     cmdRecupera = new QPushButton(QStringLiteral("&Recuperar Dados Cadastrais/Produtos Cadastrados"), corpo);
     cmdRecupera->setObjectName(QStringLiteral("cmdRecupera"));
     cmdRecupera->setFont(fonte(8.25, true));
-    topo->addWidget(cmdRecupera, 0, Qt::AlignTop);
-    vertical->addLayout(topo);
+    vertical->addWidget(cmdRecupera, 0, Qt::AlignRight);
 
     auto texto = [&](std::string_view controle, QWidget* pai) {
         const CampoTextoFicha* d = zezav::campoTexto(camposTextoFicha02(), controle);
@@ -170,11 +170,8 @@ FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
     TDBMCEPCxPostal = mascara(QStringLiteral("TDBMCEPCxPostal"), cMASCARA_CEP, fraEndereco);
     TDBMCEPCxPostal->legenda(QStringLiteral("CEP"));
     TDBMCEPCxPostal->setFixedWidth(120);
-    linha({{curto("txtDDDTel", 46), 0},
-           {curto("txtTelefone", 80), 0},
-           {curto("txtDDDFax", 46), 0},
-           {curto("txtFax", 80), 0},
-           {curto("txtCxPostal", 70), 0},
+    linha({{curto("txtDDDTel", 46), 0}, {curto("txtTelefone", 80), 0}, {curto("txtDDDFax", 46), 0}, {curto("txtFax", 80), 0}});
+    linha({{curto("txtCxPostal", 70), 0},
            {par(rotulo(QStringLiteral("UF"), fraEndereco), cboUFCxPostal, fraEndereco), 0},
            {par(rotulo(QString(), fraEndereco), TDBMCEPCxPostal, fraEndereco), 0}});
     linha({{par(rotuloDe("txtEmail", fraEndereco), texto("txtEmail", fraEndereco), fraEndereco), 1}});
@@ -366,7 +363,7 @@ bool FrmFicha02::validarNaturezaJuridica(bool mostrar) {
     if (!mNatureza) return true;
     const auto v = mNatureza->validar(tdbmNaturezaJuridica->valor());
     if (v.aceito) return true;
-    tdbmNaturezaJuridica->valor(v.restaurado);
+    restaurarValor(tdbmNaturezaJuridica, v.restaurado);
     localizarNaturezaJuridica();
     if (mostrar) F_Servicos().Mensagem()->exibeMensagemErro(v.mensagem, Botao::cCRITICO);
     return false;

@@ -15,6 +15,7 @@
 #include "reference/S_UF.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/identification/I_FichaDadosRepresResp.h"
+#include "sheets/identification/ui/ComponentesFichaQt.h"
 #include "shell/ui/Qt.h"
 
 namespace zezav {
@@ -37,6 +38,7 @@ FrmFicha03::FrmFicha03(I_FichaDadosRepresResp& controlador, QWidget* pai)
     lblCaption = rotulo(QString(), corpo, true);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setFont(fonte(9.75, true));
+    lblCaption->setWordWrap(true);
     vertical->addWidget(lblCaption);
 
     auto quadro = [&](const QString& nome, const QString& titulo) {
@@ -186,14 +188,14 @@ void FrmFicha03::alterarCPF(int elemento) {
     const CamposCPF::Resultado r = mCPF.alterar(elemento, c->valor());
     if (r.aceito) return;
     mensagem(r.mensagem);
-    c->valor(r.restaurado);
+    restaurarValor(c, r.restaurado);
     c->setFocus(Qt::OtherFocusReason);
 }
 
 bool FrmFicha03::validarCPF(int elemento, bool mostrar) {
     CampoMascara* c = tdbmCPF[static_cast<std::size_t>(elemento)];
     const CamposCPF::Resultado r = mCPF.validar(elemento, c->valor(), mControlador.CPFRepresentante());
-    if (!r.aceito) c->valor(r.restaurado);
+    if (!r.aceito) restaurarValor(c, r.restaurado);
     if (mostrar && !r.mensagem.empty()) mensagem(r.mensagem);
     return r.aceito;
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -74,10 +75,14 @@ frmFicha01::frmFicha01(I_FichaDadosIniciais& controlador, QWidget* pai)
     auto* vertical = new QVBoxLayout(corpo);
     vertical->setContentsMargins(6, 4, 6, 6);
 
+    // The title, with the statement type at its right, over the read-only lines.
+    auto* topo = new QHBoxLayout;
     lblCaption = rotulo(QString(), corpo);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setFont(fonte(9.75, true));
-    vertical->addWidget(lblCaption);
+    lblCaption->setWordWrap(true);
+    topo->addWidget(lblCaption, 1, Qt::AlignTop);
+    vertical->addLayout(topo);
 
     auto* linhas = new QFrame(corpo);
     linhas->setObjectName(QStringLiteral("fraDados"));
@@ -99,18 +104,18 @@ frmFicha01::frmFicha01(I_FichaDadosIniciais& controlador, QWidget* pai)
     int linha = 0;
     for (const auto& g : cGRADE) {
         if (g.direita.empty()) {
-            grade->addWidget(criarLinha(g.esquerda), linha, 0, 1, 3);
+            grade->addWidget(criarLinha(g.esquerda), linha, 0, 1, 2);
         } else {
             grade->addWidget(criarLinha(g.esquerda), linha, 0);
             grade->addWidget(criarLinha(g.direita), linha, 1);
         }
         ++linha;
     }
-    grade->setColumnMinimumWidth(0, 280);
-    grade->setColumnStretch(2, 1);
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
 
-    // The statement type, with the receipt frame under the box, right of the first lines.
-    auto* tipo = new QWidget(linhas);
+    // The statement type, with the receipt frame under the box.
+    auto* tipo = new QWidget(corpo);
     auto* tipoLayout = new QVBoxLayout(tipo);
     tipoLayout->setContentsMargins(0, 0, 0, 0);
     tipoLayout->setSpacing(2);
@@ -135,7 +140,7 @@ frmFicha01::frmFicha01(I_FichaDadosIniciais& controlador, QWidget* pai)
     p.setRetainSizeWhenHidden(true);
     fraRetificador->setSizePolicy(p);
     tipoLayout->addWidget(fraRetificador);
-    grade->addWidget(tipo, 0, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    topo->addWidget(tipo, 0, Qt::AlignRight | Qt::AlignTop);
     vertical->addWidget(linhas);
 
     // The method of determining credits.
@@ -260,7 +265,7 @@ void frmFicha01::retificador(bool marcado) {
 
 bool frmFicha01::validarNumeroRecibo(bool mostrar) {
     if (mRecibo.validar(TDBMNumeroRecibo->valor())) return true;
-    TDBMNumeroRecibo->valor(mRecibo.ultimoAceito());
+    restaurarValor(TDBMNumeroRecibo, mRecibo.ultimoAceito());
     if (mostrar) F_Servicos().Mensagem()->exibeMensagemErro("010020", Botao::cCRITICO);
     return false;
 }
