@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/E_FichaIdentificacao.h"
-#include "shell/AcoesSimples.h"
+#include "sheets/identification/RecuperacaoRoteiro.h"
 #include "shell/Demonstrativos.h"
 #include "shell/TesteShell.h"
 #include "sheets/identification/I_FichaDadosCadastrais.h"
@@ -164,13 +164,7 @@ TEST_F(ControladoresTeste, GravaSoOQueMudouEPainelAcompanhaONome) {
 
 TEST_F(ControladoresTeste, RecuperacaoCorreDepoisDoManipulador) {
     int execucoes = 0;
-    struct A_Recuperar : AcaoBase {
-        int& n;
-        explicit A_Recuperar(int& x) : AcaoBase("A_Recuperar", false, false), n(x) {}
-        void executa() override { ++n; }
-    };
-    RegistroAcao acao(MenuOpcoes::cRECUPERAR_DADOS_CADASTRAIS,
-                      [&](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_Recuperar>(execucoes); });
+    const auto acao = registrarRecuperacao(execucoes, false);
     shell.vuz->abrirFicha("02");
     ficha02->recuperarDados();
     EXPECT_EQ(execucoes, 0);

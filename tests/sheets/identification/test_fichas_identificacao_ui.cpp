@@ -23,7 +23,7 @@
 
 #include "core/ui/CampoMascara.h"
 #include "model/E_FichaIdentificacao.h"
-#include "shell/AcoesSimples.h"
+#include "sheets/identification/RecuperacaoRoteiro.h"
 #include "shell/Demonstrativos.h"
 #include "shell/TesteShell.h"
 #include "shell/ui/Inicio.h"
@@ -170,13 +170,7 @@ TEST(FichasIdentificacaoUi, Ficha01RetificadorReciboEMetodo) {
 
 TEST(FichasIdentificacaoUi, Ficha02NomeNaturezaArvoreERecuperacao) {
     int recuperacoes = 0;
-    struct A_Recuperar : AcaoBase {
-        int& n;
-        explicit A_Recuperar(int& x) : AcaoBase("A_Recuperar", true, true), n(x) {}
-        void executa() override { ++n; }
-    };
-    RegistroAcao acao(MenuOpcoes::cRECUPERAR_DADOS_CADASTRAIS,
-                      [&](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_Recuperar>(recuperacoes); });
+    const auto acao = registrarRecuperacao(recuperacoes, true);
     executar([&](mdiVUZ& j, CaixaMensagemRoteiro& caixa) {
         VUZ& vuz = *VUZ::Atual();
         // Chosen in the sheet tree, as the user does, so the recovery reopens it there.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QShortcut>
 #include <QValidator>
 
@@ -111,6 +113,34 @@ void FormularioFichaQt::descarregar() {
         hide();
         deleteLater();
     }
+}
+
+QWidget* FormularioFichaQt::criarCorpo() {
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    auto* externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    externo->addWidget(rolagem);
+    auto* corpo = new QWidget(rolagem);
+    corpo->setObjectName(QStringLiteral("corpo"));
+    rolagem->setWidget(corpo);
+    auto* vertical = new QVBoxLayout(corpo);
+    vertical->setContentsMargins(6, 4, 6, 6);
+    return corpo;
+}
+
+QLabel* FormularioFichaQt::criarTitulo(QWidget* corpo) {
+    QLabel* l = rotulo(QString(), corpo, true);
+    l->setObjectName(QStringLiteral("lblCaption"));
+    l->setFont(fonte(9.75, true));
+    l->setWordWrap(true);
+    return l;
+}
+
+void FormularioFichaQt::mostrarTitulo(QLabel* rotulo, const std::string& titulo) {
+    rotulo->setText(qt(titulo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setWindowTitle(legendaJanela(titulo));
 }
 
 QFont FormularioFichaQt::fonte(double pontos, bool negrito) {

@@ -69,6 +69,13 @@ public:
     QWidget* campoPendente() const;
 
 protected:
+    // The form's body: a vertical layout in a scroll area filling the form, so a sheet area
+    // smaller than the form scrolls instead of cutting it.
+    QWidget* criarCorpo();
+    // The title label (lblCaption) in the body's style: bold, wrapped.
+    QLabel* criarTitulo(QWidget* corpo);
+    // The sheet's title on the label (its line breaks kept) and, on one line, as the caption.
+    void mostrarTitulo(QLabel* rotulo, const std::string& titulo);
     // Shared look: grey background, dark blue captions.
     static QFont fonte(double pontos, bool negrito);
     static void pintarTexto(QWidget* w);

@@ -56,24 +56,12 @@ QWidget* par(QLabel* rotulo, QWidget* campo, QWidget* pai) {
 
 FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
     : FormularioFichaQt(QStringLiteral("FrmFicha02"), pai), mControlador(controlador) {
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    auto* externo = new QVBoxLayout(this);
-    externo->setContentsMargins(0, 0, 0, 0);
-    externo->addWidget(rolagem);
-    auto* corpo = new QWidget(rolagem);
-    corpo->setObjectName(QStringLiteral("corpo"));
-    rolagem->setWidget(corpo);
-    auto* vertical = new QVBoxLayout(corpo);
-    vertical->setContentsMargins(6, 4, 6, 6);
+    QWidget* corpo = criarCorpo();
+    auto* vertical = static_cast<QVBoxLayout*>(corpo->layout());
     vertical->setSpacing(6);
 
     // The title and the recovery button.
-    lblCaption = rotulo(QString(), corpo, true);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setFont(fonte(9.75, true));
-    lblCaption->setWordWrap(true);
+    lblCaption = criarTitulo(corpo);
     vertical->addWidget(lblCaption);
     cmdRecupera = new QPushButton(QStringLiteral("&Recuperar Dados Cadastrais/Produtos Cadastrados"), corpo);
     cmdRecupera->setObjectName(QStringLiteral("cmdRecupera"));
@@ -322,8 +310,7 @@ const NoNaturezaJuridica* FrmFicha02::dadosNo(QTreeWidgetItem* no) const {
 
 void FrmFicha02::atribuirTitulo(const std::string& titulo) {
     carregar();
-    lblCaption->setText(QString::fromStdString(titulo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setWindowTitle(legendaJanela(titulo));
+    mostrarTitulo(lblCaption, titulo);
 }
 
 void FrmFicha02::CarregaConteudo() {

@@ -22,23 +22,11 @@ namespace zezav {
 
 FrmFicha03::FrmFicha03(I_FichaDadosRepresResp& controlador, QWidget* pai)
     : FormularioFichaQt(QStringLiteral("FrmFicha03"), pai), mControlador(controlador) {
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    auto* externo = new QVBoxLayout(this);
-    externo->setContentsMargins(0, 0, 0, 0);
-    externo->addWidget(rolagem);
-    auto* corpo = new QWidget(rolagem);
-    corpo->setObjectName(QStringLiteral("corpo"));
-    rolagem->setWidget(corpo);
-    auto* vertical = new QVBoxLayout(corpo);
-    vertical->setContentsMargins(6, 4, 6, 6);
+    QWidget* corpo = criarCorpo();
+    auto* vertical = static_cast<QVBoxLayout*>(corpo->layout());
     vertical->setSpacing(8);
 
-    lblCaption = rotulo(QString(), corpo, true);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setFont(fonte(9.75, true));
-    lblCaption->setWordWrap(true);
+    lblCaption = criarTitulo(corpo);
     vertical->addWidget(lblCaption);
 
     auto quadro = [&](const QString& nome, const QString& titulo) {
@@ -152,8 +140,7 @@ void FrmFicha03::CarregaListaUF(QComboBox* lista) {
 }
 
 void FrmFicha03::atribuirTitulo(const std::string& titulo) {
-    lblCaption->setText(QString::fromStdString(titulo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setWindowTitle(legendaJanela(titulo));
+    mostrarTitulo(lblCaption, titulo);
 }
 
 void FrmFicha03::CarregaConteudo() {

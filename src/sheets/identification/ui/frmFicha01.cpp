@@ -63,24 +63,12 @@ const char* const cOPCOES[] = {"Vinculados à Receita Auferida Exclusivamente no
 
 frmFicha01::frmFicha01(I_FichaDadosIniciais& controlador, QWidget* pai)
     : FormularioFichaQt(QStringLiteral("frmFicha01"), pai), mControlador(controlador) {
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    auto* externo = new QVBoxLayout(this);
-    externo->setContentsMargins(0, 0, 0, 0);
-    externo->addWidget(rolagem);
-    auto* corpo = new QWidget(rolagem);
-    corpo->setObjectName(QStringLiteral("corpo"));
-    rolagem->setWidget(corpo);
-    auto* vertical = new QVBoxLayout(corpo);
-    vertical->setContentsMargins(6, 4, 6, 6);
+    QWidget* corpo = criarCorpo();
+    auto* vertical = static_cast<QVBoxLayout*>(corpo->layout());
 
     // The title, with the statement type at its right, over the read-only lines.
     auto* topo = new QHBoxLayout;
-    lblCaption = rotulo(QString(), corpo);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setFont(fonte(9.75, true));
-    lblCaption->setWordWrap(true);
+    lblCaption = criarTitulo(corpo);
     topo->addWidget(lblCaption, 1, Qt::AlignTop);
     vertical->addLayout(topo);
 
@@ -218,8 +206,7 @@ QLabel* frmFicha01::linha(std::string_view controle) const {
 }
 
 void frmFicha01::atribuirTitulo(const std::string& titulo) {
-    lblCaption->setText(QString::fromStdString(titulo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setWindowTitle(legendaJanela(titulo));
+    mostrarTitulo(lblCaption, titulo);
 }
 
 void frmFicha01::CarregaConteudo() {
