@@ -16,7 +16,11 @@ template <class Conteudo>
 ControladorIdentificacao<Conteudo>::ControladorIdentificacao(VUZ& vuz, CriadorFormulario criador,
                                                              std::string_view nomeClasse,
                                                              std::string_view rotuloErroAbrir)
-    : mRastro(std::string(nomeClasse)), mNomeClasse(nomeClasse), mVUZ(vuz), mCriador(std::move(criador)), mRotuloErroAbrir(rotuloErroAbrir) {}
+    : mRastro(std::string(nomeClasse)),
+      mNomeClasse(nomeClasse),
+      mVUZ(vuz),
+      mCriador(std::move(criador)),
+      mRotuloErroAbrir(rotuloErroAbrir) {}
 
 template <class Conteudo>
 ControladorIdentificacao<Conteudo>::~ControladorIdentificacao() {

@@ -73,7 +73,8 @@ FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
         QLineEdit* c = campoTexto(qt(d->controle), d->limite, d->filtro, pai);
         mCampos[std::string(d->controle)] = c;
         registrarSaida(c, nullptr, [this, c, d] {
-            protegido(std::string(d->controle) + "_LostFocus", [&] { mControlador.valor(d->propriedade, textoConfirmado(c, d->saida)); });
+            protegido(std::string(d->controle) + "_LostFocus",
+                      [&] { mControlador.valor(d->propriedade, textoConfirmado(c, d->saida)); });
         });
         return c;
     };

@@ -60,7 +60,8 @@ FrmFicha03::FrmFicha03(I_FichaDadosRepresResp& controlador, QWidget* pai)
         if (largura) c->setFixedWidth(largura);
         mCampos[std::string(d->controle)] = c;
         registrarSaida(c, nullptr, [this, c, d] {
-            protegido(std::string(d->controle) + "_LostFocus", [&] { mControlador.valor(d->propriedade, textoConfirmado(c, d->saida)); });
+            protegido(std::string(d->controle) + "_LostFocus",
+                      [&] { mControlador.valor(d->propriedade, textoConfirmado(c, d->saida)); });
         });
         return par(qt(d->rotulo), c, q);
     };
