@@ -1,5 +1,5 @@
-// The program: registers the layers above the shell (their commands, sheet controllers and
-// registry wiring), then starts from its own folder and runs until the main window is closed.
+// The program: registers the layers above the shell, then starts from its own folder and runs
+// until the main window is closed.
 //
 // Each layer above the shell registers here, before executarPrograma, with one line per command
 // row or sheet controller type, for example:
@@ -7,16 +7,44 @@
 //     zezav::F_ControladorFicha::registrar(9, [](zezav::VUZ& v) { return std::make_unique<zezav::I_FichaGenTresColunas>(v); });
 //     zezav::definirTelaAbertura(...);   // the opening screen
 // and its registry wiring with F_Servicos::registrarCamada.
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+#include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
+#include "printing/A_ConfigurarImpressao.h"
+#include "printing/CamadaImpressao.h"
+#include "printing/S_Impressao.h"
+#include "printing/ui/DesktopImpressao.h"
+#include "servicos/F_Servicos.h"
+#include "shell/F_Acao.h"
+#include "shell/MenuOpcoes.h"
+#include "shell/VUZ.h"
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "sheets/identification/ui/FichasIdentificacaoQt.h"
 #include "verification/CamadaVerificacao.h"
 
+using namespace zezav;
+
 int main(int argc, char* argv[]) {
-    zezav::registrarCamadaVerificacao();
-    zezav::registrarCamadaEntrega();
-    zezav::registrarCicloDesktop();
-    zezav::registrarFichasIdentificacao();
-    return zezav::executarPrograma(argc, argv);
+    registrarCamadaVerificacao();
+    registrarCamadaEntrega();
+    registrarImpressao();
+    registrarCicloDesktop();
+    registrarFichasIdentificacao();
+    F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
+                      [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
+
+    OpcoesInicio opcoes;
+    opcoes.aoPrepararJanela = [](QMainWindow& janela, VUZ& vuz) {
+        OpcoesImpressaoDesktop impressao;
+        impressao.janela = &janela;
+        impressao.ajuda = &vuz.Ajuda();
+        impressao.nomePrograma = std::string(Programa::cNOME);
+        instalarImpressaoDesktop(*F_Servicos().Impressao(), impressao);
+    };
+    return executarPrograma(argc, argv, opcoes);
 }

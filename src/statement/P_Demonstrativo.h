@@ -232,9 +232,9 @@ public:
     // Writes the stored file arquivoArmazenado from the backup copy arquivoCopia: its records
     // (converted when the previous program version wrote the copy) under a "DEM" first line and
     // a new check value. The copy is read (Retry and Cancel) and checked again; it must name a
-    // stored statement whose fields are sound and whose file is exactly arquivoArmazenado,
-    // else cARQUIVO_INVALIDO and nothing is written. -1 also for a conversion that failed or
-    // no room (990061 shown). The row is not read.
+    // stored statement whose fields are sound and whose file is exactly arquivoArmazenado, and
+    // a previous-version copy must convert, else cARQUIVO_INVALIDO and nothing is written. -1
+    // for no room (990061 shown). The row is not read.
     int restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoCopia,
                                   const std::string& arquivoArmazenado);
     // The list row of a backup copy (current or previous version) read now, when the copy passes

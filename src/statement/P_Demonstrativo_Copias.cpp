@@ -224,7 +224,7 @@ int P_Demonstrativo::restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha
         !converterCopiaSegurancaVersaoMS(registros, std::string(edicao == cEDICAO_MENSAL
                                                                     ? S_Demonstrativo::cPeriodicidade_MENSAL
                                                                     : S_Demonstrativo::cPeriodicidade_SEMESTRAL)))
-        return -1;
+        return cARQUIVO_INVALIDO;  // a record too short for its change: the copy is not what it claims
     std::string armazenado = gerarRegistroCabecalho(cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO) + registros;
     armazenado += arquivo.assinarArquivo(armazenado);
     // What is written is a stored file that opens under its own name in the folder of stored

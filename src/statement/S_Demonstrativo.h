@@ -153,8 +153,8 @@ public:
     // run once after the product sheets are rebuilt. True when the registration data were
     // written (005320) and the product step, when it ran, was saved (005325) or declined. False:
     // the source is gone (005315), either file fails its check (005316), a read the user gave
-    // up, a write that failed (005322), a product step that could not be saved, or a run-time
-    // failure answered Cancel.
+    // up, a write that failed (005322), a product step that could not be saved (005327), or a
+    // run-time failure answered Cancel.
     bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino);
     bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino,
                                   IJanelaProgresso& progresso);

@@ -19,13 +19,6 @@ using M = MenuOpcoes;
 
 namespace {
 
-// The key of another period (December) of the same company.
-V_DemonstrativoChave chaveDezembro(const std::string& cnpj) {
-    V_DemonstrativoChave c = chaveComRegime("2", "12");
-    c.CNPJ(cnpj);
-    return c;
-}
-
 // Dialogs whose answers the test gives.
 struct DialogosCicloRoteiro : IFabricaDialogosCiclo {
     std::function<std::shared_ptr<V_DemonstrativoChave>(ModeloNovoDemonstrativo::ExisteDemonstrativo)> novo;
@@ -163,7 +156,7 @@ TEST_F(CicloComandos, NovoSemOutroDaRaizAbreSemRecuperacao) {
 }
 
 TEST_F(CicloComandos, NovoComOutroDaRaizEncadeiaARecuperacao) {
-    armazenar(chaveDezembro("11222333000262"));
+    armazenar(chaveDemonstrativo("11222333000262", "2", "202612"));
     dialogos->novo = [](auto) { return std::make_shared<V_DemonstrativoChave>(chaveDemonstrativo()); };
     t.vuz->Menu().executa(M::cNOVO_DEMONSTRATIVO);
     // The recovery ran over the new statement, closed and remembered by the nested dispatch…
@@ -194,7 +187,7 @@ TEST_F(CicloComandos, NovoSemPerfilNadaFicaAbertoPelaMetade) {
 
 TEST_F(CicloComandos, AbrirEscolhidoOuVoltarAoAnterior) {
     const std::string a = armazenar(chaveDemonstrativo());
-    const std::string b = armazenar(chaveDezembro("11222333000181"));
+    const std::string b = armazenar(chaveDemonstrativo("11222333000181", "2", "202612"));
     abrirNaPasta2Ficha3(a);
     // The dialog gets every stored statement; the chosen one opens.
     int listados = 0;
@@ -230,7 +223,7 @@ TEST_F(CicloComandos, AbrirEscolhidoOuVoltarAoAnterior) {
 
 TEST_F(CicloComandos, ExcluirOAbertoNaoOTrazDeVolta) {
     const std::string a = armazenar(chaveDemonstrativo());
-    const std::string b = armazenar(chaveDezembro("11222333000181"));
+    const std::string b = armazenar(chaveDemonstrativo("11222333000181", "2", "202612"));
     abrirNaPasta2Ficha3(a);
     auto excluirArquivo = [&](const std::string& arquivo) {
         dialogos->excluir = [arquivo](IOperacaoExclusao& acao) {

@@ -391,6 +391,22 @@ TEST_F(Copias, CopiaDaVersaoAnteriorEListadaEConvertidaNaRestauracao) {
         fs::remove(copia);
         fs::remove(armazenado);
     }
+    // A copy whose first record is too short for the conversion is refused after the question.
+    auto linha = armazenar(chaveDemonstrativo(), false);
+    ASSERT_TRUE(linha);
+    auto recs = registros(copiaVersaoAnterior(lerBytes(linha->NomeArquivoArmazenamento()), true));
+    recs[1].resize(60);
+    const std::string copia = destino() + "/11222333/11222333000181-RADURI-062009-ORIGI.DBK";
+    gravarBytes(copia, assinado(recs));
+    fs::remove(linha->NomeArquivoArmazenamento());
+    ASSERT_EQ(copias()->Count(), 1);
+    const auto antes = arvore(programa.pasta());
+    gancho->exibidas.clear();
+    bool cancelar = false;
+    EXPECT_FALSE(servico->restaurarCopiaSeguranca(*copias()->Item(1), cancelar));
+    EXPECT_EQ(mensagens(), (std::vector<std::string>{texto(cMSG_CONVERSAO_VERSAO_ANTERIOR),
+                                                     texto(cMSG_COPIA_RECUSADA, fs::path(copia).filename().string())}));
+    EXPECT_EQ(arvore(programa.pasta()), antes);
 }
 
 // ---------------------------------------------------------------- recovery
