@@ -37,6 +37,9 @@ public:
 
     void matriz(MatrizLista m);
     const MatrizLista& matriz() const { return mMatriz; }
+    // Changes one cell of the array (row 1..N, column 0..13) and repaints its row; the
+    // selection is kept.
+    void valor(int linha, int coluna, std::string texto);
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
