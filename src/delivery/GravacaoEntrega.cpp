@@ -252,8 +252,9 @@ void SequenciaConfirmaGravar::exibirDadosDemonstrativo() {
         const std::string codigo(aparar(l.SituacaoEspecial()));
         const bool numero = !codigo.empty() && codigo.size() <= 3 && codigo.find_first_not_of("0123456789") == std::string::npos;
         if (auto s = servicos.CNPJ()->obterSituacaoEspecialPorID(numero ? std::stoi(codigo) : 0)) d.situacao = s->situacaoEspecial();
-        d.dataEvento = S_Calendario::formataDataAAAAMMDD(l.DataSituacaoEspecial(),
-                                                         std::stoi(std::string(S_Calendario::cFORMATO_DDMMAAAA)));
+        if (!aparar(l.DataSituacaoEspecial()).empty())
+            d.dataEvento = S_Calendario::formataDataAAAAMMDD(l.DataSituacaoEspecial(),
+                                                             std::stoi(std::string(S_Calendario::cFORMATO_DDMMAAAA)));
         mVisao.exibirDados(d);
     });
 }

@@ -59,11 +59,13 @@ public:
     bool semMeses = false;
     int chamadas = 0;
     std::vector<std::string> verificados;  // stored files of the statements verified
+    std::function<void()> aoVerificar;     // runs as the verification starts
 
     ResultadoVerificacao verificarPendencias(Demonstrativo& d, IJanelaProgresso& progresso,
                                              std::shared_ptr<E_ListaPendencias>& lista) override {
         ++chamadas;
         verificados.push_back(d.nomeArquivo());
+        if (aoVerificar) aoVerificar();
         lista = std::make_shared<E_ListaPendencias>();
         if (!semMeses)
             lista->atribuirMesInicialEFinal(std::to_string(S_Calendario::ObterMesDeAAAAMMDD(d.PeriodoInicial())),
@@ -227,6 +229,21 @@ protected:
         return shell.pasta().string() + "/Demonstrativos Gravados/" +
                F_Servicos().PerDemonstrativo()->definirNomeArquivoSemExtensao(l.CNPJ(), l.Periodicidade(), l.MesAno(),
                                                                              l.Tipo(), l.SituacaoEspecial());
+    }
+    // The delivery file of a statement written by the writer into its folder of the delivery
+    // folder (or into pasta when given); its path. The boxes shown so far are forgotten.
+    std::string entregar(const V_DemonstrativoChave& chave, const std::string& pasta = {},
+                         const std::string& nome = "Indústria de Ação São João Ltda") {
+        auto l = linhaArmazenada(chave, nome);
+        const std::string destino = (pasta.empty() ? pastaEntrega(*l) + "/" : pasta) + nomeEntrega(*l);
+        std::filesystem::create_directories(std::filesystem::path(destino).parent_path());
+        E_ListaPendencias lista;
+        lista.atribuirMesInicialEFinal(std::to_string(S_Calendario::ObterMesDeAAAAMMDD(chave.PeriodoInicial())),
+                                       std::to_string(S_Calendario::ObterMesDeAAAAMMDD(chave.PeriodoFinal())));
+        JanelaProgressoNula nula;
+        EXPECT_TRUE(servico().gravarArquivoEntregaZOV(l->NomeArquivoArmazenamento(), destino, nula, lista.Parametros()));
+        shell.caixa->exibidas.clear();
+        return destino;
     }
     // The text of a message of the shipped table, and whether a box showed it.
     static std::string texto(const std::string& codigo, std::optional<std::string> p1 = {}) {

@@ -46,20 +46,6 @@ protected:
         F_Servicos().Mensagem()->DialogoZivuda(resultado);
     }
 
-    // The delivery file of a statement written by the writer into its folder of the delivery
-    // folder (or into dir when given); its path.
-    std::string entregar(const V_DemonstrativoChave& chave, const std::string& pasta = {}) {
-        auto l = linhaArmazenada(chave);
-        const std::string destino = (pasta.empty() ? pastaEntrega(*l) + "/" : pasta) + nomeEntrega(*l);
-        fs::create_directories(fs::path(destino).parent_path());
-        E_ListaPendencias lista;
-        lista.atribuirMesInicialEFinal(std::to_string(S_Calendario::ObterMesDeAAAAMMDD(chave.PeriodoInicial())),
-                                       std::to_string(S_Calendario::ObterMesDeAAAAMMDD(chave.PeriodoFinal())));
-        JanelaProgressoNula nula;
-        EXPECT_TRUE(servico().gravarArquivoEntregaZOV(l->NomeArquivoArmazenamento(), destino, nula, lista.Parametros()));
-        shell.caixa->exibidas.clear();
-        return destino;
-    }
     static Colecao<std::string> caminhos(std::initializer_list<std::string> l) {
         Colecao<std::string> c;
         for (const auto& x : l) c.Add(x);

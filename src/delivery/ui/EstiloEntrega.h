@@ -6,10 +6,16 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QString>
+#include <QTableView>
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -63,6 +69,18 @@ inline QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) 
     b->setAutoDefault(false);
     b->setMinimumSize(px(1335), 30);
     return b;
+}
+
+// Gives a list dialog the width that shows every column of its grid whole, never less than
+// minimo pixels (its height stays).
+inline void larguraParaColunas(QDialog* d, QTableView* grade, int minimo) {
+    // Each column also takes its grid line and the cell's margins.
+    int total = 2 * grade->frameWidth() + grade->verticalScrollBar()->sizeHint().width() + 8;
+    for (int c = 0; c < grade->model()->columnCount(); ++c, total += 4)
+        total += std::max(static_cast<const QAbstractItemView*>(grade)->sizeHintForColumn(c),
+                          grade->horizontalHeader()->sectionSizeHint(c));
+    if (auto* l = d->layout()) total += l->contentsMargins().left() + l->contentsMargins().right();
+    d->setFixedWidth(std::max(minimo, total));
 }
 
 // Centres a dialog over its owner (or leaves the window system's place without one).

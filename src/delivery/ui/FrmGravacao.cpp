@@ -50,6 +50,7 @@ void FrmDemonstrativoGravarArquivoEntregaZOV::exibir(const ColecaoDemonstrativos
                                                      A_GravarDemonstrativoEntregaZOV& acao) {
     mAcao = &acao;
     AtribuirLista(lista);
+    larguraParaColunas(this, grdLista, px(10515));
     centralizar(this);
     exec();
     mAcao = nullptr;

@@ -84,6 +84,7 @@ void FrmDemonstrativoSelecionarGravadosHD::carregar(const Configuracao& configur
     MatrizLista m = S_FormLista::AtribuirLista(lista);
     if (m.linhas() > 0) ordenarListaGravados(m, acao.impressaoRecibo());
     grdLista->atribuirMatriz(std::move(m));
+    larguraParaColunas(this, grdLista, px(12600));
     cmdOk->setEnabled(false);
     centralizar(this);
 }
