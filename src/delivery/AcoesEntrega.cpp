@@ -57,10 +57,11 @@ char periodicidadeDoNome(const std::string& caminho) {
 
 bool driveDoPrograma(const std::string& drive) { return drive == F_Servicos().Drive()->cDriveAplicacao(); }
 
-ColecaoDemonstrativosLista gravadosParaEntrega(VUZ& vuz) {
-    auto lista = F_Servicos().Demonstrativo()->obtemVisaoListaDemonstrativos(
+// The delivery files of the delivery folder; nothing when the folder could not be read (the user
+// has been told), which is not the same as an empty folder.
+std::shared_ptr<ColecaoDemonstrativosLista> gravadosParaEntrega(VUZ& vuz) {
+    return F_Servicos().Demonstrativo()->obtemVisaoListaDemonstrativos(
         S_Demonstrativo::cTipoListaDemonstrativoGravadoEntregaZOV, vuz.getPathDemonstrativosGravadosEntregaZOV(), false, "");
-    return lista ? *lista : ColecaoDemonstrativosLista{};
 }
 
 // The receipt printing of the rows chosen in the delivery-file list.
@@ -251,10 +252,10 @@ void A_TransmitirDemonstrativo::operacao(const std::string& drive) {
     F_Servicos servicos;
 
     if (driveDoPrograma(drive)) {
-        ColecaoDemonstrativosLista lista;
+        std::shared_ptr<ColecaoDemonstrativosLista> lista;
         if (!passo([&] { lista = gravadosParaEntrega(mVUZ); })) return encerrar();
-        if (lista.Count() == 0) {
-            mensagens().exibeMensagemErro("005120", Botao::cINFORMACAO);
+        if (!lista || lista->Count() == 0) {
+            if (lista) mensagens().exibeMensagemErro("005120", Botao::cINFORMACAO);
             habilitarOk(true);
             return;
         }
@@ -264,7 +265,7 @@ void A_TransmitirDemonstrativo::operacao(const std::string& drive) {
             c.titulo = "Transmitir via internet - Demonstrativos gravados para entrega à ZIZ";
             c.instrucao = "Selecionar, na lista abaixo, um demonstrativo para transmissão.";
             c.certificado = true;
-            dialogo->exibir(c, lista, varios);
+            dialogo->exibir(c, *lista, varios);
         }
         return encerrar();
     }
@@ -328,8 +329,9 @@ void A_SelecionarReciboParaImpressao::executa() {
 void A_SelecionarReciboParaImpressao::executaOperacao(const std::string& drive) {
     protegido("A_SelecionarReciboParaImpressao - executaOperacao", [&] {
         if (driveDoPrograma(drive)) {
-            const ColecaoDemonstrativosLista lista = gravadosParaEntrega(mVUZ);
-            if (lista.Count() == 0) {
+            const auto lista = gravadosParaEntrega(mVUZ);
+            if (!lista) return;
+            if (lista->Count() == 0) {
                 mensagens().exibeMensagemErro("005120", Botao::cINFORMACAO);
                 return;
             }
@@ -339,7 +341,7 @@ void A_SelecionarReciboParaImpressao::executaOperacao(const std::string& drive) 
                 c.titulo = "Imprimir Recibo - Demonstrativos Gravados para Entrega à ZIZ";
                 c.instrucao = "Selecionar, na lista abaixo, os demonstrativos cujos recibos serão impressos.";
                 c.certificado = false;
-                dialogo->exibir(c, lista, impressao);
+                dialogo->exibir(c, *lista, impressao);
             }
             if (mDialogoDrive) mDialogoDrive->ocultar();
             return;

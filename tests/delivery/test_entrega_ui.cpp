@@ -289,21 +289,25 @@ TEST_F(EntregaUi, TransmitirPelaListaEImprimirOsRecibos) {
     EXPECT_EQ(resultado->exibidos.size(), 3u);
     for (const auto& dec : {s1, s2, m1}) EXPECT_TRUE(fs::exists(P_Demonstrativo::ConverteExtensaoArquivo(dec, "REC"))) << dec;
 
+    // One receipt goes missing: the others print, it is told and skipped.
+    fs::remove(P_Demonstrativo::ConverteExtensaoArquivo(s2, "REC"));
     shell.caixa->exibidas.clear();
     quandoAbrir<FrmDemonstrativoSelecionarGravadosHD>([&](FrmDemonstrativoSelecionarGravadosHD& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Imprimir Recibo - Demonstrativos Gravados para Entrega à ZIZ"));
         EXPECT_FALSE(f.chkCertificado->isVisible());
+        // Transmitted files first.
+        EXPECT_EQ(f.grdLista->matriz().valor(3, L::cColNomeArquivoArmazenamento), s2);
         capturar(f, "entrega_gravados_recibo");
         QTest::keyClick(&f, Qt::Key_F1);
         EXPECT_EQ(ajudaAberta(), 23);
-        clicarLinha(f.grdLista, 1, false);
-        clicarLinha(f.grdLista, 3, true);
+        QTest::mouseClick(f.cmdTodas, Qt::LeftButton);
         QTest::mouseClick(f.cmdOk, Qt::LeftButton);
         QTest::keyClick(&f, Qt::Key_Escape);
     });
     executarNaUnidade(M::cIMPRIMIR_RECIBO, driveAplicacao());
-    for (const auto& e : shell.caixa->exibidas) ADD_FAILURE() << e.texto;
     EXPECT_EQ(impressora->documentos().size(), 2u);
+    ASSERT_EQ(shell.caixa->exibidas.size(), 1u);
+    EXPECT_NE(shell.caixa->exibidas[0].texto.find("recibo"), std::string::npos) << shell.caixa->exibidas[0].texto;
 }
 
 TEST_F(EntregaUi, ImagemDoDialogoDeUnidade) {
