@@ -64,6 +64,18 @@ std::shared_ptr<ColecaoDemonstrativosLista> gravadosParaEntrega(VUZ& vuz) {
         S_Demonstrativo::cTipoListaDemonstrativoGravadoEntregaZOV, vuz.getPathDemonstrativosGravadosEntregaZOV(), false, "");
 }
 
+// Shows the delivery files of the list for the operation; False, after "005120", when there is
+// none (and without a word when the folder could not be read: that was told already).
+bool exibirGravados(const std::shared_ptr<ColecaoDemonstrativosLista>& lista, IFabricaDialogosEntrega* fabrica,
+                    const IDialogoSelecionarGravados::Configuracao& configuracao, IOperacaoGravados& operacao) {
+    if (!lista || lista->Count() == 0) {
+        if (lista) mensagens().exibeMensagemErro("005120", Botao::cINFORMACAO);
+        return false;
+    }
+    if (auto dialogo = fabrica ? fabrica->criarSelecionarGravados() : nullptr) dialogo->exibir(configuracao, *lista, operacao);
+    return true;
+}
+
 // The receipt printing of the rows chosen in the delivery-file list.
 class ImpressaoRecibosGravados final : public IOperacaoGravados {
 public:
@@ -254,18 +266,13 @@ void A_TransmitirDemonstrativo::operacao(const std::string& drive) {
     if (driveDoPrograma(drive)) {
         std::shared_ptr<ColecaoDemonstrativosLista> lista;
         if (!passo([&] { lista = gravadosParaEntrega(mVUZ); })) return encerrar();
-        if (!lista || lista->Count() == 0) {
-            if (lista) mensagens().exibeMensagemErro("005120", Botao::cINFORMACAO);
+        A_TransVariosDemonst varios;
+        if (!exibirGravados(lista, mFabrica.get(),
+                            {"Transmitir via internet - Demonstrativos gravados para entrega à ZIZ",
+                             "Selecionar, na lista abaixo, um demonstrativo para transmissão.", true},
+                            varios)) {
             habilitarOk(true);
             return;
-        }
-        A_TransVariosDemonst varios;
-        if (auto dialogo = mFabrica ? mFabrica->criarSelecionarGravados() : nullptr) {
-            IDialogoSelecionarGravados::Configuracao c;
-            c.titulo = "Transmitir via internet - Demonstrativos gravados para entrega à ZIZ";
-            c.instrucao = "Selecionar, na lista abaixo, um demonstrativo para transmissão.";
-            c.certificado = true;
-            dialogo->exibir(c, *lista, varios);
         }
         return encerrar();
     }
@@ -329,21 +336,13 @@ void A_SelecionarReciboParaImpressao::executa() {
 void A_SelecionarReciboParaImpressao::executaOperacao(const std::string& drive) {
     protegido("A_SelecionarReciboParaImpressao - executaOperacao", [&] {
         if (driveDoPrograma(drive)) {
-            const auto lista = gravadosParaEntrega(mVUZ);
-            if (!lista) return;
-            if (lista->Count() == 0) {
-                mensagens().exibeMensagemErro("005120", Botao::cINFORMACAO);
-                return;
-            }
             ImpressaoRecibosGravados impressao;
-            if (auto dialogo = mFabrica ? mFabrica->criarSelecionarGravados() : nullptr) {
-                IDialogoSelecionarGravados::Configuracao c;
-                c.titulo = "Imprimir Recibo - Demonstrativos Gravados para Entrega à ZIZ";
-                c.instrucao = "Selecionar, na lista abaixo, os demonstrativos cujos recibos serão impressos.";
-                c.certificado = false;
-                dialogo->exibir(c, *lista, impressao);
-            }
-            if (mDialogoDrive) mDialogoDrive->ocultar();
+            if (exibirGravados(gravadosParaEntrega(mVUZ), mFabrica.get(),
+                               {"Imprimir Recibo - Demonstrativos Gravados para Entrega à ZIZ",
+                                "Selecionar, na lista abaixo, os demonstrativos cujos recibos serão impressos.", false},
+                               impressao) &&
+                mDialogoDrive)
+                mDialogoDrive->ocultar();
             return;
         }
         // Another drive: the delivery file in its root (the search shows its own messages).

@@ -57,10 +57,7 @@ void FrmDemonstrativoGravarArquivoEntregaZOV::exibir(const ColecaoDemonstrativos
 }
 
 void FrmDemonstrativoGravarArquivoEntregaZOV::todas() {
-    const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grdLista->selecionadas().size()),
-                                                   grdLista->modelo()->rowCount(), grdLista->matriz().linhas());
-    grdLista->selecionar(r.selecionadas);
-    if (r.ok) cmdOk->setEnabled(*r.ok);
+    marcaDesmarcaTodas(*grdLista, *cmdOk);
 }
 
 void FrmDemonstrativoGravarArquivoEntregaZOV::ok() {

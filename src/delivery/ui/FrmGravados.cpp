@@ -97,10 +97,7 @@ void FrmDemonstrativoSelecionarGravadosHD::exibir(const Configuracao& configurac
 }
 
 void FrmDemonstrativoSelecionarGravadosHD::todas() {
-    const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grdLista->selecionadas().size()),
-                                                   grdLista->modelo()->rowCount(), grdLista->matriz().linhas());
-    grdLista->selecionar(r.selecionadas);
-    if (r.ok) cmdOk->setEnabled(*r.ok);
+    marcaDesmarcaTodas(*grdLista, *cmdOk);
 }
 
 void FrmDemonstrativoSelecionarGravadosHD::ok() {

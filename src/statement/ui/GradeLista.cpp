@@ -129,4 +129,11 @@ void GradeLista::selecionar(const std::vector<int>& linhas) {
     Q_EMIT selecaoAlterada();
 }
 
+void marcaDesmarcaTodas(GradeLista& grade, QWidget& ok) {
+    const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grade.selecionadas().size()),
+                                                   grade.modelo()->rowCount(), grade.matriz().linhas());
+    grade.selecionar(r.selecionadas);
+    if (r.ok) ok.setEnabled(*r.ok);
+}
+
 }  // namespace zezav

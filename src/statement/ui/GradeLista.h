@@ -97,6 +97,10 @@ private:
     RastreadorSelecao* mRastreador;
 };
 
+// "&Todos" of the multiple-choice lists: selects every row and enables ok, or, when every row
+// was selected, clears the selection and disables it (S_FormLista::marcaDesmarcaTodas).
+void marcaDesmarcaTodas(GradeLista& grade, QWidget& ok);
+
 // The display text of a statement list cell, through the list service (formataColuna). When
 // brancoMantido, a cell blank after trimming keeps its text (the delete dialog).
 ModeloGradeLista::Formatador formatadorListaDemonstrativos(std::shared_ptr<S_FormLista> servico,
