@@ -18,6 +18,7 @@
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
+#include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     registrarCamadaEntrega();
     registrarImpressao();
     registrarCicloDesktop();
+    registrarImpressaoDemonstrativoDesktop();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
