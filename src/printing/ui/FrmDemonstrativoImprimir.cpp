@@ -78,7 +78,7 @@ FrmDemonstrativoImprimir::FrmDemonstrativoImprimir(S_Ajuda* ajuda, QWidget* pai)
 
     grdPasta = new GradeLista([](int, const std::string& t) { return t; }, true, this, {QStringLiteral("Pastas")});
     grdPasta->setObjectName(QStringLiteral("grdPasta"));
-    grdPasta->setFixedSize(204, 110);
+    grdPasta->setFixedSize(204, 132);
 
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
     cmdTodas = botao(QStringLiteral("&Todos"), "cmdTodas", this);
@@ -102,7 +102,7 @@ FrmDemonstrativoImprimir::FrmDemonstrativoImprimir(S_Ajuda* ajuda, QWidget* pai)
     l->addWidget(grdLista, 1);
     l->addLayout(meio);
     l->addLayout(botoes);
-    resize(720, 400);
+    resize(800, 420);
 
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] {
         if (mMostrando) return;
