@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -143,47 +144,57 @@ void porPagina(benchmark::State& state, double paginas) {
         benchmark::Counter(paginas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_RelatorioGravado(benchmark::State& state) {
-    Relatorio r(static_cast<int>(state.range(0)));
+// Times imprimir on the recording printer (a fresh one each time); the pages it printed.
+double medirGravado(benchmark::State& state, const std::function<void()>& imprimir) {
     auto impressora = std::make_shared<ImpressoraRegistro>();
     F_Servicos().Impressao()->Impressora(impressora);
     std::size_t paginas = 0;
     for (auto _ : state) {
-        r.imprimir();
+        imprimir();
         paginas = impressora->documentos().back().paginas.size();
         state.PauseTiming();
         impressora = std::make_shared<ImpressoraRegistro>();
         F_Servicos().Impressao()->Impressora(impressora);
         state.ResumeTiming();
     }
-    porPagina(state, static_cast<double>(paginas));
+    return static_cast<double>(paginas);
 }
-BENCHMARK(BM_RelatorioGravado)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void BM_RelatorioPdf(benchmark::State& state) {
+// Times imprimir writing a PDF file (removed after each run); the pages, counted once on the
+// recording printer (the same layout).
+double medirPdf(benchmark::State& state, const std::function<void()>& imprimir, const char* nomePasta) {
     aplicacao();
-    Relatorio r(static_cast<int>(state.range(0)));
-    const auto pasta = std::filesystem::temp_directory_path() / "zezav-bench-impressao";
+    auto contagem = std::make_shared<ImpressoraRegistro>();
+    F_Servicos().Impressao()->Impressora(contagem);
+    imprimir();
+    const double paginas = static_cast<double>(contagem->documentos().back().paginas.size());
+    const auto pasta = std::filesystem::temp_directory_path() / nomePasta;
     std::filesystem::remove_all(pasta);
     ImpressoraQt::Opcoes o;
     o.pastaPdf = pasta;
     o.somentePdf = true;
     auto impressora = std::make_shared<ImpressoraQt>(o);
     F_Servicos().Impressao()->Impressora(impressora);
-    // The pages, counted once on the recording printer (the same layout).
-    auto contagem = std::make_shared<ImpressoraRegistro>();
-    F_Servicos().Impressao()->Impressora(contagem);
-    r.imprimir();
-    const double paginas = static_cast<double>(contagem->documentos().back().paginas.size());
-    F_Servicos().Impressao()->Impressora(impressora);
     for (auto _ : state) {
-        r.imprimir();
+        imprimir();
         state.PauseTiming();
         std::filesystem::remove(impressora->ultimoPdf());
         state.ResumeTiming();
     }
-    porPagina(state, paginas);
     std::filesystem::remove_all(pasta);
+    return paginas;
+}
+
+void BM_RelatorioGravado(benchmark::State& state) {
+    Relatorio r(static_cast<int>(state.range(0)));
+    porPagina(state, medirGravado(state, [&] { r.imprimir(); }));
+}
+BENCHMARK(BM_RelatorioGravado)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_RelatorioPdf(benchmark::State& state) {
+    aplicacao();
+    Relatorio r(static_cast<int>(state.range(0)));
+    porPagina(state, medirPdf(state, [&] { r.imprimir(); }, "zezav-bench-impressao"));
 }
 BENCHMARK(BM_RelatorioPdf)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -225,43 +236,14 @@ struct MaiorDemonstrativo {
 
 void BM_DemonstrativoGravado(benchmark::State& state) {
     MaiorDemonstrativo m;
-    auto impressora = std::make_shared<ImpressoraRegistro>();
-    F_Servicos().Impressao()->Impressora(impressora);
-    std::size_t paginas = 0;
-    for (auto _ : state) {
-        m.imprimir();
-        paginas = impressora->documentos().back().paginas.size();
-        state.PauseTiming();
-        impressora = std::make_shared<ImpressoraRegistro>();
-        F_Servicos().Impressao()->Impressora(impressora);
-        state.ResumeTiming();
-    }
-    m.contadores(state, static_cast<double>(paginas));
+    m.contadores(state, medirGravado(state, [&] { m.imprimir(); }));
 }
 BENCHMARK(BM_DemonstrativoGravado)->Unit(benchmark::kMillisecond);
 
 void BM_DemonstrativoPdf(benchmark::State& state) {
     aplicacao();
     MaiorDemonstrativo m;
-    auto contagem = std::make_shared<ImpressoraRegistro>();
-    F_Servicos().Impressao()->Impressora(contagem);
-    m.imprimir();
-    const double paginas = static_cast<double>(contagem->documentos().back().paginas.size());
-    const auto pasta = std::filesystem::temp_directory_path() / "zezav-bench-demonstrativo";
-    std::filesystem::remove_all(pasta);
-    ImpressoraQt::Opcoes o;
-    o.pastaPdf = pasta;
-    o.somentePdf = true;
-    auto impressora = std::make_shared<ImpressoraQt>(o);
-    F_Servicos().Impressao()->Impressora(impressora);
-    for (auto _ : state) {
-        m.imprimir();
-        state.PauseTiming();
-        std::filesystem::remove(impressora->ultimoPdf());
-        state.ResumeTiming();
-    }
-    m.contadores(state, paginas);
-    std::filesystem::remove_all(pasta);
+    m.contadores(state, medirPdf(state, [&] { m.imprimir(); }, "zezav-bench-demonstrativo"));
 }
 BENCHMARK(BM_DemonstrativoPdf)->Unit(benchmark::kMillisecond);
 

@@ -32,6 +32,14 @@ A_ImpressaoDemonstrativo::A_ImpressaoDemonstrativo(std::string nome, bool contex
       mServicoImpressao(F_Servicos().Impressao()),
       mServicoMensagem(F_Servicos().Mensagem()) {}
 
+void A_ImpressaoDemonstrativo::executaSobreOAberto(const char* rotulo) {
+    zezav::protegido(rotulo, [&] {
+        if (!mVUZ.DemonstrativoAberto()) return;
+        Cancelar(false);
+        imprimirComJanela();
+    });
+}
+
 void A_ImpressaoDemonstrativo::imprimirComJanela() {
     if (!mServicoImpressao) return;
     mServicoImpressao->executarComJanela(*this, ModoJanelaImpressao::Imprimindo, {}, [this] { Imprimir(); });
@@ -49,6 +57,17 @@ bool A_ImpressaoDemonstrativo::imprimirFichas(Demonstrativo& demonstrativo,
         if (Cancelar()) return false;
     }
     return true;
+}
+
+void A_ImpressaoDemonstrativo::imprimirAberto(const char* rotulo, const std::function<bool(const Ficha&)>& filtro) {
+    passoDeImpressao(rotulo, [&] {
+        Demonstrativo* d = mVUZ.DemonstrativoAberto();
+        if (Cancelar() || !d) return false;
+        mServicoImpressao->InicializarImpressora();
+        if (!imprimirFichas(*d, filtro)) return false;
+        mServicoImpressao->FinalizarImpressao();
+        return true;
+    });
 }
 
 void A_ImpressaoDemonstrativo::passoDeImpressao(const char* rotulo, const std::function<bool()>& corpo) {
@@ -146,60 +165,26 @@ void A_ImprimirDemonstrativo::Imprimir() {
 A_ImprimirDemonstrativoCorrente::A_ImprimirDemonstrativoCorrente(VUZ& vuz)
     : A_ImpressaoDemonstrativo("A_ImprimirDemonstrativoCorrente", false, vuz) {}
 
-void A_ImprimirDemonstrativoCorrente::executa() {
-    zezav::protegido("A_ImprimirDemonstrativoCorrente - IAcao_executa - ERRO:", [&] {
-        if (!mVUZ.DemonstrativoAberto()) return;
-        Cancelar(false);
-        imprimirComJanela();
-    });
-}
+void A_ImprimirDemonstrativoCorrente::executa() { executaSobreOAberto("A_ImprimirDemonstrativoCorrente - IAcao_executa - ERRO:"); }
 
 void A_ImprimirDemonstrativoCorrente::Imprimir() {
-    passoDeImpressao("A_ImprimirDemonstrativoCorrente - IAcao_Imprimir", [&] {
-        Demonstrativo* d = mVUZ.DemonstrativoAberto();
-        if (Cancelar() || !d) return false;
-        mServicoImpressao->InicializarImpressora();
-        if (!imprimirFichas(*d, [](const Ficha&) { return true; })) return false;
-        mServicoImpressao->FinalizarImpressao();
-        return true;
-    });
+    imprimirAberto("A_ImprimirDemonstrativoCorrente - IAcao_Imprimir", [](const Ficha&) { return true; });
 }
 
 A_ImprimirDemonstratCorrenteFP::A_ImprimirDemonstratCorrenteFP(VUZ& vuz)
     : A_ImpressaoDemonstrativo("A_ImprimirDemonstratCorrenteFP", false, vuz) {}
 
-void A_ImprimirDemonstratCorrenteFP::executa() {
-    zezav::protegido("A_ImprimirDemonstratCorrenteFP - IAcao_executa - ERRO:", [&] {
-        if (!mVUZ.DemonstrativoAberto()) return;
-        Cancelar(false);
-        imprimirComJanela();
-    });
-}
+void A_ImprimirDemonstratCorrenteFP::executa() { executaSobreOAberto("A_ImprimirDemonstratCorrenteFP - IAcao_executa - ERRO:"); }
 
 void A_ImprimirDemonstratCorrenteFP::Imprimir() {
-    passoDeImpressao("A_ImprimirDemonstratCorrenteFP - IAcao_Imprimir", [&] {
-        Demonstrativo* d = mVUZ.DemonstrativoAberto();
-        if (Cancelar() || !d) return false;
-        mServicoImpressao->InicializarImpressora();
-        const bool impresso = imprimirFichas(*d, [](const Ficha& f) {
-            return f.conteudo() && f.conteudo()->fichaEstaPreenchida();
-        });
-        if (!impresso) return false;
-        mServicoImpressao->FinalizarImpressao();
-        return true;
-    });
+    imprimirAberto("A_ImprimirDemonstratCorrenteFP - IAcao_Imprimir",
+                   [](const Ficha& f) { return f.conteudo() && f.conteudo()->fichaEstaPreenchida(); });
 }
 
 A_ImprimirFichaCorrenteDemons::A_ImprimirFichaCorrenteDemons(VUZ& vuz)
     : A_ImpressaoDemonstrativo("A_ImprimirFichaCorrenteDemons", false, vuz) {}
 
-void A_ImprimirFichaCorrenteDemons::executa() {
-    zezav::protegido("A_ImprimirFichaCorrenteDemons - IAcao_executa - ERRO:", [&] {
-        if (!mVUZ.DemonstrativoAberto()) return;
-        Cancelar(false);
-        imprimirComJanela();
-    });
-}
+void A_ImprimirFichaCorrenteDemons::executa() { executaSobreOAberto("A_ImprimirFichaCorrenteDemons - IAcao_executa - ERRO:"); }
 
 void A_ImprimirFichaCorrenteDemons::Imprimir() {
     passoDeImpressao("A_ImprimirFichaCorrenteDemons - IAcao_Imprimir", [&] {

@@ -57,6 +57,8 @@ protected:
 
     // The progress window, running Imprimir once painted.
     void imprimirComJanela();
+    // IAcao::executa of the commands on the open statement: with one open, the window.
+    void executaSobreOAberto(const char* rotulo);
     // ImprimirFicha for each sheet of the profile that filtro accepts, in profile order, with
     // the window's events run after each sheet. False when printing stopped (a sheet failed, or
     // Cancelar): the flag is then set.
@@ -65,6 +67,8 @@ protected:
     // (corpo answers false); a run-time failure shows the message of its number, sets the arrow
     // and discards the document.
     void passoDeImpressao(const char* rotulo, const std::function<bool()>& corpo);
+    // IAcao::Imprimir of the commands over the open statement's sheets that filtro accepts.
+    void imprimirAberto(const char* rotulo, const std::function<bool(const Ficha&)>& filtro);
 
     VUZ& mVUZ;
     std::shared_ptr<S_Impressao> mServicoImpressao;

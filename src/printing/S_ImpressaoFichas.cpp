@@ -445,12 +445,21 @@ bool S_Impressao::imprimirCabecalhoDaFicha(const CabecalhoFicha& c) {
     return imprimirCabecalhoFicha(c.legenda, c.cnpj, c.mesAno, mContadorDePagina, mNomePrograma);
 }
 
-bool S_Impressao::novaPaginaDaFicha(const CabecalhoFicha& c) {
+bool S_Impressao::novaPagina(const std::function<bool()>& cabecalho) {
     IImpressora& imp = impressora();
     imp.NewPage();
     imp.CurrentY(0);
     ++mContadorDePagina;
-    return imprimirCabecalhoDaFicha(c);
+    return cabecalho();
+}
+
+bool S_Impressao::colocarBlocoDaLista(const Roteiro& bloco, bool quebraDaParte, double& topo,
+                                      const std::function<bool()>& cabecalho) {
+    if (quebraDaParte || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
+        if (!novaPagina(cabecalho)) return false;
+        topo = impressora().CurrentY();
+    }
+    return executarRoteiro(bloco);
 }
 
 bool S_Impressao::passaDoFimDaPagina(double altura, double topo) {
@@ -641,11 +650,9 @@ bool S_Impressao::imprimirFichaControleCreditos(Demonstrativo& d, const std::str
             bloco.push_back(descer(1));
 
             const double alturaLegenda = calcularAlturaTexto(legenda, larguraLegenda);
-            if (imp.CurrentY() + alturaLegenda > cLIMITE_BLOCOS + cMARGEM || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
-                if (!novaPaginaDaFicha(cabecalho)) return false;
-                topo = imp.CurrentY();
-            }
-            if (!executarRoteiro(bloco)) return false;
+            if (!colocarBlocoDaLista(bloco, imp.CurrentY() + alturaLegenda > cLIMITE_BLOCOS + cMARGEM, topo,
+                                     [&] { return imprimirCabecalhoDaFicha(cabecalho); }))
+                return false;
         }
         return true;
     });
@@ -717,13 +724,9 @@ bool S_Impressao::imprimirFichaCreditos(Demonstrativo& d, const std::string& num
             }
             // Only the record's first line is the Part's page test; the whole block must also
             // stay above the bottom of the printable area.
-            const bool quebra = imp.CurrentY() + imp.TextHeight(credito.Ordem()) > cLIMITE_BLOCOS + cMARGEM ||
-                                passaDoFimDaPagina(medirRoteiro(bloco), topo);
-            if (quebra) {
-                if (!novaPaginaDaFicha(cabecalho)) return false;
-                topo = imp.CurrentY();
-            }
-            if (!executarRoteiro(bloco)) return false;
+            const bool quebra = imp.CurrentY() + imp.TextHeight(credito.Ordem()) > cLIMITE_BLOCOS + cMARGEM;
+            if (!colocarBlocoDaLista(bloco, quebra, topo, [&] { return imprimirCabecalhoDaFicha(cabecalho); }))
+                return false;
         }
         return true;
     });
@@ -749,11 +752,7 @@ bool S_Impressao::imprimirFichaRetidos(Demonstrativo& d, const std::string& nume
             r.push_back(abaixo(3));
         };
         auto colocar = [&](const Roteiro& bloco, bool quebraDaParte) {
-            if (quebraDaParte || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
-                if (!novaPaginaDaFicha(cabecalho)) return false;
-                topo = imp.CurrentY();
-            }
-            return executarRoteiro(bloco);
+            return colocarBlocoDaLista(bloco, quebraDaParte, topo, [&] { return imprimirCabecalhoDaFicha(cabecalho); });
         };
         const auto& lista = conteudo.RetidosSelecionados();
         for (int i = 1; i <= lista->Count(); ++i) {
@@ -849,14 +848,9 @@ bool S_Impressao::imprimirFichaProdutosMes(Demonstrativo& d, const std::string& 
                 bloco.push_back(texto(valorProduto(col.formato, loja.Valores(mes, coluna++, p)), col.esquerda, col.direita, cDIR));
             }
             bloco.push_back(voltar(2));
-            if (imp.CurrentY() > cLIMITE_PRODUTOS + cMARGEM || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
-                imp.NewPage();
-                imp.CurrentY(0);
-                ++mContadorDePagina;
-                if (!imprimirCabecalhoFichaProdutos(d, numeroFicha, largura, mes)) return false;
-                topo = imp.CurrentY();
-            }
-            if (!executarRoteiro(bloco)) return false;
+            if (!colocarBlocoDaLista(bloco, imp.CurrentY() > cLIMITE_PRODUTOS + cMARGEM, topo,
+                                     [&] { return imprimirCabecalhoFichaProdutos(d, numeroFicha, largura, mes); }))
+                return false;
         }
         return true;
     });
@@ -950,14 +944,7 @@ bool S_Impressao::imprimirRegistroProdutos(Demonstrativo& d, const std::string& 
         bloco.push_back(voltar(1));
         bloco.push_back(texto(aliquota(produto.AliquotaCOFINS()), col.cofinsEsquerda, col.cofinsDireita, cDIR));
         bloco.push_back(voltar(2));
-        if (imp.CurrentY() > cLIMITE_PRODUTOS + cMARGEM || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
-            imp.NewPage();
-            imp.CurrentY(0);
-            ++mContadorDePagina;
-            if (!cabecalho()) return false;
-            topo = imp.CurrentY();
-        }
-        if (!executarRoteiro(bloco)) return false;
+        if (!colocarBlocoDaLista(bloco, imp.CurrentY() > cLIMITE_PRODUTOS + cMARGEM, topo, cabecalho)) return false;
     }
     return true;
 }

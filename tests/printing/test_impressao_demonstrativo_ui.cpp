@@ -17,6 +17,8 @@
 #include "Pdf.h"
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/DemonstrativoGrande.h"
+#include "comum/DialogosQt.h"
+#include "comum/ProgramaQt.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/IVisualizadorAjuda.h"
@@ -46,6 +48,8 @@ using namespace zezav;
 namespace fs = std::filesystem;
 
 const fs::path cCAPTURAS = ZEZAV_CAPTURAS;
+using teste::capturar;
+using teste::quandoModal;
 
 QApplication& aplicacao() {
     static int argc = 1;
@@ -55,21 +59,8 @@ QApplication& aplicacao() {
     return *app;
 }
 
-void capturar(QWidget& w, const std::string& nome) {
-    fs::create_directories(cCAPTURAS);
-    w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
-}
-
 std::shared_ptr<V_DemonstrativoLista> linha(const std::string& nome, const std::string& mesAno, const std::string& tipo) {
-    auto l = std::make_shared<V_DemonstrativoLista>();
-    l->NomeEmpresarial(nome);
-    l->CNPJ("11222333000181");
-    l->Periodicidade("1");
-    l->MesAno(mesAno);
-    l->SituacaoEspecial("0");
-    l->Tipo(tipo);
-    l->NomeArquivoArmazenamento("/d/" + nome + mesAno + tipo);
-    return l;
+    return teste::linhaLista(nome, mesAno, "/d/" + nome + mesAno + tipo, tipo);
 }
 
 void clicar(GradeLista* g, int linha, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
@@ -188,22 +179,6 @@ TEST_F(DialogoImprimir, EscCancelaSemSelecao) {
 
 // ============================================================================ PDF
 
-class PastaTemporaria {
-public:
-    PastaTemporaria() {
-        mPasta = fs::temp_directory_path() / ("zezav-fichas-" + std::to_string(std::random_device{}()));
-        fs::create_directories(mPasta);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(mPasta, ec);
-    }
-    const fs::path& operator()() const { return mPasta; }
-
-private:
-    fs::path mPasta;
-};
-
 TEST(ImpressaoDemonstrativoPdf, SemestralInteiroLidoDeVolta) {
     aplicacao();
     teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
@@ -237,7 +212,7 @@ TEST(ImpressaoDemonstrativoPdf, SemestralInteiroLidoDeVolta) {
         fichas.push_back(f);
     }
 
-    PastaTemporaria pasta;
+    teste::PastaTemporaria pasta;
     ImpressoraQt::Opcoes o;
     o.pastaPdf = pasta();
     o.somentePdf = true;
@@ -286,20 +261,6 @@ TEST(ImpressaoDemonstrativoPdf, SemestralInteiroLidoDeVolta) {
 
 // ============================================================================ the running program
 
-// Runs f on the first modal dialog of type T once it shows.
-template <class T>
-void quandoModal(std::function<void(T*)> f) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, t, [t, f] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        f(w);
-    });
-    t->start(20);
-}
-
 TEST(ImpressaoNoPrograma, MenuEBotaoDeImpressaoChegamAosComandos) {
     aplicacao();
     registrarImpressao();
@@ -322,7 +283,7 @@ TEST(ImpressaoNoPrograma, MenuEBotaoDeImpressaoChegamAosComandos) {
         instalarImpressaoDesktop(*F_Servicos().Impressao(), d);
     };
     bool executou = false;
-    o.aoExibirJanela = [&](QMainWindow& janela) {
+    auto corpo = [&](QMainWindow& janela) {
         auto& j = static_cast<mdiVUZ&>(janela);
         VUZ& vuz = *VUZ::Atual();
         QTimer::singleShot(60000, &j, [] {
@@ -368,14 +329,7 @@ TEST(ImpressaoNoPrograma, MenuEBotaoDeImpressaoChegamAosComandos) {
         EXPECT_NE(vuz.DemonstrativoAberto(), nullptr);
         executou = true;
     };
-    o.aoExibirJanela = [corpo = o.aoExibirJanela](QMainWindow& janela) {
-        corpo(janela);
-        janela.close();
-    };
-    int argc = 1;
-    char nome[] = "zezav";
-    char* argv[] = {nome, nullptr};
-    EXPECT_EQ(executarPrograma(argc, argv, o), 0);
+    teste::executarProgramaDeTeste(o, corpo);
     EXPECT_TRUE(executou);
     EXPECT_TRUE(caixa->exibidas.empty());
 }
