@@ -20,11 +20,13 @@
 #include "printing/ui/DesktopImpressao.h"
 #include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
+#include "sheets/columns/ui/ControladoresColunas.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
 #include "shell/VUZ.h"
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
+#include "sheets/identification/ui/FichasIdentificacaoQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -34,6 +36,8 @@ int main(int argc, char* argv[]) {
     registrarCamadaEntrega();
     registrarImpressao();
     registrarCicloDesktop();
+    registrarControladoresColunas();
+    registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
