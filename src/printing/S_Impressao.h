@@ -273,9 +273,9 @@ private:
     // (cabecalho prints it, with a list's column header where it has one).
     bool novaPagina(const std::function<bool()>& cabecalho);
     // Places a block of a list layout: a new page with the header first when the layout's own
-    // page test says so (quebraDaParte), or when the block would pass the bottom of a page
+    // page test says so (quebraDaLista), or when the block would pass the bottom of a page
     // holding more than its header (which ends at topo, kept up to date); then prints it.
-    bool colocarBlocoDaLista(const Roteiro& bloco, bool quebraDaParte, double& topo,
+    bool colocarBlocoDaLista(const Roteiro& bloco, bool quebraDaLista, double& topo,
                              const std::function<bool()>& cabecalho);
     // Whether a block of that height, started at the position, would pass the bottom of the
     // printable area on a page that holds more than its header (which ends at topo): a block

@@ -453,9 +453,9 @@ bool S_Impressao::novaPagina(const std::function<bool()>& cabecalho) {
     return cabecalho();
 }
 
-bool S_Impressao::colocarBlocoDaLista(const Roteiro& bloco, bool quebraDaParte, double& topo,
+bool S_Impressao::colocarBlocoDaLista(const Roteiro& bloco, bool quebraDaLista, double& topo,
                                       const std::function<bool()>& cabecalho) {
-    if (quebraDaParte || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
+    if (quebraDaLista || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
         if (!novaPagina(cabecalho)) return false;
         topo = impressora().CurrentY();
     }
@@ -722,7 +722,7 @@ bool S_Impressao::imprimirFichaCreditos(Demonstrativo& d, const std::string& num
                 }
                 bloco.push_back(descer(j + 1 < layout->linhas.size() ? 0.5 : 1));
             }
-            // Only the record's first line is the Part's page test; the whole block must also
+            // The page test looks at the record's first line; the whole block must also
             // stay above the bottom of the printable area.
             const bool quebra = imp.CurrentY() + imp.TextHeight(credito.Ordem()) > cLIMITE_BLOCOS + cMARGEM;
             if (!colocarBlocoDaLista(bloco, quebra, topo, [&] { return imprimirCabecalhoDaFicha(cabecalho); }))
@@ -751,8 +751,8 @@ bool S_Impressao::imprimirFichaRetidos(Demonstrativo& d, const std::string& nume
             r.push_back(texto(valor, cCOLUNA_VALOR_RETIDO, 90, cDIR));
             r.push_back(abaixo(3));
         };
-        auto colocar = [&](const Roteiro& bloco, bool quebraDaParte) {
-            return colocarBlocoDaLista(bloco, quebraDaParte, topo, [&] { return imprimirCabecalhoDaFicha(cabecalho); });
+        auto colocar = [&](const Roteiro& bloco, bool quebraDaLista) {
+            return colocarBlocoDaLista(bloco, quebraDaLista, topo, [&] { return imprimirCabecalhoDaFicha(cabecalho); });
         };
         const auto& lista = conteudo.RetidosSelecionados();
         for (int i = 1; i <= lista->Count(); ++i) {

@@ -547,7 +547,7 @@ TEST_F(Fichas, ControleDeCreditosEmOitoBlocosComQuebraDePagina) {
             ASSERT_EQ(legendas.size(), 8u) << ficha;
             for (std::size_t k = 1; k <= 8; ++k) {
                 const auto [pagina, t] = legendas[k - 1];
-                // The Part's page test: the caption ends by row 52.
+                // The page test: the caption ends by row 52.
                 EXPECT_LE(t->y, 52) << t->texto;
                 // A rule above every caption but those of blocks 1 and 5; a block first on a
                 // page after a break stands right under the header's last rule.
@@ -674,7 +674,7 @@ TEST_F(Fichas, RegistrosDeCreditoQuebramAPaginaNoLimite) {
         for (const auto& t : textos(p))
             if (t.x == 0 && t.texto.size() == 4 && t.texto.back() == '.') {
                 ++blocos;
-                // The Part's test: the order number's row ends at row 52 at the latest.
+                // The page test: the order number's row ends at row 52 at the latest.
                 EXPECT_LE(t.y + MetricaFonte::alturaLinha(8), 52 + cTOL) << t.texto;
             }
     }
