@@ -19,6 +19,7 @@
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
+#include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
 #include "shell/F_Acao.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     registrarEntregaDesktop();
     registrarControladoresColunas();
     registrarFichasIdentificacao();
+    registrarImpressaoDemonstrativoDesktop();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
