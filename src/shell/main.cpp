@@ -14,10 +14,12 @@
 
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
+#include "delivery/ui/EntregaQt.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
+#include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
 #include "shell/F_Acao.h"
@@ -35,8 +37,10 @@ int main(int argc, char* argv[]) {
     registrarCamadaEntrega();
     registrarImpressao();
     registrarCicloDesktop();
+    registrarEntregaDesktop();
     registrarControladoresColunas();
     registrarFichasIdentificacao();
+    registrarImpressaoDemonstrativoDesktop();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
