@@ -25,6 +25,7 @@
 #include "shell/VUZ.h"
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
+#include "sheets/identification/ui/FichasIdentificacaoQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     registrarImpressao();
     registrarCicloDesktop();
     registrarControladoresColunas();
+    registrarFichasIdentificacao();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
