@@ -26,6 +26,7 @@
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "sheets/identification/ui/FichasIdentificacaoQt.h"
+#include "sheets/products/ui/FichasProdutosQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     registrarCicloDesktop();
     registrarControladoresColunas();
     registrarFichasIdentificacao();
+    registrarFichasProdutos();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
