@@ -1,6 +1,7 @@
 #include "sheets/products/ConfiguracaoProdutos.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/Decimal.h"
 #include "core/S_Form.h"
@@ -102,6 +103,14 @@ std::size_t semPontos(const std::string& valor) {
 }
 
 }  // namespace
+
+int numeroDoTexto(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    int n = 0;
+    auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
+    return erro == std::errc() && fim == t.data() + t.size() ? n : 0;
+}
 
 const ConfiguracaoCadastroProdutos& configuracaoCadastro(VarianteProduto variante) {
     return variante == VarianteProduto::AD ? cCADASTRO_AD : cCADASTRO_AU;

@@ -21,6 +21,10 @@ namespace zezav {
 
 enum class VarianteProduto { AD, AU };
 
+// A whole number written as text (blanks around it allowed): the regime code, a month position, a
+// content line number; 0 when the text is not one.
+int numeroDoTexto(std::string_view texto);
+
 // ------------------------------------------------------------------ registration sheets
 
 struct ConfiguracaoCadastroProdutos {

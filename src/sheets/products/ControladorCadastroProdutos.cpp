@@ -1,6 +1,5 @@
 #include "sheets/products/ControladorCadastroProdutos.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "model/E_FichaSelecaoProdutos.h"
@@ -15,13 +14,6 @@
 namespace zezav {
 
 namespace {
-
-// A month position handed over as text; 0 (refused by the content) when it is no number.
-int posicaoMes(const std::string& texto) {
-    int n = 0;
-    auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    return erro == std::errc() && fim == texto.data() + texto.size() ? n : 0;
-}
 
 long anoMes(const std::string& data) {
     if (data.size() < 6) throw std::invalid_argument("período do demonstrativo inválido: " + data);
@@ -100,7 +92,7 @@ bool ControladorCadastroProdutos::InserirProduto(std::shared_ptr<Produto> produt
                                                  const std::string& mesFinal) {
     // The content changes the register and both calculation sheets, or nothing; only a
     // registration it took is saved.
-    if (!conteudo().InserirProduto(std::move(produto), posicaoMes(mesInicial), posicaoMes(mesFinal))) return false;
+    if (!conteudo().InserirProduto(std::move(produto), numeroDoTexto(mesInicial), numeroDoTexto(mesFinal))) return false;
     salvar();
     return true;
 }

@@ -1,7 +1,6 @@
 #include "sheets/products/GradeProdutos.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/Depuracao.h"
 #include "core/ICaixaMensagem.h"
@@ -18,20 +17,6 @@ using F = S_Ficha;
 namespace T = Tecla;
 
 const std::string cVAZIO;
-
-bool estadoEditavel(std::string_view e) { return e == F::cLC || e == F::cLCA || e == F::cLTA; }
-
-bool estadoComValor(std::string_view e) {
-    return e == F::cLC || e == F::cLCA || e == F::cLCNA || e == F::cLTA || e == F::cLTNA;
-}
-
-int numeroInteiro(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    int n = 0;
-    auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
-    return erro == std::errc() && fim == t.data() + t.size() ? n : 0;
-}
 
 }  // namespace
 
@@ -122,30 +107,6 @@ int GradeProdutos::obterProximaLinhaConteudo(int linha, int coluna, int ultimaLi
     for (int r = linha + 1; r <= ultimaLinha; ++r)
         if (digitado(r, coluna)) return r;
     return obterProximaLinhaEditavel(mColuna, linha + 1, mN);
-}
-
-int GradeProdutos::obterLinhaEditavelAnterior(int linha, int coluna) const {
-    for (int r = linha - 1; r >= 1; --r)
-        if (editavel(r, coluna)) return r;
-    return 0;
-}
-
-int GradeProdutos::obterUltimaLinhaEditavel(int coluna, int linhaInicial) const {
-    for (int r = linhaInicial; r >= 1; --r)
-        if (editavel(r, coluna)) return r;
-    return 0;
-}
-
-int GradeProdutos::obterPrimeiraLinhaEditavel(int coluna, int ultimaLinha) const {
-    for (int r = 1; r <= ultimaLinha; ++r)
-        if (editavel(r, coluna)) return r;
-    return 0;
-}
-
-int GradeProdutos::obterProximaLinhaEditavel(int coluna, int primeiraLinha, int ultimaLinha) const {
-    for (int r = primeiraLinha; r <= ultimaLinha; ++r)
-        if (editavel(r, coluna)) return r;
-    return 0;
 }
 
 int GradeProdutos::obterProximaColunaConteudo(int linha, int coluna, int ultimaColuna) const {
@@ -257,10 +218,7 @@ void GradeProdutos::moverOuEncerrar(int tecla, int shift, bool comShift) {
 // True when the key is taken (carried out or dropped), false when it goes on to the grid's
 // editor (a character typed, the caret moved).
 bool GradeProdutos::tratarTecla(int tecla, int shift) {
-    if (mLinha == 0) {
-        if (mN > 0) definirCelula(1, mColuna);
-        return true;
-    }
+    if (semLinhaAtual()) return true;
     const bool edicao = editando();
     const int b = mLinha, c = mColuna;
     const int f = primeiraColunaValor();
@@ -288,24 +246,13 @@ bool GradeProdutos::tratarTecla(int tecla, int shift) {
         case T::cUP: return guardada(obterPrimeiraLinhaEditavel(c, mN));
         case T::cDOWN: return guardada(obterUltimaLinhaConteudo(c, mN));
         case T::cLEFT:
-            if (edicao) return editor().inicioSelecao == 0;
+            if (edicao) return setaNoEditor(false);
             if (c > f) definirCelula(b, c - 1);
             return true;
-        case T::cRIGHT: {
-            if (edicao) {
-                EstadoEditorValor e = editor();
-                if (e.tamanhoSelecao == 0 && e.inicioSelecao == static_cast<int>(e.texto.size())) return true;
-                if (e.tamanhoSelecao > 0) {
-                    e.tamanhoSelecao = 0;
-                    editor(e);
-                    dadosAlterados();
-                    return true;
-                }
-                return false;
-            }
+        case T::cRIGHT:
+            if (edicao) return setaNoEditor(true);
             if (c < f + 1) definirCelula(b, c + 1);
             return true;
-        }
         default: return false;
     }
 }
@@ -372,7 +319,7 @@ bool GradeProdutos::verificaSalvarValorGrid(const std::string& texto) {
 
 bool GradeProdutos::salvarValorCelula(int linha, int coluna, const std::string& texto) {
     const int mes = 1, k = colunaConteudo(coluna);
-    const int n = numeroInteiro(mControlador.NumeroLinhaConteudo(linha));
+    const int n = numeroDoTexto(mControlador.NumeroLinhaConteudo(linha));
     if (k <= 0 || n <= 0) return false;
     const TipoColunaProduto tipo = tipoColuna(mConfig, coluna);
     if (tipo == TipoColunaProduto::Nenhum) return true;

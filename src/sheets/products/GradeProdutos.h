@@ -61,14 +61,11 @@ public:
     void AnteriorCelula();
     void posicionarCelulaEditavel(int linha, int coluna, int ultimaLinha);
 
-    // Row searches (0 when none) and column searches (F when none), as the moves use them.
+    // Row searches (0 when none; the editable-row searches are GradeEditavel's) and column
+    // searches (F when none), as the moves use them.
     int obterPrimeiraLinhaConteudo(int coluna, int ultimaLinha) const;
     int obterUltimaLinhaConteudo(int coluna, int linhaInicial) const;
     int obterProximaLinhaConteudo(int linha, int coluna, int ultimaLinha) const;
-    int obterLinhaEditavelAnterior(int linha, int coluna) const;
-    int obterUltimaLinhaEditavel(int coluna, int linhaInicial) const;
-    int obterPrimeiraLinhaEditavel(int coluna, int ultimaLinha) const;
-    int obterProximaLinhaEditavel(int coluna, int primeiraLinha, int ultimaLinha) const;
     int obterProximaColunaConteudo(int linha, int coluna, int ultimaColuna) const;
     int obterUltimaColunaConteudo(int linha) const;
     int obterColunaConteudoAnterior(int linha, int coluna) const;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "model/S_Ficha.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Produto.h"
+#include "sheets/products/ConfiguracaoProdutos.h"
 
 namespace zezav {
 
@@ -26,15 +26,6 @@ bool contem(const std::array<std::string_view, N>& codigos, std::string_view cod
     return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
 }
 
-// The regime as a number; 0 when it is none.
-int numeroRegime(std::string_view regime) {
-    while (!regime.empty() && regime.front() == ' ') regime.remove_prefix(1);
-    while (!regime.empty() && regime.back() == ' ') regime.remove_suffix(1);
-    int n = 0;
-    auto [fim, erro] = std::from_chars(regime.data(), regime.data() + regime.size(), n);
-    return erro == std::errc() && fim == regime.data() + regime.size() ? n : 0;
-}
-
 // The code as nine digits: the hyphen of the table's form dropped, zeros put back on the left.
 std::string noveDigitos(std::string_view codigo) {
     std::string s;
@@ -48,7 +39,7 @@ std::string noveDigitos(std::string_view codigo) {
 ValidacaoRegime validarProdutoPorRegime(std::string_view numeroFicha, std::string_view codigo,
                                         std::string_view regimeApuracao, std::string_view qualificacaoPJ) {
     const std::string c = noveDigitos(codigo);
-    const int regime = numeroRegime(regimeApuracao);
+    const int regime = numeroDoTexto(regimeApuracao);
     if (numeroFicha == F::cCadastroProdutosAliquotasDiferenciadas) {
         if (regime == S_CNPJ::cREGIME_INCIDENCIA_NAOCUMULATIVOTOTAL && contem(cALCOOL, c)) return {false, "040015"};
         if (contem(cIMUNES_ZONA_FRANCA, c) &&

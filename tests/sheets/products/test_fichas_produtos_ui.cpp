@@ -38,7 +38,7 @@
 #include "sheets/products/ui/FrmGenericoCalculoProduto.h"
 #include "sheets/products/ui/FrmGenericoSelecaoProdutos.h"
 #include "shell/Ambiente.h"
-#include "shell/HttpMudo.h"
+#include "shell/ProgramaComFichas.h"
 #include "shell/VUZ.h"
 #include "shell/ui/Inicio.h"
 #include "shell/ui/mdiVUZ.h"
@@ -61,44 +61,12 @@ V_DemonstrativoChave chaveRegime(const std::string& regime) {
     return c;
 }
 
-struct ProgramaEmExecucao {
-    ProgramaTemporario pasta{ProgramaTemporario::Conteudo::ProgramaConstruido};
-    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
-
-    bool executar(const V_DemonstrativoChave& c, const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
+// The running program with the identification and product sheet forms.
+struct ProgramaEmExecucao : ProgramaComFichas {
+    ProgramaEmExecucao() : ProgramaComFichas([] {
         registrarFichasIdentificacao();
         registrarFichasProdutos();
-        OpcoesInicio o;
-        o.pastaPrograma = pasta.pasta();
-        o.caixaMensagem = caixa;
-        o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
-        o.ambiente = std::make_shared<AmbienteRoteiro>();
-        o.criarHttp = [] { return std::unique_ptr<IHttp>(std::make_unique<HttpMudo>()); };
-        o.abrirEndereco = [](const std::string&) {};
-        bool executou = false;
-        o.aoExibirJanela = [&](QMainWindow& janela) {
-            auto& mdi = static_cast<mdiVUZ&>(janela);
-            mdi.showNormal();
-            mdi.resize(1280, 880);
-            VUZ& vuz = *VUZ::Atual();
-            vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->criar(c));
-            if (vuz.DemonstrativoAberto()) {
-                corpo(mdi, vuz);
-                executou = true;
-            }
-            if (mdi.isVisible()) mdi.close();
-        };
-        int argc = 1;
-        char nome[] = "zezav";
-        char* argv[] = {nome, nullptr};
-        executarPrograma(argc, argv, o);
-        return executou;
-    }
-    bool exibiu(const std::string& inicio) const {
-        for (const auto& e : caixa->exibidas)
-            if (e.texto.rfind(inicio, 0) == 0) return true;
-        return false;
-    }
+    }) {}
 };
 
 template <class Formulario>
