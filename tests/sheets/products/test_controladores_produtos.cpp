@@ -493,6 +493,14 @@ TEST_F(ProdutosTeste, EventosDaGradeDeCadastrados) {
     t.escolherProduto(0);
     EXPECT_TRUE(t.okHabilitado());
     EXPECT_EQ(t.dicaProduto(), t.produtos()[0].texto);
+    EXPECT_EQ(t.aliquota(1, 1), "5,08");
+    // A product not yet valid in the period's first month: its rate column stays empty.
+    t.AtribuirAnoMesInicial("200712");
+    t.escolherProduto(0);
+    EXPECT_EQ(t.aliquota(1, 1), "");
+    EXPECT_EQ(t.aliquota(2, 1), "");
+    EXPECT_EQ(t.aliquota(1, 0), "PIS/Pasep");
+    t.cancelar();
 }
 
 // ==================================================================== calculation controllers
@@ -628,6 +636,19 @@ TEST_F(ProdutosTeste, EdicaoChegaAoResumoERecusaDesfazTudo) {
     EXPECT_TRUE(shell.vuz->saiDoCampoDoForm());
     EXPECT_FALSE(g.editando());
     EXPECT_EQ(calculo("09A").Valores(1, 3, 1, ""), "3,0000");
+    const std::string base = calculo("09A").Valores(1, 2, 1, ""), soma = ler("15B", 2, 1);
+
+    // All of it survives closing and reopening the statement.
+    ASSERT_TRUE(shell.vuz->fecharDemonstrativo());
+    auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(codigos(dynamic_cast<E_FichaSelecaoProdutos&>(*d->ConteudoFicha("04A")).ProdutosSelecionados()),
+              (std::vector<std::string>{"090100101", "090200101"}));
+    auto& reaberto = dynamic_cast<E_FichaGenColsProduto&>(*d->ConteudoFicha("09A"));
+    EXPECT_EQ(codigos(reaberto.Produtos()), (std::vector<std::string>{"090100101", "090200101"}));
+    EXPECT_EQ(reaberto.Valores(1, 2, 1, ""), base);
+    EXPECT_EQ(reaberto.Valores(1, 3, 1, ""), "3,0000");
+    EXPECT_EQ(dynamic_cast<E_FichaGenericoColunas&>(*d->ConteudoFicha("15B")).Valores(1, 1, 2), soma);
 }
 
 }  // namespace

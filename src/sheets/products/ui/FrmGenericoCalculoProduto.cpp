@@ -25,6 +25,10 @@ FrmGenericoCalculoProduto::FrmGenericoCalculoProduto(FormularioCalculoProdutos& 
     aparenciaFichaProdutos(this);
 }
 
+FrmGenericoCalculoProduto::~FrmGenericoCalculoProduto() {
+    if (!mJanela.descarregando()) mFormulario.visao(nullptr);
+}
+
 void FrmGenericoCalculoProduto::montar() {
     GradeProdutos& grade = *mFormulario.grade();
     const ConfiguracaoCalculoProdutos& config = mFormulario.configuracao();

@@ -24,6 +24,8 @@ class FrmGenericoCalculoProduto : public QWidget, public FormularioCalculoProdut
 public:
     // The form outlives the window (the form unloads it).
     explicit FrmGenericoCalculoProduto(FormularioCalculoProdutos& formulario, QWidget* pai = nullptr);
+    // A window destroyed by the main window's own closing is no longer the form's display.
+    ~FrmGenericoCalculoProduto() override;
 
     // FormularioCalculoProdutos::IVisao
     void exibir() override;

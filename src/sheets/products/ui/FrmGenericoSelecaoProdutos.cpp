@@ -56,6 +56,10 @@ FrmGenericoSelecaoProdutos::FrmGenericoSelecaoProdutos(TelaCadastroProdutos& tel
     montar();
 }
 
+FrmGenericoSelecaoProdutos::~FrmGenericoSelecaoProdutos() {
+    if (!mJanela.descarregando()) mTela.visao(nullptr);
+}
+
 void FrmGenericoSelecaoProdutos::montar() {
     const ConfiguracaoCadastroProdutos& config = mTela.configuracao();
     auto* layout = new QVBoxLayout(this);

@@ -24,6 +24,8 @@ class FrmGenericoSelecaoProdutos : public QWidget, public TelaCadastroProdutos::
 public:
     // The form shows the tela, which outlives it (the tela unloads it).
     explicit FrmGenericoSelecaoProdutos(TelaCadastroProdutos& tela, QWidget* pai = nullptr);
+    // A window destroyed by the main window's own closing is no longer the tela's display.
+    ~FrmGenericoSelecaoProdutos() override;
 
     // TelaCadastroProdutos::IVisao
     void exibir() override;
