@@ -8,11 +8,13 @@
 //     zezav::definirTelaAbertura(...);   // the opening screen
 // and its registry wiring with F_Servicos::registrarCamada.
 #include "delivery/LigacaoEntrega.h"
+#include "import/LigacaoImportacao.h"
 #include "shell/ui/Inicio.h"
 #include "verification/CamadaVerificacao.h"
 
 int main(int argc, char* argv[]) {
     zezav::registrarCamadaVerificacao();
     zezav::registrarCamadaEntrega();
+    zezav::registrarCamadaImportacao();
     return zezav::executarPrograma(argc, argv);
 }
