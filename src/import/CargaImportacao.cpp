@@ -9,6 +9,7 @@
 
 #include "core/Texto.h"
 #include "import/ArquivoImportacao.h"
+#include "import/ChecagensDriver.h"
 #include "import/LeiturasImportacao.h"
 #include "import/P_DemonstrativoImportacao.h"
 #include "model/E_FichaCredito.h"
@@ -368,11 +369,12 @@ private:
         const std::string contagem = std::to_string(mContadorRetidos);
         ret->Ordem(antigo ? contagem : r.inteiro("Ordem").value_or(contagem));
         ret->CNPJPagadora(r.texto("CNPJPagadora"));
-        ret->CodReceita(r.texto("CodReceita"));
+        // The revenue code as the table writes it, when it is a number ("123 " is 0123).
+        const std::string codigo = r.texto("CodReceita");
+        ret->CodReceita(codigoReceitaImportacao(codigo).value_or(codigo));
         if (auto servico = mP.ServicoReceita())
-            if (auto codigo = retirarZerosEsquerda(ret->CodReceita()))
-                if (auto receita = servico->obterReceitaPorCodigo(*codigo))
-                    ret->TipoReceita(receita->codigo() + " - " + receita->Descricao());
+            if (auto receita = servico->obterReceitaPorCodigo(ret->CodReceita()))
+                ret->TipoReceita(receita->codigo() + " - " + receita->Descricao());
         bool valores = true;
         for (const auto& v : cValoresRetido()) {
             auto n = valor(r.texto(v.campo), TipoCampo::Valor, ordemDe(l, v.campo));

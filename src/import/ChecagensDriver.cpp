@@ -353,13 +353,11 @@ private:
         return false;
     }
 
-    // A revenue code of the table, compared as the whole number the field holds ("0123" is 123).
+    // A revenue code of the table, compared as the whole number the field holds ("123 " is 0123).
     bool receita(std::string_view codigo) {
-        const std::string_view t = apararBrancos(codigo);
-        if (!ehTextoNumerico(t) || t.front() == '-') return false;
-        const auto semZeros = retirarZerosEsquerda(t);
         auto servico = mP.ServicoReceita();
-        return semZeros && servico && servico->obterReceitaPorCodigo(*semZeros) != nullptr;
+        const auto normalizado = codigoReceitaImportacao(codigo);
+        return normalizado && servico && servico->obterReceitaPorCodigo(*normalizado) != nullptr;
     }
 
     const P_DemonstrativoImportacao& mP;
@@ -380,6 +378,13 @@ const std::vector<RegraDriver>* regrasDriver(std::string_view tipoRegistro, int 
     auto it = t.find(std::string(tipoRegistro));
     (void)versao;  // the retained record's rows name fields, whatever its layout
     return it == t.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> codigoReceitaImportacao(std::string_view campo) {
+    const std::string_view t = apararBrancos(campo);
+    if (!ehTextoNumerico(t) || t.front() == '-') return std::nullopt;
+    const auto semZeros = retirarZerosEsquerda(t);
+    return semZeros ? completarComZeros(*semZeros, 4) : std::nullopt;
 }
 
 TabelaProduto tabelaProdutoDoTipo(std::string_view tipoRegistro) {

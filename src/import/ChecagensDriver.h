@@ -9,6 +9,7 @@
 // A field's order in the items is its place in its record's description ("02" the field after
 // the record type), unless the row names another.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ struct ContextoChecagemDriver {
 // The rows of a record type ("R02 ", "R04A", "R30 "...), for a layout version (the retained
 // record's older layout below 211); nullptr for a type the driver does not check itself.
 const std::vector<RegraDriver>* regrasDriver(std::string_view tipoRegistro, int versao);
+// A revenue code field as the table writes its codes (four digits, zeros on the left), when it
+// holds a whole number of at most four digits; nothing otherwise.
+std::optional<std::string> codigoReceitaImportacao(std::string_view campo);
 // The product table a product record's type reads ("R04A", "R09A", "R19A" ...).
 TabelaProduto tabelaProdutoDoTipo(std::string_view tipoRegistro);
 
