@@ -18,6 +18,7 @@
 #include "model/E_FichaRetido.h"
 #include "model/E_FichaSelecaoProdutos.h"
 #include "model/S_Ficha.h"
+#include "reference/DigitoVerificador.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Credito.h"
 #include "reference/S_Produto.h"
@@ -65,6 +66,16 @@ inline std::vector<FamiliaImportacao> familiasImportacao() {
         {"entidade isenta, regime cumulativo", chaveFamilia("6", "4", "3", "0", "1")},
         {"entidade isenta, regime não cumulativo", chaveFamilia("6", "5", "1", "1", "1")},
     };
+}
+
+// A valid CNPJ of the head office of an eight-digit root.
+inline std::string cnpjValido(long raiz) {
+    std::string base = std::to_string(raiz % 100000000);
+    base.insert(0, 8 - base.size(), '0');
+    base += "0001";
+    const std::string dv1 = calcularDVMod11(base + "0", 13, 9);
+    const std::string dv2 = calcularDVMod11(base + dv1 + "0", 14, 9);
+    return base + dv1 + dv2;
 }
 
 // An amount for a seed: positive, two decimals, never zero.
