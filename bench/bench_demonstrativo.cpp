@@ -89,6 +89,66 @@ void BM_EdicaoDeUmaCelula(benchmark::State& state) {
 }
 BENCHMARK(BM_EdicaoDeUmaCelula)->Unit(benchmark::kMicrosecond);
 
+// A credit amount changed on sheet 13A (its row in the inner store), propagated to sheet 14 and
+// the summaries and on through their own calculations.
+void BM_EdicaoDeCreditoPropagada(benchmark::State& state) {
+    auto& c = caso();
+    auto* lista = dynamic_cast<E_FichaCredito*>(c.demonstrativo->ConteudoFicha("13A"));
+    if (!lista || lista->ObjetoUnicoTela().Count() == 0) {
+        state.SkipWithError("13A sem registros");
+        return;
+    }
+    auto& loja = *lista->ObjetoUnicoTela().Item(1);
+    int i = 0;
+    for (auto _ : state) {
+        bool ok = true;
+        loja.Valores(1, 6, 1, (++i % 2) ? "1234,56" : "6543,21", ok);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_EdicaoDeCreditoPropagada)->Unit(benchmark::kMicrosecond);
+
+// A credit record altered as the form does it: taken out without zeroing and entered again,
+// with the sums of 14 and the summaries rebuilt twice.
+void BM_AlteracaoDeCredito(benchmark::State& state) {
+    auto& c = caso();
+    auto* lista = dynamic_cast<E_FichaCredito*>(c.demonstrativo->ConteudoFicha("13A"));
+    if (!lista || lista->CreditosSelecionados()->Count() == 0) {
+        state.SkipWithError("13A sem registros");
+        return;
+    }
+    for (auto _ : state) {
+        auto credito = lista->CreditosSelecionados()->Item(1);
+        lista->RemoverCredito(credito->Ficha(), credito->Ordem(), true);
+        int posicao = 0;
+        lista->InserirCredito(credito, posicao);
+        benchmark::DoNotOptimize(posicao);
+    }
+}
+BENCHMARK(BM_AlteracaoDeCredito)->Unit(benchmark::kMicrosecond);
+
+// One product registered on 04A: both calculation sheets take its line, and the sums of the
+// summaries over them are rebuilt. Its removal, between iterations, is not timed.
+void BM_InsercaoDeProduto(benchmark::State& state) {
+    auto& c = caso();
+    auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(c.demonstrativo->ConteudoFicha("04A"));
+    if (!cadastro || cadastro->ProdutosSelecionados().Count() == 0) {
+        state.SkipWithError("04A sem produtos");
+        return;
+    }
+    auto produto = cadastro->ProdutosSelecionados().Item(cadastro->ProdutosSelecionados().Count() / 2);
+    const std::string codigo = produto->codigo();
+    cadastro->RemoverProduto(codigo);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cadastro->InserirProduto(produto, 1, c.demonstrativo->Meses()->Count()));
+        state.PauseTiming();
+        cadastro->RemoverProduto(codigo);
+        state.ResumeTiming();
+    }
+    cadastro->InserirProduto(produto, 1, c.demonstrativo->Meses()->Count());
+}
+BENCHMARK(BM_InsercaoDeProduto)->Unit(benchmark::kMicrosecond);
+
 // The same number of bytes written with plain calls: open, write, close, nothing more.
 void BM_GravacaoSimples(benchmark::State& state) {
     auto& c = caso();

@@ -7,7 +7,7 @@ pacotes=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core poppler-utils
 )
 
 faltam=()

@@ -40,6 +40,10 @@ public:
     // Registers a listener of a cell, after those already registered there.
     virtual void inserirOuvidorAlteracaoCelula(int idxMes, int idxColuna, int idxLinha,
                                                std::shared_ptr<E_OuvidorAlteracaoCelula> objOuvidor) {}
+    // Takes that very listener (compared by identity) off the cell's list; a listener not there:
+    // no change.
+    virtual void removerOuvidorAlteracaoCelula(int idxMes, int idxColuna, int idxLinha,
+                                               const E_OuvidorAlteracaoCelula* objOuvidor) {}
     // Runs the listeners of a cell in order; false as soon as one fails. No listener: true.
     virtual bool avisarOuvidores(int idxMes, int idxColuna, int idxLinha) { return true; }
     // True when the sheet holds at least one filled value.

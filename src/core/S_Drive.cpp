@@ -231,15 +231,20 @@ std::string S_Drive::extrairDiretorio(const std::string& strNomeArquivo) const {
 Colecao<std::string> S_Drive::extrairArquivosDiretorio(const std::string& pasta, const std::vector<std::string>& arquivos,
                                                        const std::string& Tipo) const {
     Colecao<std::string> r;
-    const std::string tipo = maiusculasAscii(Tipo);
     for (const auto& nome : arquivos) {
-        if (!tipo.empty()) {
-            if (nome.size() < 3 || maiusculasAscii(nome.substr(nome.size() - 3)) != tipo) continue;
-        }
+        if (!arquivoDoTipo(nome, Tipo)) continue;
         auto quando = fs::last_write_time(fs::path(concatenaCaminhoComArquivo(pasta, nome)));  // throws when gone
         r.Add(nome + "*" + dataLocal(quando));
     }
     return r;
+}
+
+bool S_Drive::arquivoDoTipo(std::string_view nome, std::string_view extensao) {
+    if (extensao.empty()) return true;
+    if (nome.size() < extensao.size() + 2) return false;
+    const std::string_view fim = nome.substr(nome.size() - extensao.size());
+    return nome[nome.size() - extensao.size() - 1] == '.' &&
+           maiusculasAscii(std::string(fim)) == maiusculasAscii(std::string(extensao));
 }
 
 std::vector<std::string> S_Drive::IncluirDrives() const {

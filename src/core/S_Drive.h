@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Colecao.h"
@@ -62,11 +63,15 @@ public:
     int arquivoExistenteNoDisco(const std::string& nomeArquivo) const;
     // The part before the last separator; throws std::invalid_argument when there is none.
     std::string extrairDiretorio(const std::string& strNomeArquivo) const;
-    // "nome*dd/MM/yyyy" for each name of the list (files of pasta) whose last three characters
-    // equal Tipo in any letter case, or for every name when Tipo is empty. Throws when the date
-    // of a listed file cannot be read.
+    // "nome*dd/MM/yyyy" for each name of the list (files of pasta) of the type Tipo
+    // (arquivoDoTipo), or for every name when Tipo is empty. Throws when the date of a listed
+    // file cannot be read.
     Colecao<std::string> extrairArquivosDiretorio(const std::string& pasta, const std::vector<std::string>& arquivos,
                                                   const std::string& Tipo) const;
+    // True when the name ends in a dot and the extension, in any letter case, after at least
+    // one character ("tabelas.XML" is of type "xml"; "tabelasxml" and ".xml" are not); every
+    // name is of the empty type. The one test of a file's type, for listing and for accepting.
+    static bool arquivoDoTipo(std::string_view nome, std::string_view extensao);
     // The drives a drive choice offers: the program's drive, then the removable volumes.
     std::vector<std::string> IncluirDrives() const;
     // Write test and emptiness check of a drive or folder: 0 writable and empty, 1 writable and

@@ -13,10 +13,6 @@ namespace {
 
 const std::string cCRLF = "\r\n";
 
-void substituirTodos(std::string& t, const std::string& de, const std::string& para) {
-    for (auto p = t.find(de); p != std::string::npos; p = t.find(de, p + para.size())) t.replace(p, de.size(), para);
-}
-
 std::string apararBrancos(const std::string& t) { return std::string(Tabelas::apararBrancos(t)); }
 
 }  // namespace
@@ -93,7 +89,7 @@ std::string S_Mensagem::obtemTextoMensagemErro(const std::string& CodigoErro, co
                                                const Substituto& Substituto2, const Substituto& Substituto3,
                                                const Substituto& Substituto4) {
     std::string texto = textoDoCodigo(CodigoErro);
-    substituirTodos(texto, "##", cCRLF);
+    texto = substituirTodos(std::move(texto), "##", cCRLF);
     const Substituto* subs[] = {&Substituto1, &Substituto2, &Substituto3, &Substituto4};
     int tomados = 0;
     while (tomados < 4 && subs[tomados]->has_value()) ++tomados;

@@ -137,4 +137,11 @@ std::string maiusculas(std::string_view utf8) {
     return r;
 }
 
+std::string substituirTodos(std::string texto, std::string_view de, std::string_view para) {
+    if (de.empty()) return texto;
+    for (auto p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+        texto.replace(p, de.size(), para);
+    return texto;
+}
+
 }  // namespace zezav

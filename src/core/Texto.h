@@ -33,5 +33,8 @@ std::string ajustarLargura(std::string_view utf8, std::size_t n, char preenchime
 std::string_view aparar(std::string_view texto);
 // Upper case of a UTF-8 text, one character for one character (accented Latin-1 letters too).
 std::string maiusculas(std::string_view utf8);
+// Every occurrence of de replaced by para, left to right; what para brings in is not searched
+// again. An empty de changes nothing.
+std::string substituirTodos(std::string texto, std::string_view de, std::string_view para);
 
 }  // namespace zezav

@@ -112,12 +112,12 @@ public:
     // "ZEZAV"), the receipt beside it ("005260" with the statement's text, "005330" on the
     // removable drive; an unreadable medium has shown "005040"), the delivery file ("005360"),
     // the receipt ("005370"), the folder ("005350"), the pair ("005380").
-    bool ValidarArquivoRecibo(const std::string& caminhoEntrega);
+    bool ValidarArquivoRecibo(const std::string& caminhoEntrega) override;
     // The receipt record of a delivery file whose receipt passed ValidarArquivoRecibo.
-    std::shared_ptr<E_Recibo> ObterReciboArmazenado(const std::string& caminhoEntrega);
+    std::shared_ptr<E_Recibo> ObterReciboArmazenado(const std::string& caminhoEntrega) override;
     // The delivery file on the removable drive (its root), or "" after "005340" when there is
     // none, or "" when the drive could not be read and the user gave up.
-    std::string ObterArquivoReciboDisquete(const std::string& unidade = {});
+    std::string ObterArquivoReciboDisquete(const std::string& unidade = {}) override;
 
     // ---------------------------------------------------------------- lists
     // The first delivery file in the root of the removable drive (unidade, or the first

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace zezav {
 
@@ -78,11 +79,26 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
     ++mLinhas;
     store.LinhasProdutoCredito(mLinhas);
     store.MesesProdutoCredito(mMeses);
-    if (mInserirCalculosCreditos) mInserirCalculosCreditos(*this, "");
     store.Carregando(mCarregando);
 
+    // The later rows move down and the new one starts at zero before the sums are rebuilt, so
+    // the new sums read every earlier record at its new row and nothing yet of this one; its
+    // amounts reach them as the row is filled below.
     store.inserirNovaLinha(p);
     store.zerarValoresNovaLinha(p);
+    if (mInserirCalculosCreditos && !mInserirCalculosCreditos(*this, "")) {
+        // The sums could not be rebuilt: they stay as they were, and so does the list.
+        depurar(rotuloErro("InserirCredito ", 5, "somas não refeitas na ficha " + mNumeroFicha, "E_FichaCredito"));
+        store.removerValoresProdutoCredito(p);
+        --mLinhas;
+        store.LinhasProdutoCredito(mLinhas);
+        lista->Remove(p);
+        reconstruirLinhas();
+        if (lista->Count() == 0) mObjetoUnicoTela.Remove(1);
+        posicao = 0;
+        if (aceito) *aceito = false;
+        return;
+    }
     if (aceito)
         store.testarNovaLinhaCredito(p, *credito, *aceito);
     else
@@ -110,7 +126,13 @@ void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string&
             depurar(rotuloErro("RemoverCredito ", 5, "crédito não encontrado: " + ficha + "/" + ordem, "E_FichaCredito"));
             return;
         }
-        const std::string codTipo = mCreditosSelecionados->Item(r)->CodTipoCredito();
+        const auto credito = mCreditosSelecionados->Item(r);
+        const std::string chave = mCreditosSelecionados->Chave(r);
+        const std::string codTipo = credito->CodTipoCredito();
+        // The row as it stands, to put back should the sums fail to be rebuilt.
+        std::vector<std::string> linha;
+        for (int m = 1; m <= store->Meses(); ++m)
+            for (int c = 1; c <= store->Colunas(); ++c) linha.push_back(store->Valores(m, c, r));
         mCreditosSelecionados->Remove(r);
 
         if (!alterando) store->zerarNovaLinha(r);
@@ -120,7 +142,28 @@ void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string&
         reconstruirLinhas();
         store->definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
         store->removerOuvidoresDaFicha(mNumeroFicha);
-        if (mInserirCalculosCreditos) mInserirCalculosCreditos(*this, codTipo);
+        if (mInserirCalculosCreditos && !mInserirCalculosCreditos(*this, codTipo)) {
+            // The old sums stay, and they name the rows as they were: the record and its row
+            // come back, its amounts told to those sums again.
+            depurar(rotuloErro("RemoverCredito ", 5, "somas não refeitas na ficha " + mNumeroFicha, "E_FichaCredito"));
+            if (r <= mCreditosSelecionados->Count())
+                mCreditosSelecionados->AddOrdenado(credito, chave, r);
+            else
+                mCreditosSelecionados->Add(credito, chave);
+            ++mLinhas;
+            store->LinhasProdutoCredito(mLinhas);
+            store->inserirNovaLinha(r);
+            store->zerarValoresNovaLinha(r);
+            reconstruirLinhas();
+            store->definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
+            std::size_t k = 0;
+            for (int m = 1; m <= store->Meses(); ++m)
+                for (int c = 1; c <= store->Colunas(); ++c) {
+                    bool aceito = true;
+                    store->Valores(m, c, r, linha[k++], aceito);
+                }
+            return;
+        }
         if (mCreditosSelecionados->Count() == 0) mObjetoUnicoTela.Remove(1);
     });
 }

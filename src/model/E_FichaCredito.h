@@ -23,8 +23,10 @@ namespace zezav {
 class E_FichaCredito : public E_FichaLista {
 public:
     // Rebuilds the carried sums fed by this sheet's records (the cross-sheet wiring), called on
-    // every insertion (codTipoCredito "") and removal (the removed record's type).
-    using InsercaoCalculosCreditos = std::function<void(E_FichaCredito& ficha, const std::string& codTipoCredito)>;
+    // every insertion (codTipoCredito "") and removal (the removed record's type), once the
+    // rows of the inner store sit where the list says. False when the sums could not be
+    // rebuilt: the insertion or removal is then undone.
+    using InsercaoCalculosCreditos = std::function<bool(E_FichaCredito& ficha, const std::string& codTipoCredito)>;
 
     E_FichaCredito();
     ~E_FichaCredito() override;
@@ -36,14 +38,16 @@ public:
 
     // Places the record by its order key, opens its row in the inner store and writes its
     // amounts in every month. posicao receives the 1-based position. A record whose order key
-    // is already in the list is refused: nothing changes and posicao is 0.
+    // is already in the list, or whose sums cannot be rebuilt, is refused: nothing changes and
+    // posicao is 0.
     void InserirCredito(std::shared_ptr<E_Credito> credito, int& posicao);
     // The same, writing the amounts in test mode: aceito tells whether every value was taken.
     // A refused record stays in the list (the caller removes it with RemoverCredito); a record
     // refused for its repeated order key is not listed and aceito is False.
     void TestarCredito(std::shared_ptr<E_Credito> credito, int& posicao, bool& aceito);
     // Removes the first record with that sheet and order. Unless alterando, its row is zeroed
-    // first through the listeners, so every sum fed by it falls back. No such record: no change.
+    // first through the listeners; either way the rebuilt sums take the removed amounts out.
+    // No such record, or sums that cannot be rebuilt: no change.
     void RemoverCredito(const std::string& ficha, const std::string& ordem, bool alterando);
 
     // Keeps the sheet number and the key values (the lines are not kept).

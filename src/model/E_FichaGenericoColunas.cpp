@@ -287,31 +287,43 @@ void E_FichaGenericoColunas::definirTiposDasLinhasPorMesColuna(const ColecaoLinh
                           servico.regraAspectoLinha(numeroFicha, chave, produto ? static_cast<int>(itens.size()) : 0));
 }
 
-bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
-                                             IFichasDemonstrativo* demonstrativo) {
-    if (!operacao) return false;
+std::optional<std::pair<int, std::string>> E_FichaGenericoColunas::resultadoOperacao(
+    int mes, int coluna, const IOperacao& operacao, IFichasDemonstrativo* demonstrativo) const {
     std::optional<Decimal> valor;
     int linha = 0;
-    if (auto* calculo = dynamic_cast<const E_Calculo*>(operacao.get())) {
+    const auto* calculo = dynamic_cast<const E_Calculo*>(&operacao);
+    if (calculo) {
         valor = calculo->valor(mes, coluna, *this, demonstrativo);
         linha = calculo->LinhaResultado();
-    } else if (auto* transporte = dynamic_cast<const E_Transporte*>(operacao.get())) {
+    } else if (auto* transporte = dynamic_cast<const E_Transporte*>(&operacao)) {
         valor = transporte->valor(mes, coluna, *this, demonstrativo);
         linha = transporte->LinhaDestino();
     } else {
-        return true;
+        return std::nullopt;
     }
-    if (!valor) return false;  // the formula could not be evaluated
-    const bool calculo = dynamic_cast<const E_Calculo*>(operacao.get()) != nullptr;
+    if (!valor) return std::nullopt;  // the formula could not be evaluated
     // A calculation always yields an amount, and its result is held against the amount bounds
     // to four decimals before it is rounded to cents: 999999999999,994 is past the bound even
     // though its cents would read 999999999999,99. A carried value takes the kind of the cell
     // it lands in and only meets the range check of the write.
-    if (calculo && !dentroDaFaixa(valor->arredondado(4), TipoValor::Valor)) return false;
+    if (calculo && !dentroDaFaixa(valor->arredondado(4), TipoValor::Valor)) return std::nullopt;
     const TipoValor tipo = calculo ? TipoValor::Valor : tipoValorColuna(coluna);
     const Decimal arredondado = valor->arredondado(casasDecimais(tipo));
-    if (!dentroDaFaixa(arredondado, tipoValorColuna(coluna))) return false;
+    if (!dentroDaFaixa(arredondado, tipoValorColuna(coluna))) return std::nullopt;
+    return std::make_pair(linha, arredondado.formatar(casasDecimais(tipo)));
+}
 
+bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
+                                             IFichasDemonstrativo* demonstrativo) {
+    if (!operacao) return false;
+    if (!dynamic_cast<const E_Calculo*>(operacao.get()) && !dynamic_cast<const E_Transporte*>(operacao.get())) {
+        depurar(rotuloErro("E_FichaGenericoColunas - executaOperacao", 91, "operação desconhecida: " + operacao->Operacao(),
+                           "E_FichaGenericoColunas"));
+        return false;
+    }
+    const auto resultado = resultadoOperacao(mes, coluna, *operacao, demonstrativo);
+    if (!resultado) return false;
+    const int linha = resultado->first;
     std::string anterior;
     try {
         anterior = Valores(mes, coluna, linha);
@@ -319,10 +331,51 @@ bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::sha
         depurar(rotuloErro("E_FichaGenericoColunas - executaOperacao", 9, e.what(), "E_FichaGenericoColunas"));
         return false;
     }
-    bool resultado = true;
-    Valores(mes, coluna, linha, arredondado.formatar(casasDecimais(tipo)), resultado);
-    if (!resultado) celula(mes, coluna, linha) = anterior;
-    return resultado;
+    bool aceito = true;
+    Valores(mes, coluna, linha, resultado->second, aceito);
+    if (!aceito) celula(mes, coluna, linha) = anterior;
+    return aceito;
+}
+
+bool E_FichaGenericoColunas::reavaliarOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
+                                               IFichasDemonstrativo* demonstrativo, bool impor) {
+    if (!operacao) return false;
+    const auto resultado = resultadoOperacao(mes, coluna, *operacao, demonstrativo);
+    if (!resultado) {
+        depurar(rotuloErro("E_FichaGenericoColunas - reavaliarOperacao", 13,
+                           "sem resultado em " + mNumeroFicha + " " + chaveCelula(mes, coluna, 0) + ": " + operacao->Formula(),
+                           "E_FichaGenericoColunas"));
+        return false;
+    }
+    return escreverResultado(mes, coluna, resultado->first, resultado->second, impor);
+}
+
+bool E_FichaGenericoColunas::imporValor(int mes, int coluna, int linha, const std::string& texto) {
+    if (mes < 1 || mes > mMeses || coluna < 1 || coluna > mColunas || linha < 1 || linha > mLinhas) return false;
+    if (mCarregando) {
+        celula(mes, coluna, linha) = texto;
+        return true;
+    }
+    if (!validarValorCelula(coluna, texto)) return false;
+    // The cell holds the text before the write announces it, so a refusal further down puts
+    // the cell back to this very text and only undoes what the dependents changed.
+    celula(mes, coluna, linha) = texto;
+    bool aceito = true;
+    Valores(mes, coluna, linha, texto, aceito);
+    if (!aceito)
+        depurar(rotuloErro("E_FichaGenericoColunas - imporValor", 380,
+                           "dependente recusou " + texto + " em " + mNumeroFicha + " " + chaveCelula(mes, coluna, linha),
+                           "E_FichaGenericoColunas"));
+    return aceito;
+}
+
+bool E_FichaGenericoColunas::escreverResultado(int mes, int coluna, int linha, const std::string& texto, bool impor) {
+    if (mes < 1 || mes > mMeses || coluna < 1 || coluna > mColunas || linha < 1 || linha > mLinhas) return false;
+    if (celula(mes, coluna, linha) == texto) return true;
+    if (impor) return imporValor(mes, coluna, linha, texto);
+    bool aceito = true;
+    Valores(mes, coluna, linha, texto, aceito);
+    return aceito;
 }
 
 // ---------------------------------------------------------------- listeners
@@ -358,12 +411,56 @@ void E_FichaGenericoColunas::inserirOuvidorComChave(int mes, int coluna, int lin
     }
 }
 
+void E_FichaGenericoColunas::removerOuvidorAlteracaoCelula(int mes, int coluna, int linha,
+                                                           const E_OuvidorAlteracaoCelula* ouvidor) {
+    const std::string chave = chaveCelula(mes, coluna, linha);
+    auto lista = colOuvidoresAlteracaoCelulas.Item(chave);
+    if (!lista || !lista->removeOuvidor(ouvidor) || lista->Ouvidores().Count() > 0) return;
+    // An emptied list (which tells nobody) is dropped with the others once they are many, so
+    // that a rebuild taking off hundreds of listeners does not index the collection again for
+    // each of them.
+    if (++mListasVazias * 2 > colOuvidoresAlteracaoCelulas.Count()) descartarListasVazias();
+}
+
+void E_FichaGenericoColunas::registrarOuvidor(IConteudoValor& alvo, int mes, int coluna, int linha,
+                                              std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) {
+    if (!ouvidor) return;
+    mRegistros[ouvidor->Operacao().get()].push_back({&alvo, mes, coluna, linha, ouvidor});
+    alvo.inserirOuvidorAlteracaoCelula(mes, coluna, linha, std::move(ouvidor));
+}
+
+void E_FichaGenericoColunas::desligarOperacao(const IOperacao* operacao) {
+    auto it = mRegistros.find(operacao);
+    if (it == mRegistros.end()) return;
+    const std::vector<RegistroOuvidor> registros = std::move(it->second);
+    mRegistros.erase(it);
+    for (const auto& r : registros) r.alvo->removerOuvidorAlteracaoCelula(r.mes, r.coluna, r.linha, r.ouvidor.get());
+}
+
+void E_FichaGenericoColunas::desligarOuvidores() {
+    auto registros = std::move(mRegistros);
+    mRegistros.clear();
+    for (const auto& [_, lista] : registros)
+        for (const auto& r : lista) r.alvo->removerOuvidorAlteracaoCelula(r.mes, r.coluna, r.linha, r.ouvidor.get());
+}
+
 void E_FichaGenericoColunas::removerOuvidoresDaFicha(const std::string& numeroFicha) {
-    for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) {
-        auto lista = colOuvidoresAlteracaoCelulas.Item(i);
-        lista->removeOuvidoresDaFicha(numeroFicha);
-        if (lista->Ouvidores().Count() == 0) colOuvidoresAlteracaoCelulas.Remove(i);
+    bool esvaziou = false;
+    for (const auto& e : colOuvidoresAlteracaoCelulas) {
+        e.valor->removeOuvidoresDaFicha(numeroFicha);
+        esvaziou = esvaziou || e.valor->Ouvidores().Count() == 0;
     }
+    if (esvaziou) descartarListasVazias();
+}
+
+void E_FichaGenericoColunas::descartarListasVazias() {
+    // The lists left are kept in one pass: removing them one by one would index the collection
+    // again after each removal.
+    Colecao<std::shared_ptr<E_ListaOuvidoresAltCel>> restantes;
+    for (const auto& e : colOuvidoresAlteracaoCelulas)
+        if (e.valor->Ouvidores().Count() > 0) restantes.Add(e.valor, e.chave);
+    colOuvidoresAlteracaoCelulas = std::move(restantes);
+    mListasVazias = 0;
 }
 
 bool E_FichaGenericoColunas::avisarOuvidores(int mes, int coluna, int linha) {
@@ -479,6 +576,9 @@ void E_FichaGenericoColunas::fechar() {
     if (mRetidos) mRetidos->Limpar();
     for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) colOuvidoresAlteracaoCelulas.Remove(i);
     for (auto& operacoes : mOperacoes) operacoes.Limpar();
+    // Forgotten, not unwired: the other contents are being closed too.
+    mRegistros.clear();
+    mListasVazias = 0;
 }
 
 }  // namespace zezav

@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Colecao.h"
@@ -130,9 +132,23 @@ public:
     // when its result, to four decimals, is past the amount bounds), a carried value by the
     // target column's kind. False, with the target cell unchanged, when the formula cannot be
     // evaluated, when the result is out of range or when the write is refused. An operation
-    // other than a calculation or a carried value does nothing and answers True.
+    // other than a calculation or a carried value cannot be run: nothing is written and the
+    // answer is False, so a cell it should compute never passes for up to date.
     bool executaOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
                          IFichasDemonstrativo* demonstrativo);
+    // The same when an operation has just been recorded (the sums rebuilt over a list): nothing
+    // is written when the target already holds the result. With impor the result stands
+    // whatever its dependents answer (imporValor).
+    bool reavaliarOperacao(int mes, int coluna, const std::shared_ptr<IOperacao>& operacao,
+                           IFichasDemonstrativo* demonstrativo, bool impor);
+    // A text that must stand whatever the cell's dependents answer: after the range check the
+    // cell takes it and its listeners are told; a dependent that refuses puts back what its own
+    // cascade changed, never this cell. False when the text is refused or a dependent refused.
+    // While loading the text is stored as it comes.
+    bool imporValor(int mes, int coluna, int linha, const std::string& texto);
+    // Writes a text unless the cell already holds it: through imporValor with impor, else
+    // through the validated write.
+    bool escreverResultado(int mes, int coluna, int linha, const std::string& texto, bool impor);
 
     // ------------------------------------------------------------ listeners
     // Files a listener under a cell, after those already there. A cell outside the cube is
@@ -142,11 +158,27 @@ public:
     // Files a keyed listener, replacing the one already filed under the same key in that cell.
     void inserirOuvidorComChave(int mes, int coluna, int linha, std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor,
                                 const std::string& chaveOuvidor);
+    // Takes that very listener off the cell's list (an emptied list goes too, at the latest
+    // once half the lists are empty).
+    void removerOuvidorAlteracaoCelula(int mes, int coluna, int linha,
+                                       const E_OuvidorAlteracaoCelula* ouvidor) override;
     // Drops every listener whose owning store has that sheet number, and every list left empty.
     void removerOuvidoresDaFicha(const std::string& numeroFicha);
     bool avisarOuvidores(int mes, int coluna, int linha) override;
     // The listener lists, one per watched cell, under the cell key "M1C3L105".
     Colecao<std::shared_ptr<E_ListaOuvidoresAltCel>> colOuvidoresAlteracaoCelulas;
+
+    // ------------------------------------------------------------ this store's registrations
+    // The listeners that this store's operations hold on the cells they read (of this or any
+    // other sheet), remembered per operation so that an operation can be unwired exactly:
+    // rewiring then never doubles a listener and a removed operation leaves none behind.
+    // Files the listener on alvo's cell and remembers it under the listener's operation.
+    void registrarOuvidor(IConteudoValor& alvo, int mes, int coluna, int linha,
+                          std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor);
+    // Takes every listener of the operation off the cells it watches.
+    void desligarOperacao(const IOperacao* operacao);
+    // The same for every operation of the store.
+    void desligarOuvidores();
 
     // ------------------------------------------------------------ zeroing and rows
     void zerarValores();                  // "0,00" everywhere, directly
@@ -206,6 +238,19 @@ private:
     std::shared_ptr<ColecaoProdutos> mProdutos;
     std::shared_ptr<ColecaoRetidos> mRetidos;
     std::shared_ptr<S_Ficha> mServicoFicha;
+    // The result of an operation for (mes, coluna): its target line and the text to write;
+    // nothing when it cannot be evaluated or lies out of range.
+    std::optional<std::pair<int, std::string>> resultadoOperacao(int mes, int coluna, const IOperacao& operacao,
+                                                                 IFichasDemonstrativo* demonstrativo) const;
+    struct RegistroOuvidor {
+        IConteudoValor* alvo;
+        int mes, coluna, linha;
+        std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor;
+    };
+    std::unordered_map<const IOperacao*, std::vector<RegistroOuvidor>> mRegistros;
+    // Listener lists emptied by removerOuvidorAlteracaoCelula and not dropped yet.
+    int mListasVazias = 0;
+    void descartarListasVazias();
 };
 
 }  // namespace zezav

@@ -27,6 +27,11 @@ void E_FichaLista::inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
     store->inserirOuvidorComChave(mes, coluna, linha, std::move(ouvidor), chave);
 }
 
+void E_FichaLista::removerOuvidorAlteracaoCelula(int mes, int coluna, int linha,
+                                                 const E_OuvidorAlteracaoCelula* ouvidor) {
+    if (E_FichaGenericoColunas* store = loja()) store->removerOuvidorAlteracaoCelula(mes, coluna, linha, ouvidor);
+}
+
 std::string E_FichaLista::Valores(int mes, int coluna, int linha) const { return Valores(mes, coluna, linha, ""); }
 
 void E_FichaLista::fecharLoja() {

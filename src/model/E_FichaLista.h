@@ -56,6 +56,9 @@ public:
     // (no rows): ignored.
     void inserirOuvidorAlteracaoCelula(int mes, int coluna, int linha,
                                        std::shared_ptr<E_OuvidorAlteracaoCelula> ouvidor) override;
+    // Takes that very listener off the inner store's cell (nothing without a store).
+    void removerOuvidorAlteracaoCelula(int mes, int coluna, int linha,
+                                       const E_OuvidorAlteracaoCelula* ouvidor) override;
 
     // The cell as the formulas read it: Valores(mes, coluna, linha, "").
     std::string Valores(int mes, int coluna, int linha) const override;

@@ -60,6 +60,16 @@ void E_ListaOuvidoresAltCel::removeOuvidorComChave(const std::string& chaveOuvid
     }
 }
 
+bool E_ListaOuvidoresAltCel::removeOuvidor(const E_OuvidorAlteracaoCelula* ouvidor) {
+    for (int p = mOuvidores.Count(); p >= 1; --p) {
+        if (mOuvidores.Item(p).get() != ouvidor) continue;
+        if (!mChaves[p - 1].empty()) mOuvidores.atribuiChaveProdutoCredito(mChaves[p - 1], false);
+        remover(p);
+        return true;
+    }
+    return false;
+}
+
 int E_ListaOuvidoresAltCel::removeOuvidoresDaFicha(const std::string& numeroFicha) {
     int removidos = 0;
     for (int p = mOuvidores.Count(); p >= 1; --p) {

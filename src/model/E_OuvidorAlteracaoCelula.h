@@ -34,6 +34,7 @@ public:
     IConteudoValor* ConteudoFicha() const;
     void ConteudoFicha(E_FichaGenericoColunas* conteudo) { mConteudoFicha = conteudo; }
     void Operacao(std::shared_ptr<IOperacao> operacao) { mOperacao = std::move(operacao); }
+    const std::shared_ptr<IOperacao>& Operacao() const { return mOperacao; }
     IFichasDemonstrativo* Demonstrativo() const { return mDemonstrativo; }
     void Demonstrativo(IFichasDemonstrativo* demonstrativo) { mDemonstrativo = demonstrativo; }
     // Key under which a list or product sheet files this listener on its cell (mes, coluna,
@@ -59,6 +60,8 @@ public:
                                const std::string& chaveOuvidor);
     // Removes the listener registered under the key (exact, case-sensitive); none: no change.
     void removeOuvidorComChave(const std::string& chaveOuvidor);
+    // Removes that very listener (compared by identity). False when it is not in the list.
+    bool removeOuvidor(const E_OuvidorAlteracaoCelula* ouvidor);
     // Removes every listener whose owning store has that sheet number. Returns how many.
     int removeOuvidoresDaFicha(const std::string& numeroFicha);
     // Runs the listeners in registration order; False at the first that answers False (the

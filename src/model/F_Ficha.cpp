@@ -1,19 +1,12 @@
 #include "model/F_Ficha.h"
 
 #include "core/TabelaXml.h"
+#include "core/Texto.h"
 #include "model/ConteudoFicha.h"
 #include "model/Inteiro16.h"
 #include "model/S_Linha.h"
 
 namespace zezav {
-
-namespace {
-std::string trocar(std::string texto, std::string_view de, std::string_view para) {
-    for (auto p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
-        texto.replace(p, de.size(), para);
-    return texto;
-}
-}  // namespace
 
 std::unique_ptr<Colecao<std::shared_ptr<const Ficha>>> F_Ficha::Construir() const {
     using Resultado = std::unique_ptr<Colecao<std::shared_ptr<const Ficha>>>;
@@ -26,7 +19,7 @@ std::unique_ptr<Colecao<std::shared_ptr<const Ficha>>> F_Ficha::Construir() cons
             f->Numero(linha.atributo("Numero"));
             f->Pasta(linha.filho("PASTA"));
             f->TreeView(linha.filho("TREEVIEW"));
-            f->Tela(trocar(linha.filho("TELA"), "##", "\r\n"));
+            f->Tela(substituirTodos(linha.filho("TELA"), "##", "\r\n"));
             f->Impressora(linha.filho("IMPRESSORA"));
             if (linha.temFilho("COLUNAS")) f->Colunas(converterInteiro16(linha.filho("COLUNAS")));
             f->Linhas(mServicoLinha ? mServicoLinha->obterLinhasDaFicha(f->Numero()) : nullptr);

@@ -15,6 +15,8 @@
 #include "model/F_Ficha.h"
 #include "model/EnderecoCelula.h"
 #include "model/Operacoes.h"
+#include "reference/Credito.h"
+#include "reference/Produto.h"
 
 namespace zezav {
 
@@ -31,6 +33,7 @@ class S_Mensagem;
 class S_Meses;
 class S_Produto;
 class S_Retido;
+class Perfil;
 
 class S_Ficha {
 public:
@@ -227,12 +230,75 @@ public:
     // Registers, for every month, column and operation of conteudo, one listener per cell that
     // the operation's text reads, on the content holding that cell (conteudo itself, or the
     // statement's sheet named by an "F" operand). Operands naming no cell of the statement are
-    // skipped.
+    // skipped. The listeners an earlier call left are taken off first, so wiring a content
+    // again never doubles them.
     void associarOuvidoresDeAlteracaoDeValor(E_FichaGenericoColunas& conteudo, IFichasDemonstrativo* demonstrativo);
+    // One operation's listeners: one per cell its text reads, filed on the content holding the
+    // cell and remembered by conteudo (E_FichaGenericoColunas::registrarOuvidor). A text that
+    // cannot be read, or an operand naming a sheet the statement lacks, is skipped (traced),
+    // or thrown as ErroFormula when estrito.
+    static void ligarOperacao(E_FichaGenericoColunas& conteudo, int mes, int coluna,
+                              const std::shared_ptr<IOperacao>& operacao, IFichasDemonstrativo* demonstrativo,
+                              bool estrito = false);
     // A cycle of operations over the given stores (a cell whose value feeds, through operations,
     // its own operation), as the cells around it, the first repeated at the end; empty when the
     // operations form none.
     static std::vector<EnderecoCelula> procurarCicloOperacoes(const std::vector<E_FichaGenericoColunas*>& conteudos);
+
+
+    // ---------------------------------------------------------------- sums over lists
+    // The summary sheets (15A, 15B, 25A, 25B) and the credit-control sheets (14, 24) carry sums
+    // over the rows of the product calculation sheets and of the credit lists. A sum names its
+    // rows by position, so it is rebuilt whenever a list changes: the carried values into the
+    // target lines are replaced, with exactly their listeners, and (outside loading) the new
+    // totals are written at once, a dropped sum leaving its line at zero. The groups of sums
+    // are data (model/TabelasSomas.h).
+
+    // Sum formulas over one column of a list: "F" & sheet & "/L" & row & "/C" & column terms
+    // joined by " + " in list order, the row being the item's position in the whole list, with
+    // three digits at least for products and for every record of a credit list, two for the
+    // credit filters. "" when no item is taken. The filtered builders take the items whose
+    // field (credit type, the record's regime, the first seven characters of the product code)
+    // equals valorFiltro (igual) or differs from it.
+    static std::string montarFormulaSomaProdutos(const ColecaoProdutos& itens, const std::string& numFicha,
+                                                 const std::string& numColuna);
+    static std::string montarFormulaSomaProdutos(const ColecaoCreditos& itens, const std::string& numFicha,
+                                                 const std::string& numColuna);
+    static std::string montarFormulaSomaCreditosPorTipo(const ColecaoCreditos& itens, const std::string& numFicha,
+                                                        const std::string& numColuna, const std::string& valorFiltro,
+                                                        bool igual);
+    static std::string montarFormulaSomaCreditosPorRegime(const ColecaoCreditos& itens, const std::string& numFicha,
+                                                          const std::string& numColuna, const std::string& valorFiltro,
+                                                          bool igual);
+    static std::string montarFormulaSomaProdutosPorCodigo(const ColecaoProdutos& itens, const std::string& numFicha,
+                                                          const std::string& numColuna, const std::string& valorFiltro,
+                                                          bool igual);
+    // Takes out of operacoes (a month and column of alvo) every carried value into the line
+    // numLinhaDestino, together with the listeners it holds; calculations and carried values
+    // into other lines keep their places, and the listeners that other operations hold on
+    // alvo's cells stay. The statement and the list's store are not read.
+    static void removeCalculosObservadores(IFichasDemonstrativo* demonstrativo, E_FichaGenericoColunas* lojaLista,
+                                           ColecaoOperacoes& operacoes, const std::string& numLinhaDestino,
+                                           E_FichaGenericoColunas& alvo);
+    // Lines 02 to 05 of the summaries after the products of a product calculation sheet
+    // changed, in every month of the statement. chave: the statement's classification and
+    // options. avaliar False (loading): only the wiring. False, with the sums as they were,
+    // when they cannot be rebuilt (the reason is traced); a refused total after the wiring
+    // changed also answers False (the caller puts its products back and rebuilds).
+    bool InserirCalculosProdutos(const ColecaoProdutos& produtos, IFichasDemonstrativo* demonstrativo,
+                                 const ChaveAspectoLinha& chave, const std::string& numFichaProduto, bool avaliar);
+    // The sums of sheets 14 and 24 and of the summaries after a record of a credit list was
+    // inserted (codTipoCreditoRemovido "") or removed. The lists hold one set of amounts per
+    // record whatever the month, so their sums live in the statement's first month only; the
+    // later months of those lines stay at zero. The new totals stand whatever their dependents
+    // answer, so a removed record's amounts always leave the sums. False, with the sums as
+    // they were, when they cannot be rebuilt.
+    bool inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDemonstrativo* demonstrativo,
+                                 const ChaveAspectoLinha& chave, const std::string& numFichaCredito,
+                                 const std::string& codTipoCreditoRemovido, bool avaliar);
+    // Gives every credit list and product calculation content of the profile the rebuild of
+    // the sums it feeds (the statement builder, once every content is wired).
+    static void instalarCalculosListas(const std::shared_ptr<S_Ficha>& servico, const Perfil& perfil);
 
 
     // ---------------------------------------------------------------- line rules

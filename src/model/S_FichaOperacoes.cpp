@@ -83,36 +83,45 @@ std::string S_Ficha::PesquisarLinha(const std::string& linha, const ListasLinhas
     return PesquisarLinha(linha, l.LC, l.LNC, l.LCA, l.LCNA, l.LTA, l.LTNA, formato);
 }
 
+void S_Ficha::ligarOperacao(E_FichaGenericoColunas& conteudo, int mes, int coluna,
+                            const std::shared_ptr<IOperacao>& operacao, IFichasDemonstrativo* demonstrativo,
+                            bool estrito) {
+    if (!operacao) return;
+    std::vector<ReferenciaCelula> refs;
+    try {
+        refs = referenciasDaFormula(operacao->Formula());
+    } catch (const ErroFormula& e) {
+        if (estrito) throw;
+        depurar(rotuloErro("S_Ficha - associarOuvidoresDeAlteracaoDeValor", 13, e.what(), "S_Ficha"));
+        return;
+    }
+    for (const auto& ref : refs) {
+        IConteudoValor* alvo = &conteudo;
+        if (!ref.propria()) alvo = demonstrativo ? demonstrativo->ConteudoFicha(ref.ficha) : nullptr;
+        if (!alvo) {
+            // A sheet the statement does not hold has no cell to watch.
+            if (estrito) throw ErroFormula("a ficha " + ref.ficha + " não está no demonstrativo");
+            continue;
+        }
+        const EnderecoCelula celula = ref.resolver(conteudo.NumeroFicha(), mes, coluna);
+        auto ouvidor = std::make_shared<E_OuvidorAlteracaoCelula>();
+        ouvidor->Mes(mes);
+        ouvidor->Coluna(coluna);
+        ouvidor->ConteudoFicha(&conteudo);
+        ouvidor->Operacao(operacao);
+        ouvidor->Demonstrativo(demonstrativo);
+        conteudo.registrarOuvidor(*alvo, celula.mes, celula.coluna, celula.linha, std::move(ouvidor));
+    }
+}
+
 void S_Ficha::associarOuvidoresDeAlteracaoDeValor(E_FichaGenericoColunas& conteudo,
                                                   IFichasDemonstrativo* demonstrativo) {
     protegido("S_Ficha - associarOuvidoresDeAlteracaoDeValor", [&] {
-        for (int m = 1; m <= conteudo.Meses(); ++m) {
-            for (int c = 1; c <= conteudo.Colunas(); ++c) {
-                for (const auto& entrada : conteudo.obterCalculosTransportes(m, c)) {
-                    const auto& operacao = entrada.valor;
-                    std::vector<ReferenciaCelula> refs;
-                    try {
-                        refs = referenciasDaFormula(operacao->Formula());
-                    } catch (const ErroFormula& e) {
-                        depurar(rotuloErro("S_Ficha - associarOuvidoresDeAlteracaoDeValor", 13, e.what(), "S_Ficha"));
-                        continue;
-                    }
-                    for (const auto& ref : refs) {
-                        IConteudoValor* alvo = &conteudo;
-                        if (!ref.propria()) alvo = demonstrativo ? demonstrativo->ConteudoFicha(ref.ficha) : nullptr;
-                        if (!alvo) continue;
-                        const EnderecoCelula celula = ref.resolver(conteudo.NumeroFicha(), m, c);
-                        auto ouvidor = std::make_shared<E_OuvidorAlteracaoCelula>();
-                        ouvidor->Mes(m);
-                        ouvidor->Coluna(c);
-                        ouvidor->ConteudoFicha(&conteudo);
-                        ouvidor->Operacao(operacao);
-                        ouvidor->Demonstrativo(demonstrativo);
-                        alvo->inserirOuvidorAlteracaoCelula(celula.mes, celula.coluna, celula.linha, std::move(ouvidor));
-                    }
-                }
-            }
-        }
+        conteudo.desligarOuvidores();
+        for (int m = 1; m <= conteudo.Meses(); ++m)
+            for (int c = 1; c <= conteudo.Colunas(); ++c)
+                for (const auto& entrada : conteudo.obterCalculosTransportes(m, c))
+                    ligarOperacao(conteudo, m, c, entrada.valor, demonstrativo);
     });
 }
 

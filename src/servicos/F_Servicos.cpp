@@ -217,6 +217,8 @@ void F_Servicos::inicializarServicos() {
     s.produto->ServicoCalendario(s.calendario);
 
     s.formLista->ServicoDemonstrativo(s.demonstrativo);
+    s.formLista->ServicoCNPJ(s.cnpj);
+    s.formLista->ServicoCalendario(s.calendario);
 
     // After a table update the file service reloads the table-backed services, in its order.
     // The callbacks hold the services weakly: the file service must not keep them alive.

@@ -7,14 +7,44 @@
 //     zezav::F_ControladorFicha::registrar(9, [](zezav::VUZ& v) { return std::make_unique<zezav::I_FichaGenTresColunas>(v); });
 //     zezav::definirTelaAbertura(...);   // the opening screen
 // and its registry wiring with F_Servicos::registrarCamada.
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+#include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
 #include "import/LigacaoImportacao.h"
+#include "printing/A_ConfigurarImpressao.h"
+#include "printing/CamadaImpressao.h"
+#include "printing/S_Impressao.h"
+#include "printing/ui/DesktopImpressao.h"
+#include "servicos/F_Servicos.h"
+#include "shell/F_Acao.h"
+#include "shell/MenuOpcoes.h"
+#include "shell/VUZ.h"
+#include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "verification/CamadaVerificacao.h"
 
+using namespace zezav;
+
 int main(int argc, char* argv[]) {
-    zezav::registrarCamadaVerificacao();
-    zezav::registrarCamadaEntrega();
-    zezav::registrarCamadaImportacao();
-    return zezav::executarPrograma(argc, argv);
+    registrarCamadaVerificacao();
+    registrarCamadaEntrega();
+    registrarCamadaImportacao();
+    registrarImpressao();
+    registrarCicloDesktop();
+    F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
+                      [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
+
+    OpcoesInicio opcoes;
+    opcoes.aoPrepararJanela = [](QMainWindow& janela, VUZ& vuz) {
+        OpcoesImpressaoDesktop impressao;
+        impressao.janela = &janela;
+        impressao.ajuda = &vuz.Ajuda();
+        impressao.nomePrograma = std::string(Programa::cNOME);
+        instalarImpressaoDesktop(*F_Servicos().Impressao(), impressao);
+    };
+    return executarPrograma(argc, argv, opcoes);
 }

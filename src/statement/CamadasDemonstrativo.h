@@ -25,6 +25,8 @@ namespace zezav {
 class Demonstrativo;
 class E_ListaPendencias;
 class E_Parametros;
+// The receipt record, defined by the delivery layer; the service hands it through.
+class E_Recibo;
 class IJanelaProgresso;
 // The import pending-item list and the import file read once, defined by the import layer; the
 // service passes them through.
@@ -55,6 +57,17 @@ public:
     // The valid delivery files under a folder (or on a removable drive), as list rows.
     virtual std::shared_ptr<ColecaoDemonstrativosLista> obterListaDemonstrativosGravadosEntregaZOV(
         const std::string& pasta, bool qualquerVersao) = 0;
+
+    // The receipt check of a delivery file before its receipt is printed, each failure told by
+    // its own message: the delivery-file name, the receipt beside it, the delivery file, the
+    // receipt, the folder holding only the two, the pair. True when all pass.
+    virtual bool ValidarArquivoRecibo(const std::string& caminhoEntrega) = 0;
+    // The receipt record of a delivery file whose receipt passed ValidarArquivoRecibo; nothing
+    // when the files cannot be read.
+    virtual std::shared_ptr<E_Recibo> ObterReciboArmazenado(const std::string& caminhoEntrega) = 0;
+    // The delivery file on the removable drive (unidade, or the first one mounted), or "" when
+    // there is none (after its message) or the drive could not be read and the user gave up.
+    virtual std::string ObterArquivoReciboDisquete(const std::string& unidade = {}) = 0;
 };
 
 // The import of a file in the delivery layout.

@@ -234,6 +234,8 @@ std::unique_ptr<Demonstrativo> F_Demonstrativo::Construir(
             else if (auto* retido = dynamic_cast<E_FichaRetido*>(conteudo))
                 retido->Demonstrativo(demonstrativo.get());
         }
+        // Every later change of a product or credit list rebuilds the sums it feeds.
+        S_Ficha::instalarCalculosListas(mServicoFicha, p);
         return demonstrativo;
     });
 }

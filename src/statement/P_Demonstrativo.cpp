@@ -122,10 +122,12 @@ std::string P_Demonstrativo::definirNomeArquivo(const std::string& CNPJ, const s
 }
 
 std::string P_Demonstrativo::ConverteExtensaoArquivo(const std::string& Arquivo, const std::string& TipoArquivoDesejado) {
+    // Only the file name's own suffix changes: a dot in a folder name ("App.v2") or earlier in
+    // the name stays, and a name without one keeps its folder and gains the extension.
     const auto barra = Arquivo.find_last_of("/\\");
     const std::size_t inicioNome = barra == std::string::npos ? 0 : barra + 1;
-    const auto ponto = Arquivo.find('.', inicioNome);
-    if (ponto == std::string::npos) return TipoArquivoDesejado;
+    const auto ponto = Arquivo.rfind('.');
+    if (ponto == std::string::npos || ponto < inicioNome) return Arquivo + "." + TipoArquivoDesejado;
     return Arquivo.substr(0, ponto + 1) + TipoArquivoDesejado;
 }
 

@@ -28,6 +28,7 @@ namespace zezav {
 
 class Demonstrativo;
 class Ficha;
+class IJanelaProgresso;
 class S_Arquivo;
 class S_BancoDeDados;
 class S_CNPJ;
@@ -174,9 +175,8 @@ public:
     std::string definirNomeArquivoSemExtensao(const std::string& CNPJ, const std::string& Periodicidade,
                                               const std::string& MesAno, const std::string& Tipo,
                                               const std::string& SituacaoEspecial);
-    // The file name with its extension replaced: the name part up to and including its first
-    // ".", then the new extension; a name without "." gives the extension alone. The folder
-    // is kept as it is, dots and all.
+    // The path with its file name's extension (the text after the name's last ".") replaced;
+    // a name without "." gains "." and the extension. The folder is kept as it is, dots and all.
     static std::string ConverteExtensaoArquivo(const std::string& Arquivo, const std::string& TipoArquivoDesejado);
     // "ORIGI" for "0", "RETIF" for "1", any other type unchanged.
     static std::string obterSiglaTipoDemonstrativo(const std::string& tipo);
@@ -194,7 +194,8 @@ public:
     // Rows of the valid stored statements (in name order).
     std::shared_ptr<ColecaoDemonstrativosLista> obterListaDemonstrativosArmazenados();
     bool existeAlgumDemonstrativoArmazenado();
-    // Rows of the valid backup copies in the eight-digit subfolders of pasta.
+    // Rows of the valid backup copies in the eight-digit subfolders of pasta, those written by
+    // the previous program version included.
     std::shared_ptr<ColecaoDemonstrativosLista> obterListaCopiasSeguranca(const std::string& pasta);
     // Rows of the valid stored statements of pasta whose CNPJ root is that of CNPJ, without the
     // statement the running command closed.
@@ -215,6 +216,54 @@ public:
     bool existeDemonstrativo(const V_DemonstrativoChave& chave, std::string& nomeArquivo);
     // "name - CNPJ: ..., Periodicidade ..., MM/AAAA, type" of the statement in a file; "" on failure.
     std::string obterChaveDemonstrativo(const std::string& nomeArquivo);
+
+    // ------------------------------------------------------------ backup copies, restore, recovery
+    // Results of the copy writers besides 0 (written), -1 (no room, nothing written) and the
+    // failure number of a read or write the user gave up.
+    static constexpr int cARQUIVO_INVALIDO = -2;  // a file that fails its checks: nothing written
+
+    // Writes the backup copy arquivoCopia of the stored file arquivoArmazenado: the stored
+    // records under a "DBK" first line and a new check value. The stored file is read (Retry
+    // and Cancel on a failure) and must pass its own check, and the copy must be the one its
+    // name announces, else cARQUIVO_INVALIDO. Only arquivoCopia is replaced, atomically; the
+    // row is not read.
+    int gravarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoArmazenado,
+                               const std::string& arquivoCopia);
+    // Writes the stored file arquivoArmazenado from the backup copy arquivoCopia: its records
+    // (converted when the previous program version wrote the copy) under a "DEM" first line and
+    // a new check value. The copy is read (Retry and Cancel) and checked again; it must name a
+    // stored statement whose fields are sound and whose file is exactly arquivoArmazenado, and
+    // a previous-version copy must convert, else cARQUIVO_INVALIDO and nothing is written. -1
+    // for no room (990061 shown). The row is not read.
+    int restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoCopia,
+                                  const std::string& arquivoArmazenado);
+    // The list row of a backup copy (current or previous version) read now, when the copy passes
+    // its checks and its key can name a stored statement; nothing otherwise. erro receives 0,
+    // cARQUIVO_INVALIDO, or the failure number of a read the user gave up (Retry and Cancel).
+    std::shared_ptr<V_DemonstrativoLista> obterLinhaCopiaSeguranca(const std::string& arquivoCopia, int& erro);
+    // True when a valid stored statement exists for the copy's key, of any establishment of the
+    // same CNPJ root (existeDemonstrativo); arquivoEncontrado names it. False for a copy that
+    // cannot be read or checked.
+    bool existeDemonstrativoArmazenadoComMesmasCaracteristicas(const std::string& arquivoCopia,
+                                                               std::string& arquivoEncontrado);
+    // The key fields that name a stored file hold what a stored statement can hold: a CNPJ of
+    // 14 digits, periodicity "1" or "2", a real month AAAAMM, a known special situation, its
+    // date blank or a real date AAAAMMDD, the exclusion flag "0", "1" or "2".
+    bool chaveArmazenamentoValida(const V_DemonstrativoLista& linha);
+
+    // Replaces the registration records (sheets "02" and "03") of the stored file destino by
+    // those of the stored file origem and writes it again; both must pass their checks (005316).
+    // Then 005320 and the product step. False after a read the user gave up, a refused file, a
+    // failed write (005322), or a product step that failed.
+    bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& origem,
+                                  const std::string& destino, IJanelaProgresso& progresso);
+    // Adds to the statement of destino the products registered in origem that its profile has a
+    // sheet for, that today's tables hold and that are valid in its first month, in code order,
+    // rebuilds the calculation sheets' lines and saves (005325). True also when there is
+    // nothing to do or the user declined (005317). A product the tables no longer hold is
+    // skipped. False when the step could not be saved (005327) or a read was given up.
+    bool recuperarDadosCadastraisProdutos(const std::string& origem, const std::string& destino,
+                                          IJanelaProgresso& progresso);
 
     // ------------------------------------------------------------ checks
     // Check value, first line "DEM" with the file acronym, and the path: the file's own name in
@@ -246,6 +295,17 @@ private:
     // A situation part of a name is a key the situation list knows.
     bool situacaoValida(std::string_view parte);
     std::shared_ptr<ColecaoDemonstrativosLista> listarArmazenados(bool primeiroBasta);
+    // Reads a whole file, offering Retry and Cancel on a failure: 0, or the failure number.
+    int lerComRepeticao(const std::string& arquivo, std::string& texto);
+    // The row of a copy's text when the copy passes its checks (current or previous version).
+    std::shared_ptr<V_DemonstrativoLista> linhaDaCopia(const std::string& arquivoCopia, const std::string& texto);
+    // Turns the records of a previous-version copy into the current layout, asking for the
+    // option the previous version did not have. False, with the records unchanged, when a
+    // record is too short for its change.
+    bool converterCopiaSegurancaVersaoMS(std::string& registros, const std::string& periodicidade);
+    bool recuperarProdutos(const std::string& textoOrigem, const std::string& destino, IJanelaProgresso& progresso);
+    int mensagem(std::string_view codigo, int estilo, std::optional<std::string> p1 = {},
+                 std::optional<std::string> titulo = {});
 
     class Carga;  // the replay of one file's records (P_Demonstrativo_Carga.cpp)
 

@@ -145,11 +145,16 @@ bool P_Demonstrativo::validaPrimeiraLinhaCopiaSegurancaVersaoMS(const std::strin
         std::size_t brancos;
     };
     const Edicao edicoes[] = {{"DBKZezavM", 17, 47, "31/01/2007", 57}, {"DBKZezavS", 20, 50, "11/01/2007", 60}};
+    // Positions count the file's characters (Windows-1252), not the bytes of the UTF-8 text:
+    // the build type holds accented letters.
+    const auto fim = texto.find(cFIM);
+    const std::string linha = paraWindows1252(std::string_view(texto).substr(0, fim));
     for (const auto& e : edicoes) {
-        if (texto.compare(0, e.prefixo.size(), e.prefixo) != 0) continue;
-        if (texto.size() < e.brancos + 3) return false;
-        return aparar(std::string_view(texto).substr(e.tipoCompilacao, 30)) == Programa::cVERSAO_PRODUCAO &&
-               texto.compare(e.data, 10, e.dataVersao) == 0 && texto.compare(e.brancos, 3, "   ") == 0;
+        if (linha.compare(0, e.prefixo.size(), e.prefixo) != 0) continue;
+        if (linha.size() < e.brancos + 3) return false;
+        return aparar(std::string_view(linha).substr(e.tipoCompilacao, 30)) ==
+                   paraWindows1252(Programa::cVERSAO_PRODUCAO) &&
+               linha.compare(e.data, 10, e.dataVersao) == 0 && linha.compare(e.brancos, 3, "   ") == 0;
     }
     return false;
 }
@@ -163,8 +168,15 @@ bool P_Demonstrativo::validaNomeComConteudoCopiaSegurancaVersaoMS(const std::str
         const std::string cnpj = r01.substr(4, 14), anoMes = r01.substr(18, 6), tipo = r01.substr(40, 1);
         auto situacao = interno::inteiro(r01.substr(41, 2));
         if (!situacao) return false;
-        std::string nome = cnpj + "-" + maiusculas(registro(texto, 1).substr(3, 6)) + "-" +
-                           S_Calendario::converteAAAAMMemMMAAAA(anoMes) + "-" + obterSiglaTipoDemonstrativo(tipo);
+        // The first line tells the edition by its ninth character (the first-line check admits
+        // "DBKZezavM" and "DBKZezavS" only); the name carries the edition's own name.
+        const std::string primeira = registro(texto, 1);
+        const std::string edicao = primeira.compare(0, 9, "DBKZezavM") == 0   ? "RADURI"
+                                   : primeira.compare(0, 9, "DBKZezavS") == 0 ? "VEDUDA"
+                                                                              : "";
+        if (edicao.empty()) return false;
+        std::string nome = cnpj + "-" + edicao + "-" + S_Calendario::converteAAAAMMemMMAAAA(anoMes) + "-" +
+                           obterSiglaTipoDemonstrativo(tipo);
         if (*situacao != 0) {
             auto chave = chaveSituacao(std::to_string(*situacao));
             if (!chave) return false;
@@ -297,7 +309,8 @@ std::shared_ptr<V_DemonstrativoLista> P_Demonstrativo::obterDadosDemonstrativoLi
     l->DataSituacaoEspecial(limparCampoZerado(r01.substr(43, 8), 8));
     l->Desenquadramento(std::to_string(*desenquadramento));
     l->DataDesenquadramento(limparCampoZerado(r01.substr(52, 8), 8));
-    l->Periodicidade(trecho(nomeDe(nomeArquivo), 21, 1) == "M" ? "1" : "2");
+    // The edition in the name tells the periodicity: the monthly one, or the semiannual one.
+    l->Periodicidade(trecho(nomeDe(nomeArquivo), 15, 8) == "-RADURI-" ? "1" : "2");
     l->versaoVUZ(std::string(Programa::cVERSAO_PROGRAMA));
     l->VersaoCompilacao(versao);
     l->NomeArquivoArmazenamento(nomeArquivo);
@@ -345,12 +358,19 @@ std::shared_ptr<ColecaoDemonstrativosLista> P_Demonstrativo::obterListaCopiasSeg
         for (const auto& caminho : arquivosComExtensao(subpasta, cTIPO_ARQUIVO_COPIA_SEGURANCA)) {
             protegido("P_Demonstrativo - obterListaCopiasSeguranca", [&] {
                 const std::string nome = caminho.string();
-                if (!validaNomeDiretorioArquivo(nome, std::string(cARQUIVO), std::string(cTIPO_ARQUIVO_COPIA_SEGURANCA), false))
-                    return;
+                const std::string arquivo(cARQUIVO), tipo(cTIPO_ARQUIVO_COPIA_SEGURANCA);
+                // A copy of the previous program version is listed too: the restore converts it.
+                const bool atual = validaNomeDiretorioArquivo(nome, arquivo, tipo, false);
+                if (!atual && !validaNomeDiretorioArquivoVersaoMS(nome, arquivo, tipo, false)) return;
                 std::string texto, versao;
                 interno::arquivo(mServicoArquivo).lerArquivo(nome, texto);
-                if (texto.empty() || !validaArquivoCopiaSeguranca(nome, texto, versao)) return;
-                if (auto linha = obterDadosDemonstrativoLista(texto, versao, nome)) lista->Add(linha);
+                if (texto.empty()) return;
+                std::shared_ptr<V_DemonstrativoLista> linha;
+                if (atual && validaArquivoCopiaSeguranca(nome, texto, versao))
+                    linha = obterDadosDemonstrativoLista(texto, versao, nome);
+                else if (!atual && validaArquivoCopiaSegurancaVersaoMS(nome, texto, versao))
+                    linha = obterDadosDemonstrativoListaVersaoMS(texto, versao, nome);
+                if (linha) lista->Add(linha);
             });
         }
     return lista;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@
 namespace zezav {
 
 class E_EnquadramentoPJ;
+class E_Recibo;
+class IJanelaProgresso;
 class P_Demonstrativo;
 class S_Arquivo;
 class S_CNPJ;
@@ -37,6 +40,23 @@ class S_Perfil;
 
 // Message of a new statement that could not be named or written.
 inline constexpr std::string_view cMSG_CRIACAO_FALHOU = "004130";
+// Messages of the backup, restore and recovery.
+inline constexpr std::string_view cMSG_ARMAZENADO_AUSENTE = "005185";      // "Arquivo não encontrado."
+inline constexpr std::string_view cMSG_COPIA_AUSENTE = "005205";           // "Cópia de segurança não encontrada."
+inline constexpr std::string_view cMSG_ORIGEM_AUSENTE = "005315";          // "Demonstrativo não encontrado."
+inline constexpr std::string_view cMSG_SEM_ESPACO_COPIA = "005160";        // Yes writes again
+inline constexpr std::string_view cMSG_COPIA_INTERROMPIDA = "005182";      // OK goes on, Cancel stops the batch
+inline constexpr std::string_view cMSG_SUBSTITUIR_COPIA = "005230";        // Yes replaces the copy
+inline constexpr std::string_view cMSG_ARMAZENADO_DANIFICADO = "005235";   // the stored file fails its check
+inline constexpr std::string_view cMSG_RESTAURACAO_EXISTENTE = "005270";   // OK skips this copy, Cancel stops
+inline constexpr std::string_view cMSG_CONVERSAO_VERSAO_ANTERIOR = "005272";
+inline constexpr std::string_view cMSG_COPIA_RECUSADA = "005275";          // the copy fails its checks
+inline constexpr std::string_view cMSG_RECUPERACAO_RECUSADA = "005316";    // source or destination damaged
+inline constexpr std::string_view cMSG_RECUPERAR_PRODUTOS = "005317";
+inline constexpr std::string_view cMSG_DADOS_RECUPERADOS = "005320";
+inline constexpr std::string_view cMSG_RECUPERACAO_NAO_GRAVADA = "005322";
+inline constexpr std::string_view cMSG_PRODUTOS_RECUPERADOS = "005325";
+inline constexpr std::string_view cMSG_PRODUTOS_NAO_RECUPERADOS = "005327";
 
 class S_Demonstrativo {
 public:
@@ -108,6 +128,82 @@ public:
     bool importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& pendencias,
                                std::unique_ptr<Demonstrativo>& demonstrativo, std::string& arquivoTemporario);
 
+    // ------------------------------------------------------------ backup, restore, recovery
+    // One row of a list each; the commands loop over the rows the user chose, set the progress
+    // between rows and count the True answers. The cancel flag asks the command to stop its
+    // batch: each operation raises it only where said, and leaves it as the caller set it
+    // otherwise. Every question and failure reaches the user through the message service; a
+    // run-time failure offers Retry (the whole operation again) or Cancel.
+    //
+    // Writes a backup copy ("DBK") of the row's stored statement into destino's subfolder named
+    // by the CNPJ root, under the copy's name (definirNomeArquivo). True when written. False:
+    // - the stored file is gone (005185) or fails its own check (005235): flag unchanged;
+    // - a copy of that name exists and the answer to 005230 is not Yes: flag raised;
+    // - no room on the drive and No to 005160 (Yes writes again): flag raised;
+    // - the write failed and the user gave up in its Retry/Cancel message: flag raised;
+    // - a run-time failure answered Cancel: question 005182, whose Cancel raises the flag.
+    // Only the copy itself is replaced, atomically: an old copy survives a failed write, and
+    // no other file of the folder (a delivery file or receipt of the same name) is touched.
+    bool gravarCopiaSeguranca(const V_DemonstrativoLista& linha, const std::string& destino, bool& cancelar);
+    // Restores the row's backup copy as a stored statement in the folder of stored statements,
+    // under the name its own key gives. A copy written by the previous program version is
+    // converted on the way (question 005272). True when written. False:
+    // - the copy is gone (005205): flag unchanged;
+    // - the copy fails its checks, or a field that names the stored file is not what a stored
+    //   statement can hold (a date, a flag, a separator): 005275, nothing written, flag unchanged;
+    // - a stored statement of the same company root and key exists: 005270, OK lowers the flag
+    //   (this copy alone is skipped), Cancel raises it; that statement is never touched;
+    // - a read or write the user gave up, or no room (990061): flag unchanged;
+    // - a run-time failure answered Cancel: flag raised.
+    bool restaurarCopiaSeguranca(const V_DemonstrativoLista& linha, bool& cancelar);
+    // Copies the registration sheets ("02", "03") of the row's stored statement into the stored
+    // file destino, then, when both statements have products and the user agrees (005317), the
+    // source's products valid in the destination's first month. progresso lets pending events
+    // run once after the product sheets are rebuilt. True when the registration data were
+    // written (005320) and the product step, when it ran, was saved (005325) or declined. False:
+    // the source is gone (005315), either file fails its check (005316), a read the user gave
+    // up, a write that failed (005322), a product step that could not be saved (005327), or a
+    // run-time failure answered Cancel.
+    bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino);
+    bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino,
+                                  IJanelaProgresso& progresso);
+
+    // ------------------------------------------------------------ receipt numbers and value texts
+    // Characters of a receipt number: ten digits and two check digits.
+    static constexpr std::int16_t TamanhoRecibo() { return 12; }
+    // A receipt number the user typed: twelve characters once trimmed, no blank, not all
+    // zeros, both check digits right (any character that is not a digit fails).
+    static bool CriticaRecibo(std::string_view numero);
+    // The trimmed ten-digit number followed by its two check digits; "" when it is not ten digits.
+    static std::string CalculaDVRecibo(std::string_view numero);
+    // "0000000000-00": the ten digits, "-", the two check digits; any other text unchanged.
+    static std::string FormataRecibo(std::string_view numero);
+    // The fourteen-character number of the late-delivery notice; "" for a receipt number or
+    // CNPJ that cannot give one.
+    static std::string gerarNumeroNotificacao(std::string_view numeroRecibo, std::string_view cnpj);
+    // The mod-11 check digit at posicao (1-based), weights up to pesoMaximo.
+    static bool TestaDVMod11(std::string_view valor, int posicao, int pesoMaximo);
+    // A digit field of an import file: digits and blanks only (the empty text passes).
+    static bool CriticaCampoXN(std::string_view texto);
+    // An amount as shown and printed: thousands dots, decimal comma, two decimals
+    // ("1234,5" -> "1.234,50"); a text that is no number comes back unchanged.
+    static std::string FormataValor(std::string_view valor);
+    // A quantity the same way with three decimals.
+    static std::string FormataQuantidade(std::string_view valor);
+    // The file name with its extension (the text after the name's last ".") replaced.
+    static std::string ConverteExtensaoParaRecibo(const std::string& arquivo);
+    static std::string ConverteExtensaoParaDemonstrativo(const std::string& arquivo);
+    static std::string ConverteExtensaoParaDemonstrativoArmazenado(const std::string& arquivo);
+    // The one-line text of the statement in a stored, backup or delivery file ("" on failure).
+    std::string obterChaveDemonstrativoMensagem(const std::string& arquivo);
+    // Every build of this program version may print the receipts of the others: always True.
+    static bool ValidaVersaoDeGravadoEntregaZOV(const std::string& versao, const std::string& operacao) { return true; }
+    // The receipt routines of the delivery layer (IEntregaDemonstrativo); without the layer
+    // they answer False, nothing or "" after message 004100.
+    bool ValidarArquivoRecibo(const std::string& caminhoEntrega);
+    std::shared_ptr<E_Recibo> ObterReciboArmazenado(const std::string& caminhoEntrega);
+    std::string ObterArquivoReciboDisquete(const std::string& unidade = {});
+
     // ------------------------------------------------------------ display names
     // "Original" / "Retificador"; "" for any other code (exact comparison).
     static std::string obterTipoDemonstrativoPorID(std::string_view tipo);
@@ -152,6 +248,16 @@ public:
 private:
     // Message 004100 for an operation whose layer is not in the program.
     void avisarIndisponivel(std::string_view operacao) const;
+    // Runs an operation of the backup, restore or recovery; a run-time failure shows its
+    // message with Retry and Cancel: Retry runs it again, Cancel runs aoCancelar and gives False.
+    template <class Corpo, class AoCancelar>
+    bool comRepeticao(std::string_view rotulo, Corpo&& corpo, AoCancelar&& aoCancelar);
+    bool gravarCopia(const V_DemonstrativoLista& linha, const std::string& destino, bool& cancelar);
+    bool restaurarCopia(const V_DemonstrativoLista& linha, bool& cancelar);
+    // A message of the service's table; the default answer of the style without the service.
+    int mensagem(std::string_view codigo, int estilo, std::optional<std::string> p1 = {});
+    P_Demonstrativo& persistencia();
+    S_Drive& drive();
 
     Rastro mRastro{"S_Demonstrativo"};
     std::shared_ptr<S_Calendario> mServicoCalendario;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -15,6 +17,7 @@
 
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
+#include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
@@ -206,6 +209,69 @@ TEST(FrmZivudaNaoInstaladoQt, PeloServicoDeTransmissao) {
     EXPECT_TRUE(conferido);
     ASSERT_EQ(registro.abertas.size(), 1);
     EXPECT_EQ(registro.abertas[0], QString::fromUtf8(FrmZivudaNaoInstalado::cEnderecoPaginaZIZ));
+}
+
+TEST(CampoMascaraQt, DigitacaoPorLugar) {
+    aplicacao();
+    CampoCNPJ cnpj;
+    QSignalSpy editados(&cnpj, &CampoMascara::valorEditado);
+    EXPECT_EQ(cnpj.text(), QStringLiteral("  .   .   /    -  "));
+    QTest::keyClicks(&cnpj, QStringLiteral("12a345678"));
+    EXPECT_EQ(cnpj.valor(), "12345678");
+    EXPECT_EQ(cnpj.text(), QStringLiteral("12.345.678/    -  "));
+    EXPECT_EQ(editados.count(), 8);  // the letter changed nothing
+    QTest::keyClicks(&cnpj, QStringLiteral("000195"));
+    EXPECT_EQ(cnpj.text(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(editados.last().at(0).toString(), QStringLiteral("12345678000195"));
+    // A fifteenth digit has no place.
+    QTest::keyClicks(&cnpj, QStringLiteral("7"));
+    EXPECT_EQ(cnpj.valor(), "12345678000195");
+    QTest::keyClick(&cnpj, Qt::Key_Backspace);
+    EXPECT_EQ(cnpj.valor(), "1234567800019");
+    QTest::keyClick(&cnpj, Qt::Key_Home);
+    QTest::keyClick(&cnpj, Qt::Key_Delete);
+    EXPECT_EQ(cnpj.text(), QStringLiteral(" 2.345.678/0001-9 "));
+    EXPECT_EQ(cnpj.valor(), " 234567800019");
+    // Everything selected and a digit typed: the selection goes, the digit takes the first place.
+    cnpj.selectAll();
+    QTest::keyClicks(&cnpj, QStringLiteral("9"));
+    EXPECT_EQ(cnpj.valor(), "9");
+
+    // A value set by code is shown and tells nothing.
+    const int antes = editados.count();
+    cnpj.valor("11222333000181");
+    EXPECT_EQ(cnpj.text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(editados.count(), antes);
+}
+
+TEST(CampoMascaraQt, DataComAnoFixoELegenda) {
+    aplicacao();
+    CampoData data;
+    data.anoFixo("2009");
+    EXPECT_EQ(data.text(), QStringLiteral("  /  /2009"));
+    QTest::keyClicks(&data, QStringLiteral("1503"));
+    EXPECT_EQ(data.valor(), "1503");
+    EXPECT_EQ(data.text(), QStringLiteral("15/03/2009"));
+    // The year cannot be typed over.
+    QTest::keyClicks(&data, QStringLiteral("2010"));
+    EXPECT_EQ(data.text(), QStringLiteral("15/03/2009"));
+    // Back to a whole date: the digits stay in their places.
+    data.anoFixo("");
+    EXPECT_EQ(data.text(), QStringLiteral("15/03/    "));
+    data.legenda(QStringLiteral("Período"));
+    EXPECT_GT(data.textMargins().left(), 0);
+    // Pasted text gives its digits.
+    data.valor("");
+    data.setFocus();
+    data.setCursorPosition(0);
+    QApplication::clipboard()->setText(QStringLiteral("01/02/2010"));
+    QTest::keyClick(&data, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(data.valor(), "01022010");
+    // A read-only field takes nothing.
+    data.setReadOnly(true);
+    QTest::keyClick(&data, Qt::Key_Backspace);
+    QTest::keyClicks(&data, QStringLiteral("3"));
+    EXPECT_EQ(data.valor(), "01022010");
 }
 
 }  // namespace

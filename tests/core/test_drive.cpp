@@ -81,7 +81,7 @@ TEST(Drive, ExistenciaEExclusao) {
 TEST(Drive, ListaDeArquivosComData) {
     ProgramaTemporario programa;
     S_Drive d;
-    const std::vector<std::string> nomes = {"a.xml", "B.XML", "c.xmlx", "d.txt"};
+    const std::vector<std::string> nomes = {"a.xml", "B.XML", "c.xmlx", "d.txt", "tabelasxml"};
     for (const auto& n : nomes) zezav::teste::gravarBytes(programa.pasta() / n, "x");
     // 15/03/2010 at noon (local time), far from any day boundary.
     std::tm tm{};
@@ -97,9 +97,24 @@ TEST(Drive, ListaDeArquivosComData) {
     ASSERT_EQ(xml.Count(), 2);
     EXPECT_EQ(xml.Item(1), "a.xml*15/03/2010");
     EXPECT_EQ(xml.Item(2), "B.XML*15/03/2010");
-    EXPECT_EQ(d.extrairArquivosDiretorio(programa.pasta().string(), nomes, "").Count(), 4);
+    EXPECT_EQ(d.extrairArquivosDiretorio(programa.pasta().string(), nomes, "").Count(), 5);
     // A listed file that vanished fails the list, for the caller to handle.
     EXPECT_ANY_THROW(d.extrairArquivosDiretorio(programa.pasta().string(), {"sumiu.xml"}, "XML"));
+}
+
+TEST(Drive, TipoDeArquivoPelaExtensao) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {"tabelas.xml", "xml", true},  {"TABELAS.XML", "xml", true}, {"ajuda.Chm", "chm", true},
+        {"tabelasxml", "xml", false},  {".xml", "xml", false},        {"a.xmlx", "xml", false},
+        {"a.htm", "html", false},      {"a.html", "html", true},      {"qualquer", "", true},
+        {"", "xml", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(S_Drive::arquivoDoTipo(c.nome, c.tipo), c.esperado) << c.nome << " " << c.tipo;
 }
 
 TEST(Drive, VerificarDiscoNaoTocaArquivosDoUsuario) {

@@ -38,4 +38,11 @@ TEST(ValorVerificacao, Crc32DezDigitosEEncadeado) {
     EXPECT_EQ(zezav::valorVerificacaoTexto("ç"), zezav::formatarValorVerificacao(zezav::crc32Bytes("\xE7")));
 }
 
+TEST(Texto, SubstituirTodos) {
+    EXPECT_EQ(zezav::substituirTodos("a##b####c", "##", " - "), "a - b -  - c");
+    // What the replacement brings in is not searched again.
+    EXPECT_EQ(zezav::substituirTodos("x#y", "#", "##"), "x##y");
+    EXPECT_EQ(zezav::substituirTodos("abc", "", "-"), "abc");
+}
+
 }  // namespace

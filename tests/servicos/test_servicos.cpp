@@ -14,6 +14,7 @@
 #include "model/S_Linha.h"
 #include "model/S_Pasta.h"
 #include "model/S_Perfil.h"
+#include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_CPF.h"
@@ -38,8 +39,8 @@ namespace {
 class ServicosTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The printing layer is not linked here: its service class is made as it stands.
-        F_Servicos::registrarCriadorImpressao([] { return std::make_shared<S_Impressao>(); });
+        // The printing layer hands the registry its service's maker, as the program does.
+        registrarImpressao();
         F_Servicos().finalizarServicos();
     }
     void TearDown() override { F_Servicos().finalizarServicos(); }

@@ -24,6 +24,18 @@ inline V_DemonstrativoChave chaveComRegime(const std::string& regime, const std:
     return c;
 }
 
+// A monthly key of another company, regime or month, whole (the lifecycle tests name all three).
+inline V_DemonstrativoChave chaveDemonstrativo(const std::string& cnpj, const std::string& regime,
+                                               const std::string& mesAno) {
+    V_DemonstrativoChave c = chaveDemonstrativo(cnpj);
+    c.RegimeApuracao(regime);
+    c.RegimeApuracaoCreditosImportacao(regime == "3" ? "0" : "1");
+    c.MesAno(mesAno);
+    c.PeriodoInicial(mesAno + "01");
+    c.PeriodoFinal(mesAno + "28");
+    return c;
+}
+
 // A new stored statement of the key; nothing when it cannot be made.
 inline std::unique_ptr<Demonstrativo> novoDemonstrativo(const V_DemonstrativoChave& chave = chaveDemonstrativo()) {
     return F_Servicos().Demonstrativo()->criar(chave);

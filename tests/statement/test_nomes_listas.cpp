@@ -37,7 +37,7 @@ TEST_F(Nomes, ArquivoArmazenadoCopiaEntregaEPasta) {
     EXPECT_EQ(p.definirNomeArquivoSemExtensao("11222333000181", "2", "200906", "1", "5"),
               "11222333000181-VERIRUZ-2-062009-RETIF-CISAOTOTAL");
     EXPECT_EQ(P_Demonstrativo::ConverteExtensaoArquivo("ABC.DEC", "REC"), "ABC.REC");
-    EXPECT_EQ(P_Demonstrativo::ConverteExtensaoArquivo("ABC", "REC"), "REC");
+    EXPECT_EQ(P_Demonstrativo::ConverteExtensaoArquivo("ABC", "REC"), "ABC.REC");
     // Only the name part's extension changes, whatever dots the folder has.
     EXPECT_EQ(P_Demonstrativo::ConverteExtensaoArquivo("/opt/App.v2/Gravados/ABC.DEC", "REC"),
               "/opt/App.v2/Gravados/ABC.REC");

@@ -148,6 +148,7 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
                 [a = &vuz->Ajuda()] { a->Abrir(0, S_Ajuda::cAjudaTransmitirDemonstrativo); }));
         }
         prepararContextoTabelas(janela, *vuz, caixa);
+        if (opcoes.aoPrepararJanela) opcoes.aoPrepararJanela(janela, *vuz);
         janela.titulo(vuz->titulo());
         // F1 on the main window opens the help contents.
         instalarTeclaAjuda(&janela, &vuz->Ajuda(), [] { return int{S_Ajuda::cAjudaConteudo}; });

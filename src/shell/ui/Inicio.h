@@ -23,6 +23,7 @@ class IAmbiente;
 class ICaixaMensagem;
 class IHttp;
 class IVisualizadorAjuda;
+class VUZ;
 
 struct OpcoesInicio {
     // The program folder; the executable's own folder when not given.
@@ -39,6 +40,10 @@ struct OpcoesInicio {
     std::function<void(const std::string&)> abrirEndereco;
     // Today's date; the clock's when not given.
     std::function<std::chrono::year_month_day()> hoje;
+    // Called once the main window exists and the services are wired, before the tables are
+    // checked: the layers above the shell install their desktop pieces here (the printer, its
+    // progress windows).
+    std::function<void(QMainWindow&, VUZ&)> aoPrepararJanela;
     // Called once the main window is shown and the event loop runs.
     std::function<void(QMainWindow&)> aoExibirJanela;
 };

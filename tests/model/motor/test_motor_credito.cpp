@@ -55,6 +55,7 @@ struct ListaComSoma : ::testing::Test {
             for (int m = 1; m <= resumo->Meses(); ++m)
                 for (const auto& op : resumo->obterCalculosTransportes(m, 1))
                     resumo->executaOperacao(m, 1, op.valor, &p);
+            return true;
         });
     }
 };

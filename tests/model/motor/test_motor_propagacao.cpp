@@ -84,7 +84,7 @@ TEST(Propagacao, MesmaCelulaDuasVezesEValorRepetido) {
 
 // An operation the engine cannot re-run (neither a calculation nor a carried value) stops the
 // propagation: the listener answers False, the write is refused and the cell keeps its text.
-// Run directly on its store, such an operation does nothing and answers True.
+// Run directly on its store, such an operation writes nothing and answers False too.
 TEST(Propagacao, OperacaoDesconhecidaRecusaAEscrita) {
     struct OperacaoDesconhecida : IOperacao {
         std::string Operacao() const override { return "X"; }
@@ -100,7 +100,7 @@ TEST(Propagacao, OperacaoDesconhecidaRecusaAEscrita) {
     ouvinte->Operacao(operacao);
     ouvinte->Demonstrativo(&p);
     f.inserirOuvidorAlteracaoCelula(1, 1, 1, ouvinte);
-    EXPECT_TRUE(f.executaOperacao(1, 1, operacao, &p));
+    EXPECT_FALSE(f.executaOperacao(1, 1, operacao, &p));
     EXPECT_FALSE(ouvinte->executa());
     EXPECT_FALSE(p.escrever("F07A/L01/C01", "7,00"));
     EXPECT_EQ(p.ler("F07A/L01/C01"), "0,00");

@@ -1,0 +1,91 @@
+#pragma once
+// The update-source dialogs (table update, help update) without their window: the rows that
+// tell the two twins apart, the list of a folder's files of one type, the drive fallback, the
+// swinging bar of the progress window, and the dialog as the owning commands see it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Colecao.h"
+
+namespace zezav {
+
+class IAcao;
+class IOperacaoArquivo;
+class S_Drive;
+
+// What tells one update-source dialog from its twin.
+struct DadosOrigemAtualizacao {
+    std::string_view titulo;
+    int larguraTwips;
+    int alturaTwips;
+    std::string_view extensao;  // the type of the files listed and accepted (S_Drive::arquivoDoTipo)
+    int contextoAjuda;
+};
+
+inline constexpr DadosOrigemAtualizacao cORIGEM_TABELAS{"Atualizar Tabelas do Sistema", 8805, 5460, "xml", 55};
+inline constexpr DadosOrigemAtualizacao cORIGEM_AJUDA{"Atualizar Ajuda do Sistema", 8805, 5475, "chm", 56};
+
+// The opening text of the progress window for an update.
+inline constexpr std::string_view cTEXTO_INICIO_ATUALIZACAO = "Iniciando a atualização...";
+
+// One listed file: its name and its date of last change as dd/MM/yyyy.
+struct ArquivoListado {
+    std::string nome;
+    std::string data;
+};
+
+// The rows of a folder's listing ("nome*dd/MM/yyyy" texts of S_Drive::extrairArquivosDiretorio):
+// the name is the text without its last 11 characters, the date its last 10; sorted by name,
+// upper and lower case alike, a tie kept in listing order. A text shorter than 11 characters
+// is no row.
+std::vector<ArquivoListado> montarListaArquivos(const Colecao<std::string>& textos);
+
+// The drive the drive list goes back to after a failed change: the drive of the folder shown
+// when it can be reached, else the program's drive.
+std::string driveDeRetorno(const S_Drive& drive, const std::string& pastaAtual);
+
+// The progress window's bar: it swings from 0 to 100 and back by steps of 10, one step a tick,
+// showing activity, not progress.
+class BarraVaivem {
+public:
+    static constexpr int cMINIMO = 0, cMAXIMO = 100, cPASSO = 10;
+    // One tick: at the top the bar turns down, at the bottom it turns up; then one step.
+    int passo();
+    int valor() const { return mValor; }
+
+private:
+    int mValor = cMINIMO;
+    bool mSubindo = false;
+};
+
+// An update-source dialog as the owning command (table update, help update) sees it. The
+// command loads it, points it at the drive's root, gives it itself and shows it; Ok runs the
+// command's operation in the progress window on the chosen file, and the operation reads the
+// folder back and, when it has finished or was cancelled, closes the dialog.
+class IDialogoOrigemAtualizacao {
+public:
+    virtual ~IDialogoOrigemAtualizacao() = default;
+    // Points the folder list at the root of the drive shown in the drive list.
+    virtual void InicializarDiretorioOrigem() = 0;
+    // The folder shown, with its final separator.
+    virtual std::string caminhoOrigem() const = 0;
+    // The owning command: its operation runs on the chosen file; Cancelar in the progress
+    // window sets its cancel flag.
+    virtual void Acao(IAcao* acao, IOperacaoArquivo* operacao) = 0;
+    // Shows the dialog modally; returns when it is closed or cancelled.
+    virtual void exibirModal() = 0;
+    // Ends the modal show (the operation finished or was cancelled).
+    virtual void fechar() = 0;
+};
+
+// The maker of the update-source dialogs: the desktop sets it at start, tests set scripted ones.
+// The owning commands (table and help update) ask it for their dialog; nothing without a maker.
+using CriadorDialogoOrigem = std::function<std::unique_ptr<IDialogoOrigemAtualizacao>(const DadosOrigemAtualizacao&)>;
+void definirCriadorDialogoOrigem(CriadorDialogoOrigem criar);
+std::unique_ptr<IDialogoOrigemAtualizacao> criarDialogoOrigem(const DadosOrigemAtualizacao& dados);
+
+}  // namespace zezav

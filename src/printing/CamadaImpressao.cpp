@@ -1,0 +1,14 @@
+#include "printing/CamadaImpressao.h"
+
+#include <memory>
+
+#include "printing/S_Impressao.h"
+#include "servicos/F_Servicos.h"
+
+namespace zezav {
+
+void registrarImpressao() {
+    F_Servicos::registrarCriadorImpressao([] { return std::make_shared<S_Impressao>(); });
+}
+
+}  // namespace zezav

@@ -1,0 +1,327 @@
+#include "shell/ui/FrmAtualizacao.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "core/IAcao.h"
+#include "core/IOperacaoArquivo.h"
+#include "core/S_Ajuda.h"
+#include "core/S_Drive.h"
+#include "core/S_Mensagem.h"
+#include "core/ui/VisualizadorAjudaQt.h"
+#include "servicos/F_Servicos.h"
+#include "shell/Ambiente.h"
+#include "shell/ui/Qt.h"
+#include "statement/ui/GradeLista.h"
+
+namespace zezav {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int px(int twips) { return twips / 15; }
+
+const QColor cAZUL_ESCURO(0, 0, 128);
+const QColor cCINZA_FUNDO(192, 192, 192);
+
+void fundoCinza(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cCINZA_FUNDO);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFont negrito(std::string_view familia, double pontos) {
+    QFont f(qt(familia));
+    f.setPointSizeF(pontos);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* rotuloAzul(const QString& texto, QWidget* pai) {
+    auto* l = new QLabel(texto, pai);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, cAZUL_ESCURO);
+    l->setPalette(p);
+    return l;
+}
+
+QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFont(negrito(cFONTE_ARIAL, 9));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The folder list as the drive service sees it.
+class ListaPastasDialogo : public IListaPastas {
+public:
+    ListaPastasDialogo(std::function<std::string()> ler, std::function<void(const std::string&)> escrever)
+        : mLer(std::move(ler)), mEscrever(std::move(escrever)) {}
+    std::string Path() const override { return mLer(); }
+    // A folder that cannot be listed throws, as the service expects.
+    void Path(const std::string& caminho) override {
+        fs::directory_iterator teste(caminho);
+        mEscrever(caminho);
+    }
+
+private:
+    std::function<std::string()> mLer;
+    std::function<void(const std::string&)> mEscrever;
+};
+
+}  // namespace
+
+// ==================================================================== progress window
+
+FrmAtualizando::FrmAtualizando(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("FrmAtualizando"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    setModal(true);
+    fundoCinza(this);
+    setFixedSize(px(6285), px(2025 - 405 + 120));
+    auto* fraDeclaracao = new QFrame(this);
+    fraDeclaracao->setObjectName(QStringLiteral("fraDeclaracao"));
+    fraDeclaracao->setFrameShape(QFrame::StyledPanel);
+    fraDeclaracao->setGeometry(px(120), px(120), px(6045), px(1140));
+    pbProgresso = new QProgressBar(fraDeclaracao);
+    pbProgresso->setObjectName(QStringLiteral("pbProgresso"));
+    pbProgresso->setRange(BarraVaivem::cMINIMO, BarraVaivem::cMAXIMO);
+    pbProgresso->setValue(BarraVaivem::cMINIMO);
+    pbProgresso->setTextVisible(false);
+    pbProgresso->setGeometry(px(240), px(120), px(5535), px(375));
+    lblMensagem = rotuloAzul(QString(), fraDeclaracao);
+    lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
+    lblMensagem->setFont(negrito(cFONTE_ARIAL, 8.25));
+    lblMensagem->setTextFormat(Qt::PlainText);
+    lblMensagem->setGeometry(px(240), px(720), px(5535), px(300));
+    cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);
+    cmdCancelar->setFont(negrito(cFONTE_MS_SANS_SERIF, 8.25));
+    cmdCancelar->setGeometry(px(4800), px(1380), px(1350), px(435));
+    connect(cmdCancelar, &QPushButton::clicked, this, &FrmAtualizando::reject);
+
+    TmrExecuta = new QTimer(this);
+    TmrExecuta->setSingleShot(true);
+    TmrExecuta->setInterval(cINICIO_MS);
+    connect(TmrExecuta, &QTimer::timeout, this, &FrmAtualizando::executar);
+    tmrProgresso = new QTimer(this);
+    tmrProgresso->setInterval(cBARRA_MS);
+    connect(tmrProgresso, &QTimer::timeout, this, [this] {
+        pbProgresso->setValue(mBarra.passo());
+        QCoreApplication::processEvents();
+    });
+    TmrExecuta->start();
+    tmrProgresso->start();
+}
+
+void FrmAtualizando::textoInicial(const QString& texto) { lblMensagem->setText(texto); }
+
+int FrmAtualizando::valorBarra() const { return pbProgresso->value(); }
+
+void FrmAtualizando::mensagem(std::string_view texto) {
+    if (!mFechada) lblMensagem->setText(qt(texto));
+}
+
+void FrmAtualizando::processarEventos() { QCoreApplication::processEvents(); }
+
+void FrmAtualizando::fechar() {
+    if (mFechada) return;
+    mFechada = true;
+    tmrProgresso->stop();
+    // Ends the modal show; the opener, not this window, releases it.
+    done(QDialog::Accepted);
+}
+
+void FrmAtualizando::reject() {
+    // Cancelar (and Esc) only asks the operation to stop; the window waits for it.
+    mCancelado = true;
+    if (mAcao) mAcao->Cancelar(true);
+}
+
+void FrmAtualizando::executar() {
+    TmrExecuta->stop();
+    if (mOperacao && !mArquivo.empty())
+        protegido("FrmAtualizando - TmrExecuta_Timer", [&] { mOperacao->executaOperacao(mArquivo, *this); });
+    fechar();
+}
+
+// ==================================================================== source dialog
+
+FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Ajuda* ajuda, QWidget* pai)
+    : QDialog(pai), mDados(dados), mServicoDrive(F_Servicos().Drive()), mServicoMensagem(F_Servicos().Mensagem()) {
+    setObjectName(mDados.extensao == cORIGEM_AJUDA.extensao ? QStringLiteral("FrmAtualizarAjuda")
+                                                             : QStringLiteral("FrmAtualizarTabelas"));
+    setWindowTitle(qt(mDados.titulo));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    fundoCinza(this);
+
+    LblInformativo = rotuloAzul(
+        QStringLiteral("  Indique  a  unidade e  a  pasta  de origem     e  selecione o arquivo para atualização"), this);
+    LblInformativo->setObjectName(QStringLiteral("LblInformativo"));
+    LblInformativo->setFrameShape(QFrame::Box);
+    LblInformativo->setWordWrap(true);
+    LblInformativo->setGeometry(px(120), px(360), px(3150), std::max(px(585), LblInformativo->heightForWidth(px(3150)) + 4));
+    auto* LblUnidade = rotuloAzul(QStringLiteral("&Unidade Origem:"), this);
+    LblUnidade->move(px(3420), px(120));
+    DrvDrive = new QComboBox(this);
+    DrvDrive->setObjectName(QStringLiteral("DrvDrive"));
+    DrvDrive->setGeometry(px(3420), px(360), px(1935), 22);
+    LblUnidade->setBuddy(DrvDrive);
+    auto* LblDiretorio = rotuloAzul(QStringLiteral("&Pasta Origem:"), this);
+    LblDiretorio->move(px(5445), px(120));
+    DirDiretorio = new QListView(this);
+    DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
+    DirDiretorio->setGeometry(px(5445), px(360), px(3195), px(1440));
+    LblDiretorio->setBuddy(DirDiretorio);
+    // Folders only, with ".." to go up; a single click enters a folder.
+    mPastas = new QFileSystemModel(this);
+    mPastas->setFilter(QDir::AllDirs | QDir::NoDot);
+    mPastas->setRootPath(QString());
+    DirDiretorio->setModel(mPastas);
+
+    grdLista = new GradeLista([](int, const std::string& t) { return t; }, false, this,
+                              {QStringLiteral("Arquivo"), QStringLiteral("Data")});
+    grdLista->setObjectName(QStringLiteral("grdLista"));
+    grdLista->setGeometry(px(120), px(1950), px(8520), px(2535));
+    grdLista->horizontalHeader()->setStretchLastSection(false);
+    grdLista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdLista->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+
+    cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
+    cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);
+    cmdAjuda = botao(QStringLiteral("&Ajuda"), "cmdAjuda", this);
+    const int topo = px(4680) + 2;
+    cmdOk->setGeometry(px(4490), topo, px(1365), px(585));
+    cmdCancelar->setGeometry(px(4490 + 1365), topo, px(1365), px(585));
+    cmdAjuda->setGeometry(px(4490 + 2730), topo, px(1365), px(585));
+    cmdOk->setEnabled(false);
+    // The design's height less a caption bar of the platform's size: the buttons stay inside.
+    setFixedSize(px(mDados.larguraTwips - 90), cmdOk->geometry().bottom() + 10);
+
+    for (const auto& d : mServicoDrive->IncluirDrives()) DrvDrive->addItem(qt(d));
+    // The drive list starts on the drive of the process's current folder.
+    std::error_code ec;
+    const std::string atual = mServicoDrive->extrairDriveDoPath(fs::current_path(ec).string());
+    if (DrvDrive->findText(qt(atual)) < 0) DrvDrive->insertItem(0, qt(atual));
+    DrvDrive->setCurrentIndex(DrvDrive->findText(qt(atual)));
+
+    connect(DrvDrive, &QComboBox::activated, this, &FrmAtualizarOrigem::trocarDrive);
+    connect(DirDiretorio, &QListView::clicked, this, &FrmAtualizarOrigem::clicarPasta);
+    connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(grdLista->linhaAtual() > 0); });
+    connect(grdLista, &GradeLista::linhaEscolhida, this, [this] { ok(); });
+    connect(cmdOk, &QPushButton::clicked, this, &FrmAtualizarOrigem::ok);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    const int contexto = mDados.contextoAjuda;
+    connect(cmdAjuda, &QPushButton::clicked, this, [ajuda, contexto] {
+        if (ajuda) ajuda->Abrir(0, static_cast<std::int16_t>(contexto));
+    });
+    if (ajuda) instalarTeclaAjuda(this, ajuda, [contexto] { return contexto; });
+}
+
+FrmAtualizarOrigem::~FrmAtualizarOrigem() = default;
+
+std::string FrmAtualizarOrigem::caminhoOrigem() const { return mServicoDrive->incluiBarraFinalCaminho(mPasta); }
+
+void FrmAtualizarOrigem::pasta(const std::string& caminho) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::path(caminho), ec);
+    mPasta = ec ? caminho : p.string();
+    DirDiretorio->setRootIndex(mPastas->index(qt(mPasta)));
+    pastaAlterada();
+}
+
+void FrmAtualizarOrigem::InicializarDiretorioOrigem() {
+    ListaPastasDialogo lista([this] { return mPasta; }, [this](const std::string& c) { pasta(c); });
+    mServicoDrive->trocarDriveDoDiretorio(mServicoDrive->extrairDriveDoPath(utf8(DrvDrive->currentText())), lista);
+}
+
+void FrmAtualizarOrigem::trocarDrive(int indice) {
+    const std::string novo = mServicoDrive->extrairDriveDoPath(utf8(DrvDrive->itemText(indice)));
+    const std::string atual = mServicoDrive->extrairDriveDoPath(mPasta);
+    if (QString::fromStdString(novo).toUpper() == QString::fromStdString(atual).toUpper()) return;
+    ListaPastasDialogo lista([this] { return mPasta; }, [this](const std::string& c) { pasta(c); });
+    // A path without a drive root (a network path) is no drive that can be reached.
+    if (!novo.empty() && mServicoDrive->validarAcessoAoDrive(novo) && mServicoDrive->trocarDriveDoDiretorio(novo, lista) == 0)
+        return;
+    mServicoMensagem->exibeMensagemErro("005040", Botao::cCRITICO);
+    // Back to the drive of the folder shown, or to the program's drive when that one is gone too.
+    const std::string volta = driveDeRetorno(*mServicoDrive, mPasta);
+    if (DrvDrive->findText(qt(volta)) < 0) DrvDrive->addItem(qt(volta));
+    DrvDrive->setCurrentIndex(DrvDrive->findText(qt(volta)));
+}
+
+void FrmAtualizarOrigem::clicarPasta(const QModelIndex& indice) {
+    if (!indice.isValid()) return;
+    std::string destino = utf8(mPastas->filePath(indice));
+    if (mPastas->fileName(indice) == QStringLiteral("..")) destino = fs::path(mPasta).parent_path().string();
+    std::error_code ec;
+    fs::directory_iterator teste(destino, ec);
+    if (ec == std::errc::permission_denied) {
+        mServicoMensagem->exibeMensagemErro("005440", Botao::cCRITICO);
+        ListaPastasDialogo lista([this] { return mPasta; }, [this](const std::string& c) { pasta(c); });
+        mServicoDrive->trocarDriveDoDiretorio(mServicoDrive->extrairDriveDoPath(utf8(DrvDrive->currentText())), lista);
+        return;
+    }
+    // Any other failure leaves the list where it was.
+    if (ec || destino.empty()) return;
+    pasta(destino);
+}
+
+void FrmAtualizarOrigem::pastaAlterada() {
+    std::vector<std::string> nomes;
+    std::error_code ec;
+    for (fs::directory_iterator it(mPasta, ec), fim; !ec && it != fim; it.increment(ec))
+        if (it->is_regular_file(ec)) nomes.push_back(it->path().filename().string());
+    Colecao<std::string> textos;
+    try {
+        textos = mServicoDrive->extrairArquivosDiretorio(mPasta, nomes, std::string(mDados.extensao));
+    } catch (const std::exception&) {
+        // A file gone between the listing and its date: the folder lists nothing until entered again.
+    }
+    const auto arquivos = montarListaArquivos(textos);
+    MatrizLista m(static_cast<int>(arquivos.size()));
+    for (std::size_t i = 0; i < arquivos.size(); ++i) {
+        m.valor(static_cast<int>(i) + 1, 0, arquivos[i].nome);
+        m.valor(static_cast<int>(i) + 1, 1, arquivos[i].data);
+    }
+    grdLista->atribuirMatriz(std::move(m));
+    if (!arquivos.empty())
+        grdLista->selectionModel()->setCurrentIndex(grdLista->modelo()->index(0, 0), QItemSelectionModel::NoUpdate);
+    cmdOk->setEnabled(false);
+}
+
+void FrmAtualizarOrigem::ok() {
+    const int linha = grdLista->linhaAtual();
+    if (linha <= 0 || mProgresso) return;
+    FrmAtualizando janela(this);
+    janela.textoInicial(qt(cTEXTO_INICIO_ATUALIZACAO));
+    janela.Acao(mAcao, mOperacao);
+    janela.ArquivoSelecionado(grdLista->matriz().valor(linha, 0));
+    mProgresso = &janela;
+    Q_EMIT progressoExibido(&janela);
+    janela.exibirModal();
+    mProgresso = nullptr;
+    // The operation closed the dialog (done or cancelled); after a failure it stays for another choice.
+    if (mFechado) done(QDialog::Accepted);
+}
+
+void FrmAtualizarOrigem::fechar() {
+    mFechado = true;
+    if (!mProgresso) done(QDialog::Accepted);
+}
+
+}  // namespace zezav

@@ -1,0 +1,591 @@
+// The lifecycle dialogs on the desktop: the new statement typed key by key, open by double
+// click, a deletion answered by keys, the opening screen, the update dialogs and the progress
+// window; one image of each into capturas/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <unistd.h>
+
+#include "comum/ProgramaTemporario.h"
+#include "core/IAcao.h"
+#include "core/IOperacaoArquivo.h"
+#include "core/IVisualizadorAjuda.h"
+#include "shell/Ambiente.h"
+#include "core/S_Ajuda.h"
+#include "core/S_Drive.h"
+#include "core/S_Mensagem.h"
+#include "core/ui/CampoMascara.h"
+#include "servicos/F_Servicos.h"
+#include "shell/Demonstrativos.h"
+#include "shell/MenuOpcoes.h"
+#include "shell/VUZ.h"
+#include "shell/ui/CicloQt.h"
+#include "shell/ui/FrmAtualizacao.h"
+#include "shell/ui/Inicio.h"
+#include "shell/ui/mdiVUZ.h"
+#include "shell/ui/Qt.h"
+#include "shell/ui/FrmDemonstrativoNovo.h"
+#include "shell/ui/FrmListasDemonstrativo.h"
+#include "shell/ui/frmAbertura.h"
+#include "statement/S_FormLista.h"
+#include "statement/ui/GradeLista.h"
+
+namespace fs = std::filesystem;
+using namespace zezav;
+using C = ControleNovo;
+
+namespace {
+
+const fs::path cCAPTURAS = fs::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
+
+void capturar(QWidget& w, const std::string& nome) {
+    fs::create_directories(cCAPTURAS);
+    w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
+}
+
+std::shared_ptr<V_DemonstrativoLista> linha(const std::string& nome, const std::string& mesAno, const std::string& arquivo) {
+    auto l = std::make_shared<V_DemonstrativoLista>();
+    l->NomeEmpresarial(nome);
+    l->CNPJ("11222333000181");
+    l->Periodicidade("1");
+    l->MesAno(mesAno);
+    l->SituacaoEspecial("0");
+    l->Tipo("0");
+    l->NomeArquivoArmazenamento(arquivo);
+    return l;
+}
+
+// A dialog left open by a failed step would keep the test waiting: after a while every dialog
+// shown is closed and the test fails.
+void vigiar(QObject* contexto) {
+    QTimer::singleShot(30000, contexto, [] {
+        ADD_FAILURE() << "um diálogo ficou aberto";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<QMainWindow*>(w)) j->close();
+    });
+}
+
+class CicloUi : public testing::Test {
+protected:
+    CicloUi() {
+        F_Servicos().inicializarServicos();
+        F_Servicos().Mensagem()->CaixaMensagem(caixa);
+        ajuda.Visualizador(visualizador);
+        vigiar(&app);
+    }
+    ~CicloUi() override { F_Servicos().finalizarServicos(); }
+
+    QWidget* foco() const { return QApplication::focusWidget(); }
+    // Loads and shows the new-statement dialog (no key stored) and puts the focus on its CNPJ.
+    CampoMascara* abrirNovo(FrmDemonstrativoNovo& f) {
+        f.carregar([](const V_DemonstrativoChave&, std::string&) { return false; });
+        f.show();
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto* cnpj = static_cast<CampoMascara*>(f.controle(C::tdbmNumeroCNPJ));
+        cnpj->setFocus();
+        return cnpj;
+    }
+
+    int argc = 1;
+    char nome[16] = "test_ciclo_ui";
+    char* argv[2] = {nome, nullptr};
+    QApplication app{argc, argv};
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+    std::shared_ptr<VisualizadorAjudaRoteiro> visualizador = std::make_shared<VisualizadorAjudaRoteiro>();
+    S_Ajuda ajuda;
+};
+
+// ---------------------------------------------------------------- new statement
+
+TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
+    FrmDemonstrativoNovo f(&ajuda);
+    auto* cnpj = abrirNovo(f);
+    QTest::keyClicks(cnpj, QStringLiteral("11222333000181"));
+    EXPECT_EQ(cnpj->text(), QStringLiteral("11.222.333/0001-81"));
+    // Tab from the CNPJ goes to the month, not to the periodicity.
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    ASSERT_EQ(foco(), f.controle(C::cboMes));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(foco(), Qt::Key_Down);
+    EXPECT_EQ(static_cast<QComboBox*>(f.controle(C::cboMes))->currentText(), QStringLiteral("Março"));
+    // Enter moves on from the month list.
+    QTest::keyClick(foco(), Qt::Key_Return);
+    ASSERT_EQ(foco(), f.controle(C::cboAnoApuracao));
+    QTest::keyClick(foco(), Qt::Key_Down);
+    QTest::keyClick(foco(), Qt::Key_Down);
+    EXPECT_EQ(f.modelo().etapa(), 1);
+    capturar(f, "dialogo_novo_etapa1");
+
+    // The last key field: the dialog grows and the focus goes to the period start.
+    QTest::mouseClick(f.controle(C::optMensal), Qt::LeftButton);
+    EXPECT_EQ(f.modelo().etapa(), 2);
+    QTRY_COMPARE(foco(), f.controle(C::tdbmPeriodoInicial));
+    EXPECT_EQ(static_cast<QLineEdit*>(f.controle(C::tdbmPeriodoInicial))->text(), QStringLiteral("01/03/2009"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f.controle(C::tdbmPeriodoFinal))->text(), QStringLiteral("31/03/2009"));
+    EXPECT_TRUE(f.controle(C::picPeriodo)->isVisible());
+    EXPECT_TRUE(f.controle(C::cboQualificacaoPJ)->isVisible());
+    // The period end takes no typing and no Tab: from the start, Tab goes to the qualification.
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    ASSERT_EQ(foco(), f.controle(C::cboQualificacaoPJ));
+    // Page Down chooses the last qualification and runs its rule; Page Up the first.
+    QTest::keyClick(foco(), Qt::Key_PageDown);
+    EXPECT_EQ(static_cast<QComboBox*>(f.controle(C::cboQualificacaoPJ))->currentText(),
+              QStringLiteral("Entidade Isenta do IRPJ"));
+    EXPECT_TRUE(f.controle(C::cboTipoEntidade)->isEnabled());
+    QTest::keyClick(foco(), Qt::Key_PageUp);
+    EXPECT_FALSE(f.controle(C::cboTipoEntidade)->isEnabled());
+    EXPECT_FALSE(f.controle(C::cmdOK)->isEnabled());
+    QTest::mouseClick(f.controle(C::optNaoCumulativo), Qt::LeftButton);
+    EXPECT_TRUE(f.controle(C::chkRegimeApuracaoCreditosImportacao)->isEnabled());
+    QTest::mouseClick(f.controle(C::chkAliquotasDiferenciadasContribuinte), Qt::LeftButton);
+    ASSERT_TRUE(f.controle(C::cmdOK)->isEnabled());
+    // The special situation checked shows its event list lit; its date typed by day and month.
+    QTest::mouseClick(f.controle(C::chkSituacaoEspecial), Qt::LeftButton);
+    auto* data = static_cast<CampoMascara*>(f.controle(C::tdbmDataSituacaoEspecial));
+    EXPECT_EQ(data->text(), QStringLiteral("  /  /2009"));
+    data->setFocus();
+    QTest::keyClicks(data, QStringLiteral("2003"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f.controle(C::tdbmPeriodoFinal))->text(), QStringLiteral("20/03/2009"));
+    capturar(f, "dialogo_novo_etapa2");
+    QTest::mouseClick(f.controle(C::chkSituacaoEspecial), Qt::LeftButton);
+    EXPECT_EQ(static_cast<QLineEdit*>(f.controle(C::tdbmPeriodoFinal))->text(), QStringLiteral("31/03/2009"));
+
+    // F1 opens the dialog's topic.
+    QTest::keyClick(f.controle(C::cmdOK), Qt::Key_F1);
+    ASSERT_FALSE(visualizador->aberturas.empty());
+    EXPECT_EQ(visualizador->aberturas.back().contexto, 13);
+
+    QTest::mouseClick(f.controle(C::cmdOK), Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    auto chave = f.modelo().obterDadosNovoDemonstrativo();
+    ASSERT_NE(chave, nullptr);
+    EXPECT_EQ(chave->CNPJ(), "11222333000181");
+    EXPECT_EQ(chave->MesAno(), "200903");
+    EXPECT_EQ(chave->PeriodoFinal(), "20090331");
+    EXPECT_EQ(chave->RegimeApuracao(), "1");
+    EXPECT_EQ(chave->AliquotasDiferenciadasContribuinte(), "1");
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+TEST_F(CicloUi, NovoEscCancelaSemVerificarOCampo) {
+    FrmDemonstrativoNovo f(&ajuda);
+    auto* cnpj = abrirNovo(f);
+    QTest::keyClicks(cnpj, QStringLiteral("1122"));
+    QTest::keyClick(cnpj, Qt::Key_Escape);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.modelo().obterDadosNovoDemonstrativo(), nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+TEST_F(CicloUi, NovoCnpjIncompletoDevolveOFoco) {
+    FrmDemonstrativoNovo f(&ajuda);
+    auto* cnpj = abrirNovo(f);
+    QTest::keyClicks(cnpj, QStringLiteral("1122233300018"));
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    ASSERT_EQ(caixa->exibidas.size(), 1u);
+    EXPECT_EQ(caixa->exibidas[0].texto, F_Servicos().Mensagem()->obtemTextoMensagemErro("000020"));
+    QTRY_COMPARE(foco(), static_cast<QWidget*>(cnpj));
+}
+
+// ---------------------------------------------------------------- open and delete
+
+TEST_F(CicloUi, AbrirListaVaziaSemOk) {
+    FrmDemonstrativoAbrir f(&ajuda);
+    f.AtribuirLista(ColecaoDemonstrativosLista{});
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_FALSE(f.cmdOk->isEnabled());
+    QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
+    EXPECT_EQ(f.ObterSelecao(), nullptr);
+}
+
+TEST_F(CicloUi, AbrirPorDuploClique) {
+    FrmDemonstrativoAbrir f(&ajuda);
+    ColecaoDemonstrativosLista lista;
+    lista.Add(linha("GAMA", "200903", "/g"));
+    lista.Add(linha("ALFA", "200903", "/a1"));
+    lista.Add(linha("ALFA", "200905", "/a2"));
+    f.AtribuirLista(lista);
+    f.resize(760, 300);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    capturar(f, "dialogo_abrir");
+    // Sorted: ALFA 05/2009, ALFA 03/2009, GAMA. A double click on the second row chooses it.
+    const QPoint p = f.grdLista->visualRect(f.grdLista->modelo()->index(1, 3)).center();
+    QTest::mouseClick(f.grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_TRUE(f.cmdOk->isEnabled());
+    QTest::mouseDClick(f.grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    ASSERT_NE(f.ObterSelecao(), nullptr);
+    EXPECT_EQ(f.ObterSelecao()->NomeArquivoArmazenamento(), "/a1");
+}
+
+// Stored statements of the test: a list that deletions shrink.
+struct ExclusaoRegistro : IOperacaoExclusao {
+    std::vector<std::shared_ptr<V_DemonstrativoLista>> armazenados;
+    std::vector<std::string> excluidos;
+    ColecaoDemonstrativosLista listarArmazenados() override {
+        ColecaoDemonstrativosLista r;
+        for (const auto& l : armazenados) r.Add(l);
+        return r;
+    }
+    void executaOperacao(const V_DemonstrativoLista& l) override {
+        excluidos.push_back(l.NomeArquivoArmazenamento());
+        std::erase_if(armazenados, [&](const auto& x) { return x->NomeArquivoArmazenamento() == l.NomeArquivoArmazenamento(); });
+    }
+};
+
+TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 150;
+    ExclusaoRegistro acao;
+    for (auto [n, a] : {std::pair{"ALFA", "/a"}, std::pair{"BETA", "/b"}, std::pair{"GAMA", "/g"}})
+        acao.armazenados.push_back(linha(n, "200903", a));
+    FrmDemonstrativoExcluir f(&ajuda);
+    f.Acao(&acao);
+    f.AtualizarLista();
+    f.resize(760, 300);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    capturar(f, "dialogo_excluir");
+    auto linhaDa = [&](int l) { return f.grdLista->visualRect(f.grdLista->modelo()->index(l - 1, 3)).center(); };
+    // GAMA then ALFA, in that order.
+    QTest::mouseClick(f.grdLista->viewport(), Qt::LeftButton, Qt::ControlModifier, linhaDa(3));
+    QTest::mouseClick(f.grdLista->viewport(), Qt::LeftButton, Qt::ControlModifier, linhaDa(1));
+    ASSERT_TRUE(f.cmdOk->isEnabled());
+
+    // Enter answers Sim for GAMA; a second Enter pressed during the pause answers nothing; once
+    // the pause is over the question is about ALFA, and Esc stops there.
+    std::vector<QString> perguntas;
+    bool ocupadaNaSegundaTecla = false;
+    QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
+        perguntas.push_back(c->txtNome->text());
+        QTimer::singleShot(0, c, [&, c] {
+            capturar(*c, "dialogo_confirmar_varios");
+            QTest::keyClick(c, Qt::Key_Return);
+            ocupadaNaSegundaTecla = c->sequencia().ocupada();
+            QTest::keyClick(c, Qt::Key_Return);
+            QTimer::singleShot(400, c, [&, c] {
+                perguntas.push_back(c->txtNome->text());
+                QTest::keyClick(c, Qt::Key_Escape);
+            });
+        });
+    });
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+    EXPECT_TRUE(ocupadaNaSegundaTecla);
+    EXPECT_EQ(acao.excluidos, (std::vector<std::string>{"/g"}));
+    EXPECT_EQ(perguntas, (std::vector<QString>{QStringLiteral("GAMA"), QStringLiteral("ALFA")}));
+    // The list is read again and the dialog stays, Ok disabled.
+    EXPECT_EQ(f.grdLista->matriz().linhas(), 2);
+    EXPECT_FALSE(f.cmdOk->isEnabled());
+    EXPECT_TRUE(f.isVisible());
+
+    // Todos selects every row; Todos in the confirmation deletes them all; the dialog closes.
+    QTest::mouseClick(f.cmdTodas, Qt::LeftButton);
+    EXPECT_EQ(f.grdLista->selecionadas(), (std::vector<int>{1, 2}));
+    ASSERT_TRUE(f.cmdOk->isEnabled());
+    QObject::disconnect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, nullptr);
+    QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
+        QTimer::singleShot(0, c, [c] { QTest::mouseClick(c->cmdTodas, Qt::LeftButton); });
+    });
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(acao.excluidos, (std::vector<std::string>{"/g", "/a", "/b"}));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(CicloUi, ConfirmacaoDeUmSoEscEhNao) {
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
+    ExclusaoRegistro acao;
+    ColecaoDemonstrativosLista um;
+    auto l = linha("EMPRESA DE TESTE LTDA", "200903", "/e");
+    l->SituacaoEspecial("2");
+    l->DataSituacaoEspecial("20090315");
+    um.Add(l);
+    FrmDemonstrativoConfirmaExclusao c(acao, um);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    EXPECT_FALSE(c.panBotoes[1]->isVisible());
+    EXPECT_TRUE(c.panBotoes[0]->isVisible());
+    EXPECT_EQ(c.txtCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(c.txtPeriodoAno->text(), QStringLiteral("03/2009"));
+    EXPECT_EQ(c.txtTipo->text(), QStringLiteral("Original"));
+    EXPECT_EQ(c.txtSituacao->text(), QStringLiteral("Fusão"));
+    EXPECT_EQ(c.txtDataEvento->text(), QStringLiteral("15/03/2009"));
+    capturar(c, "dialogo_confirmar_um");
+    QTest::keyClick(&c, Qt::Key_Escape);
+    EXPECT_TRUE(acao.excluidos.empty());
+    EXPECT_TRUE(c.sequencia().concluida());
+    EXPECT_EQ(c.result(), QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------- opening screen
+
+TEST_F(CicloUi, AberturaPuladaPorUmClique) {
+    frmAbertura a;
+    a.preencheAnoCopyright("31/12/2008");
+    EXPECT_TRUE(a.lblCopyright->text().endsWith(QStringLiteral("2008")));
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    capturar(a, "tela_abertura");
+    QTimer::singleShot(100, &a, [&a] { QTest::mouseClick(a.Picture1, Qt::LeftButton); });
+    a.exec();
+    EXPECT_TRUE(a.pulou());
+    // Skipped before the second was over: closed at the tick without contracting.
+    EXPECT_EQ(a.contracao().passos(), 0);
+}
+
+TEST_F(CicloUi, AberturaContraiEFecha) {
+    frmAbertura a;
+    a.exec();
+    EXPECT_FALSE(a.pulou());
+    EXPECT_EQ(a.contracao().passos(), 125);
+    EXPECT_EQ(a.Image1->height(), 0);
+}
+
+// ---------------------------------------------------------------- updates
+
+// A file operation that records what it got and waits for Cancelar a while.
+struct OperacaoRegistro : IOperacaoArquivo, IAcao {
+    std::vector<std::string> arquivos;
+    bool viuCancelamento = false;
+    bool cancelarAcao = false;
+    int esperarEventos = 0;
+    IDialogoOrigemAtualizacao* dialogo = nullptr;
+    void executaOperacao(const std::string& arquivo, IJanelaProgresso& janela) override {
+        arquivos.push_back(arquivo);
+        janela.mensagem("Processando o arquivo " + arquivo + "...");
+        for (int i = 0; i < esperarEventos && !janela.cancelado(); ++i) {
+            QTest::qWait(10);
+            janela.processarEventos();
+        }
+        viuCancelamento = janela.cancelado();
+        janela.fechar();
+        if (dialogo) dialogo->fechar();
+    }
+    void executa() override {}
+    bool SalvaContexto() const override { return true; }
+    bool RestauraContexto() const override { return true; }
+    bool Cancelar() const override { return cancelarAcao; }
+    void Cancelar(bool c) override { cancelarAcao = c; }
+    void Imprimir() override {}
+};
+
+TEST_F(CicloUi, JanelaDeProgressoCanceladaEBarraQueOscila) {
+    OperacaoRegistro op;
+    op.esperarEventos = 300;
+    FrmAtualizando j;
+    j.textoInicial(QString::fromUtf8(cTEXTO_INICIO_ATUALIZACAO.data()));
+    j.Acao(&op, &op);
+    j.ArquivoSelecionado("tabelas.xml");
+    QTimer::singleShot(150, &j, [&j] { capturar(j, "janela_atualizando"); });
+    QTimer::singleShot(800, &j, [&j] { QTest::mouseClick(j.cmdCancelar, Qt::LeftButton); });
+    j.exibirModal();
+    EXPECT_EQ(op.arquivos, (std::vector<std::string>{"tabelas.xml"}));
+    EXPECT_TRUE(op.viuCancelamento);
+    EXPECT_TRUE(op.cancelarAcao);
+    EXPECT_GT(j.valorBarra(), 0);
+    EXPECT_EQ(j.lblMensagem->text(), QStringLiteral("Processando o arquivo tabelas.xml..."));
+    EXPECT_FALSE(j.isVisible());
+
+    // Without an operation the window closes at its start tick.
+    FrmAtualizando vazia;
+    vazia.exibirModal();
+    EXPECT_FALSE(vazia.isVisible());
+}
+
+TEST_F(CicloUi, DialogoDeOrigemListaEscolheERoda) {
+    const fs::path pasta = programa.pasta() / "origem";
+    fs::create_directories(pasta / "sub");
+    for (const char* n : {"tabelas.XML", "a.xml", "b.txt", "semxml"}) teste::gravarBytes(pasta / n, "x");
+    OperacaoRegistro op;
+    FrmAtualizarOrigem d(cORIGEM_TABELAS, &ajuda);
+    op.dialogo = &d;
+    d.Acao(&op, &op);
+    d.InicializarDiretorioOrigem();
+    EXPECT_EQ(d.caminhoOrigem().back(), '/');
+    d.pasta(pasta.string());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Atualizar Tabelas do Sistema"));
+    ASSERT_EQ(d.grdLista->matriz().linhas(), 2);
+    EXPECT_EQ(d.grdLista->matriz().valor(1, 0), "a.xml");
+    EXPECT_EQ(d.grdLista->matriz().valor(2, 0), "tabelas.XML");
+    EXPECT_EQ(d.grdLista->matriz().valor(1, 1).size(), 10u);
+    EXPECT_EQ(d.caminhoOrigem(), (fs::weakly_canonical(pasta)).string() + "/");
+    // After a change of folder Ok waits for a click on a row.
+    EXPECT_FALSE(d.cmdOk->isEnabled());
+    // The folder list fills as the folder is read.
+    QTRY_VERIFY(d.DirDiretorio->model()->rowCount(d.DirDiretorio->rootIndex()) > 0);
+    capturar(d, "dialogo_atualizar_tabelas");
+    const QPoint segunda = d.grdLista->visualRect(d.grdLista->modelo()->index(1, 0)).center();
+    QTest::mouseClick(d.grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, segunda);
+    ASSERT_TRUE(d.cmdOk->isEnabled());
+
+    // A drive that cannot be reached: 005040, and the drive list back on the folder's drive.
+    const QString antes = d.DrvDrive->currentText();
+    d.DrvDrive->addItem(QStringLiteral("//servidor/compartilhado"));
+    d.DrvDrive->setCurrentIndex(d.DrvDrive->count() - 1);
+    Q_EMIT d.DrvDrive->activated(d.DrvDrive->count() - 1);
+    ASSERT_EQ(caixa->exibidas.size(), 1u);
+    EXPECT_EQ(caixa->exibidas[0].texto, F_Servicos().Mensagem()->obtemTextoMensagemErro("005040"));
+    EXPECT_EQ(d.DrvDrive->currentText(), antes);
+    EXPECT_EQ(d.grdLista->matriz().linhas(), 2);
+
+    // Ok runs the operation on the chosen file; the operation closes both windows.
+    QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(op.arquivos, (std::vector<std::string>{"tabelas.XML"}));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(CicloUi, DialogoDeAjudaSoListaArquivosDeAjuda) {
+    const fs::path pasta = programa.pasta() / "ajuda";
+    fs::create_directories(pasta);
+    for (const char* n : {"AJUDA.CHM", "velha.chm.bak", "tabelas.xml"}) teste::gravarBytes(pasta / n, "x");
+    FrmAtualizarOrigem d(cORIGEM_AJUDA, &ajuda);
+    d.pasta(pasta.string());
+    ASSERT_EQ(d.grdLista->matriz().linhas(), 1);
+    EXPECT_EQ(d.grdLista->matriz().valor(1, 0), "AJUDA.CHM");
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    capturar(d, "dialogo_atualizar_ajuda");
+    QTest::keyClick(&d, Qt::Key_F1);
+    ASSERT_FALSE(visualizador->aberturas.empty());
+    EXPECT_EQ(visualizador->aberturas.back().contexto, 56);
+}
+
+TEST_F(CicloUi, PastaSemPermissaoVoltaARaiz) {
+    if (geteuid() == 0) GTEST_SKIP() << "o administrador entra em qualquer pasta";
+    const fs::path pasta = programa.pasta() / "origem";
+    fs::create_directories(pasta / "trancada");
+    fs::permissions(pasta / "trancada", fs::perms::none);
+    FrmAtualizarOrigem d(cORIGEM_TABELAS, &ajuda);
+    d.pasta(pasta.string());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QModelIndex i;
+    QTRY_VERIFY((i = d.DirDiretorio->model()->index(0, 0, d.DirDiretorio->rootIndex())).isValid());
+    for (int r = 0; r < d.DirDiretorio->model()->rowCount(d.DirDiretorio->rootIndex()); ++r) {
+        QModelIndex x = d.DirDiretorio->model()->index(r, 0, d.DirDiretorio->rootIndex());
+        if (x.data().toString() == QStringLiteral("trancada")) i = x;
+    }
+    QTest::mouseClick(d.DirDiretorio->viewport(), Qt::LeftButton, Qt::NoModifier, d.DirDiretorio->visualRect(i).center());
+    fs::permissions(pasta / "trancada", fs::perms::owner_all);
+    ASSERT_EQ(caixa->exibidas.size(), 1u);
+    EXPECT_EQ(caixa->exibidas[0].texto, F_Servicos().Mensagem()->obtemTextoMensagemErro("005440"));
+    EXPECT_EQ(d.caminhoOrigem(), F_Servicos().Drive()->extrairDriveDoPath(utf8(d.DrvDrive->currentText())));
+}
+
+// ---------------------------------------------------------------- in the running program
+
+// Runs f on the first modal dialog of type T once it shows.
+template <class T>
+void quandoModal(std::function<void(T*)> f) {
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, t, [t, f] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        f(w);
+    });
+    t->start(20);
+}
+
+TEST(CicloPrograma, NovoAbrirEExcluirPelosMenus) {
+    registrarCicloDesktop();
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    auto caixa = std::make_shared<CaixaMensagemRoteiro>();
+    OpcoesInicio o;
+    o.pastaPrograma = programa.pasta();
+    o.caixaMensagem = caixa;
+    o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
+    o.ambiente = std::make_shared<AmbienteRoteiro>();
+    o.abrirEndereco = [](const std::string&) {};
+    bool executou = false;
+    auto corpo = [&](mdiVUZ& j) {
+        VUZ& vuz = *VUZ::Atual();
+        using M = MenuOpcoes;
+        vigiar(&j);
+
+        // Another stored statement, made while none is open.
+        const std::string outro = teste::novoDemonstrativo(teste::chaveDemonstrativo("44555666000181"))->nomeArquivo();
+        vuz.Menu().habilita();
+
+        // New: the dialog typed as a user does.
+        quandoModal<FrmDemonstrativoNovo>([](FrmDemonstrativoNovo* f) {
+            auto* cnpj = f->controle(C::tdbmNumeroCNPJ);
+            cnpj->setFocus();
+            QTest::keyClicks(cnpj, QStringLiteral("11222333000181"));
+            QTest::keyClick(cnpj, Qt::Key_Tab);
+            for (int i = 0; i < 3; ++i) QTest::keyClick(f->controle(C::cboMes), Qt::Key_Down);
+            QTest::keyClick(f->controle(C::cboAnoApuracao), Qt::Key_Down);
+            QTest::keyClick(f->controle(C::cboAnoApuracao), Qt::Key_Down);
+            QTest::mouseClick(f->controle(C::optMensal), Qt::LeftButton);
+            f->controle(C::cboQualificacaoPJ)->setFocus();
+            QTest::keyClick(f->controle(C::cboQualificacaoPJ), Qt::Key_PageUp);
+            QTest::mouseClick(f->controle(C::optNaoCumulativoCumulativo), Qt::LeftButton);
+            QTest::mouseClick(f->controle(C::cmdOK), Qt::LeftButton);
+        });
+        j.findChild<QAction*>(QStringLiteral("mnuDemNovo"))->trigger();
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_EQ(vuz.DemonstrativoAberto()->MesAno(), "200903");
+        EXPECT_EQ(vuz.DemonstrativoAberto()->RegimeApuracao(), "2");
+        const std::string novo = vuz.DemonstrativoAberto()->nomeArquivo();
+
+        // Open: the other statement, chosen by a double click (sorted first: the later month).
+        quandoModal<FrmDemonstrativoAbrir>([](FrmDemonstrativoAbrir* f) {
+            EXPECT_EQ(f->grdLista->matriz().linhas(), 2);
+            const QPoint p = f->grdLista->visualRect(f->grdLista->modelo()->index(0, 3)).center();
+            QTest::mouseClick(f->grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        });
+        j.getMenu(M::cABRIR_DEMONSTRATIVO)->trigger();
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_EQ(vuz.DemonstrativoAberto()->nomeArquivo(), outro);
+
+        // Delete everything, the open statement among them: nothing is open afterwards.
+        quandoModal<FrmDemonstrativoExcluir>([](FrmDemonstrativoExcluir* f) {
+            quandoModal<FrmDemonstrativoConfirmaExclusao>(
+                [](FrmDemonstrativoConfirmaExclusao* c) { QTest::mouseClick(c->cmdTodas, Qt::LeftButton); });
+            QTest::mouseClick(f->cmdTodas, Qt::LeftButton);
+            QTest::mouseClick(f->cmdOk, Qt::LeftButton);
+        });
+        j.getMenu(M::cEXCLUIR_DEMONSTRATIVO)->trigger();
+        EXPECT_FALSE(fs::exists(novo));
+        EXPECT_FALSE(fs::exists(outro));
+        EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_FALSE(j.getMenu(M::cABRIR_DEMONSTRATIVO)->isEnabled());
+        executou = true;
+    };
+    o.aoExibirJanela = [&](QMainWindow& janela) {
+        corpo(static_cast<mdiVUZ&>(janela));
+        janela.close();
+    };
+    int argc = 1;
+    char nome[] = "zezav";
+    char* argv[] = {nome, nullptr};
+    EXPECT_EQ(executarPrograma(argc, argv, o), 0);
+    EXPECT_TRUE(executou);
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+}  // namespace
