@@ -100,9 +100,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace zezav;
     namespace fs = std::filesystem;
 #ifdef ZEZAV_PROGRAMA
-    // Run alone: a copy of the build's program folder, so the statements the driver stores stay
-    // out of the build.
-    if (Programa::pasta().empty()) {
+    // Run alone (no program folder with tables set): a copy of the build's program folder, so the
+    // statements the driver stores stay out of the build.
+    if (!fs::is_regular_file(Programa::caminhoTabela("Perfis.xml"))) {
         const fs::path copia = fs::temp_directory_path() / ("zezav-fuzz-" + std::to_string(std::random_device{}()));
         fs::create_directories(copia / std::string(Programa::cPASTA_DEMONSTRATIVOS));
         const fs::path origem = ZEZAV_PROGRAMA;
