@@ -8,35 +8,41 @@
 
 namespace zezav {
 
+namespace {
+// The service injected, or the registry's.
+template <class S>
+std::shared_ptr<S> injetadoOuRegistro(const std::shared_ptr<S>& injetado, std::shared_ptr<S> (F_Servicos::*registro)() const) {
+    return injetado ? injetado : (F_Servicos().*registro)();
+}
+}  // namespace
+
 std::shared_ptr<S_Mensagem> P_DemonstrativoImportacao::ServicoMensagem() const {
-    return mServicoMensagem ? mServicoMensagem : F_Servicos().Mensagem();
+    return injetadoOuRegistro(mServicoMensagem, &F_Servicos::Mensagem);
 }
 std::shared_ptr<S_CNPJ> P_DemonstrativoImportacao::ServicoCNPJ() const {
-    return mServicoCNPJ ? mServicoCNPJ : F_Servicos().CNPJ();
+    return injetadoOuRegistro(mServicoCNPJ, &F_Servicos::CNPJ);
 }
-std::shared_ptr<S_UF> P_DemonstrativoImportacao::ServicoUF() const {
-    return mServicoUF ? mServicoUF : F_Servicos().UF();
-}
+std::shared_ptr<S_UF> P_DemonstrativoImportacao::ServicoUF() const { return injetadoOuRegistro(mServicoUF, &F_Servicos::UF); }
 std::shared_ptr<S_Demonstrativo> P_DemonstrativoImportacao::ServicoDemonstrativo() const {
-    return mServicoDemonstrativo ? mServicoDemonstrativo : F_Servicos().Demonstrativo();
+    return injetadoOuRegistro(mServicoDemonstrativo, &F_Servicos::Demonstrativo);
 }
 std::shared_ptr<P_Demonstrativo> P_DemonstrativoImportacao::PersistenciaDemonstrativo() const {
-    return mPersistencia ? mPersistencia : F_Servicos().PerDemonstrativo();
+    return injetadoOuRegistro(mPersistencia, &F_Servicos::PerDemonstrativo);
 }
 std::shared_ptr<S_Arquivo> P_DemonstrativoImportacao::ServicoArquivo() const {
-    return mServicoArquivo ? mServicoArquivo : F_Servicos().Arquivo();
+    return injetadoOuRegistro(mServicoArquivo, &F_Servicos::Arquivo);
 }
 std::shared_ptr<S_Produto> P_DemonstrativoImportacao::ServicoProduto() const {
-    return mServicoProduto ? mServicoProduto : F_Servicos().Produto();
+    return injetadoOuRegistro(mServicoProduto, &F_Servicos::Produto);
 }
 std::shared_ptr<S_Credito> P_DemonstrativoImportacao::ServicoCredito() const {
-    return mServicoCredito ? mServicoCredito : F_Servicos().Credito();
+    return injetadoOuRegistro(mServicoCredito, &F_Servicos::Credito);
 }
 std::shared_ptr<S_Receita> P_DemonstrativoImportacao::ServicoReceita() const {
-    return mServicoReceita ? mServicoReceita : F_Servicos().Receita();
+    return injetadoOuRegistro(mServicoReceita, &F_Servicos::Receita);
 }
 std::shared_ptr<S_TipoLogradouro> P_DemonstrativoImportacao::ServicoTipoLogradouro() const {
-    return mServicoTipoLogradouro ? mServicoTipoLogradouro : F_Servicos().TipoLogradouro();
+    return injetadoOuRegistro(mServicoTipoLogradouro, &F_Servicos::TipoLogradouro);
 }
 
 void P_DemonstrativoImportacao::avisarRemocaoImportacao(const std::string& texto) const {

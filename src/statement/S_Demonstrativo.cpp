@@ -160,25 +160,28 @@ bool S_Demonstrativo::demonstrativoArmazenado(const V_DemonstrativoChave& chave,
     });
 }
 
-bool S_Demonstrativo::validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
-                                        std::string& nomeArquivoCriado) {
-    return protegido("S_Demonstrativo - validarImportacao", false, [&] {
+bool S_Demonstrativo::pelaImportacao(std::string_view operacao,
+                                     const std::function<bool(IImportacaoDemonstrativo&)>& chamada) {
+    return protegido("S_Demonstrativo - " + std::string(operacao), false, [&] {
         if (!mImportacao) {
-            avisarIndisponivel("validarImportacao");
+            avisarIndisponivel(operacao);
             return false;
         }
-        return mImportacao->validarImportacaoFaseI(arquivo, pendencias, nomeArquivoCriado);
+        return chamada(*mImportacao);
+    });
+}
+
+bool S_Demonstrativo::validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
+                                        std::string& nomeArquivoCriado) {
+    return pelaImportacao("validarImportacao", [&](IImportacaoDemonstrativo& i) {
+        return i.validarImportacaoFaseI(arquivo, pendencias, nomeArquivoCriado);
     });
 }
 
 bool S_Demonstrativo::validarImportacao(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
                                         E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado) {
-    return protegido("S_Demonstrativo - validarImportacao", false, [&] {
-        if (!mImportacao) {
-            avisarIndisponivel("validarImportacao");
-            return false;
-        }
-        return mImportacao->validarImportacaoFaseI(arquivo, nomeArquivo, pendencias, nomeArquivoCriado);
+    return pelaImportacao("validarImportacao", [&](IImportacaoDemonstrativo& i) {
+        return i.validarImportacaoFaseI(arquivo, nomeArquivo, pendencias, nomeArquivoCriado);
     });
 }
 
@@ -187,12 +190,8 @@ bool S_Demonstrativo::importarDemonstrativo(const std::string& arquivo, E_ListaP
                                             std::string& arquivoTemporario) {
     demonstrativo.reset();
     arquivoTemporario.clear();
-    return protegido("S_Demonstrativo - importarDemonstrativo", false, [&] {
-        if (!mImportacao) {
-            avisarIndisponivel("importarDemonstrativo");
-            return false;
-        }
-        return mImportacao->importarDemonstrativo(arquivo, pendencias, demonstrativo, arquivoTemporario);
+    return pelaImportacao("importarDemonstrativo", [&](IImportacaoDemonstrativo& i) {
+        return i.importarDemonstrativo(arquivo, pendencias, demonstrativo, arquivoTemporario);
     });
 }
 
@@ -201,12 +200,8 @@ bool S_Demonstrativo::importarDemonstrativo(const ArquivoImportacao& arquivo, E_
                                             std::string& arquivoTemporario) {
     demonstrativo.reset();
     arquivoTemporario.clear();
-    return protegido("S_Demonstrativo - importarDemonstrativo", false, [&] {
-        if (!mImportacao) {
-            avisarIndisponivel("importarDemonstrativo");
-            return false;
-        }
-        return mImportacao->importarDemonstrativo(arquivo, pendencias, demonstrativo, arquivoTemporario);
+    return pelaImportacao("importarDemonstrativo", [&](IImportacaoDemonstrativo& i) {
+        return i.importarDemonstrativo(arquivo, pendencias, demonstrativo, arquivoTemporario);
     });
 }
 

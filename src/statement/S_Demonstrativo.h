@@ -11,6 +11,7 @@
 // user by a message from the message table.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -248,6 +249,8 @@ public:
 private:
     // Message 004100 for an operation whose layer is not in the program.
     void avisarIndisponivel(std::string_view operacao) const;
+    // Runs an operation of the import layer's door; False, after message 004100, without it.
+    bool pelaImportacao(std::string_view operacao, const std::function<bool(IImportacaoDemonstrativo&)>& chamada);
     // Runs an operation of the backup, restore or recovery; a run-time failure shows its
     // message with Retry and Cancel: Retry runs it again, Cancel runs aoCancelar and gives False.
     template <class Corpo, class AoCancelar>

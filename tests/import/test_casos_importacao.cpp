@@ -52,6 +52,21 @@ std::string aparadoTeste(std::string t) {
     return t;
 }
 
+using Campos = std::map<std::string, std::string>;
+
+// "N" (the count of a record list) or the field "K NOME" of its record K.
+template <class Lista, class LerCampos>
+std::string valorDaLista(const std::shared_ptr<Lista>& lista, bool contagem, std::istream& in, LerCampos&& ler) {
+    const int n = lista ? lista->Count() : 0;
+    if (contagem) return std::to_string(n);
+    int k = 0;
+    std::string nome;
+    in >> k >> nome;
+    if (k < 1 || k > n) return "(sem o registro " + std::to_string(k) + ")";
+    const Campos campos = ler(*lista->Item(k));
+    return campos.count(nome) ? campos.at(nome) : "(sem campo " + nome + ")";
+}
+
 // The value the statement holds for an expected-cell line (left of " = ").
 std::string valorEsperado(const Demonstrativo& d, const std::string& onde) {
     std::istringstream in(onde);
@@ -89,41 +104,25 @@ std::string valorEsperado(const Demonstrativo& d, const std::string& onde) {
             if (loja.Produtos()->Item(k)->codigo() == codigo) return loja.Valores(mes, coluna, k);
         return "(sem o produto " + codigo + ")";
     }
-    if (tipo == "creditos" || tipo == "credito") {
-        auto lista = const_cast<Demonstrativo&>(d).CreditosSelecionados(ficha);
-        const int n = lista ? lista->Count() : 0;
-        if (tipo == "creditos") return std::to_string(n);
-        int k = 0;
-        std::string nome;
-        in >> k >> nome;
-        if (k < 1 || k > n) return "(sem o crédito " + std::to_string(k) + ")";
-        const E_Credito& e = *lista->Item(k);
-        const std::map<std::string, std::function<std::string()>> m = {
-            {"Ordem", [&] { return e.Ordem(); }}, {"Mes", [&] { return e.Mes(); }}, {"Ano", [&] { return e.Ano(); }},
-            {"CNPJSucedida", [&] { return e.CNPJSucedida(); }}, {"IDEvento", [&] { return e.IDEvento(); }},
-            {"Evento", [&] { return e.Evento(); }}, {"DataEvento", [&] { return e.DataEvento(); }},
-            {"CodTipoCredito", [&] { return e.CodTipoCredito(); }}, {"TipoCredito", [&] { return e.TipoCredito(); }},
-            {"SaldoDisponivel", [&] { return e.SaldoDisponivel(); }},
-            {"ContribuicaoDiferida", [&] { return e.ContribuicaoDiferida(); }},
-            {"CreditoDiferidoMes", [&] { return e.CreditoDiferidoMes(); }}};
-        return m.count(nome) ? m.at(nome)() : "(sem campo " + nome + ")";
-    }
-    if (tipo == "retidos" || tipo == "retido") {
-        auto lista = const_cast<Demonstrativo&>(d).RetidosSelecionados(ficha);
-        const int n = lista ? lista->Count() : 0;
-        if (tipo == "retidos") return std::to_string(n);
-        int k = 0;
-        std::string nome;
-        in >> k >> nome;
-        if (k < 1 || k > n) return "(sem o retido " + std::to_string(k) + ")";
-        const E_Retido& e = *lista->Item(k);
-        const std::map<std::string, std::function<std::string()>> m = {
-            {"Ordem", [&] { return e.Ordem(); }}, {"CNPJPagadora", [&] { return e.CNPJPagadora(); }},
-            {"CodReceita", [&] { return e.CodReceita(); }}, {"TipoReceita", [&] { return e.TipoReceita(); }},
-            {"BaseCalculo", [&] { return e.BaseCalculo(); }}, {"PisPasepRetido", [&] { return e.PisPasepRetido(); }},
-            {"CofinsRetida", [&] { return e.CofinsRetida(); }}};
-        return m.count(nome) ? m.at(nome)() : "(sem campo " + nome + ")";
-    }
+    if (tipo == "creditos" || tipo == "credito")
+        return valorDaLista(const_cast<Demonstrativo&>(d).CreditosSelecionados(ficha), tipo == "creditos", in,
+                            [](const E_Credito& e) {
+                                return Campos{{"Ordem", e.Ordem()}, {"Mes", e.Mes()}, {"Ano", e.Ano()},
+                                              {"CNPJSucedida", e.CNPJSucedida()}, {"IDEvento", e.IDEvento()},
+                                              {"Evento", e.Evento()}, {"DataEvento", e.DataEvento()},
+                                              {"CodTipoCredito", e.CodTipoCredito()}, {"TipoCredito", e.TipoCredito()},
+                                              {"SaldoDisponivel", e.SaldoDisponivel()},
+                                              {"ContribuicaoDiferida", e.ContribuicaoDiferida()},
+                                              {"CreditoDiferidoMes", e.CreditoDiferidoMes()}};
+                            });
+    if (tipo == "retidos" || tipo == "retido")
+        return valorDaLista(const_cast<Demonstrativo&>(d).RetidosSelecionados(ficha), tipo == "retidos", in,
+                            [](const E_Retido& e) {
+                                return Campos{{"Ordem", e.Ordem()}, {"CNPJPagadora", e.CNPJPagadora()},
+                                              {"CodReceita", e.CodReceita()}, {"TipoReceita", e.TipoReceita()},
+                                              {"BaseCalculo", e.BaseCalculo()}, {"PisPasepRetido", e.PisPasepRetido()},
+                                              {"CofinsRetida", e.CofinsRetida()}};
+                            });
     // "<ficha> <mês> <coluna> <linha>": a cell of a line sheet.
     auto* loja = dynamic_cast<E_FichaGenericoColunas*>(c);
     int coluna = 0, linha = 0;
