@@ -237,6 +237,19 @@ TEST_F(CargaImportacao, RecusasEPadroesSemFalhaDaImportacao) {
     EXPECT_EQ(b.Evento(), "Fusão");
     EXPECT_EQ(b.TipoCredito(), "");
     EXPECT_EQ(b.RegimeApuracao(), "");
+
+    // A product the table lacks is announced in a plain box, with its code as the record holds
+    // it, and left out.
+    RegistroTeste produto(FamiliaRegistro::CadastroProduto, "R04A");
+    produto.campo("Codigo", "099999999");
+    caixa->exibidas.clear();
+    EXPECT_TRUE(carregar(*d, 240, {produto.texto()}).empty());
+    ASSERT_EQ(caixa->exibidas.size(), 1u);
+    EXPECT_EQ(caixa->exibidas[0].texto,
+              "Produto \"099999999\" anteriormente cadastrado será removido pois sua vigência está inválida.");
+    EXPECT_EQ(caixa->exibidas[0].estilo, Botao::cOK_APENAS | Botao::cINFORMACAO);
+    EXPECT_EQ(caixa->exibidas[0].titulo, std::string(Programa::cNOME));
+    EXPECT_EQ(dynamic_cast<E_FichaSelecaoProdutos*>(d->ConteudoFicha("04A"))->ProdutosSelecionados().Count(), 0);
 }
 
 }  // namespace
