@@ -82,7 +82,8 @@ public:
         mTipo = std::string(campoRegistro(registro, 0, 4));
         mTipo.resize(4, ' ');
         mFicha = std::string(apararBrancos(std::string_view(mTipo).substr(1)));
-        const std::string_view mesAno = apararBrancos(mD.MesAno());
+        const std::string texto = mD.MesAno();
+        const std::string_view mesAno = apararBrancos(texto);
         mAnoMes = ehTextoNumerico(mesAno) && mesAno.size() <= 9 ? std::stol(std::string(mesAno)) : -1;
         if (mD.Meses() && mD.Meses()->Count() > 0) mPrimeiroMes = mD.Meses()->Item(1)->NumeroMes();
     }
