@@ -110,6 +110,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                  fs::copy_options::recursive);
         fs::copy_file(origem / std::string(Programa::cARQUIVO_INI), copia / std::string(Programa::cARQUIVO_INI));
         Programa::pasta(copia);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Programa::pasta(), ec);
+        });
     }
 #endif
     registrarCamadaImportacao();
