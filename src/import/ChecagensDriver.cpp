@@ -373,10 +373,9 @@ private:
 
 }  // namespace
 
-const std::vector<RegraDriver>* regrasDriver(std::string_view tipoRegistro, int versao) {
+const std::vector<RegraDriver>* regrasDriver(std::string_view tipoRegistro) {
     const auto& t = tabelaRegras().porTipo;
     auto it = t.find(std::string(tipoRegistro));
-    (void)versao;  // the retained record's rows name fields, whatever its layout
     return it == t.end() ? nullptr : &it->second;
 }
 
@@ -411,7 +410,7 @@ bool P_DemonstrativoImportacao::validarImportacaoFichaCalculoProduto(std::string
                                                                      const std::string& tipoRegistro,
                                                                      E_ListaPendenciasImportacao& lista,
                                                                      const std::string& codigosProdutos) const {
-    const std::vector<RegraDriver>* regras = regrasDriver(tipoRegistro, 0);
+    const std::vector<RegraDriver>* regras = regrasDriver(tipoRegistro);
     if (!regras) throw std::invalid_argument("registro sem checagem de cálculo de produtos: " + tipoRegistro);
     std::string copia(registro), codigos = codigosProdutos;
     ContextoChecagemDriver contexto{d, tabelaProdutoDoTipo(tipoRegistro), &codigos};

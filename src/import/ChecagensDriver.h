@@ -70,9 +70,9 @@ struct ContextoChecagemDriver {
     std::string* codigosProdutos = nullptr;  // "|code||code|" of the record's register
 };
 
-// The rows of a record type ("R02 ", "R04A", "R30 "...), for a layout version (the retained
-// record's older layout below 211); nullptr for a type the driver does not check itself.
-const std::vector<RegraDriver>* regrasDriver(std::string_view tipoRegistro, int versao);
+// The rows of a record type ("R02 ", "R04A", "R30 "...); nullptr for a type the driver does not
+// check itself. The rows name fields: the layout they are read in is the record's.
+const std::vector<RegraDriver>* regrasDriver(std::string_view tipoRegistro);
 // A revenue code field as the table writes its codes (four digits, zeros on the left), when it
 // holds a whole number of at most four digits; nothing otherwise.
 std::optional<std::string> codigoReceitaImportacao(std::string_view campo);

@@ -265,7 +265,7 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                 const FichasProduto* f = fichasProduto(ficha);
                 ContextoChecagemDriver contexto{valores, tabelaProdutoDoTipo(tipo),
                                                 f ? &estado.codigosProdutos[std::string(f->cadastro)] : nullptr};
-                carregar = executarRegrasDriver(*regrasDriver(tipo, estado.versao), contexto, texto, numero, tipo, lista,
+                carregar = executarRegrasDriver(*regrasDriver(tipo), contexto, texto, numero, tipo, lista,
                                                 estado.versao);
                 break;
             }
@@ -286,7 +286,7 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                 // of the older layouts.
                 ++estado.contadorRetidos;
                 ContextoChecagemDriver contexto{valores};
-                carregar = executarRegrasDriver(*regrasDriver(tipo, estado.versao), contexto, texto, numero, tipo, lista,
+                carregar = executarRegrasDriver(*regrasDriver(tipo), contexto, texto, numero, tipo, lista,
                                                 estado.versao);
                 if (estado.contadorRetidos > cMAXIMO_RETIDOS) {
                     inserirPendenciaImportacao(lista, std::string(cMSG_IMPORTACAO_RETIDOS_EXCEDIDOS), numero, tipo, "02");
