@@ -196,6 +196,12 @@ std::shared_ptr<ICaixaMensagem> VUZ::caixa() const {
     return m ? m->CaixaMensagem() : nullptr;
 }
 
+int VUZ::exibirTexto(const std::string& texto, int estilo) {
+    const std::string titulo = mMDI && !mEncerrando ? mMDI->titulo() : mNome;
+    auto c = caixa();
+    return c ? c->exibir(texto, estilo, titulo) : CaixaMensagemRoteiro::respostaPadrao(estilo);
+}
+
 // ==================================================================== start-up and stop
 
 bool VUZ::emExecucao() {
@@ -549,6 +555,19 @@ bool VUZ::validarImportacao(const std::string& arquivo, E_ListaPendenciasImporta
 bool VUZ::importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
                                 std::unique_ptr<Demonstrativo>& objDemonstrativo) {
     return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo);
+}
+
+bool VUZ::gravarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, const std::string& destino,
+                                            bool& cancelar) {
+    return servicoDemonstrativo()->gravarCopiaSeguranca(linha, destino, cancelar);
+}
+
+bool VUZ::restaurarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, bool& cancelar) {
+    return servicoDemonstrativo()->restaurarCopiaSeguranca(linha, cancelar);
+}
+
+bool VUZ::recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino) {
+    return servicoDemonstrativo()->recuperarDadosCadastrais(linha, destino);
 }
 
 bool VUZ::existeAlgumDemonstrativoArmazenado() { return servicoDemonstrativo()->existeAlgumDemonstrativoArmazenado(); }

@@ -48,6 +48,7 @@ class S_Drive;
 class S_Mensagem;
 class S_Zivuda;
 class ICaixaMensagem;
+class V_DemonstrativoLista;
 
 // What the application object needs of the platform. Every member may be left empty: the step
 // that uses it is then skipped (tests leave out what they do not look at).
@@ -226,6 +227,11 @@ public:
                            std::string& nomeArquivoCriado);
     bool importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
                                std::unique_ptr<Demonstrativo>& objDemonstrativo);
+    // Backup, restore and registration-data recovery of one listed statement.
+    bool gravarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, const std::string& destino,
+                                           bool& cancelar);
+    bool restaurarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, bool& cancelar);
+    bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino);
     bool atualizarTabelasBase(const std::string& pathXMLUnico);
     bool atualizarAjuda(const std::string& caminhoAjuda, const std::string& nomeAjuda);
     bool verificarAjuda();
@@ -233,6 +239,9 @@ public:
 
     // The message box for fixed texts.
     std::shared_ptr<ICaixaMensagem> caixa() const;
+    // Shows a fixed text (no message code) in that box under the main window's caption (the
+    // program's name without a window); the answer, or the style's default without a box.
+    int exibirTexto(const std::string& texto, int estilo);
 
 private:
     void exibirDadosDemonstrativo();
