@@ -36,10 +36,16 @@ TextosCopia textosCopia(const V_DemonstrativoLista& linha, S_CNPJ& cnpj, S_Calen
     if (linha.DataSituacaoEspecial().find_first_not_of(' ') != std::string::npos)
         data = S_Calendario::formataDataAAAAMMDD(linha.DataSituacaoEspecial(),
                                                  std::stoi(std::string(S_Calendario::cFORMATO_DDMMAAAA)));
-    t.dados = S_CNPJ::formataCNPJ(linha.CNPJ()) + "   " + mes + "   " +
-              S_Demonstrativo::obterPeriodicidadePorID(linha.Periodicidade()) + "   " +
-              S_Demonstrativo::obterTipoDemonstrativoPorID(linha.Tipo()) + "\n" + situacao;
-    if (!data.empty()) t.dados += "   " + data;
+    // Parts without a value leave no gap.
+    auto juntar = [](std::initializer_list<std::string> partes) {
+        std::string r;
+        for (const auto& p : partes)
+            if (!p.empty()) r += (r.empty() ? "" : "   ") + p;
+        return r;
+    };
+    t.dados = juntar({S_CNPJ::formataCNPJ(linha.CNPJ()), mes, S_Demonstrativo::obterPeriodicidadePorID(linha.Periodicidade()),
+                      S_Demonstrativo::obterTipoDemonstrativoPorID(linha.Tipo())}) +
+              "\n" + juntar({situacao, data});
     return t;
 }
 

@@ -23,6 +23,7 @@
 #include "servicos/F_Servicos.h"
 #include "shell/F_ControladorFicha.h"
 #include "statement/Demonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"
 
 namespace zezav {
@@ -228,6 +229,12 @@ bool VUZ::Iniciar(IJanelaPrincipal& pMDI) {
     mServicoCNPJ = registro.CNPJ();
     mServicoDemonstrativo = registro.Demonstrativo();
     mServicoArquivo = registro.Arquivo();
+    // The list of a company root's statements leaves out the one a running command closed.
+    if (auto p = registro.PerDemonstrativo())
+        p->DemonstrativoAbertoNoContexto([] {
+            VUZ* v = VUZ::Atual();
+            return v ? v->DemonstrativoAbertoNoContexto() : std::string();
+        });
 
     verificacaoDiaria();
     if (!verificarConfiguracaoAmbiente()) {
