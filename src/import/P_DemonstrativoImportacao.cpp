@@ -1,5 +1,7 @@
 #include "import/P_DemonstrativoImportacao.h"
 
+#include "core/ICaixaMensagem.h"
+#include "core/Programa.h"
 #include "core/S_Mensagem.h"
 #include "import/LeiturasImportacao.h"
 #include "servicos/F_Servicos.h"
@@ -8,6 +10,40 @@ namespace zezav {
 
 std::shared_ptr<S_Mensagem> P_DemonstrativoImportacao::ServicoMensagem() const {
     return mServicoMensagem ? mServicoMensagem : F_Servicos().Mensagem();
+}
+std::shared_ptr<S_CNPJ> P_DemonstrativoImportacao::ServicoCNPJ() const {
+    return mServicoCNPJ ? mServicoCNPJ : F_Servicos().CNPJ();
+}
+std::shared_ptr<S_UF> P_DemonstrativoImportacao::ServicoUF() const {
+    return mServicoUF ? mServicoUF : F_Servicos().UF();
+}
+std::shared_ptr<S_Demonstrativo> P_DemonstrativoImportacao::ServicoDemonstrativo() const {
+    return mServicoDemonstrativo ? mServicoDemonstrativo : F_Servicos().Demonstrativo();
+}
+std::shared_ptr<P_Demonstrativo> P_DemonstrativoImportacao::PersistenciaDemonstrativo() const {
+    return mPersistencia ? mPersistencia : F_Servicos().PerDemonstrativo();
+}
+std::shared_ptr<S_Arquivo> P_DemonstrativoImportacao::ServicoArquivo() const {
+    return mServicoArquivo ? mServicoArquivo : F_Servicos().Arquivo();
+}
+std::shared_ptr<S_Produto> P_DemonstrativoImportacao::ServicoProduto() const {
+    return mServicoProduto ? mServicoProduto : F_Servicos().Produto();
+}
+std::shared_ptr<S_Credito> P_DemonstrativoImportacao::ServicoCredito() const {
+    return mServicoCredito ? mServicoCredito : F_Servicos().Credito();
+}
+std::shared_ptr<S_Receita> P_DemonstrativoImportacao::ServicoReceita() const {
+    return mServicoReceita ? mServicoReceita : F_Servicos().Receita();
+}
+std::shared_ptr<S_TipoLogradouro> P_DemonstrativoImportacao::ServicoTipoLogradouro() const {
+    return mServicoTipoLogradouro ? mServicoTipoLogradouro : F_Servicos().TipoLogradouro();
+}
+
+void P_DemonstrativoImportacao::avisarRemocaoImportacao(const std::string& texto) const {
+    depurar("P_DemonstrativoImportacao - " + texto);
+    auto servico = ServicoMensagem();
+    if (auto caixa = servico ? servico->CaixaMensagem() : nullptr)
+        caixa->exibir(texto, Botao::cOK_APENAS | Botao::cINFORMACAO, std::string(Programa::cNOME));
 }
 
 std::shared_ptr<E_PendenciaImportacao> P_DemonstrativoImportacao::criarPendenciaImportacao(

@@ -2,6 +2,7 @@
 
 #include "import/A_Atualizacoes.h"
 #include "import/A_CopiasSeguranca.h"
+#include "import/A_ImportarDemonstrativo.h"
 #include "import/A_RecuperarDadosCadDemons.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
@@ -25,6 +26,9 @@ void registrarUtilitarios(std::shared_ptr<IFabricaDialogosUtilitarios> fabrica) 
                           });
     F_Acao::registrar<A_AtualizarTabelas>(M::cATUALIZAR_TABELAS);
     F_Acao::registrar<A_AtualizarAjuda>(M::cATUALIZAR_AJUDA);
+    F_Acao::registrar(M::cIMPORTAR_DEMONSTRATIVO, [fabrica](VUZ& v) -> std::unique_ptr<IAcao> {
+        return std::make_unique<A_ImportarDemonstrativo>(v, fabrica);
+    });
 }
 
 }  // namespace zezav

@@ -1,9 +1,33 @@
 #include "reference/S_Credito.h"
 
+#include <charconv>
+
 #include "core/Programa.h"
 #include "core/Texto.h"
 
 namespace zezav {
+
+namespace {
+
+// A text of digits only (blanks around ignored) as its number; nothing otherwise.
+std::optional<long> numeroPeriodo(std::string_view texto) {
+    texto = aparar(texto);
+    long valor = 0;
+    auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (texto.empty() || texto.front() == '-' || ec != std::errc{} || p != texto.data() + texto.size())
+        return std::nullopt;
+    return valor;
+}
+
+}  // namespace
+
+bool S_Credito::mesmoPeriodo(std::string_view ano, std::string_view mes, std::string_view outroAno,
+                             std::string_view outroMes) {
+    const auto a = numeroPeriodo(ano), m = numeroPeriodo(mes), oa = numeroPeriodo(outroAno),
+               om = numeroPeriodo(outroMes);
+    if (a && m && oa && om) return *a == *oa && *m == *om;
+    return ano == outroAno && mes == outroMes;
+}
 
 S_Credito::S_Credito()
     : mOrigens(std::make_shared<ColecaoOrigensCredito>()), mTipos(std::make_shared<ColecaoTiposCredito>()) {}
@@ -51,7 +75,7 @@ std::shared_ptr<E_Credito> S_Credito::obterCreditoEspecifico(IRegistrosFicha& de
     if (!lista) return nullptr;
     for (const auto& e : *lista) {
         const auto& c = *e.valor;
-        if (c.CodTipoCredito() == codTipoCredito && c.Ano() == ano && c.Mes() == mes &&
+        if (c.CodTipoCredito() == codTipoCredito && mesmoPeriodo(c.Ano(), c.Mes(), ano, mes) &&
             aparar(c.CNPJSucedida()) == aparar(cnpjSucedida))
             return e.valor;
     }
@@ -95,7 +119,10 @@ std::optional<Decimal> S_Credito::somar(const char* rotulo, IRegistrosFicha& dem
             if (!texto) continue;
             auto v = valorMoeda(*texto);
             if (!v) {
-                depurar(rotuloErro(rotulo, 13, "valor inválido: " + *texto, "zezav"));
+                depurar(rotuloErro(rotulo, 13,
+                                   "ficha " + std::string(ficha) + ", registro " + e.valor->Ordem() +
+                                       ": valor inválido: " + *texto,
+                                   "zezav"));
                 return std::nullopt;
             }
             total += *v;
@@ -129,17 +156,20 @@ std::optional<Decimal> S_Credito::somatorioSaldos(IRegistrosFicha& demonstrativo
                                                   std::string_view mes) {
     return somar(
         "S_Credito - somatorioSaldos", demonstrativo, ficha,
-        [&](const E_Credito& c) { return c.CodTipoCredito() == codTipoCredito && c.Ano() == ano && c.Mes() == mes; },
+        [&](const E_Credito& c) {
+            return c.CodTipoCredito() == codTipoCredito && mesmoPeriodo(c.Ano(), c.Mes(), ano, mes);
+        },
         [](const E_Credito& c) { return &c.SaldoDisponivel(); });
 }
 
 std::optional<Decimal> S_Credito::somatorioSaldosMesAnoDifere(IRegistrosFicha& demonstrativo, std::string_view ficha,
                                                               std::string_view codTipoCredito, std::string_view ano,
                                                               std::string_view mes) {
-    std::string anoMes = std::string(ano) + std::string(mes);
     return somar(
         "S_Credito - somatorioSaldosMesAnoDifere", demonstrativo, ficha,
-        [&](const E_Credito& c) { return c.CodTipoCredito() == codTipoCredito && c.Ano() + c.Mes() != anoMes; },
+        [&](const E_Credito& c) {
+            return c.CodTipoCredito() == codTipoCredito && !mesmoPeriodo(c.Ano(), c.Mes(), ano, mes);
+        },
         [](const E_Credito& c) { return &c.SaldoDisponivel(); });
 }
 

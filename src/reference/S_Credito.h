@@ -27,8 +27,8 @@ public:
     std::shared_ptr<E_TipoCredito> obterTipoCreditoPorCodigo(std::string_view codigo);
     // The sheet's own list; nothing (traced) when the sheet has none.
     std::shared_ptr<ColecaoCreditos> ObterCreditoPorFicha(IRegistrosFicha& demonstrativo, std::string_view ficha);
-    // The first record with that type, year and month and, blanks around ignored, that
-    // succeeded company (empty for sheets without one).
+    // The first record with that type, year and month (mesmoPeriodo) and, blanks around
+    // ignored, that succeeded company (empty for sheets without one).
     std::shared_ptr<E_Credito> obterCreditoEspecifico(IRegistrosFicha& demonstrativo, std::string_view ficha,
                                                       std::string_view codTipoCredito, std::string_view ano,
                                                       std::string_view mes, std::string_view cnpjSucedida);
@@ -47,11 +47,12 @@ public:
     // ContribuicaoAdicionada of the records of that regime.
     std::optional<Decimal> SomatorioCreditosporRegime(IRegistrosFicha& demonstrativo, std::string_view ficha,
                                                       std::string_view regime);
-    // SaldoDisponivel of the records of the type, year and month.
+    // SaldoDisponivel of the records of the type, year and month (mesmoPeriodo).
     std::optional<Decimal> somatorioSaldos(IRegistrosFicha& demonstrativo, std::string_view ficha,
                                            std::string_view codTipoCredito, std::string_view ano,
                                            std::string_view mes);
-    // SaldoDisponivel of the records of the type whose year and month differ from those given.
+    // SaldoDisponivel of the records of the type whose year and month differ from those given
+    // (not mesmoPeriodo).
     std::optional<Decimal> somatorioSaldosMesAnoDifere(IRegistrosFicha& demonstrativo, std::string_view ficha,
                                                        std::string_view codTipoCredito, std::string_view ano,
                                                        std::string_view mes);
@@ -67,6 +68,12 @@ public:
     static constexpr std::string_view cCumulativo = "9";
     static constexpr std::string_view cCreditoAdicionado = "1";
     static constexpr std::string_view cCreditoDiferido = "2";
+
+    // Whether a record's year and month are those given. Compared as numbers when all four
+    // texts are whole numbers, so a month kept as "3" is month "03"; otherwise as the texts
+    // (what a record of two-digit month and four-digit year always gave).
+    static bool mesmoPeriodo(std::string_view ano, std::string_view mes, std::string_view outroAno,
+                             std::string_view outroMes);
 
     // Sets each record's Ordem to its position ("1", "2", ...).
     static void AtribuiOrdemCredito(ColecaoCreditos& lista);

@@ -560,8 +560,20 @@ bool VUZ::validarImportacao(const std::string& arquivo, E_ListaPendenciasImporta
 }
 
 bool VUZ::importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
-                                std::unique_ptr<Demonstrativo>& objDemonstrativo) {
-    return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo);
+                                std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario) {
+    return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo,
+                                                         arquivoTemporario);
+}
+
+bool VUZ::validarImportacao(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                            E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado) {
+    return servicoDemonstrativo()->validarImportacao(arquivo, nomeArquivo, pendencias, nomeArquivoCriado);
+}
+
+bool VUZ::importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& objListaPendencias,
+                                std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario) {
+    return servicoDemonstrativo()->importarDemonstrativo(arquivo, objListaPendencias, objDemonstrativo,
+                                                         arquivoTemporario);
 }
 
 bool VUZ::gravarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, const std::string& destino,

@@ -33,6 +33,7 @@
 
 namespace zezav {
 
+class ArquivoImportacao;
 class Demonstrativo;
 class E_ListaPendencias;
 class E_ListaPendenciasImportacao;
@@ -225,8 +226,15 @@ public:
                                              std::shared_ptr<E_ListaPendencias>& objListaPendencias);
     bool validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
                            std::string& nomeArquivoCriado);
+    // The import hands back the statement and the temporary stored file it wrote, which the
+    // import command puts in place.
     bool importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
-                               std::unique_ptr<Demonstrativo>& objDemonstrativo);
+                               std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario);
+    // The same two phases on an import file read once by the command.
+    bool validarImportacao(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                           E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado);
+    bool importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& objListaPendencias,
+                               std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario);
     // Backup, restore and registration-data recovery of one listed statement.
     bool gravarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, const std::string& destino,
                                            bool& cancelar);

@@ -14,6 +14,7 @@
 
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
+#include "import/LigacaoImportacao.h"
 #include "import/ui/FrmUtilitarios.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
@@ -32,6 +33,7 @@ using namespace zezav;
 int main(int argc, char* argv[]) {
     registrarCamadaVerificacao();
     registrarCamadaEntrega();
+    registrarCamadaImportacao();
     registrarImpressao();
     registrarCicloDesktop();
     registrarUtilitariosDesktop();

@@ -2,8 +2,10 @@
 
 #include "reference/S_CNPJ.h"
 #include "reference/S_CPF.h"
+#include "reference/S_Credito.h"
 #include "reference/S_Meses.h"
 #include "reference/S_Produto.h"
+#include "reference/S_Retido.h"
 #include "core/S_Mensagem.h"
 #include "servicos/F_Servicos.h"
 #include "statement/S_Demonstrativo.h"
@@ -31,6 +33,8 @@ void ligarCamadaVerificacao(F_Servicos& servicos) {
     servico->ServicoProdutos(servicos.Produto());
     servico->ServicoCNPJ(servicos.CNPJ());
     servico->ServicoCPF(servicos.CPF());
+    servico->ServicoCredito(servicos.Credito());
+    servico->ServicoRetido(servicos.Retido());
     slot() = servico;
     servicos.Demonstrativo()->Verificacao(std::make_shared<VerificacaoDemonstrativo>(servico));
 }

@@ -8,6 +8,8 @@
 #include "model/Ficha.h"
 #include "reference/IRegistrosFicha.h"
 #include "reference/ListasFixas.h"
+#include "reference/S_Credito.h"
+#include "reference/S_Retido.h"
 #include "statement/Demonstrativo.h"
 #include "verification/ResultadoVerificacao.h"
 #include "verification/S_Verificacao.h"
@@ -18,6 +20,7 @@ DadosVerificacao dadosDoDemonstrativo(Demonstrativo& demonstrativo) {
     DadosVerificacao dados;
     dados.fichas = &demonstrativo;
     dados.demonstrativo = &demonstrativo;
+    dados.registros = &demonstrativo;
     if (const auto& meses = demonstrativo.Meses())
         for (const auto& m : *meses) dados.numerosMes.push_back(m.valor->NumeroMes());
     dados.chave.Tipo = demonstrativo.Tipo();
@@ -26,6 +29,8 @@ DadosVerificacao dadosDoDemonstrativo(Demonstrativo& demonstrativo) {
     dados.chave.QualificacaoPJ = demonstrativo.QualificacaoPJ();
     dados.chave.PeriodoInicial = demonstrativo.PeriodoInicial();
     dados.chave.PeriodoFinal = demonstrativo.PeriodoFinal();
+    dados.chave.CreditosTransferidosSucedidas = demonstrativo.CreditosTransferidosSucedidas();
+    dados.chave.DescontoCreditosTransferidosSucedidas = demonstrativo.DescontoCreditosTransferidosSucedidas();
     return dados;
 }
 
@@ -41,6 +46,34 @@ void ContextoVerificacao::registrar(std::string_view codigo, Ficha& ficha, int n
     mLista.inserir(mServico.criarPendencia(codigo, &ficha, numeroMes, coluna, linha, std::move(produto), tipoCredito));
     if (parametro > 0)
         mLista.assinalarParametro(static_cast<std::int16_t>(posicaoMes), static_cast<std::int16_t>(parametro));
+}
+
+bool ContextoVerificacao::temFicha(std::string_view numero) const {
+    return mDados.fichas && mDados.fichas->ConteudoFicha(numero);
+}
+
+const E_FichaGenericoColunas* ContextoVerificacao::loja(std::string_view numero) const {
+    IConteudoValor* conteudo = mDados.fichas ? mDados.fichas->ConteudoFicha(numero) : nullptr;
+    if (!conteudo) return nullptr;
+    auto* loja = dynamic_cast<const E_FichaGenericoColunas*>(conteudo);
+    if (!loja)
+        throw ErroVerificacao("ficha " + std::string(numero) + ": não tem quadro de valores por linha e coluna");
+    return loja;
+}
+
+IRegistrosFicha& ContextoVerificacao::registros() const {
+    if (!mDados.registros) throw ErroVerificacao("os registros das fichas do demonstrativo não estão disponíveis");
+    return *mDados.registros;
+}
+
+S_Credito& ContextoVerificacao::credito() {
+    if (!mServico.ServicoCredito()) mServico.ServicoCredito(std::make_shared<S_Credito>());
+    return *mServico.ServicoCredito();
+}
+
+S_Retido& ContextoVerificacao::retido() {
+    if (!mServico.ServicoRetido()) mServico.ServicoRetido(std::make_shared<S_Retido>());
+    return *mServico.ServicoRetido();
 }
 
 Decimal lerMoeda(std::string_view texto, std::string_view onde) {

@@ -19,7 +19,10 @@ class E_FichaGenericoColunas;
 class E_ListaPendencias;
 class Ficha;
 class IFichasDemonstrativo;
+class IRegistrosFicha;
 class Produto;
+class S_Credito;
+class S_Retido;
 class S_Verificacao;
 
 // The statement's key values that the checks read (texts as the initial-data sheet keeps them).
@@ -30,6 +33,8 @@ struct ChaveVerificacao {
     std::string QualificacaoPJ;     // contributor-type code
     std::string PeriodoInicial;     // "AAAAMMDD"
     std::string PeriodoFinal;       // "AAAAMMDD"
+    std::string CreditosTransferidosSucedidas;          // "0" not informed, "1" yes, "2" no
+    std::string DescontoCreditosTransferidosSucedidas;  // likewise
 };
 
 // What the driver needs of the statement under verification, in the statement's own terms.
@@ -38,6 +43,7 @@ struct DadosVerificacao {
     std::vector<int> numerosMes;                  // NumeroMes of the month at position p, at [p - 1]
     ChaveVerificacao chave;
     const Demonstrativo* demonstrativo = nullptr;  // the statement itself, for checks of its records
+    IRegistrosFicha* registros = nullptr;          // its record lists, for the credit and retained sums
 };
 
 // What the driver reads of a statement: its sheets, the calendar number of each month of its
@@ -58,6 +64,19 @@ public:
     const Demonstrativo* demonstrativo() const { return mDados.demonstrativo; }
     E_ListaPendencias& lista() { return mLista; }
     S_Verificacao& servico() { return mServico; }
+
+    // Whether the statement's profile holds the sheet.
+    bool temFicha(std::string_view numero) const;
+    // The value store of a line-and-column sheet of the statement; nullptr when the profile
+    // lacks the sheet, ErroVerificacao when its content is of another kind.
+    const E_FichaGenericoColunas* loja(std::string_view numero) const;
+    // The statement's record lists as the credit and retained services read them;
+    // ErroVerificacao when the run has none.
+    IRegistrosFicha& registros() const;
+    // The services that find and add up credit and retained records (the verification
+    // service's, or ones of their own when none was given).
+    S_Credito& credito();
+    S_Retido& retido();
 
     // Records one pending item (S_Verificacao::criarPendencia, then the list's inserir) and,
     // when parametro is above 0, sets that flag at month position posicaoMes afterwards.

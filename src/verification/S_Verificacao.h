@@ -30,6 +30,8 @@ class Perfil;
 class Produto;
 class S_CNPJ;
 class S_CPF;
+class S_Credito;
+class S_Retido;
 class S_Mensagem;
 class S_Meses;
 class S_Produto;
@@ -46,6 +48,10 @@ public:
     const std::shared_ptr<S_CNPJ>& ServicoCNPJ() const { return mServicoCNPJ; }
     void ServicoCPF(std::shared_ptr<S_CPF> servico) { mServicoCPF = std::move(servico); }
     const std::shared_ptr<S_CPF>& ServicoCPF() const { return mServicoCPF; }
+    void ServicoCredito(std::shared_ptr<S_Credito> servico) { mServicoCredito = std::move(servico); }
+    const std::shared_ptr<S_Credito>& ServicoCredito() const { return mServicoCredito; }
+    void ServicoRetido(std::shared_ptr<S_Retido> servico) { mServicoRetido = std::move(servico); }
+    const std::shared_ptr<S_Retido>& ServicoRetido() const { return mServicoRetido; }
 
     // Verifies the statement: its profile's sheets, its months, its key values (below). Traps
     // everything: a statement whose profile or key values cannot be read gives Falhou too.
@@ -92,6 +98,8 @@ private:
     std::shared_ptr<S_Produto> mServicoProdutos;
     std::shared_ptr<S_CNPJ> mServicoCNPJ;
     std::shared_ptr<S_CPF> mServicoCPF;
+    std::shared_ptr<S_Credito> mServicoCredito;
+    std::shared_ptr<S_Retido> mServicoRetido;
 };
 
 }  // namespace zezav

@@ -77,8 +77,29 @@ TEST_F(SomasDeCreditos, ExatasAoCentavo) {
     // Balances of type 1 in January 2008, and of every other month of type 1.
     EXPECT_EQ(servico.somatorioSaldos(demonstrativo, "11", "1", "2008", "01"), dec("0,11"));
     EXPECT_EQ(servico.somatorioSaldosMesAnoDifere(demonstrativo, "11", "1", "2008", "01"), dec("0,25"));
-    EXPECT_EQ(servico.somatorioSaldos(demonstrativo, "11", "1", "2008", "1"), dec("0"));
     EXPECT_EQ(servico.SomatorioCreditos(demonstrativo, "13A", "1", "1"), dec("0"));  // empty list
+}
+
+// Years and months are numbers: a month kept as "1" is January, as "01" is; what is not a
+// number is compared as the text it is.
+TEST_F(SomasDeCreditos, MesComoNumero) {
+    EXPECT_EQ(servico.somatorioSaldos(demonstrativo, "11", "1", "2008", "1"), dec("0,11"));
+    EXPECT_EQ(servico.somatorioSaldos(demonstrativo, "11", "1", " 2008", "001"), dec("0,11"));
+    EXPECT_EQ(servico.somatorioSaldosMesAnoDifere(demonstrativo, "11", "1", "2008", "1"), dec("0,25"));
+    auto& lista = *demonstrativo.creditos["11"];
+    EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "11", "1", "2008", "1", ""), lista.Item(1));
+    lista.Item(2)->Mes("2");
+    EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "11", "1", "2008", "02", ""), lista.Item(2));
+    EXPECT_EQ(servico.somatorioSaldos(demonstrativo, "11", "1", "2008", "02"), dec("0,20"));
+    lista.Item(2)->Mes("fev");
+    EXPECT_EQ(servico.somatorioSaldos(demonstrativo, "11", "1", "2008", "02"), dec("0"));
+    EXPECT_EQ(servico.somatorioSaldos(demonstrativo, "11", "1", "2008", "fev"), dec("0,20"));
+    EXPECT_EQ(servico.somatorioSaldosMesAnoDifere(demonstrativo, "11", "1", "2008", "fev"), dec("0,16"));
+
+    EXPECT_TRUE(S_Credito::mesmoPeriodo("2008", "03", "2008", "3"));
+    EXPECT_FALSE(S_Credito::mesmoPeriodo("2008", "03", "2009", "03"));
+    EXPECT_FALSE(S_Credito::mesmoPeriodo("2008", "-3", "2008", "3"));
+    EXPECT_TRUE(S_Credito::mesmoPeriodo("2008", "-3", "2008", "-3"));
 }
 
 TEST_F(SomasDeCreditos, FalhasNaoViramZero) {
@@ -93,7 +114,6 @@ TEST_F(SomasDeCreditos, BuscasEOrdem) {
     EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "11", "1", "2008", "02", ""), lista.Item(2));
     EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "11", "1", "2008", "01", " 11222333000181 "), lista.Item(3));
     EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "11", "1", "2008", "01", ""), lista.Item(1));
-    EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "11", "1", "2008", "1", ""), nullptr);
     EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "13A", "1", "2008", "01", ""), nullptr);
     lista.Add(credito("1", "2008", "02", "", "9,99", "", ""));
     EXPECT_EQ(servico.obterCreditoEspecifico(demonstrativo, "11", "1", "2008", "02", ""), lista.Item(2));  // first wins

@@ -41,6 +41,10 @@ namespace zezav::teste {
 struct Classificacao {
     std::string qualificacao, entidade, regime, importacao;
     bool produtos = true;  // the options of the four product registers
+    // Options 5 to 9: deferred contributions added and deferred in the month, credits and
+    // deferred amounts transferred by succeeded companies, their discount in the month (sheets
+    // 11/21, 12/22, 26A/28A, 27A/29A, 13B/23B).
+    std::string opcoes = "11111";
 };
 inline const Classificacao cGERAL_NAO_CUMULATIVO{"1", "0", "1", "1"};     // 06A 06B 07A 16A 16B 17A
 inline const Classificacao cGERAL_PARCIAL{"1", "0", "2", "1"};            // 06A 06B 07B 16A 16B 17B
@@ -48,17 +52,19 @@ inline const Classificacao cGERAL_CUMULATIVO{"1", "0", "3", "0"};         // 08A
 inline const Classificacao cFINANCEIRA{"3", "0", "0", "0"};               // 08B 18B
 inline const Classificacao cPREVIDENCIA_FECHADA{"6", "8", "0", "0"};      // 08C 18C
 inline const Classificacao cISENTA_NAO_CUMULATIVO{"6", "4", "1", "1"};    // 16A 16B 17A, typed
-inline const Classificacao cGERAL_SEM_PRODUTOS{"1", "0", "1", "1", false};
+inline const Classificacao cGERAL_SEM_OPCOES{"1", "0", "1", "1", false, "22222"};
 
 // A statement of the shipped tables, built by the statement builder (profile, line rules,
 // product links, listeners, every cell "0,00"), with the identifying values a new statement
-// gets: an original monthly or semiannual statement of 2026 over the given calendar months.
+// gets: an original monthly or semiannual statement of 2026 (or another year) over the given
+// calendar months.
 class DemonstrativoPerfil : public IFichasDemonstrativo {
 public:
-    DemonstrativoPerfil(const Classificacao& c, std::vector<int> numerosMes = {1}) {
+    DemonstrativoPerfil(const Classificacao& c, std::vector<int> numerosMes = {1}, int ano = 2026) : mAno(ano) {
         const std::string produtos = c.produtos ? "1" : "2";
-        construir(numerosMes, c.qualificacao, c.entidade, c.regime, c.importacao,
-                  {produtos, produtos, produtos, produtos, "1", "1", "1", "1", "1"});
+        std::vector<std::string> opcoes{produtos, produtos, produtos, produtos};
+        for (char o : c.opcoes) opcoes.emplace_back(1, o);
+        construir(numerosMes, c.qualificacao, c.entidade, c.regime, c.importacao, opcoes);
     }
     // Every classification of the shipped profile table (PerfisDistribuidos.h).
     DemonstrativoPerfil(const PerfilChave& k, const ChaveAspectoLinha&, std::vector<int> numerosMes) {
@@ -161,19 +167,21 @@ private:
                    const std::string& regime, const std::string& importacao, const std::vector<std::string>& o) {
         static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const auto dois = [](int m) { return std::string(m < 10 ? "0" : "") + std::to_string(m); };
-        const std::string inicio = "2026" + dois(numerosMes.front()) + "01";
-        const std::string fim = "2026" + dois(numerosMes.back()) + std::to_string(dias[numerosMes.back() - 1]);
+        const std::string a = std::to_string(mAno);
+        const std::string inicio = a + dois(numerosMes.front()) + "01";
+        const std::string fim = a + dois(numerosMes.back()) + std::to_string(dias[numerosMes.back() - 1]);
         F_Demonstrativo fabrica;
         mDemonstrativo = fabrica.Construir(inicio, fim, qualificacao, entidade, regime, importacao, o[0], o[1], o[2], o[3],
                                            o[4], o[5], o[6], o[7], o[8]);
         if (!mDemonstrativo) throw std::runtime_error("classificação sem demonstrativo nas tabelas");
         mDemonstrativo->CNPJ("11222333000181");
         mDemonstrativo->Periodicidade(numerosMes.size() == 1 ? "1" : "2");
-        mDemonstrativo->MesAno("2026" + dois(numerosMes.back()));
+        mDemonstrativo->MesAno(a + dois(numerosMes.back()));
         mDemonstrativo->Tipo("0");
         mDados = dadosDoDemonstrativo(*mDemonstrativo);
     }
 
+    int mAno = 2026;
     std::unique_ptr<Demonstrativo> mDemonstrativo;
     DadosVerificacao mDados;
 };
@@ -215,6 +223,24 @@ inline std::vector<int> parametrosDo(const E_ListaPendencias& lista, int posicao
     for (std::size_t k = 0; k < p.size(); ++k)
         if (p[k] == '1') v.push_back(static_cast<int>(k + 1));
     return v;
+}
+
+// A sheet of its own, outside any statement: a zeroed value store of one month with lines
+// 1..linhas and no operations.
+inline std::unique_ptr<Ficha> fichaAvulsa(const std::string& numero, int linhas, int colunas) {
+    auto loja = std::make_unique<E_FichaGenericoColunas>();
+    loja->NumeroFicha(numero);
+    loja->Linhas(linhas);
+    loja->Colunas(colunas);
+    loja->Meses(1);
+    std::vector<int> itens;
+    for (int l = 1; l <= linhas; ++l) itens.push_back(l);
+    loja->definirTiposDasLinhas(itens, "00", {});
+    loja->zerarValores();
+    auto ficha = std::make_unique<Ficha>();
+    ficha->Numero(numero);
+    ficha->conteudo(std::move(loja));
+    return ficha;
 }
 
 // The verification service over the shipped message table and month list.

@@ -1,6 +1,7 @@
 // Whole statements as fixture folders: each folder under fixtures/ holds entrada.txt (the key,
-// the identification fields, the registered products and the typed cells) and esperado.txt (the
-// exact ordered pending items with a comment each, and the flags of every month). A statement
+// the identification fields, the registered products, the credit and retained records and the
+// typed cells) and esperado.txt (the exact ordered pending items with a comment each, and the
+// flags of every month). A statement
 // is created from the key through the statement service, filled through the engine, saved and
 // verified through the statement service's door; then it is verified again (no saved byte may
 // change), reloaded from its stored file and verified once more (the same list).
@@ -12,9 +13,14 @@
 #include <map>
 #include <sstream>
 
+#include "DemonstrativoCreditos.h"
 #include "DemonstrativoPerfil.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/IJanelaProgresso.h"
+#include "model/E_FichaCredito.h"
+#include "model/E_FichaRetido.h"
+#include "reference/S_Credito.h"
+#include "reference/S_Retido.h"
 #include "servicos/F_Servicos.h"
 #include "statement/S_Demonstrativo.h"
 #include "statement/V_DemonstrativoChave.h"
@@ -98,6 +104,54 @@ void gravarCampo(IConteudoValor* conteudo, const std::string& nome, const std::s
     if (!(c.*(campo->gravar))(valor)) throw std::invalid_argument("valor recusado: " + nome + " " + valor);
 }
 
+// "credito FICHA TIPO ANO MES CNPJ|- Campo=valor ...": a credit record as a list form enters it,
+// its regime, origin and caption from the credit-type table; the amounts not named are 0,00.
+void inserirCredito(Demonstrativo& d, const std::string& resto) {
+    std::istringstream s(resto);
+    std::string ficha, tipo, ano, mes, cnpj;
+    s >> ficha >> tipo >> ano >> mes >> cnpj;
+    auto c = std::make_shared<E_Credito>();
+    c->Ficha(ficha);
+    c->CodTipoCredito(tipo);
+    c->Ano(ano);
+    c->Mes(mes);
+    c->CNPJSucedida(cnpj == "-" ? "" : cnpj);
+    if (auto t = S_Credito().obterTipoCreditoPorCodigo(tipo)) {
+        c->TipoCredito(t->Descricao());
+        c->OrigemCredito(t->Origem());
+        c->RegimeApuracao(t->RegimeApuracao());
+    }
+    teste::zerarValoresCredito(*c);
+    for (std::string par; s >> par;) {
+        const auto igual = par.find('=');
+        ASSERT_NE(igual, std::string::npos) << par;
+        teste::gravarValorCredito(*c, par.substr(0, igual), par.substr(igual + 1));
+    }
+    auto& lista = dynamic_cast<E_FichaCredito&>(*d.ConteudoFicha(ficha));
+    int posicao = 0;
+    lista.InserirCredito(c, posicao);
+    ASSERT_GT(posicao, 0) << "crédito recusado";
+    S_Credito::AtribuiOrdemCredito(*lista.CreditosSelecionados());
+}
+
+// "retido CNPJ RECEITA BASE PIS COFINS": a record of sheet 30.
+void inserirRetido(Demonstrativo& d, const std::string& resto) {
+    std::istringstream s(resto);
+    auto r = std::make_shared<E_Retido>();
+    std::string cnpj, receita, base, pis, cofins;
+    s >> cnpj >> receita >> base >> pis >> cofins;
+    r->Ficha("30");
+    r->CNPJPagadora(cnpj);
+    r->CodReceita(receita);
+    r->BaseCalculo(base);
+    r->PisPasepRetido(pis);
+    r->CofinsRetida(cofins);
+    auto& lista = dynamic_cast<E_FichaRetido&>(*d.ConteudoFicha("30"));
+    int posicao = 0;
+    ASSERT_TRUE(lista.InserirRetido(r, posicao));
+    S_Retido::AtribuiOrdemRetidos(*lista.RetidosSelecionados());
+}
+
 // Fills the statement with everything but the key; a refused step fails the test.
 void preencher(Demonstrativo& d, const std::vector<std::string>& linhas) {
     static const std::map<std::string, TabelaProduto> tabelas{{"04A", TabelaProduto::ADContribuinte},
@@ -126,6 +180,10 @@ void preencher(Demonstrativo& d, const std::vector<std::string>& linhas) {
             bool r = true;
             loja->Valores(e.mes, e.coluna, e.linha, v[1], r);
             ASSERT_TRUE(r);
+        } else if (c[0] == "credito") {
+            inserirCredito(d, l.substr(l.find(' ') + 1));
+        } else if (c[0] == "retido") {
+            inserirRetido(d, l.substr(l.find(' ') + 1));
         } else if (c[0] != "chave") {
             FAIL() << "linha desconhecida";
         }
@@ -163,18 +221,20 @@ std::vector<std::string> esperado(const fs::path& arquivo) {
     return v;
 }
 
-class DemonstrativoCompleto : public testing::TestWithParam<std::string> {
+class ComServicos {
 protected:
-    void SetUp() override {
+    ComServicos() {
         registrarCamadaVerificacao();
         servicos.inicializarServicos();
         servicos.Mensagem()->CaixaMensagem(caixa);
     }
-    void TearDown() override { servicos.finalizarServicos(); }
+    ~ComServicos() { servicos.finalizarServicos(); }
     teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
     F_Servicos servicos;
 };
+
+class DemonstrativoCompleto : public testing::TestWithParam<std::string>, protected ComServicos {};
 
 fs::path pastaFixtures() { return fs::path(ZEZAV_DIR_TESTE) / "fixtures"; }
 
@@ -227,6 +287,68 @@ std::vector<std::string> nomesFixtures() {
 
 INSTANTIATE_TEST_SUITE_P(Pastas, DemonstrativoCompleto, testing::ValuesIn(nomesFixtures()),
                          [](const auto& info) { return info.param; });
+
+// The contributions added back on sheet 11 count in the credits a non-cumulative summary may
+// hold (its regime text "Não-Cumulativo"), whether the record was typed with the entry form's
+// text or reloaded from the stored file, whose regime comes from the credit-type table.
+class RegimeDosAdicionados : public testing::Test, protected ComServicos {};
+
+TEST_F(RegimeDosAdicionados, RegistroRecarregadoContaComoODigitado) {
+    auto servico = servicos.Demonstrativo();
+    auto d = servico->criar(lerChave(linhasDe(pastaFixtures() / "geral_nao_cumulativo_mensal" / "entrada.txt")));
+    ASSERT_TRUE(d);
+    auto credito = std::make_shared<E_Credito>();
+    credito->Ficha("11");
+    credito->CodTipoCredito("1");
+    credito->Ano("2009");
+    credito->Mes("5");  // as a month may be kept: the stored file writes "05"
+    credito->RegimeApuracao("Não-Cumulativo");
+    credito->ContribuicaoAdicionada("5,00");
+    auto& adicionados = dynamic_cast<E_FichaCredito&>(*d->ConteudoFicha("11"));
+    int posicao = 0;
+    adicionados.InserirCredito(credito, posicao);
+    ASSERT_EQ(posicao, 1);
+    S_Credito::AtribuiOrdemCredito(*adicionados.CreditosSelecionados());
+    // K = 100,00, line 07 10,00: credits up to 95,00 fit with A = 5,00, one cent more does not.
+    auto& resumo = dynamic_cast<E_FichaGenericoColunas&>(*d->ConteudoFicha("15B"));
+    resumo.Carregando(true);
+    bool r = true;
+    for (auto [linha, valor] : {std::pair{1, "100,00"}, {7, "10,00"}, {9, "95,00"}}) resumo.Valores(1, 1, linha, valor, r);
+    resumo.Carregando(false);
+
+    auto doResumo = [](const E_ListaPendencias& lista) {
+        std::vector<std::string> v;
+        for (const auto& i : teste::itensDa(lista))
+            if (i.ficha == "15B") v.push_back(i.codigo + " " + std::to_string(i.coluna));
+        return v;
+    };
+    JanelaProgressoNula janela;
+    std::shared_ptr<E_ListaPendencias> lista;
+    servico->verificarPendencias(*d, janela, lista);
+    EXPECT_EQ(doResumo(*lista), std::vector<std::string>{});
+    const auto antes = comoTexto(*lista);  // the items name the statement's sheets
+    ASSERT_TRUE(d->salvar());
+    const std::string arquivo = d->nomeArquivo();
+    d->liberar();
+
+    auto recarregado = servico->obtemDemonstrativo(arquivo);
+    ASSERT_TRUE(recarregado);
+    const auto& lidos = *recarregado->CreditosSelecionados("11");
+    ASSERT_EQ(lidos.Count(), 1);
+    EXPECT_EQ(lidos.Item(1)->RegimeApuracao(), "Não-Cumulativo");
+    EXPECT_EQ(lidos.Item(1)->Mes(), "05");
+    std::shared_ptr<E_ListaPendencias> depois;
+    servico->verificarPendencias(*recarregado, janela, depois);
+    EXPECT_EQ(comoTexto(*depois), antes);
+
+    // One cent more of credits no longer fits.
+    auto& lido = dynamic_cast<E_FichaGenericoColunas&>(*recarregado->ConteudoFicha("15B"));
+    lido.Carregando(true);
+    lido.Valores(1, 1, 10, "0,01", r);
+    lido.Carregando(false);
+    servico->verificarPendencias(*recarregado, janela, depois);
+    EXPECT_EQ(doResumo(*depois), std::vector<std::string>{"151025 1"});
+}
 
 }  // namespace
 }  // namespace zezav

@@ -160,7 +160,7 @@ protected:
 };
 
 TEST_F(Verificacao, ListaNovaAProgressoEResultadoLimpo) {
-    DemonstrativoPerfil demo(teste::cGERAL_SEM_PRODUTOS, {7});
+    DemonstrativoPerfil demo(teste::cGERAL_SEM_OPCOES, {7});
     receitaEmTodosOsMeses(demo, 1);
     auto preparada = std::make_shared<E_ListaPendencias>();
     preparada->atribuirMesInicialEFinal("1", "12");
@@ -186,7 +186,7 @@ TEST_F(Verificacao, ListaNovaAProgressoEResultadoLimpo) {
 }
 
 TEST_F(Verificacao, AvisosSozinhosNaoSaoVerificacaoLimpa) {
-    DemonstrativoPerfil demo(teste::cGERAL_SEM_PRODUTOS, {7});
+    DemonstrativoPerfil demo(teste::cGERAL_SEM_OPCOES, {7});
     demo.preencherIdentificacao();
     std::shared_ptr<E_ListaPendencias> lista;
     EXPECT_EQ(verificar(demo, lista), ResultadoVerificacao::ComPendencias);
@@ -195,7 +195,7 @@ TEST_F(Verificacao, AvisosSozinhosNaoSaoVerificacaoLimpa) {
 }
 
 TEST_F(Verificacao, SemestreNomeiaOMesDoCalendarioEAssinalaPelaPosicao) {
-    DemonstrativoPerfil demo(teste::cGERAL_SEM_PRODUTOS, {7, 8, 9, 10, 11, 12});
+    DemonstrativoPerfil demo(teste::cGERAL_SEM_OPCOES, {7, 8, 9, 10, 11, 12});
     receitaEmTodosOsMeses(demo, 6);
     ASSERT_TRUE(demo.escrever("F07A/L01/C03", "16,49", 3));  // computed 16,50
     std::shared_ptr<E_ListaPendencias> lista;
@@ -209,7 +209,7 @@ TEST_F(Verificacao, SemestreNomeiaOMesDoCalendarioEAssinalaPelaPosicao) {
 }
 
 TEST_F(Verificacao, FalhaNumaFichaDaOResultadoProprio) {
-    DemonstrativoPerfil demo(teste::cGERAL_SEM_PRODUTOS, {7, 8});
+    DemonstrativoPerfil demo(teste::cGERAL_SEM_OPCOES, {7, 8});
     receitaEmTodosOsMeses(demo, 2);
     ASSERT_TRUE(demo.escrever("F06A/L15/C01", "99", 1));  // a finding before the failure
     demo.gravarDireto("F06A/L24/C02", "1,2,3", 2);        // no amount
@@ -222,7 +222,7 @@ TEST_F(Verificacao, FalhaNumaFichaDaOResultadoProprio) {
     EXPECT_EQ(teste::parametrosDo(*lista, 1), std::vector<int>{});
 
     // A month position the statement's period does not have fails the same way.
-    DemonstrativoPerfil curto(teste::cGERAL_SEM_PRODUTOS, {7, 8});
+    DemonstrativoPerfil curto(teste::cGERAL_SEM_OPCOES, {7, 8});
     curto.dados().numerosMes = {7};
     curto.dados().chave.PeriodoFinal = "20260731";
     EXPECT_EQ(verificar(curto, lista), ResultadoVerificacao::Falhou);
@@ -270,23 +270,13 @@ namespace {
 // holds, also on the lines whose rules always give it one; and a sheet number of no dispatch
 // row adds nothing.
 std::unique_ptr<Ficha> fichaSemOperacoes(const std::string& numero) {
-    auto loja = std::make_unique<E_FichaGenericoColunas>();
-    loja->NumeroFicha(numero);
-    loja->Linhas(16);
-    loja->Colunas(3);
-    loja->Meses(1);
-    std::vector<int> itens;
-    for (int l = 1; l <= 16; ++l) itens.push_back(l);
-    loja->definirTiposDasLinhas(itens, "00", {});
-    loja->zerarValores();
+    auto ficha = teste::fichaAvulsa(numero, 16, 3);
+    auto& loja = conteudoLinhas(*ficha);
     for (int l : {1, 2, 4, 5, 6, 16})
         for (int c : {1, 2}) {
             bool r = true;
-            loja->Valores(1, c, l, "1000", r);  // a base whose contribution stays 0,00
+            loja.Valores(1, c, l, "1000", r);  // a base whose contribution stays 0,00
         }
-    auto ficha = std::make_unique<Ficha>();
-    ficha->Numero(numero);
-    ficha->conteudo(std::move(loja));
     return ficha;
 }
 

@@ -19,6 +19,7 @@
 #include "model/E_FichaIdentificacao.h"
 #include "verification/ResultadoVerificacao.h"
 #include "verification/VerificacaoCadastro.h"
+#include "verification/VerificacaoCreditos.h"
 #include "verification/VerificacaoProdutos.h"
 #include "verification/VerificacaoLinhas.h"
 
@@ -50,6 +51,26 @@ std::map<std::string, std::string> codigosDasRegras() {
         for (const auto& c : {f.ambosZero, f.valorZero, f.baseZero, f.baseAcimaValor, f.valorTransportado,
                               f.baseTransportada, f.aliquota})
             if (!c.ausente()) codigos[std::string(c.codigo)] = std::string(f.ficha);
+    auto dosGemeos = [&](const ParCodigos& par, const std::string& regra) {
+        for (auto c : {par.pis, par.cofins}) codigos[std::string(c)] = regra;
+    };
+    for (Gemeo g : {Gemeo::Pis, Gemeo::Cofins}) {
+        const GemeoCreditos& t = gemeoCreditos(g);
+        for (auto c : {t.adicionadosVazia, t.diferidosVazia, t.diferidoAnterior, t.diferidoMes, t.sucedidasVazia,
+                       t.sucedidasOpcaoNao, t.sucedidasSaldoDifere, t.sucedidasSemSaldo, t.saldosVazia,
+                       t.saldosDifere, t.saldosAte3112Indevidos, t.saldosDiferidosVazia})
+            codigos[std::string(c)] = "list sheets";
+    }
+    for (const auto& r : regrasDiferidos()) dosGemeos(r.codigo, "12: type " + std::string(r.tipo));
+    for (const auto& r : regrasCreditosMes()) dosGemeos(r.codigo, "13A: type " + std::string(r.tipo));
+    for (const auto& r : regrasBlocosControle()) dosGemeos(r.codigo, std::string(r.sentido));
+    for (const auto& r : regrasLinhasControle()) dosGemeos(r.codigo, "14: line " + std::to_string(r.linha));
+    for (const auto* c : {&saldosControle().outrosPeriodosDifere, &saldosControle().periodoDifere,
+                          &saldosControle().periodoSemSaldo})
+        dosGemeos(*c, "14: transferred balances");
+    for (const auto* f : {&verificacaoResumoCumulativo(), &verificacaoResumoNaoCumulativo()})
+        for (const auto& r : f->regras) dosGemeos(r.codigo, std::string(r.sentido));
+    for (const auto& r : regrasRetido()) codigos[std::string(r.codigo)] = "30";
     return codigos;
 }
 
@@ -106,12 +127,10 @@ TEST_F(Tabelas, TodaFichaDoCatalogoTemSuaLinhaNoDespacho) {
     for (const DespachoFicha& d : tabelaDespacho()) {
         EXPECT_TRUE(despachadas.insert(std::string(d.ficha)).second) << "ficha repetida no despacho: " << d.ficha;
         EXPECT_TRUE(catalogo.count(std::string(d.ficha))) << "ficha fora do catálogo: " << d.ficha;
-        // A routine is always named; only the balance sheets at 31 December have none.
+        // Every sheet has its checker but the balance sheets at 31 December.
         const bool semVerificador = d.ficha == "27B" || d.ficha == "29B";
         EXPECT_EQ(d.rotina.empty(), semVerificador) << d.ficha;
-        if (semVerificador) {
-            EXPECT_EQ(d.verificar, nullptr);
-        }
+        EXPECT_EQ(d.verificar == nullptr, semVerificador) << d.ficha;
     }
     EXPECT_EQ(despachadas, catalogo);
     EXPECT_EQ(despachoDaFicha("27C"), nullptr);
