@@ -149,7 +149,9 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     fundoCinza(this);
     const int d = l.deslocamento;
 
-    LblInformativo = rotuloAzul(l.informativo, this);
+    // The instruction's runs of blanks only placed its line breaks at a fixed width: the label
+    // wraps the words itself.
+    LblInformativo = rotuloAzul(l.informativo.simplified(), this);
     LblInformativo->setObjectName(QStringLiteral("LblInformativo"));
     LblInformativo->setFrameShape(QFrame::Box);
     LblInformativo->setWordWrap(true);

@@ -118,7 +118,9 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     setModal(true);
     fundoCinza(this);
 
-    LblInformativo = rotuloAzul(qt(mDados.informativo), this);
+    // The instruction's runs of blanks only placed its line breaks at a fixed width: the label
+    // wraps the words itself.
+    LblInformativo = rotuloAzul(qt(mDados.informativo).simplified(), this);
     LblInformativo->setObjectName(QStringLiteral("LblInformativo"));
     LblInformativo->setFrameShape(QFrame::Box);
     LblInformativo->setWordWrap(true);
