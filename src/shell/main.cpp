@@ -14,18 +14,22 @@
 
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
+#include "delivery/ui/EntregaQt.h"
 #include "import/LigacaoImportacao.h"
 #include "import/ui/FrmUtilitarios.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
+#include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
+#include "sheets/columns/ui/ControladoresColunas.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
 #include "shell/VUZ.h"
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
+#include "sheets/identification/ui/FichasIdentificacaoQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -36,6 +40,10 @@ int main(int argc, char* argv[]) {
     registrarCamadaImportacao();
     registrarImpressao();
     registrarCicloDesktop();
+    registrarEntregaDesktop();
+    registrarControladoresColunas();
+    registrarFichasIdentificacao();
+    registrarImpressaoDemonstrativoDesktop();
     registrarUtilitariosDesktop();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
