@@ -4,7 +4,9 @@
 // scripted copies' progress window, and the commands' rows of the action factory put back when
 // the test ends.
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,21 @@
 #include "statement/S_Demonstrativo.h"
 
 namespace zezav::teste {
+
+// Every file of a folder (and of its subfolders, when asked) with its bytes, by relative name.
+inline std::map<std::string, std::string> arquivosDaPasta(const std::filesystem::path& raiz, bool subpastas = false) {
+    std::map<std::string, std::string> r;
+    std::error_code ec;
+    auto incluir = [&](const std::filesystem::directory_entry& e) {
+        if (e.is_regular_file()) r[std::filesystem::relative(e.path(), raiz).string()] = lerBytes(e.path());
+    };
+    if (subpastas) {
+        for (std::filesystem::recursive_directory_iterator it(raiz, ec), fim; !ec && it != fim; it.increment(ec)) incluir(*it);
+    } else {
+        for (std::filesystem::directory_iterator it(raiz, ec), fim; !ec && it != fim; it.increment(ec)) incluir(*it);
+    }
+    return r;
+}
 
 // The copies' progress window: the bar positions, the texts, the event passes; the test's step
 // runs at each pass (a click on Cancelar is the command's IAcao::Cancelar).
@@ -48,25 +65,14 @@ public:
 };
 
 struct DialogosUtilitariosRoteiro : IFabricaDialogosUtilitarios {
-    struct Gravar : IDialogoGravarCopia {
+    // The backup and the restore dialog in one: they differ only in the folder's name.
+    struct Copias : IDialogoGravarCopia, IDialogoRestaurarCopia {
         DialogosUtilitariosRoteiro& d;
-        explicit Gravar(DialogosUtilitariosRoteiro& x) : d(x) {}
+        explicit Copias(DialogosUtilitariosRoteiro& x) : d(x) {}
         void AtribuirLista(const ColecaoDemonstrativosLista& l) override { d.listaGravar = l; }
         void InicializarDiretorioDestino() override { ++d.inicializacoes; }
-        std::string caminhoDestino() const override { return d.pasta; }
-        void Acao(IAcao* a, IOperacaoCopias* o) override {
-            d.acao = a;
-            d.copias = o;
-        }
-        void exibirModal() override {
-            ++d.exibicoes;
-            if (d.aoExibir) d.aoExibir();
-        }
-    };
-    struct Restaurar : IDialogoRestaurarCopia {
-        DialogosUtilitariosRoteiro& d;
-        explicit Restaurar(DialogosUtilitariosRoteiro& x) : d(x) {}
         void InicializarDiretorioOrigem() override { ++d.inicializacoes; }
+        std::string caminhoDestino() const override { return d.pasta; }
         std::string caminhoOrigem() const override { return d.pasta; }
         void Acao(IAcao* a, IOperacaoCopias* o) override {
             d.acao = a;
@@ -103,8 +109,8 @@ struct DialogosUtilitariosRoteiro : IFabricaDialogosUtilitarios {
         }
     };
 
-    std::unique_ptr<IDialogoGravarCopia> criarGravarCopia() override { return std::make_unique<Gravar>(*this); }
-    std::unique_ptr<IDialogoRestaurarCopia> criarRestaurarCopia() override { return std::make_unique<Restaurar>(*this); }
+    std::unique_ptr<IDialogoGravarCopia> criarGravarCopia() override { return std::make_unique<Copias>(*this); }
+    std::unique_ptr<IDialogoRestaurarCopia> criarRestaurarCopia() override { return std::make_unique<Copias>(*this); }
     std::unique_ptr<IDialogoRecuperarDados> criarRecuperarDados() override { return std::make_unique<Recuperar>(*this); }
     std::unique_ptr<IJanelaPendenciasImportacao> criarPendenciasImportacao() override {
         return std::make_unique<Pendencias>(*this);

@@ -17,15 +17,6 @@ using M = MenuOpcoes;
 
 namespace {
 
-// Every file under a folder with its bytes.
-std::map<std::string, std::string> arquivos(const fs::path& raiz) {
-    std::map<std::string, std::string> r;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(raiz, ec), fim; !ec && it != fim; it.increment(ec))
-        if (it->is_regular_file()) r[fs::relative(it->path(), raiz).string()] = lerBytes(it->path());
-    return r;
-}
-
 class Copias : public testing::Test, public AmbienteUtilitarios {
 protected:
     Copias() { dialogos->pasta = destino().string(); }
@@ -105,7 +96,7 @@ TEST_F(Copias, GravaCadaDemonstrativoNaPastaDaRaizEReabreOAberto) {
     EXPECT_EQ(janela.nomes, (std::vector<std::string>{"EMPRESA 11222333000181", "EMPRESA 11222333000262"}));
     EXPECT_EQ(janela.dados.at(0), "11.222.333/0001-81   06/2009   Mensal   Original\nNormal");
     EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("005250")}));
-    const auto copias = arquivos(destino());
+    const auto copias = arquivosDaPasta(destino(), true);
     ASSERT_EQ(copias.size(), 2u);
     for (const auto& [nome, bytes] : copias) EXPECT_EQ(fs::path(nome).parent_path(), fs::path("11222333")) << nome;
     ASSERT_NE(t.vuz->DemonstrativoAberto(), nullptr);
@@ -136,7 +127,7 @@ TEST_F(Copias, CopiaRecusadaPeloServicoPerguntaSeInterrompe) {
                                            texto("005180")};
         for (const auto& f : c.fim) esperadas.push_back(texto(f));
         EXPECT_EQ(exibidas(), esperadas);
-        EXPECT_EQ(arquivos(destino()).size(), c.copias);
+        EXPECT_EQ(arquivosDaPasta(destino(), true).size(), c.copias);
     }
 }
 
@@ -172,7 +163,7 @@ TEST_F(Copias, CancelarDoUsuarioNaoSePerdeEntreAsLinhas) {
         for (const auto& x : textos) perguntas += x == texto("005180");
         EXPECT_EQ(perguntas, c.perguntas);
         EXPECT_EQ(textos.back(), texto(c.fim));
-        EXPECT_EQ(arquivos(destino()).size(), c.copias);
+        EXPECT_EQ(arquivosDaPasta(destino(), true).size(), c.copias);
     }
 }
 

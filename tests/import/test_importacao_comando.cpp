@@ -29,13 +29,6 @@ using M = MenuOpcoes;
 
 namespace {
 
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> arquivos(const fs::path& raiz) {
-    std::map<std::string, std::string> r;
-    for (const auto& e : fs::directory_iterator(raiz)) r[e.path().filename().string()] = lerBytes(e.path());
-    return r;
-}
-
 // The layers the import needs, registered before the services are made.
 struct CamadasImportacao {
     CamadasImportacao() {
@@ -150,7 +143,7 @@ TEST_F(Importacao, ArquivoLimpoImportaEAbreNaoFechaODialogo) {
     EXPECT_TRUE(janelas.at(0).fechada);
     EXPECT_EQ(origem.fechamentos, 1);
     // The stored statement is back under its own name, and nothing else is in the folder.
-    EXPECT_EQ(arquivos(pastaArmazenados()).size(), 1u);
+    EXPECT_EQ(arquivosDaPasta(pastaArmazenados()).size(), 1u);
     ASSERT_TRUE(fs::exists(armazenado));
     auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(armazenado);
     ASSERT_TRUE(d);
@@ -164,14 +157,14 @@ TEST_F(Importacao, MesmaChavePerguntaESubstituiSoDepoisDeCompleto) {
     const std::string nome = entrega(doArquivo, "mensal.DEC");
     fs::remove(doArquivo);
     const std::string outro = armazenarCompleto(chaveDemonstrativo("11222333000262"), "Filial Ltda");
-    const auto antes = arquivos(pastaArmazenados());
+    const auto antes = arquivosDaPasta(pastaArmazenados());
     const std::string pergunta = texto("900010", chaveMensagem(outro));
 
     // No: nothing changes, and nothing more is asked or shown.
     t.caixa->respostas = {Botao::cNAO};
     importar({nome});
     EXPECT_EQ(exibidas(), (std::vector<std::string>{pergunta}));
-    EXPECT_EQ(arquivos(pastaArmazenados()), antes);
+    EXPECT_EQ(arquivosDaPasta(pastaArmazenados()), antes);
 
     // Yes: the imported statement stands under its own name, the other establishment's is gone;
     // Yes to "import another?" keeps the dialog.
@@ -179,7 +172,7 @@ TEST_F(Importacao, MesmaChavePerguntaESubstituiSoDepoisDeCompleto) {
     t.caixa->respostas = {Botao::cSIM, Botao::cSIM};
     importar({nome});
     EXPECT_EQ(exibidas(), (std::vector<std::string>{pergunta, texto("900030")}));
-    const auto depois = arquivos(pastaArmazenados());
+    const auto depois = arquivosDaPasta(pastaArmazenados());
     ASSERT_EQ(depois.size(), 1u);
     EXPECT_EQ(depois.begin()->first, fs::path(doArquivo).filename().string());
     EXPECT_FALSE(janelas.at(0).fechada);
@@ -226,11 +219,11 @@ TEST_F(Importacao, ArquivoComFalhasMostraAsPendenciasENaoMudaNada) {
     ASSERT_NE(r02, std::string::npos);
     conteudo.erase(r02 + 10, 1);
     gravarBytes(pastaOrigem() / nome, conteudo);
-    const auto antes = arquivos(pastaArmazenados());
+    const auto antes = arquivosDaPasta(pastaArmazenados());
     importar({nome});
     // No same-key question after a failed check, though the statement is stored.
     EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("900035")}));
-    EXPECT_EQ(arquivos(pastaArmazenados()), antes);
+    EXPECT_EQ(arquivosDaPasta(pastaArmazenados()), antes);
     ASSERT_EQ(dialogos->chavesPendencias.size(), 1u);
     const auto& chave = dialogos->chavesPendencias[0];
     EXPECT_EQ(chave.CNPJ, "11222333000181");
@@ -243,7 +236,7 @@ TEST_F(Importacao, ArquivoComFalhasMostraAsPendenciasENaoMudaNada) {
 TEST_F(Importacao, SemestralMostraAsPendenciasENaoMudaNada) {
     const std::string armazenado = armazenarCompleto(chaveSemestral());
     const std::string nome = entrega(armazenado, "semestral.dec", 6);
-    const auto antes = arquivos(pastaArmazenados());
+    const auto antes = arquivosDaPasta(pastaArmazenados());
     importar({nome});
     // Refused by the structure check (its months repeat the line records' keys); the stored
     // statement of the same key is not asked about.
@@ -251,7 +244,7 @@ TEST_F(Importacao, SemestralMostraAsPendenciasENaoMudaNada) {
     ASSERT_EQ(dialogos->chavesPendencias.size(), 1u);
     EXPECT_EQ(dialogos->chavesPendencias[0].CNPJ, "11222333000181");
     EXPECT_FALSE(dialogos->linhasPendencias[0].empty());
-    EXPECT_EQ(arquivos(pastaArmazenados()), antes);
+    EXPECT_EQ(arquivosDaPasta(pastaArmazenados()), antes);
 }
 
 TEST_F(Importacao, FalhaDoDriverOuDaInstalacaoDeixaAPastaComoEstava) {
@@ -262,23 +255,23 @@ TEST_F(Importacao, FalhaDoDriverOuDaInstalacaoDeixaAPastaComoEstava) {
 
     // The file's stored name taken by a folder: the complete import cannot be put in place.
     fs::create_directories(doArquivo);
-    auto antes = arquivos(pastaArmazenados());
+    auto antes = arquivosDaPasta(pastaArmazenados());
     t.caixa->respostas = {Botao::cSIM};
     importar({nome});
     EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("900010", chaveMensagem(outro)), texto("900730")}));
-    EXPECT_EQ(arquivos(pastaArmazenados()), antes);
+    EXPECT_EQ(arquivosDaPasta(pastaArmazenados()), antes);
     fs::remove(doArquivo);
 
     // The driver fails: its items are shown, nothing is written or removed.
     auto real = F_Servicos().Demonstrativo()->Importacao();
     F_Servicos().Demonstrativo()->Importacao(std::make_shared<ImportacaoQueFalha>(real));
-    antes = arquivos(pastaArmazenados());
+    antes = arquivosDaPasta(pastaArmazenados());
     t.caixa->respostas = {Botao::cSIM};
     importar({nome});
     F_Servicos().Demonstrativo()->Importacao(real);
     EXPECT_EQ(exibidas(),
               (std::vector<std::string>{texto("900010", chaveMensagem(outro)), texto("900730")}));
-    EXPECT_EQ(arquivos(pastaArmazenados()), antes);
+    EXPECT_EQ(arquivosDaPasta(pastaArmazenados()), antes);
     ASSERT_EQ(dialogos->linhasPendencias.size(), 1u);
     EXPECT_EQ(dialogos->linhasPendencias[0].at(0).descricao.substr(0, 6), "900735");
     // Without a statement from the driver, the window's key is the file's.
@@ -290,7 +283,7 @@ TEST_F(Importacao, CancelarEmCadaPontoNaoMudaAPasta) {
     const std::string nome = entrega(doArquivo, "mensal.dec");
     fs::remove(doArquivo);
     const std::string outro = armazenarCompleto(chaveDemonstrativo("11222333000262"), "Filial Ltda");
-    const auto antes = arquivos(pastaArmazenados());
+    const auto antes = arquivosDaPasta(pastaArmazenados());
     struct Caso {
         const char* nome;
         std::function<void(JanelaProgressoRoteiro&)> preparar;
@@ -311,7 +304,7 @@ TEST_F(Importacao, CancelarEmCadaPontoNaoMudaAPasta) {
         t.caixa->respostas = {Botao::cSIM};
         importar({nome}, [&](JanelaProgressoRoteiro& j, int) { c.preparar(j); });
         EXPECT_EQ(exibidas(), c.mensagens);
-        EXPECT_EQ(arquivos(pastaArmazenados()), antes);
+        EXPECT_EQ(arquivosDaPasta(pastaArmazenados()), antes);
         EXPECT_EQ(janelas.at(0).fechada, c.fechado);
         EXPECT_EQ(origem.fechamentos, c.fechado ? 1 : 0);
     }

@@ -19,13 +19,6 @@ using M = MenuOpcoes;
 
 namespace {
 
-std::map<std::string, std::string> arquivos(const fs::path& raiz) {
-    std::map<std::string, std::string> r;
-    for (const auto& e : fs::directory_iterator(raiz))
-        if (e.is_regular_file()) r[e.path().filename().string()] = lerBytes(e.path());
-    return r;
-}
-
 // ---------------------------------------------------------------- recovery
 
 class Recuperacao : public testing::Test, public AmbienteUtilitarios {
@@ -115,14 +108,14 @@ TEST_F(Recuperacao, RecusasNaoCopiamNada) {
         std::map<std::string, std::string> antes;
         dialogos->aoExibir = [&] {
             const auto sel = c.selecao();
-            antes = arquivos(armazenados());
+            antes = arquivosDaPasta(armazenados());
             t.caixa->respostas = {c.respostas.begin(), c.respostas.end()};
             fechar = dialogos->recuperacao->executaOperacao(sel);
         };
         t.vuz->Menu().executa(M::cRECUPERAR_DADOS_CADASTRAIS);
         EXPECT_EQ(exibidas(), c.mensagens());
         EXPECT_FALSE(fechar);
-        EXPECT_EQ(arquivos(armazenados()), antes);
+        EXPECT_EQ(arquivosDaPasta(armazenados()), antes);
         EXPECT_EQ(dialogos->fechamentos, 0);
     }
 }
@@ -180,7 +173,7 @@ protected:
 };
 
 TEST_F(Atualizacoes, TabelasAtualizadasMostramASobreTabelas) {
-    const auto antes = arquivos(tabelas());
+    const auto antes = arquivosDaPasta(tabelas());
     atualizar(M::cATUALIZAR_TABELAS, {arquivoTabelas("NovasTabelas.xml", t.vuz->VersaoDesenvolvimento())});
     ASSERT_EQ(origem.criados.size(), 1u);
     EXPECT_EQ(origem.criados[0]->titulo, cORIGEM_TABELAS.titulo);
@@ -194,7 +187,7 @@ TEST_F(Atualizacoes, TabelasAtualizadasMostramASobreTabelas) {
     EXPECT_NE(std::find(chamadas.begin(), chamadas.end(), "data:15/01/2027"), chamadas.end());
     EXPECT_NE(std::find(chamadas.begin(), chamadas.end(), "descricao:Nova versão"), chamadas.end());
     EXPECT_EQ(F_Servicos().Arquivo()->LerINI("SISTEMA", "DATAVERSAO"), "15/01/2027");
-    EXPECT_NE(arquivos(tabelas()), antes);
+    EXPECT_NE(arquivosDaPasta(tabelas()), antes);
     EXPECT_TRUE(janelas.at(0).fechada);
     EXPECT_EQ(origem.fechamentos, 1);
 }
@@ -234,7 +227,7 @@ TEST_F(Atualizacoes, ArquivoRecusadoDeixaODialogoAberto) {
          },
          programa, [] { return texto("005400"); }},
     };
-    const auto antes = arquivos(tabelas());
+    const auto antes = arquivosDaPasta(tabelas());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const std::string nome = c.arquivo();
@@ -247,19 +240,19 @@ TEST_F(Atualizacoes, ArquivoRecusadoDeixaODialogoAberto) {
         EXPECT_FALSE(janelas.at(0).fechada);
         EXPECT_EQ(origem.fechamentos, 0);
         EXPECT_EQ(t.dialogos->sobreTabelas.exibicoes, 0);
-        EXPECT_EQ(arquivos(tabelas()), antes);
+        EXPECT_EQ(arquivosDaPasta(tabelas()), antes);
     }
 }
 
 TEST_F(Atualizacoes, CancelarValeSoParaATentativaEmQueFoiPressionado) {
-    const auto antes = arquivos(tabelas());
+    const auto antes = arquivosDaPasta(tabelas());
     const std::string boa = arquivoTabelas("NovasTabelas.xml", t.vuz->VersaoDesenvolvimento());
     // Cancelar before the checks: nothing replaced, nothing shown, both windows closed.
     atualizar(M::cATUALIZAR_TABELAS, {boa}, [](JanelaProgressoRoteiro& j, int) { j.canceladoDesdeInicio = true; });
     EXPECT_TRUE(exibidas().empty());
     EXPECT_TRUE(janelas.at(0).fechada);
     EXPECT_EQ(origem.fechamentos, 1);
-    EXPECT_EQ(arquivos(tabelas()), antes);
+    EXPECT_EQ(arquivosDaPasta(tabelas()), antes);
 
     // Cancelar during a refused attempt does not cancel the next one from the same dialog.
     gravarBytes(pastaOrigem() / "lixo.xml", "isto não é xml\r\n");
@@ -270,7 +263,7 @@ TEST_F(Atualizacoes, CancelarValeSoParaATentativaEmQueFoiPressionado) {
     });
     EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("005390"), texto("005410")}));
     EXPECT_EQ(origem.fechamentos, 1);
-    EXPECT_NE(arquivos(tabelas()), antes);
+    EXPECT_NE(arquivosDaPasta(tabelas()), antes);
 }
 
 TEST_F(Atualizacoes, Ajuda) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "comum/DialogosQt.h"
 #include "comum/JanelaProgressoRoteiro.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/IVisualizadorAjuda.h"
@@ -54,26 +55,8 @@ using M = MenuOpcoes;
 
 namespace {
 
-const fs::path cCAPTURAS = fs::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
-
-void capturar(QWidget& w, const std::string& nome) {
-    fs::create_directories(cCAPTURAS);
-    w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
-}
-
-// Runs f on the first modal dialog of type T once it shows.
-template <class T>
-void quandoModal(std::function<void(T*)> f) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, t, [t, f] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        f(w);
-    });
-    t->start(20);
-}
+using teste::capturar;
+using teste::quandoModal;
 
 // A dialog left open by a failed step would keep the test waiting.
 void vigiar(QObject* contexto) {

@@ -32,32 +32,6 @@ namespace zezav {
 
 using namespace estilo;
 
-namespace {
-
-// Runs the copies' progress window over the dialog: the command's operation on the rows.
-template <class Sinal>
-void executarCopias(QDialog* dialogo, IAcao* acao, IOperacaoCopias* operacao, ColecaoDemonstrativosLista selecao,
-                    FrmDemonstrativoGravandoRestaurandoCopia*& progresso, Sinal&& exibido) {
-    FrmDemonstrativoGravandoRestaurandoCopia janela(dialogo);
-    janela.Acao(acao, operacao);
-    janela.DemonstrativosSelecionados(std::move(selecao));
-    progresso = &janela;
-    exibido(&janela);
-    janela.exec();
-    progresso = nullptr;
-}
-
-// Todos: every row selected, or none when every row was (the list service's toggle).
-void marcarTodas(GradeLista* grade, QPushButton* ok) {
-    const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grade->selecionadas().size()),
-                                                   grade->modelo()->rowCount(), grade->matriz().linhas());
-    if (!r.ok) return;
-    grade->selecionar(r.selecionadas);
-    ok->setEnabled(*r.ok);
-}
-
-}  // namespace
-
 // ==================================================================== progress window
 
 FrmDemonstrativoGravandoRestaurandoCopia::FrmDemonstrativoGravandoRestaurandoCopia(QWidget* pai) : QDialog(pai) {
@@ -213,59 +187,72 @@ std::string FrmPastaLista::caminho() const { return mSeletor->caminho(); }
 
 void FrmPastaLista::pasta(const std::string& caminho) { mSeletor->pasta(caminho); }
 
-// ==================================================================== backup
+void FrmPastaLista::inicializarNaRaiz() { mSeletor->inicializarNaRaiz(); }
+
+// ==================================================================== backup and restore
+
+void FrmCopiasLista::conectarBotoes() {
+    connect(cmdTodas, &QPushButton::clicked, this, &FrmCopiasLista::todas);
+    connect(cmdOk, &QPushButton::clicked, this, &FrmCopiasLista::ok);
+}
+
+void FrmCopiasLista::selecaoAlterada() { cmdOk->setEnabled(!grdLista->selecionadas().empty()); }
+
+void FrmCopiasLista::todas() {
+    const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grdLista->selecionadas().size()),
+                                                   grdLista->modelo()->rowCount(), grdLista->matriz().linhas());
+    if (!r.ok) return;
+    grdLista->selecionar(r.selecionadas);
+    cmdOk->setEnabled(*r.ok);
+}
+
+void FrmCopiasLista::ok() {
+    if (grdLista->selecionadas().empty() || mProgresso) return;
+    FrmDemonstrativoGravandoRestaurandoCopia janela(this);
+    janela.Acao(mAcao, mOperacao);
+    janela.DemonstrativosSelecionados(S_FormLista::armazenaDemonstrativosSelecionadosSelecaoMultipla(
+        grdLista->matriz(), grdLista->selecionadas()));
+    mProgresso = &janela;
+    Q_EMIT progressoExibido(&janela);
+    janela.exec();
+    mProgresso = nullptr;
+    if (mFechado) done(QDialog::Accepted);
+}
+
+void FrmCopiasLista::encerrar() {
+    mFechado = true;
+    if (!mProgresso) done(QDialog::Accepted);
+}
 
 FrmDemonstrativoGravarCopiaSeguranca::FrmDemonstrativoGravarCopiaSeguranca(S_Ajuda* ajuda, QWidget* pai)
-    : FrmPastaLista({"FrmDemonstrativoGravarCopiaSeguranca", QStringLiteral("Gravar Cópia de Segurança"), 5460,
-                     QStringLiteral("  Indicar a unidade e a pasta de destino      e selecionar os demonstrativos a "
-                                    "serem     copiados:"),
-                     3015, 735, QStringLiteral("&Unidade Destino:"), QStringLiteral("&Pasta Destino:"), 6060, 8145, 2175,
-                     1920, true, true, cAJUDA},
-                    ajuda, pai, "005040", [](const std::string& raiz) {
-                        // The copy never checks the drive type: the dialog refuses an optical
-                        // drive before any folder of it is shown.
-                        if (!F_Servicos().Drive()->driveCDROM(raiz)) return false;
-                        if (VUZ* v = VUZ::Atual())
-                            v->exibirTexto("Unidade de CDROM selecionada. Impossível gerar cópia de segurança nesta "
-                                           "unidade.",
-                                           Botao::cCRITICO);
-                        return true;
-                    }) {
-    connect(cmdTodas, &QPushButton::clicked, this, &FrmDemonstrativoGravarCopiaSeguranca::todas);
-    connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoGravarCopiaSeguranca::ok);
+    : FrmCopiasLista({"FrmDemonstrativoGravarCopiaSeguranca", QStringLiteral("Gravar Cópia de Segurança"), 5460,
+                      QStringLiteral("  Indicar a unidade e a pasta de destino      e selecionar os demonstrativos a "
+                                     "serem     copiados:"),
+                      3015, 735, QStringLiteral("&Unidade Destino:"), QStringLiteral("&Pasta Destino:"), 6060, 8145,
+                      2175, 1920, true, true, cAJUDA},
+                     ajuda, pai, "005040", [](const std::string& raiz) {
+                         // The copy never checks the drive type: the dialog refuses an optical
+                         // drive before any folder of it is shown.
+                         if (!F_Servicos().Drive()->driveCDROM(raiz)) return false;
+                         if (VUZ* v = VUZ::Atual())
+                             v->exibirTexto("Unidade de CDROM selecionada. Impossível gerar cópia de segurança nesta "
+                                            "unidade.",
+                                            Botao::cCRITICO);
+                         return true;
+                     }) {
+    conectarBotoes();
 }
-
-void FrmDemonstrativoGravarCopiaSeguranca::InicializarDiretorioDestino() { mSeletor->inicializarNaRaiz(); }
-
-void FrmDemonstrativoGravarCopiaSeguranca::selecaoAlterada() { cmdOk->setEnabled(!grdLista->selecionadas().empty()); }
-
-void FrmDemonstrativoGravarCopiaSeguranca::todas() { marcarTodas(grdLista, cmdOk); }
-
-void FrmDemonstrativoGravarCopiaSeguranca::ok() {
-    if (grdLista->selecionadas().empty()) return;
-    FrmDemonstrativoGravandoRestaurandoCopia* progresso = nullptr;
-    // The dialog stays as it was (list, folder, selection), ready for another Ok or Cancelar.
-    executarCopias(this, mAcao, mOperacao,
-                   S_FormLista::armazenaDemonstrativosSelecionadosSelecaoMultipla(grdLista->matriz(),
-                                                                                  grdLista->selecionadas()),
-                   progresso, [this](FrmDemonstrativoGravandoRestaurandoCopia* j) { Q_EMIT progressoExibido(j); });
-}
-
-// ==================================================================== restore
 
 FrmDemonstrativoRestaurarCopiaSeguranca::FrmDemonstrativoRestaurarCopiaSeguranca(S_Ajuda* ajuda, QWidget* pai)
-    : FrmPastaLista({"FrmDemonstrativoRestaurarCopiaSeguranca", QStringLiteral("Restaurar Cópia de Segurança"), 5475,
-                     QStringLiteral("  Indicar  a  unidade e  a  pasta  de origem     e  selecionar os demonstrativos "
-                                    "a  serem      restaurados:"),
-                     3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200, 3195,
-                     1950, true, true, cAJUDA},
-                    ajuda, pai) {
+    : FrmCopiasLista({"FrmDemonstrativoRestaurarCopiaSeguranca", QStringLiteral("Restaurar Cópia de Segurança"), 5475,
+                      QStringLiteral("  Indicar  a  unidade e  a  pasta  de origem     e  selecionar os demonstrativos "
+                                     "a  serem      restaurados:"),
+                      3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200, 3195,
+                      1950, true, true, cAJUDA},
+                     ajuda, pai) {
     cmdTodas->setEnabled(false);
-    connect(cmdTodas, &QPushButton::clicked, this, &FrmDemonstrativoRestaurarCopiaSeguranca::todas);
-    connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoRestaurarCopiaSeguranca::ok);
+    conectarBotoes();
 }
-
-void FrmDemonstrativoRestaurarCopiaSeguranca::InicializarDiretorioOrigem() { mSeletor->inicializarNaRaiz(); }
 
 void FrmDemonstrativoRestaurarCopiaSeguranca::pastaAlterada() {
     auto lista = mServicoDemonstrativo->obtemVisaoListaDemonstrativos(S_Demonstrativo::cTipoListaCopiaSeguranca,
@@ -273,25 +260,6 @@ void FrmDemonstrativoRestaurarCopiaSeguranca::pastaAlterada() {
     AtribuirLista(lista ? *lista : ColecaoDemonstrativosLista{});
     cmdTodas->setEnabled(grdLista->matriz().linhas() > 0);
     cmdOk->setEnabled(false);
-}
-
-void FrmDemonstrativoRestaurarCopiaSeguranca::selecaoAlterada() { cmdOk->setEnabled(!grdLista->selecionadas().empty()); }
-
-void FrmDemonstrativoRestaurarCopiaSeguranca::todas() { marcarTodas(grdLista, cmdOk); }
-
-void FrmDemonstrativoRestaurarCopiaSeguranca::ok() {
-    if (grdLista->selecionadas().empty() || mProgresso) return;
-    executarCopias(this, mAcao, mOperacao,
-                   S_FormLista::armazenaDemonstrativosSelecionadosSelecaoMultipla(grdLista->matriz(),
-                                                                                  grdLista->selecionadas()),
-                   mProgresso, [this](FrmDemonstrativoGravandoRestaurandoCopia* j) { Q_EMIT progressoExibido(j); });
-    // A stopped run closed the dialog too; otherwise it stays with its list and selection.
-    if (mFechado) done(QDialog::Accepted);
-}
-
-void FrmDemonstrativoRestaurarCopiaSeguranca::fechar() {
-    mFechado = true;
-    if (!mProgresso) done(QDialog::Accepted);
 }
 
 // ==================================================================== recovery

@@ -84,6 +84,8 @@ public:
     std::string caminho() const;
     // Shows a folder (tests point the dialog at theirs).
     void pasta(const std::string& caminho);
+    // Points the folder list at the root of the drive shown in the drive list.
+    void inicializarNaRaiz();
 
     QLabel* LblInformativo;
     QComboBox* DrvDrive;
@@ -122,24 +124,15 @@ protected:
     std::shared_ptr<S_Demonstrativo> mServicoDemonstrativo;
 };
 
-// Backup: every stored statement, the destination's drive and folder; an optical drive is refused.
-class FrmDemonstrativoGravarCopiaSeguranca : public FrmPastaLista, public IDialogoGravarCopia {
+// What backup and restore share: several rows selected (Todos selects all or none), Ok runs the
+// command's operation over them in the copies' progress window.
+class FrmCopiasLista : public FrmPastaLista {
     Q_OBJECT
 public:
-    static constexpr int cAJUDA = 26;
-    explicit FrmDemonstrativoGravarCopiaSeguranca(S_Ajuda* ajuda, QWidget* pai = nullptr);
-
-    void AtribuirLista(const ColecaoDemonstrativosLista& lista) override { FrmPastaLista::AtribuirLista(lista); }
-    void InicializarDiretorioDestino() override;
-    std::string caminhoDestino() const override { return caminho(); }
-    void Acao(IAcao* acao, IOperacaoCopias* operacao) override {
-        mAcao = acao;
-        mOperacao = operacao;
-    }
-    void exibirModal() override { exec(); }
     // Selects every row, or none when every row was selected (Todos).
     void todas();
-    // Runs the copies of the selected rows in the progress window (Ok).
+    // Runs the command over the selected rows in the progress window (Ok); the dialog stays as
+    // it was (list, folder, selection) unless the command closed it.
     void ok();
 
 Q_SIGNALS:
@@ -147,36 +140,14 @@ Q_SIGNALS:
     void progressoExibido(FrmDemonstrativoGravandoRestaurandoCopia* janela);
 
 protected:
-    void selecaoAlterada() override;
-
-private:
-    IAcao* mAcao = nullptr;
-    IOperacaoCopias* mOperacao = nullptr;
-};
-
-// Restore: the backup copies found under the folder shown, read again at every change of folder.
-class FrmDemonstrativoRestaurarCopiaSeguranca : public FrmPastaLista, public IDialogoRestaurarCopia {
-    Q_OBJECT
-public:
-    static constexpr int cAJUDA = 27;
-    explicit FrmDemonstrativoRestaurarCopiaSeguranca(S_Ajuda* ajuda, QWidget* pai = nullptr);
-
-    void InicializarDiretorioOrigem() override;
-    std::string caminhoOrigem() const override { return caminho(); }
-    void Acao(IAcao* acao, IOperacaoCopias* operacao) override {
+    using FrmPastaLista::FrmPastaLista;
+    void definirAcao(IAcao* acao, IOperacaoCopias* operacao) {
         mAcao = acao;
         mOperacao = operacao;
     }
-    void exibirModal() override { exec(); }
-    void fechar() override;
-    void todas();
-    void ok();
-
-Q_SIGNALS:
-    void progressoExibido(FrmDemonstrativoGravandoRestaurandoCopia* janela);
-
-protected:
-    void pastaAlterada() override;
+    // Closes the dialog, once the progress window has closed when it is shown.
+    void encerrar();
+    void conectarBotoes();
     void selecaoAlterada() override;
 
 private:
@@ -184,6 +155,37 @@ private:
     IOperacaoCopias* mOperacao = nullptr;
     FrmDemonstrativoGravandoRestaurandoCopia* mProgresso = nullptr;
     bool mFechado = false;
+};
+
+// Backup: every stored statement, the destination's drive and folder; an optical drive is refused.
+class FrmDemonstrativoGravarCopiaSeguranca : public FrmCopiasLista, public IDialogoGravarCopia {
+    Q_OBJECT
+public:
+    static constexpr int cAJUDA = 26;
+    explicit FrmDemonstrativoGravarCopiaSeguranca(S_Ajuda* ajuda, QWidget* pai = nullptr);
+
+    void AtribuirLista(const ColecaoDemonstrativosLista& lista) override { FrmPastaLista::AtribuirLista(lista); }
+    void InicializarDiretorioDestino() override { inicializarNaRaiz(); }
+    std::string caminhoDestino() const override { return caminho(); }
+    void Acao(IAcao* acao, IOperacaoCopias* operacao) override { definirAcao(acao, operacao); }
+    void exibirModal() override { exec(); }
+};
+
+// Restore: the backup copies found under the folder shown, read again at every change of folder.
+class FrmDemonstrativoRestaurarCopiaSeguranca : public FrmCopiasLista, public IDialogoRestaurarCopia {
+    Q_OBJECT
+public:
+    static constexpr int cAJUDA = 27;
+    explicit FrmDemonstrativoRestaurarCopiaSeguranca(S_Ajuda* ajuda, QWidget* pai = nullptr);
+
+    void InicializarDiretorioOrigem() override { inicializarNaRaiz(); }
+    std::string caminhoOrigem() const override { return caminho(); }
+    void Acao(IAcao* acao, IOperacaoCopias* operacao) override { definirAcao(acao, operacao); }
+    void exibirModal() override { exec(); }
+    void fechar() override { encerrar(); }
+
+protected:
+    void pastaAlterada() override;
 };
 
 // Registration-data recovery: the stored statements of the destination's CNPJ root in the
