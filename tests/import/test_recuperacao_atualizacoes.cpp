@@ -69,12 +69,15 @@ TEST_F(Recuperacao, PeloMenuCopiaOCadastroEODialogoFica) {
 
 TEST_F(Recuperacao, AposNovoDemonstrativoFechaODialogo) {
     dialogos->aoExibir = [&] {
-        t.caixa->respostas = {Botao::cSIM, Botao::cOK, Botao::cNAO};
+        // Yes to the products too.
+        t.caixa->respostas = {Botao::cSIM, Botao::cOK, Botao::cSIM};
         fechar = dialogos->recuperacao->executaOperacao(selecao(origem));
     };
     t.vuz->Menu().executa(M::cRECUPERAR_DADOS_CADASTRAIS_NOVO);
     EXPECT_EQ(dialogos->texto, A_RecuperarDadosCadDemons::textoNovo());
-    EXPECT_EQ(exibidas().at(0), texto("005312"));
+    EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("005312"), texto(std::string(cMSG_DADOS_RECUPERADOS)),
+                                                    texto(std::string(cMSG_RECUPERAR_PRODUTOS)),
+                                                    texto(std::string(cMSG_PRODUTOS_RECUPERADOS))}));
     EXPECT_TRUE(fechar);
     EXPECT_EQ(dialogos->fechamentos, 1);
     EXPECT_EQ(nomeAberto(), "Origem Comércio Ltda");
