@@ -199,8 +199,9 @@ TEST_F(Importacao, ImportarSobreOAbertoReabreONovo) {
     EXPECT_EQ(t.vuz->DemonstrativoAberto()->NomeEmpresarial(), "INDUSTRIA DE ACAO SAO JOAO LTDA");
 
     // Over an open statement of another establishment, whose file goes: none comes back.
-    const std::string outro = armazenarCompleto(chaveDemonstrativo("11222333000262"), "Filial Ltda");
+    t.vuz->fecharDemonstrativo();
     fs::remove(armazenado);
+    const std::string outro = armazenarCompleto(chaveDemonstrativo("11222333000262"), "Filial Ltda");
     t.vuz->abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(outro));
     exibidas();
     t.caixa->respostas = {Botao::cSIM, Botao::cNAO};
