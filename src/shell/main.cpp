@@ -16,6 +16,7 @@
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/ui/EntregaQt.h"
 #include "import/LigacaoImportacao.h"
+#include "import/ui/FrmUtilitarios.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
     registrarFichasProdutos();
+    registrarUtilitariosDesktop();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
