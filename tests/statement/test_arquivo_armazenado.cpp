@@ -294,6 +294,56 @@ TEST_F(ArquivoArmazenado, ValorQueNaoPodeSerGravadoRecusaAGravacaoEPreservaOArqu
     EXPECT_EQ(d->Perfil(), nullptr);
 }
 
+TEST_F(ArquivoArmazenado, ProdutoValidoDesdeMeioDoSemestreGravaOsMesesDaSuaVigencia) {
+    // July to December 2008; the product is valid from October, the period's fourth month.
+    auto chave = chaveSemestral();
+    chave.MesAno("200812");
+    chave.PeriodoInicial("20080701");
+    chave.PeriodoFinal("20081231");
+    auto d = criar(chave);
+    ASSERT_TRUE(d);
+    auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(d->ConteudoFicha("05A"));
+    ASSERT_NE(cadastro, nullptr);
+    auto produto = servicos.Produto()->obterProdutoPorCodigo(TabelaProduto::AUContribuinte, "100100501");
+    ASSERT_TRUE(produto);
+    const int primeiro = S_Produto::determinaMesInicialProduto(std::to_string(produto->InicioValidade()), "200807");
+    ASSERT_EQ(primeiro, 4);
+    ASSERT_TRUE(cadastro->InserirProduto(produto, primeiro, 6));
+    auto* calculo = dynamic_cast<E_FichaGenColsProduto*>(d->ConteudoFicha("10A"));
+    ASSERT_NE(calculo, nullptr);
+    ASSERT_EQ(calculo->ObjetoUnicoTela().Count(), 1);
+    auto& loja = *calculo->ObjetoUnicoTela().Item(1);
+    // The row keeps the product's months from October on: its first month is October.
+    bool ok = true;
+    loja.Carregando(true);
+    loja.Valores(1, 1, 1, "1234,56", ok);
+    loja.Valores(3, 2, 1, "7,125", ok);
+    loja.Carregando(false);
+    ASSERT_TRUE(d->salvar()) << ::testing::PrintToString(mensagens());
+
+    std::vector<std::string> registros;
+    for (const auto& l : linhas(bytes(*d)))
+        if (l.substr(0, 4) == "R10A") registros.push_back(l);
+    // October, November and December: none for the months before the product's validity,
+    // none past the period.
+    ASSERT_EQ(registros.size(), 3u);
+    EXPECT_EQ(registros[0].substr(4, 11), "100100501" "10");
+    EXPECT_EQ(registros[0].substr(15, 14), "00000000123456");
+    EXPECT_EQ(registros[1].substr(13, 2), "11");
+    EXPECT_EQ(registros[2].substr(13, 2), "12");
+    EXPECT_EQ(registros[2].substr(43, 12), "000000007125");
+
+    const std::string gravado = bytes(*d);
+    auto lido = servico->obtemDemonstrativo(d->nomeArquivo());
+    ASSERT_TRUE(lido) << ::testing::PrintToString(mensagens());
+    auto* lidoCalculo = dynamic_cast<E_FichaGenColsProduto*>(lido->ConteudoFicha("10A"));
+    ASSERT_NE(lidoCalculo, nullptr);
+    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(1, 1, 1), "1234,56");
+    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(3, 2, 1), "7,125");
+    ASSERT_TRUE(lido->salvar());
+    EXPECT_EQ(bytes(*lido), gravado);
+}
+
 class Vigencia : public ArquivoArmazenado {
 protected:
     // The shipped table with the first product's validity ended in December 2008.
