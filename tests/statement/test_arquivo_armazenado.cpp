@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "comum/DemonstrativoGrande.h"
 #include "core/S_Arquivo.h"
@@ -11,6 +12,8 @@
 #include "core/ValorVerificacao.h"
 #include "model/PerfisDistribuidos.h"
 #include "reference/S_CNPJ.h"
+#include "reference/S_Calendario.h"
+#include "reference/S_Produto.h"
 #include "statement/AmbienteDemonstrativo.h"
 #include "statement/LayoutsDemonstrativo.h"
 
@@ -107,6 +110,27 @@ TEST_F(ArquivoArmazenado, SemestralNumeraOsMesesDoCalendarioERetificadorGravaORe
     for (const auto& l : linhas(bytes(*d)))
         if (l.substr(0, 4) == "R06A" && l.substr(6, 2) == "01") meses.push_back(l.substr(4, 2));
     EXPECT_EQ(meses, (std::vector<std::string>{"07", "08", "09", "10", "11", "12"}));
+    // Six records per column of each line sheet, forty-eight per column of 14 and 24, in the
+    // order month, column (and block): the months of one column run in period order.
+    std::map<std::string, std::vector<std::string>> porTipo;
+    for (const auto& l : linhas(bytes(*d)))
+        if (l.size() == 508) porTipo[l.substr(0, 4)].push_back(l.substr(4, 6));
+    for (const auto& e : d->Perfil()->Fichas()) {
+        const std::string tipo = tipoRegistroFicha(e.valor->Numero());
+        const int colunas = e.valor->conteudo()->Colunas();
+        const auto familia = familiaRegistroPorFicha(e.valor->Numero());
+        if (familia == FamiliaRegistro::LinhaFicha) {
+            ASSERT_EQ(porTipo[tipo].size(), 6u * colunas) << tipo;
+            // month, column
+            EXPECT_EQ(porTipo[tipo].front().substr(0, 4), "0701") << tipo;
+            EXPECT_EQ(porTipo[tipo].back().substr(0, 4), "12" + S_Calendario::transformarMes(colunas)) << tipo;
+        } else if (familia == FamiliaRegistro::ControleCredito) {
+            ASSERT_EQ(porTipo[tipo].size(), 48u * colunas) << tipo;
+            // block, month, column
+            EXPECT_EQ(porTipo[tipo].front(), "010701") << tipo;
+            EXPECT_EQ(porTipo[tipo].back(), "0812" + S_Calendario::transformarMes(colunas)) << tipo;
+        }
+    }
 
     d->DadosIniciais()->NumeroReciboRetificador("1234567");
     ASSERT_TRUE(d->salvar());
