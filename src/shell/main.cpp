@@ -28,6 +28,7 @@
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "sheets/identification/ui/FichasIdentificacaoQt.h"
+#include "sheets/products/ui/FichasProdutosQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     registrarControladoresColunas();
     registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
+    registrarFichasProdutos();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 
