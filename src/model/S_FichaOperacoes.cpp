@@ -1,9 +1,12 @@
 // Operations of the sheet service: recording calculations and carried values, line states, the
 // listener wiring of a store and the search for cycles of operations.
 
+#include <algorithm>
 #include <charconv>
 #include <map>
+#include <string_view>
 #include <sstream>
+#include <unordered_map>
 
 #include "model/E_FichaGenericoColunas.h"
 #include "model/IFichasDemonstrativo.h"
@@ -13,13 +16,19 @@ namespace zezav {
 
 namespace {
 
-// True when the list (blank-separated line numbers) holds the entry itself.
-bool listaContem(const std::string& lista, const std::string& entrada) {
-    if (entrada.empty()) return false;
-    std::istringstream in(lista);
-    std::string item;
-    while (in >> item)
-        if (item == entrada) return true;
+// Separators of the line lists: the white space a stream read splits words on.
+constexpr bool separador(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// True when the list (blank-separated line numbers) holds the entry itself as one of its words.
+// Scanned in place: the states of every row of every month and column are looked up here, so
+// the search builds nothing.
+bool listaContem(std::string_view lista, std::string_view entrada) {
+    // No word of a list holds a separator.
+    if (entrada.empty() || std::any_of(entrada.begin(), entrada.end(), separador)) return false;
+    for (std::size_t p = lista.find(entrada); p != std::string_view::npos; p = lista.find(entrada, p + 1)) {
+        const std::size_t fim = p + entrada.size();
+        if ((p == 0 || separador(lista[p - 1])) && (fim == lista.size() || separador(lista[fim]))) return true;
+    }
     return false;
 }
 
@@ -81,6 +90,26 @@ std::string S_Ficha::PesquisarLinha(const std::string& linha, const std::string&
 
 std::string S_Ficha::PesquisarLinha(const std::string& linha, const ListasLinhas& l, const std::string& formato) {
     return PesquisarLinha(linha, l.LC, l.LNC, l.LCA, l.LCNA, l.LTA, l.LTNA, formato);
+}
+
+std::vector<std::string> S_Ficha::PesquisarLinhas(const std::vector<std::string>& linhas, const ListasLinhas& l,
+                                                  const std::string& formato) {
+    // Every entry of the lists with the state of the first list that holds it.
+    std::unordered_map<std::string, std::string> estados;
+    const std::pair<const std::string*, const char*> listas[] = {{&l.LC, "LC"},     {&l.LNC, "LNC"}, {&l.LCA, "LCA"},
+                                                                 {&l.LCNA, "LCNA"}, {&l.LTA, "LTA"}, {&l.LTNA, "LTNA"}};
+    for (const auto& [lista, estado] : listas) {
+        std::istringstream in(*lista);
+        for (std::string item; in >> item;) estados.emplace(item, estado);
+    }
+    std::vector<std::string> r;
+    r.reserve(linhas.size());
+    for (const auto& linha : linhas) {
+        const std::string entrada = formatarLinha(linha, formato);
+        auto it = entrada.empty() ? estados.end() : estados.find(entrada);
+        r.push_back(it == estados.end() ? "ERRO" : it->second);
+    }
+    return r;
 }
 
 void S_Ficha::ligarOperacao(E_FichaGenericoColunas& conteudo, int mes, int coluna,

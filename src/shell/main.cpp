@@ -15,6 +15,7 @@
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/ui/EntregaQt.h"
+#include "import/LigacaoImportacao.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
@@ -28,6 +29,7 @@
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "sheets/identification/ui/FichasIdentificacaoQt.h"
+#include "sheets/products/ui/FichasProdutosQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -35,12 +37,14 @@ using namespace zezav;
 int main(int argc, char* argv[]) {
     registrarCamadaVerificacao();
     registrarCamadaEntrega();
+    registrarCamadaImportacao();
     registrarImpressao();
     registrarCicloDesktop();
     registrarEntregaDesktop();
     registrarControladoresColunas();
     registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
+    registrarFichasProdutos();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 

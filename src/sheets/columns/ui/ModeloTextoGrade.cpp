@@ -28,9 +28,11 @@ QVariant ModeloTextoGrade::data(const QModelIndex& indice, int papel) const {
             // No tip outside the columns that give one: an empty text hides the view's own.
             return mFonte.comDica(coluna) ? QVariant(qt(mFonte.textoCelula(linha, coluna))) : QVariant(QString());
         case Qt::TextAlignmentRole:
-            if (coluna == 0) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-            if (coluna == 1) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            switch (mFonte.alinhamentoColuna(coluna)) {
+                case IFonteGrade::Alinhamento::Esquerda: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+                case IFonteGrade::Alinhamento::Centro: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+                default: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            }
         default: return {};
     }
 }
