@@ -49,7 +49,8 @@ TEST_F(CriarPendencia, LinhaMesProdutoEMensagem) {
         EXPECT_EQ(p->Mes() ? p->Mes()->NumeroMes() : 0, c.mesEsperado);
         EXPECT_EQ(p->Linha(), c.linhaEsperada);
         EXPECT_EQ(p->Coluna(), 2);
-        EXPECT_EQ(p->Ficha(), &ficha);
+        ASSERT_TRUE(p->Ficha());
+        EXPECT_EQ(p->Ficha()->Numero(), "06A");
         EXPECT_EQ(p->Produto(), nullptr);
         EXPECT_EQ(p->Tipo(), "ERRO");
         EXPECT_EQ(p->Numero(), 0);  // in no list yet
