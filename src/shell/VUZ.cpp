@@ -547,8 +547,9 @@ bool VUZ::validarImportacao(const std::string& arquivo, E_ListaPendenciasImporta
 }
 
 bool VUZ::importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
-                                std::unique_ptr<Demonstrativo>& objDemonstrativo) {
-    return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo);
+                                std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario) {
+    return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo,
+                                                         arquivoTemporario);
 }
 
 bool VUZ::existeAlgumDemonstrativoArmazenado() { return servicoDemonstrativo()->existeAlgumDemonstrativoArmazenado(); }

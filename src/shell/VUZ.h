@@ -224,8 +224,10 @@ public:
                                              std::shared_ptr<E_ListaPendencias>& objListaPendencias);
     bool validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
                            std::string& nomeArquivoCriado);
+    // The import hands back the statement and the temporary stored file it wrote, which the
+    // import command puts in place.
     bool importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
-                               std::unique_ptr<Demonstrativo>& objDemonstrativo);
+                               std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario);
     bool atualizarTabelasBase(const std::string& pathXMLUnico);
     bool atualizarAjuda(const std::string& caminhoAjuda, const std::string& nomeAjuda);
     bool verificarAjuda();

@@ -15,6 +15,7 @@
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/ui/EntregaQt.h"
+#include "import/LigacaoImportacao.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
@@ -36,6 +37,7 @@ using namespace zezav;
 int main(int argc, char* argv[]) {
     registrarCamadaVerificacao();
     registrarCamadaEntrega();
+    registrarCamadaImportacao();
     registrarImpressao();
     registrarCicloDesktop();
     registrarEntregaDesktop();
