@@ -19,11 +19,13 @@
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
 #include "servicos/F_Servicos.h"
+#include "sheets/columns/ui/ControladoresColunas.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
 #include "shell/VUZ.h"
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
+#include "sheets/identification/ui/FichasIdentificacaoQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -33,6 +35,8 @@ int main(int argc, char* argv[]) {
     registrarCamadaEntrega();
     registrarImpressao();
     registrarCicloDesktop();
+    registrarControladoresColunas();
+    registrarFichasIdentificacao();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 

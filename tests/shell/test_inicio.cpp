@@ -22,25 +22,15 @@
 #include "core/Texto.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
+#include "shell/HttpMudo.h"
 #include "shell/VerificacaoRSS.h"
 #include "shell/ui/Inicio.h"
 
 namespace fs = std::filesystem;
+using zezav::teste::HttpMudo;
 using zezav::teste::ProgramaTemporario;
 
 namespace {
-
-// A feed request that never answers: the check stays waiting, nothing reaches the network.
-struct HttpMudo : zezav::IHttp {
-    std::vector<std::string>* pedidos = nullptr;
-    void iniciar(const std::string& e) override {
-        if (pedidos) pedidos->push_back(e);
-    }
-    int estadoPronto() const override { return 1; }
-    int status() const override { return 0; }
-    std::string resposta() const override { return {}; }
-    void abortar() override {}
-};
 
 // Runs the program once with a program folder of its own, recording the trace.
 struct Execucao {

@@ -27,6 +27,7 @@
 #include "shell/Ambiente.h"
 #include "shell/Demonstrativos.h"
 #include "shell/F_Acao.h"
+#include "shell/HttpMudo.h"
 #include "shell/TesteShell.h"
 #include "shell/VUZ.h"
 #include "shell/VerificacaoRSS.h"
@@ -47,14 +48,6 @@ void capturar(QWidget& w, const std::string& nome) {
     fs::create_directories(cCAPTURAS);
     w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
 }
-
-struct HttpMudo : IHttp {
-    void iniciar(const std::string&) override {}
-    int estadoPronto() const override { return 1; }
-    int status() const override { return 0; }
-    std::string resposta() const override { return {}; }
-    void abortar() override {}
-};
 
 // The open command of the test: opens the statement of the file it is given, as the lifecycle
 // dialogs' open command will.

@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include "core/S_Form.h"
+#include "core/ui/CampoMascara.h"
 
 namespace zezav {
 
@@ -130,9 +131,12 @@ bool FiltroCampoIdentificacaoQt::eventFilter(QObject* objeto, QEvent* evento) {
     const int virtualKey = codigoVirtual(e);
     if (virtualKey >= 0 && S_Form::desabilitaTeclasDeAtalhoInvalidas(virtualKey, mascaraShift(e->modifiers())) == 0)
         return true;
+    // Delete edits without typing a character: no filter applies to it.
+    if (e->key() == Qt::Key_Delete) return false;
     const int tecla = codigoTecla(e);
     if (tecla < 0) return false;
-    auto* texto = qobject_cast<QLineEdit*>(mCampo);
+    // Escape empties a plain text box only; a masked field keeps its places.
+    auto* texto = qobject_cast<CampoMascara*>(mCampo) ? nullptr : qobject_cast<QLineEdit*>(mCampo);
     const DecisaoCampo d = S_Form::filtraPreenchimento_SimulaTABComEnter(tecla, mTipoCampo, texto != nullptr);
     if (d.limparTexto && texto) texto->clear();
     if (d.proximoCampo) focarProximo(mCampo);

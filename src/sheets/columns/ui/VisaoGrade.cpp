@@ -1,0 +1,182 @@
+#include "sheets/columns/ui/VisaoGrade.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "sheets/columns/IGradeInterativa.h"
+#include "sheets/columns/ui/DelegadoEdicaoGrade.h"
+#include "sheets/columns/ui/ModeloTextoGrade.h"
+
+namespace zezav {
+
+namespace {
+
+constexpr int cTWIPS_POR_PIXEL = 15;
+
+}  // namespace
+
+TeclaGrade teclaGrade(const QKeyEvent* e) {
+    namespace T = Tecla;
+    const Qt::KeyboardModifiers m = e->modifiers();
+    TeclaGrade t;
+    t.shift = (m & Qt::ShiftModifier ? T::cSHIFT : 0) | (m & Qt::ControlModifier ? T::cCTRL : 0) |
+              (m & Qt::AltModifier ? T::cALT : 0);
+    static const std::pair<int, int> tabela[] = {
+        {Qt::Key_Tab, T::cTAB},          {Qt::Key_Backtab, T::cTAB},       {Qt::Key_Return, T::cENTER},
+        {Qt::Key_Enter, T::cENTER},      {Qt::Key_Escape, T::cESC},        {Qt::Key_PageUp, T::cPAGE_UP},
+        {Qt::Key_PageDown, T::cPAGE_DOWN}, {Qt::Key_End, T::cEND},         {Qt::Key_Home, T::cHOME},
+        {Qt::Key_Left, T::cLEFT},        {Qt::Key_Up, T::cUP},             {Qt::Key_Right, T::cRIGHT},
+        {Qt::Key_Down, T::cDOWN},        {Qt::Key_Menu, T::cMENU},         {Qt::Key_F2, T::cF2},
+    };
+    for (const auto& [qtKey, codigo] : tabela)
+        if (e->key() == qtKey) {
+            t.codigo = codigo;
+            t.navegacao = true;
+            // Shift+Tab arrives as Backtab, with or without the shift flag.
+            if (qtKey == Qt::Key_Backtab) t.shift |= T::cSHIFT;
+            return t;
+        }
+    // Letters and digits keep their own codes; every other key is one the grids do not name.
+    const int k = e->key();
+    t.codigo = (k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z) ? k : T::cOUTRA;
+    return t;
+}
+
+VisaoGrade::VisaoGrade(IGradeInterativa& grade, QWidget* pai)
+    : QTableView(pai), mGrade(grade), mModelo(new ModeloTextoGrade(grade, this)), mDelegado(new DelegadoEdicaoGrade(grade, this)) {
+    setModel(mModelo);
+    setItemDelegate(mDelegado);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setMinimumHeight(2 * fontMetrics().height() + 8);
+    connect(mDelegado, &DelegadoEdicaoGrade::teclaTratada, this, &VisaoGrade::sincronizar);
+    // The user scrolls the rows freely; the grid hears of it before its next decision.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!mSincronizando) informarArea();
+    });
+}
+
+int VisaoGrade::larguraValor() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,99")) + 16;
+}
+
+void VisaoGrade::informarArea() {
+    const int altura = std::max(1, verticalHeader()->defaultSectionSize());
+    mGrade.areaVisivel(verticalScrollBar()->value() + 1, std::max(1, viewport()->height() / altura));
+}
+
+void VisaoGrade::aplicarLayout() {
+    const int colunas = mModelo->columnCount();
+    for (int c = 0; c < colunas; ++c) {
+        setColumnHidden(c, !mGrade.colunaVisivel(c));
+        if (c == 0) {
+            // The line texts take the room the value columns leave.
+            horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+            continue;
+        }
+        horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        if (c == 1) setColumnWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("=>>")) + 12);
+        else setColumnWidth(c, std::max(mGrade.larguraColunaTwips(c) / cTWIPS_POR_PIXEL, larguraValor()));
+    }
+}
+
+void VisaoGrade::sincronizar() {
+    if (mSincronizando) return;
+    mSincronizando = true;
+    if (mGrade.versaoLayout() != mVersaoLayout) {
+        mVersaoLayout = mGrade.versaoLayout();
+        aplicarLayout();
+    }
+    if (mGrade.versaoDados() != mVersaoDados) {
+        mVersaoDados = mGrade.versaoDados();
+        mModelo->atualizar();
+    }
+    QLineEdit* editor = mDelegado->editorAtual();
+    if (!mGrade.editando() && editor) {
+        mDelegado->editorFechado();
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    const QModelIndex atual =
+        mGrade.linhaAtual() != 0 ? mModelo->indiceArray(mGrade.linhaAtual(), mGrade.colunaAtual()) : QModelIndex();
+    if (atual.isValid() && currentIndex() != atual)
+        selectionModel()->setCurrentIndex(atual, QItemSelectionModel::ClearAndSelect);
+    if (verticalScrollBar()->value() != mGrade.primeiraLinhaVisivel() - 1)
+        verticalScrollBar()->setValue(mGrade.primeiraLinhaVisivel() - 1);
+    if (mGrade.editando()) {
+        if (!mDelegado->editorAtual() && atual.isValid()) edit(atual);
+        else mDelegado->aplicarEditor();
+        // A refused value keeps the editor: the typing goes on in it.
+        if (hasFocus() && mDelegado->editorAtual()) mDelegado->editorAtual()->setFocus(Qt::OtherFocusReason);
+    }
+    mSincronizando = false;
+    emit sincronizada();
+}
+
+void VisaoGrade::keyPressEvent(QKeyEvent* evento) {
+    const TeclaGrade t = teclaGrade(evento);
+    informarArea();
+    const bool tomada = mGrade.KeyDown(t.codigo, t.shift);
+    sincronizar();
+    if (tomada || t.navegacao) {
+        evento->accept();
+        return;
+    }
+    // A typed character opens the editor on an editable cell and goes into it.
+    QTableView::keyPressEvent(evento);
+    mDelegado->lerEditor();
+}
+
+void VisaoGrade::mousePressEvent(QMouseEvent* evento) {
+    setFocus(Qt::MouseFocusReason);
+    if (evento->button() == Qt::RightButton) {
+        mGrade.cliqueDireito();
+        sincronizar();
+        evento->accept();
+        return;
+    }
+    if (evento->button() != Qt::LeftButton) return;
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    if (!i.isValid()) return;
+    informarArea();
+    mGrade.cliqueCelula(ModeloTextoGrade::linhaArray(i), i.column());
+    sincronizar();
+}
+
+void VisaoGrade::mouseReleaseEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::RightButton) {
+        mGrade.cliqueDireito();
+        sincronizar();
+    }
+    evento->accept();
+}
+
+void VisaoGrade::mouseDoubleClickEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton) return;
+    if (indexAt(evento->position().toPoint()) != currentIndex()) return;
+    if (mGrade.iniciarEdicao()) sincronizar();
+}
+
+void VisaoGrade::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    informarArea();
+}
+
+}  // namespace zezav

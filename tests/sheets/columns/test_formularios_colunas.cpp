@@ -1,0 +1,379 @@
+// The line-and-column sheet windows in the running program (offscreen): opened by the sheet
+// dispatcher, typed into with the keyboard, refused values, the right button, the credit-type
+// list, closing mid-edit, the shell's commit before a command; and an image of every
+// configuration in capturas/.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "comum/ChavesDemonstrativo.h"
+#include "comum/ProgramaTemporario.h"
+#include "core/ICaixaMensagem.h"
+#include "core/IVisualizadorAjuda.h"
+#include "core/S_Mensagem.h"
+#include "model/E_FichaGenericoColunas.h"
+#include "servicos/F_Servicos.h"
+#include "sheets/columns/FichaColunas.h"
+#include "sheets/columns/GradeColunas.h"
+#include "sheets/columns/ui/ControladoresColunas.h"
+#include "sheets/columns/ui/DelegadoEdicaoGrade.h"
+#include "sheets/columns/ui/FrmGradeColunas.h"
+#include "sheets/columns/ui/ModeloTextoGrade.h"
+#include "sheets/columns/ui/VisaoGrade.h"
+#include "shell/Ambiente.h"
+#include "shell/HttpMudo.h"
+#include "shell/VUZ.h"
+#include "shell/VerificacaoRSS.h"
+#include "shell/ui/Inicio.h"
+#include "shell/ui/mdiVUZ.h"
+#include "statement/Demonstrativo.h"
+#include "statement/S_Demonstrativo.h"
+
+namespace fs = std::filesystem;
+using namespace zezav;
+using namespace zezav::teste;
+
+namespace {
+
+const fs::path cCAPTURAS = fs::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
+
+V_DemonstrativoChave chave(const std::string& regime, const std::string& importacao, bool semestral,
+                           const std::string& qualificacao = "1") {
+    return chaveClassificacao(qualificacao, "0", regime, importacao, semestral);
+}
+
+// The running program, a statement of the key open in it.
+struct ProgramaEmExecucao {
+    ProgramaTemporario pasta{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+
+    // Runs the body on the shown main window with the statement open; false when the program did
+    // not get that far.
+    bool executar(const V_DemonstrativoChave& c, const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
+        registrarControladoresColunas();
+        OpcoesInicio o;
+        o.pastaPrograma = pasta.pasta();
+        o.caixaMensagem = caixa;
+        o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
+        o.ambiente = std::make_shared<AmbienteRoteiro>();
+        o.criarHttp = [] { return std::unique_ptr<IHttp>(std::make_unique<HttpMudo>()); };
+        o.abrirEndereco = [](const std::string&) {};
+        bool executou = false;
+        o.aoExibirJanela = [&](QMainWindow& janela) {
+            auto& mdi = static_cast<mdiVUZ&>(janela);
+            mdi.showNormal();
+            mdi.resize(1280, 880);
+            VUZ& vuz = *VUZ::Atual();
+            vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->criar(c));
+            if (vuz.DemonstrativoAberto()) {
+                corpo(mdi, vuz);
+                executou = true;
+            }
+            if (mdi.isVisible()) mdi.close();
+        };
+        int argc = 1;
+        char nome[] = "zezav";
+        char* argv[] = {nome, nullptr};
+        executarPrograma(argc, argv, o);
+        return executou;
+    }
+    std::vector<std::string> mensagens() const {
+        std::vector<std::string> r;
+        for (const auto& e : caixa->exibidas) r.push_back(e.texto.substr(0, 15));
+        return r;
+    }
+};
+
+const std::string c000010 = "Valor inválido";
+
+// The window of the active sheet.
+FrmGradeColunas* formulario(VUZ& vuz) {
+    auto* c = dynamic_cast<ControladorGradeQt*>(vuz.ControladorAtivo());
+    return c ? c->formulario() : nullptr;
+}
+
+FrmGradeColunas& abrir(VUZ& vuz, const std::string& numero) {
+    vuz.abrirFicha(numero);
+    QApplication::processEvents();
+    FrmGradeColunas* f = formulario(vuz);
+    if (!f) throw std::logic_error("ficha não abriu: " + numero);
+    return *f;
+}
+
+// Keys go where the user's would: into the editor while one is open, else to the grid.
+QWidget* alvo(FrmGradeColunas& f) {
+    if (QLineEdit* e = f.visao().delegado().editorAtual()) return e;
+    return &f.visao();
+}
+void tecla(FrmGradeColunas& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(alvo(f), k, m);
+    QApplication::processEvents();
+}
+void digitar(FrmGradeColunas& f, const QString& texto) {
+    for (QChar c : texto) {
+        QTest::keyClick(alvo(f), c.toLatin1());
+        QApplication::processEvents();
+    }
+}
+// Puts the cursor on a line's cell with a click.
+void clicar(FrmGradeColunas& f, int numeroLinha, int coluna) {
+    VisaoGrade& v = f.visao();
+    const int linha = f.grade().linhaDoNumero(numeroLinha);
+    v.scrollTo(v.modelo().indiceArray(linha, coluna));
+    const QRect r = v.visualRect(v.modelo().indiceArray(linha, coluna));
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+}
+QString exibido(FrmGradeColunas& f, int numeroLinha, int coluna) {
+    const QModelIndex i = f.visao().modelo().indiceArray(f.grade().linhaDoNumero(numeroLinha), coluna);
+    return f.visao().modelo().data(i).toString();
+}
+E_FichaGenericoColunas& loja(VUZ& vuz, const std::string& numero) {
+    return dynamic_cast<E_FichaGenericoColunas&>(*vuz.DemonstrativoAberto()->ConteudoFicha(numero));
+}
+void capturar(FrmGradeColunas& f, const std::string& nome) {
+    fs::create_directories(cCAPTURAS);
+    QApplication::processEvents();
+    f.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
+}
+
+TEST(FormulariosColunas, CadaConfiguracaoAbreEGuardaSuaImagem) {
+    struct Caso {
+        const char* nome;
+        V_DemonstrativoChave chave;
+        const char* ficha;
+        int colunasVisiveis;  // value columns of the month shown
+        bool barra, lista;
+    } casos[] = {
+        {"grade_uma_coluna_15A_semestral", chave("3", "0", true), "15A", 1, true, false},
+        {"grade_uma_coluna_08B_mensal", chave("0", "0", false, "3"), "08B", 1, false, false},
+        {"grade_duas_colunas_15B_regime_total", chave("1", "1", true), "15B", 1, false, false},
+        {"grade_duas_colunas_15B_regime_parcial", chave("2", "1", false), "15B", 2, false, false},
+        {"grade_tres_colunas_06A_semestral", chave("2", "1", true), "06A", 3, false, false},
+        {"grade_tres_colunas_17B_mensal", chave("2", "1", false), "17B", 3, false, false},
+        {"grade_tipo_credito_14_semestral", chave("2", "1", true), "14", 1, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ProgramaEmExecucao p;
+        EXPECT_TRUE(p.executar(c.chave, [&](mdiVUZ& j, VUZ& vuz) {
+            FrmGradeColunas& f = abrir(vuz, c.ficha);
+            QAbstractItemModelTester testador(&f.visao().modelo(), QAbstractItemModelTester::FailureReportingMode::Warning);
+            // A maximised child window with the sheet's two-line title.
+            ASSERT_EQ(j.areaFichas()->subWindowList().size(), 1);
+            EXPECT_TRUE(j.areaFichas()->subWindowList()[0]->isMaximized());
+            const std::string& titulo = f.grade().dados().titulo;
+            EXPECT_EQ(f.titulo(0)->text().toStdString(), titulo.substr(0, titulo.find("\r\n")));
+            EXPECT_FALSE(f.titulo(1)->text().isEmpty());
+            EXPECT_EQ(f.visao().modelo().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Discriminação"));
+            int visiveis = 0;
+            for (int col = 2; col < f.grade().colunasGrade(); ++col) visiveis += f.visao().isColumnHidden(col) ? 0 : 1;
+            EXPECT_EQ(visiveis, c.colunasVisiveis);
+            EXPECT_EQ(f.barraMes() != nullptr, c.barra);
+            EXPECT_EQ(f.listaCredito() != nullptr, c.lista);
+            // The cursor stands on an editable cell, and the grid has the focus.
+            const QModelIndex atual = f.visao().currentIndex();
+            ASSERT_TRUE(atual.isValid());
+            EXPECT_TRUE(f.visao().modelo().flags(atual) & Qt::ItemIsEditable);
+            // Locked lines in blue.
+            bool azul = false;
+            for (int r = 0; r < f.visao().modelo().rowCount(); ++r)
+                for (int col = 2; col < f.grade().colunasGrade(); ++col)
+                    if (f.visao().modelo().data(f.visao().modelo().index(r, col), Qt::ForegroundRole).value<QBrush>().color() ==
+                        QColor(0, 0, 255))
+                        azul = true;
+            EXPECT_TRUE(azul);
+            capturar(f, c.nome);
+        }));
+        EXPECT_TRUE(p.caixa->exibidas.empty());
+    }
+}
+
+TEST(FormulariosColunas, DigitarTabGravaMostraMilharEAndaComOMes) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chave("2", "1", true), [&](mdiVUZ&, VUZ& vuz) {
+        FrmGradeColunas& f = abrir(vuz, "06A");
+        // Line 13, column C of month 1 is the column's last typed line: Tab goes on to month 2.
+        clicar(f, 32, 4);
+        ASSERT_EQ(f.grade().linhaAtual(), f.grade().linhaDoNumero(32));
+        digitar(f, QStringLiteral("1234567,8"));
+        ASSERT_NE(f.visao().delegado().editorAtual(), nullptr);
+        EXPECT_EQ(f.visao().delegado().editorAtual()->text(), QStringLiteral("1234567,8"));
+        tecla(f, Qt::Key_Tab);
+        EXPECT_EQ(loja(vuz, "06A").Valores(1, 3, 32), "1234567,80");
+        EXPECT_EQ(exibido(f, 32, 4), QStringLiteral("1.234.567,80"));
+        EXPECT_EQ(f.visao().delegado().editorAtual(), nullptr);
+        // The cursor stepped into month 2, which the grid now shows.
+        EXPECT_EQ(f.grade().mesExibido(), 1);
+        EXPECT_FALSE(f.visao().isColumnHidden(5));
+        EXPECT_TRUE(f.visao().isColumnHidden(4));
+        EXPECT_EQ(f.visao().currentIndex().column(), 5);
+        // Line 1 of month 2, column A: the PIS/Pasep value reaches its Cofins twin at once.
+        clicar(f, 1, 5);
+        digitar(f, QStringLiteral("500"));
+        tecla(f, Qt::Key_Return);
+        EXPECT_EQ(loja(vuz, "06A").Valores(2, 1, 14), "500,00");
+        EXPECT_EQ(exibido(f, 14, 5), QStringLiteral("500,00"));
+        EXPECT_EQ(loja(vuz, "16A").Valores(2, 1, 1), "500,00");
+        FrmGradeColunas& cofins = abrir(vuz, "16A");
+        cofins.grade().definirMes(1);
+        cofins.visao().sincronizar();
+        EXPECT_EQ(exibido(cofins, 1, 5), QStringLiteral("500,00"));
+        capturar(cofins, "grade_tres_colunas_16A_transportado");
+    }));
+    EXPECT_TRUE(p.caixa->exibidas.empty());
+}
+
+TEST(FormulariosColunas, RecusaMostraMensagemMantemEditorEGradeIgualALoja) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chave("2", "1", false), [&](mdiVUZ&, VUZ& vuz) {
+        FrmGradeColunas& f = abrir(vuz, "06A");
+        clicar(f, 1, 2);
+        digitar(f, QStringLiteral("999999999999,99"));
+        tecla(f, Qt::Key_Return);
+        ASSERT_TRUE(p.caixa->exibidas.empty());
+        clicar(f, 2, 2);
+        digitar(f, QStringLiteral("1"));
+        tecla(f, Qt::Key_Tab);
+        ASSERT_EQ(p.caixa->exibidas.size(), 1u);
+        EXPECT_EQ(p.caixa->exibidas[0].texto.substr(0, c000010.size()), c000010);
+        EXPECT_EQ(p.caixa->exibidas[0].estilo, 48);
+        // The editor stays on the cell with the value it had; every cell shows the store.
+        ASSERT_NE(f.visao().delegado().editorAtual(), nullptr);
+        EXPECT_EQ(f.visao().delegado().editorAtual()->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(f.grade().linhaAtual(), f.grade().linhaDoNumero(2));
+        EXPECT_EQ(loja(vuz, "06A").Valores(1, 1, 2), "0,00");
+        EXPECT_EQ(exibido(f, 14, 2), QStringLiteral("999.999.999.999,99"));
+        // Escape drops the edit.
+        tecla(f, Qt::Key_Escape);
+        EXPECT_EQ(f.visao().delegado().editorAtual(), nullptr);
+    }));
+}
+
+TEST(FormulariosColunas, BotaoDireitoCancelaAEdicaoSemMenu) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chave("2", "1", false), [&](mdiVUZ&, VUZ& vuz) {
+        FrmGradeColunas& f = abrir(vuz, "07B");
+        EXPECT_EQ(f.visao().contextMenuPolicy(), Qt::NoContextMenu);
+        clicar(f, 1, 2);
+        digitar(f, QStringLiteral("77"));
+        ASSERT_NE(f.visao().delegado().editorAtual(), nullptr);
+        const QRect r = f.visao().visualRect(f.visao().currentIndex());
+        QTest::mouseClick(f.visao().viewport(), Qt::RightButton, {}, r.center() + QPoint(0, r.height()));
+        QApplication::processEvents();
+        EXPECT_EQ(f.visao().delegado().editorAtual(), nullptr);
+        EXPECT_EQ(loja(vuz, "07B").Valores(1, 1, 1), "0,00");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }));
+}
+
+TEST(FormulariosColunas, ListaDeTiposDeCreditoLevaAoBloco) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chave("2", "1", false), [&](mdiVUZ&, VUZ& vuz) {
+        FrmGradeColunas& f = abrir(vuz, "24");
+        QComboBox* lista = f.listaCredito();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->count(), 8);
+        EXPECT_EQ(lista->currentIndex(), 0);
+        lista->setCurrentIndex(5);
+        emit lista->activated(5);
+        QApplication::processEvents();
+        const int primeira = f.grade().linhaDoNumero(601);
+        EXPECT_EQ(f.visao().verticalScrollBar()->value() + 1, f.grade().primeiraLinhaVisivel());
+        EXPECT_GE(f.grade().linhaAtual(), primeira);
+        EXPECT_LT(f.grade().linhaAtual(), primeira + 14);
+        // Tab stays inside the block.
+        for (int i = 0; i < 10; ++i) {
+            tecla(f, Qt::Key_Tab);
+            EXPECT_GE(f.grade().linhaAtual(), primeira);
+            EXPECT_LT(f.grade().linhaAtual(), primeira + 14);
+        }
+        capturar(f, "grade_tipo_credito_24_bloco_6");
+    }));
+}
+
+std::string bytes(const std::string& arquivo) { return lerBytes(arquivo); }
+
+TEST(FormulariosColunas, FecharNoMeioDaEdicao) {
+    // Two- and three-column sheets: closing stores the value being typed and saves the file.
+    // One-column and credit-type sheets: the value reaches the statement, but no file is written.
+    struct Caso {
+        V_DemonstrativoChave chave;
+        const char* ficha;
+        int linha, coluna;
+        bool grava;
+    } casos[] = {
+        {chave("2", "1", false), "07B", 1, 2, true},
+        {chave("2", "1", false), "15B", 18, 2, true},
+        {chave("3", "0", false), "15A", 10, 2, false},
+        {chave("2", "1", false), "14", 101, 2, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ficha);
+        ProgramaEmExecucao p;
+        std::string arquivo, antes;
+        int mes = 0, coluna = 0;
+        EXPECT_TRUE(p.executar(c.chave, [&](mdiVUZ&, VUZ& vuz) {
+            arquivo = vuz.DemonstrativoAberto()->nomeArquivo();
+            FrmGradeColunas& f = abrir(vuz, c.ficha);
+            antes = bytes(arquivo);
+            clicar(f, c.linha, c.coluna);
+            ASSERT_EQ(f.grade().linhaAtual(), f.grade().linhaDoNumero(c.linha));
+            mes = (c.coluna - 2) / f.grade().colunasPorMes() + 1;
+            coluna = (c.coluna - 2) % f.grade().colunasPorMes() + 1;
+            digitar(f, QStringLiteral("321"));
+            vuz.abrirFicha("01");
+            QApplication::processEvents();
+            EXPECT_EQ(loja(vuz, c.ficha).Valores(mes, coluna, c.linha), "321,00");
+            if (c.grava) {
+                EXPECT_NE(bytes(arquivo), antes);
+            } else {
+                EXPECT_EQ(bytes(arquivo), antes);
+            }
+            // Leaving the program saves in every case.
+        }));
+        EXPECT_TRUE(p.caixa->exibidas.empty());
+        F_Servicos().inicializarServicos();
+        auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(dynamic_cast<E_FichaGenericoColunas&>(*d->ConteudoFicha(c.ficha)).Valores(mes, coluna, c.linha), "321,00");
+        d.reset();
+        F_Servicos().finalizarServicos();
+    }
+}
+
+TEST(FormulariosColunas, ComandoConfirmaOValorDigitado) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chave("3", "0", false), [&](mdiVUZ&, VUZ& vuz) {
+        FrmGradeColunas& f = abrir(vuz, "25A");
+        clicar(f, 10, 2);
+        digitar(f, QStringLiteral("45,6"));
+        // The shell commits the field being edited before a command, and saves.
+        EXPECT_TRUE(vuz.saiDoCampoDoForm());
+        EXPECT_EQ(loja(vuz, "25A").Valores(1, 1, 10), "45,60");
+        EXPECT_EQ(f.visao().delegado().editorAtual(), nullptr);
+        EXPECT_EQ(exibido(f, 10, 2), QStringLiteral("45,60"));
+        // A refused value: its message, and the command is told.
+        loja(vuz, "25A").inserirOuvidorAlteracaoCelula(1, 1, 11, std::make_shared<E_OuvidorAlteracaoCelula>());
+        clicar(f, 11, 2);
+        digitar(f, QStringLiteral("1"));
+        EXPECT_FALSE(vuz.saiDoCampoDoForm());
+        EXPECT_FALSE(p.caixa->exibidas.empty());
+    }));
+}
+
+}  // namespace
