@@ -115,7 +115,7 @@ void QuadroCreditosMes::mostrarLinha(const std::vector<std::string>& linha) {
     // The amounts as stored: no total is worked out while a row is shown.
     const std::string_view campos[] = {cCAMPO_APURADO, cCAMPO_DIFERIDO_ANTERIORES, cCAMPO_DIFERIDO_MES, cCAMPO_TOTAL,
                                        cCAMPO_DESCONTADO};
-    for (std::size_t k = 0; k < 5; ++k) campo(campos[k]).valor = valorDaCelula(linha, 7 + k);
+    for (std::size_t k = 0; k < 5; ++k) alterarCampo(campos[k]).valor = valorDaCelula(linha, 7 + k);
 }
 
 void QuadroCreditosMes::aoEscolher(std::string_view nome) {
@@ -148,7 +148,7 @@ void QuadroCreditosMes::preencher() {
 }
 
 void QuadroCreditosMes::escreverCalculado(std::string_view nome, const Decimal& valor) {
-    campo(nome).valor = valor;
+    alterarCampo(nome).valor = valor;
     if (!ocupado()) calculaTotal(nome);
 }
 
@@ -160,12 +160,12 @@ void QuadroCreditosMes::calculaTotal(std::string_view origem) {
         mTotalRecusado = true;
         // The computed credit that made the total refused falls back to its last accepted value.
         if (origem == cCAMPO_APURADO && campo(cCAMPO_APURADO).valor != mApuradoAnterior) {
-            campo(cCAMPO_APURADO).valor = mApuradoAnterior;
+            alterarCampo(cCAMPO_APURADO).valor = mApuradoAnterior;
             calculaTotal({});
         }
         return;
     }
-    campo(cCAMPO_TOTAL).valor = *total;
+    alterarCampo(cCAMPO_TOTAL).valor = *total;
     mTotalRecusado = false;
     if (origem == cCAMPO_APURADO) mApuradoAnterior = campo(cCAMPO_APURADO).valor;
 }
@@ -222,10 +222,10 @@ std::vector<std::string> QuadroCreditosSucedidas::colunasRegistro(const E_Credit
 }
 
 void QuadroCreditosSucedidas::mostrarLinha(const std::vector<std::string>& linha) {
-    campo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
     mostrarCascata({}, texto(linha, 2), texto(linha, 3), texto(linha, 4), texto(linha, 5), texto(linha, 6));
-    campo(cCAMPO_APURADO).valor = valorDaCelula(linha, 8);
-    campo(cCAMPO_DESCONTADO).valor = valorDaCelula(linha, 9);
+    alterarCampo(cCAMPO_APURADO).valor = valorDaCelula(linha, 8);
+    alterarCampo(cCAMPO_DESCONTADO).valor = valorDaCelula(linha, 9);
 }
 
 void QuadroCreditosSucedidas::aoSair(std::string_view nome) {
@@ -252,7 +252,7 @@ QuadroRetidos::QuadroRetidos(IControladorLista& controlador, S_Receita& receitas
         campoValor("CofinsRetida", "Cofins Retida na Fonte", true),
     });
     mListasFixas = {std::string(campo::cReceita)};
-    auto& receita = campo(campo::cReceita);
+    auto& receita = alterarCampo(campo::cReceita);
     if (mReceitas)
         for (const auto& e : *mReceitas)
             receita.itens.push_back({e.valor->codigo() + " - " + e.valor->Descricao(), e.valor->valorCodigo()});
@@ -299,8 +299,8 @@ std::vector<std::string> QuadroRetidos::colunasRegistro(const E_Retido& r) const
 }
 
 void QuadroRetidos::mostrarLinha(const std::vector<std::string>& linha) {
-    campo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
-    auto& receita = campo(campo::cReceita);
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
+    auto& receita = alterarCampo(campo::cReceita);
     const long codigo = valorNumerico(texto(linha, 3));
     // A caption the table no longer has (the table was replaced) is found by its code, or shown
     // as it was stored.
@@ -308,9 +308,9 @@ void QuadroRetidos::mostrarLinha(const std::vector<std::string>& linha) {
         receita.itens.push_back({texto(linha, 2), codigo});
         receita.indice = static_cast<int>(receita.itens.size()) - 1;
     }
-    campo("BaseCalculo").valor = valorDaCelula(linha, 4);
-    campo("PisPasepRetido").valor = valorDaCelula(linha, 5);
-    campo("CofinsRetida").valor = valorDaCelula(linha, 6);
+    alterarCampo("BaseCalculo").valor = valorDaCelula(linha, 4);
+    alterarCampo("PisPasepRetido").valor = valorDaCelula(linha, 5);
+    alterarCampo("CofinsRetida").valor = valorDaCelula(linha, 6);
 }
 
 void QuadroRetidos::aoSair(std::string_view nome) {

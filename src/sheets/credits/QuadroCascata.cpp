@@ -44,51 +44,51 @@ CondicaoCampo QuadroCascata::periodoCompleto() {
 
 void QuadroCascata::preencherListasIniciais() {
     if (temCampo(campo::cRegime))
-        campo(campo::cRegime).itens = CascataCredito::regimes();
+        alterarCampo(campo::cRegime).itens = CascataCredito::regimes();
     else
-        campo(campo::cOrigem).itens = mCascata.origens({});
+        alterarCampo(campo::cOrigem).itens = mCascata.origens({});
 }
 
 void QuadroCascata::preencherTipos() {
-    auto& tipo = campo(campo::cTipo);
-    tipo.itens = mCascata.tipos(regime(), campo(campo::cOrigem).texto());
+    auto& tipo = alterarCampo(campo::cTipo);
+    tipo.itens = mCascata.tipos(regime(), alterarCampo(campo::cOrigem).texto());
     tipo.indice = -1;
 }
 
 void QuadroCascata::preencherAnos() {
-    auto& ano = campo(campo::cAno);
+    auto& ano = alterarCampo(campo::cAno);
     ano.itens = mCascata.anos(regime(), codigoTipo());
     ano.indice = -1;
-    campo(campo::cMes).esvaziar();
+    alterarCampo(campo::cMes).esvaziar();
 }
 
 void QuadroCascata::preencherMeses() {
-    auto& mes = campo(campo::cMes);
-    mes.itens = mCascata.meses(regime(), codigoTipo(), campo(campo::cAno).dado().value_or(0));
+    auto& mes = alterarCampo(campo::cMes);
+    mes.itens = mCascata.meses(regime(), codigoTipo(), alterarCampo(campo::cAno).dado().value_or(0));
     mes.indice = -1;
 }
 
 void QuadroCascata::aoEscolher(std::string_view nome) {
     if (nome == campo::cRegime) {
-        auto& origem = campo(campo::cOrigem);
+        auto& origem = alterarCampo(campo::cOrigem);
         origem.itens = mCascata.origens(regime());
         origem.indice = -1;
-        campo(campo::cTipo).esvaziar();
-        campo(campo::cAno).esvaziar();
-        campo(campo::cMes).esvaziar();
+        alterarCampo(campo::cTipo).esvaziar();
+        alterarCampo(campo::cAno).esvaziar();
+        alterarCampo(campo::cMes).esvaziar();
         if (cumulativo()) {
             // The cumulative regime has one type: its origin and caption are shown, locked.
             if (!origem.itens.empty()) origem.indice = 0;
             preencherTipos();
-            auto& tipo = campo(campo::cTipo);
+            auto& tipo = alterarCampo(campo::cTipo);
             tipo.escolherTexto(mCascata.tipoDoPeriodo(regime(), 0) ? mCascata.tipoDoPeriodo(regime(), 0)->Descricao()
                                                                     : std::string());
             preencherAnos();
         }
     } else if (nome == campo::cOrigem) {
         preencherTipos();
-        campo(campo::cAno).esvaziar();
-        campo(campo::cMes).esvaziar();
+        alterarCampo(campo::cAno).esvaziar();
+        alterarCampo(campo::cMes).esvaziar();
     } else if (nome == campo::cTipo) {
         preencherAnos();
     } else if (nome == campo::cAno) {
@@ -118,20 +118,20 @@ long numeroDoMes(std::string_view nome) {
 void QuadroCascata::mostrarCascata(std::string_view regimeLinha, std::string_view origem, std::string_view codigo,
                                    std::string_view tipo, std::string_view ano, std::string_view nomeDoMes) {
     if (temCampo(campo::cRegime)) {
-        auto& r = campo(campo::cRegime);
+        auto& r = alterarCampo(campo::cRegime);
         r.itens = CascataCredito::regimes();
         mostrarItem(r, regimeLinha, 0, false);
     }
-    auto& o = campo(campo::cOrigem);
+    auto& o = alterarCampo(campo::cOrigem);
     o.itens = mCascata.origens(regime());
     mostrarItem(o, origem, static_cast<long>(o.itens.size()) + 1, false);
-    auto& t = campo(campo::cTipo);
+    auto& t = alterarCampo(campo::cTipo);
     t.itens = mCascata.tipos(regime(), o.texto());
     mostrarItem(t, tipo, valorNumerico(codigo), false);
-    auto& a = campo(campo::cAno);
+    auto& a = alterarCampo(campo::cAno);
     a.itens = mCascata.anos(regime(), codigoTipo());
     if (!ano.empty()) mostrarItem(a, ano, valorNumerico(ano), true);
-    auto& m = campo(campo::cMes);
+    auto& m = alterarCampo(campo::cMes);
     m.itens = mCascata.meses(regime(), codigoTipo(), a.dado().value_or(0));
     if (!nomeDoMes.empty()) mostrarItem(m, nomeDoMes, numeroDoMes(nomeDoMes), true);
 }

@@ -109,7 +109,7 @@ const EstadoCampo& QuadroLista::campo(std::string_view nome) const {
     throw std::out_of_range("o formulário " + mTag + " não tem o campo " + std::string(nome));
 }
 
-EstadoCampo& QuadroLista::campo(std::string_view nome) {
+EstadoCampo& QuadroLista::alterarCampo(std::string_view nome) {
     return const_cast<EstadoCampo&>(static_cast<const QuadroLista&>(*this).campo(nome));
 }
 
@@ -280,7 +280,7 @@ void QuadroLista::aplicarRegra(const RegraCampo& regra) {
         mBotoes.okHabilitado = usavel && okPermitido();
         return;
     }
-    EstadoCampo& e = campo(regra.campo);
+    EstadoCampo& e = alterarCampo(regra.campo);
     e.habilitado = usavel;
     if (usavel || (mModo != "INCL" && !regra.limpaNaAlteracao) || (regra.mantem && regra.mantem(*this))) return;
     switch (definicao(regra.campo)->tipo) {
@@ -302,7 +302,7 @@ void QuadroLista::atualizaEstadoCampos() {
 }
 
 void QuadroLista::escolher(std::string_view nome, int indice) {
-    EstadoCampo& e = campo(nome);
+    EstadoCampo& e = alterarCampo(nome);
     if (!emEdicao() || !e.habilitado || indice == e.indice) return;
     if (indice < -1 || indice >= static_cast<int>(e.itens.size())) return;
     e.indice = indice;
@@ -312,7 +312,7 @@ void QuadroLista::escolher(std::string_view nome, int indice) {
 
 bool QuadroLista::editarValor(std::string_view nome, std::optional<Decimal> valor) {
     const DefinicaoCampo* d = definicao(nome);
-    EstadoCampo& e = campo(nome);
+    EstadoCampo& e = alterarCampo(nome);
     if (!d || d->tipo != TipoCampo::Valor || !e.habilitado || !emEdicao()) return false;
     if (valor && (*valor < d->minimo || *valor > d->maximo)) return false;
     if (e.valor == valor) return true;
@@ -322,7 +322,7 @@ bool QuadroLista::editarValor(std::string_view nome, std::optional<Decimal> valo
 }
 
 void QuadroLista::editarDigitos(std::string_view nome, std::string digitos) {
-    EstadoCampo& e = campo(nome);
+    EstadoCampo& e = alterarCampo(nome);
     if (!e.habilitado || !emEdicao()) return;
     e.digitos = std::move(digitos);
 }

@@ -168,7 +168,8 @@ protected:
     void definirRegrasEstado(std::vector<RegraCampo> regras, std::vector<std::string> ordemFoco);
     void definirRegrasEntrada(const ConjuntoRegras* regras) { mRegrasEntrada = regras; }
 
-    EstadoCampo& campo(std::string_view nome);
+    // A field to change (the form's own changes).
+    EstadoCampo& alterarCampo(std::string_view nome);
     IControladorLista& controlador() const { return mControlador; }
     const std::vector<std::vector<std::string>>& matriz() const { return mMatriz; }
     // Asks for the focus on a field.

@@ -103,8 +103,8 @@ std::vector<std::string> QuadroOitoColunas::colunasRegistro(const E_Credito& c) 
 void QuadroOitoColunas::mostrarLinha(const std::vector<std::string>& linha) {
     mostrarCascata(texto(linha, 1), texto(linha, 2), texto(linha, 3), texto(linha, 4), texto(linha, 5),
                    texto(linha, 6));
-    campo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 8));
-    campo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 9));
+    alterarCampo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 8));
+    alterarCampo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 9));
 }
 
 // ================================================================ 27A / 29A
@@ -126,7 +126,7 @@ QuadroOnzeColunas::QuadroOnzeColunas(IControladorLista& controlador, S_Credito& 
     });
     mListasFixas = {std::string(campo::cRegime), std::string(campo::cEvento)};
     if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
-        for (const auto& e : *eventos) campo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
+        for (const auto& e : *eventos) alterarCampo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
     definirColunas({
         {"Ordem", true, 1429},
         {"CNPJ da Sucedida", true, 2858},
@@ -171,14 +171,14 @@ std::vector<std::string> QuadroOnzeColunas::colunasRegistro(const E_Credito& c) 
 }
 
 void QuadroOnzeColunas::mostrarLinha(const std::vector<std::string>& linha) {
-    campo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
-    auto& evento = campo(campo::cEvento);
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
+    auto& evento = alterarCampo(campo::cEvento);
     if (!evento.escolherTexto(texto(linha, 3)) && !texto(linha, 2).empty()) evento.escolherDado(valorNumerico(texto(linha, 2)));
-    campo(campo::cData).digitos = soDigitos(texto(linha, 4));
+    alterarCampo(campo::cData).digitos = soDigitos(texto(linha, 4));
     mostrarCascata(texto(linha, 5), texto(linha, 6), texto(linha, 7), texto(linha, 8), texto(linha, 9),
                    texto(linha, 10));
-    campo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 12));
-    campo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 13));
+    alterarCampo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 12));
+    alterarCampo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 13));
 }
 
 void QuadroOnzeColunas::aoSair(std::string_view nome) {
