@@ -186,10 +186,11 @@ TEST_F(QuadroSaldos, SaldosAte2005) {
     ASSERT_EQ(q.modo(), "");
     EXPECT_EQ(creditos("27B").CreditosSelecionados()->Item(1)->ContribuicaoDiferida(), "10,00");
     EXPECT_EQ(creditos("27B").CreditosSelecionados()->Item(1)->CreditoDiferidoMes(), "0,00");
-    // A stored balance of a later year is shown as stored and keeps its period when altered.
+    // A stored balance of a year the lists do not offer is shown as stored and keeps its period
+    // when altered.
     auto tarde = std::make_shared<E_Credito>();
     tarde->CodTipoCredito("1");
-    tarde->Ano("2007");
+    tarde->Ano("2001");
     tarde->Mes("03");
     tarde->RegimeApuracao("Não-Cumulativo");
     tarde->OrigemCredito(cINTERNO);
@@ -197,14 +198,14 @@ TEST_F(QuadroSaldos, SaldosAte2005) {
     tarde->ContribuicaoDiferida("5,00");
     arquivar("27B", tarde);
     q.CarregarConteudo();
-    q.mudarLinha(2);
-    EXPECT_EQ(q.campo(campo::cAno).texto(), "2007");
+    q.mudarLinha(1);
+    EXPECT_EQ(q.campo(campo::cAno).texto(), "2001");
     EXPECT_EQ(q.campo(campo::cMes).texto(), "Março");
     q.alterar();
     q.editarValor("ContribuicaoDiferida", dec("6"));
     q.ok();
-    const E_Credito& c = *creditos("27B").CreditosSelecionados()->Item(2);
-    EXPECT_EQ(c.Ano(), "2007");
+    const E_Credito& c = *creditos("27B").CreditosSelecionados()->Item(1);
+    EXPECT_EQ(c.Ano(), "2001");
     EXPECT_EQ(c.Mes(), "03");
     EXPECT_EQ(c.ContribuicaoDiferida(), "6,00");
 }
@@ -271,6 +272,8 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     q.editarValor("ContribuicaoDiferida", dec("1"));
     q.ok();
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("270080")});
+    // The refusing controller goes before the sheet is closed: the sheet is closed first.
+    shell.vuz->abrirFicha("01");
 }
 
 }  // namespace
