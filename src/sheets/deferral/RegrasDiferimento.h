@@ -11,9 +11,9 @@
 namespace zezav {
 
 // "11"/"21" (contributions and credits added back) and "27B"/"29B" (balances at 31 December).
-const ConjuntoRegras& regrasDiferimento();
+const ConjuntoRegras& regrasEntradaDiferimento();
 // "27A"/"29A" (deferred balances of succeeded companies).
-const ConjuntoRegras& regrasSucedidasDiferidas();
+const ConjuntoRegras& regrasEntradaSucedidasDiferidas();
 
 // The amount fields of the contribution and of the credit on a sheet of these forms: the
 // amounts added back on "11"/"21", the deferred ones elsewhere.
