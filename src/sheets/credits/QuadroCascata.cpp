@@ -10,15 +10,15 @@ const Decimal cMAXIMO = *Decimal::ler("999999999999,99");
 }  // namespace
 
 DefinicaoCampo campoLista(std::string_view nome, std::string rotulo) {
-    return {std::string(nome), TipoCampo::Lista, std::move(rotulo), {}, {}};
+    return {std::string(nome), TipoCampoLista::Lista, std::move(rotulo), {}, {}};
 }
 
 DefinicaoCampo campoValor(std::string_view nome, std::string rotulo, bool negativo) {
-    return {std::string(nome), TipoCampo::Valor, std::move(rotulo), negativo ? -cMAXIMO : Decimal{}, cMAXIMO};
+    return {std::string(nome), TipoCampoLista::Valor, std::move(rotulo), negativo ? -cMAXIMO : Decimal{}, cMAXIMO};
 }
 
 DefinicaoCampo campoMascara(std::string_view nome, std::string rotulo) {
-    return {std::string(nome), nome == campo::cData ? TipoCampo::Data : TipoCampo::CNPJ, std::move(rotulo), {}, {}};
+    return {std::string(nome), nome == campo::cData ? TipoCampoLista::Data : TipoCampoLista::CNPJ, std::move(rotulo), {}, {}};
 }
 
 QuadroCascata::QuadroCascata(IControladorLista& controlador, std::string tag, S_Credito& creditos)

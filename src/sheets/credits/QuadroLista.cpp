@@ -161,7 +161,7 @@ CamposEntrada QuadroLista::camposEntrada() const {
     if (temCampo(campo::cCNPJ)) c.cnpj = campo(campo::cCNPJ).digitos;
     if (temCampo(campo::cData)) c.data = campo(campo::cData).digitos;
     for (std::size_t i = 0; i < mDefinicoes.size(); ++i)
-        if (mDefinicoes[i].tipo == TipoCampo::Valor) c.valores[mDefinicoes[i].nome] = mEstados[i].valor;
+        if (mDefinicoes[i].tipo == TipoCampoLista::Valor) c.valores[mDefinicoes[i].nome] = mEstados[i].valor;
     c.linhas = mMatriz;
     return c;
 }
@@ -262,15 +262,15 @@ void QuadroLista::limpaCampos() {
     for (std::size_t i = 0; i < mDefinicoes.size(); ++i) {
         auto& e = mEstados[i];
         switch (mDefinicoes[i].tipo) {
-            case TipoCampo::Lista:
+            case TipoCampoLista::Lista:
                 if (std::find(mListasFixas.begin(), mListasFixas.end(), mDefinicoes[i].nome) != mListasFixas.end())
                     e.indice = -1;
                 else
                     e.esvaziar();
                 break;
-            case TipoCampo::Valor: e.valor = Decimal{}; break;
-            case TipoCampo::CNPJ:
-            case TipoCampo::Data: e.digitos.clear(); break;
+            case TipoCampoLista::Valor: e.valor = Decimal{}; break;
+            case TipoCampoLista::CNPJ:
+            case TipoCampoLista::Data: e.digitos.clear(); break;
         }
     }
     mBotoes.alterarHabilitado = mBotoes.excluirHabilitado = false;
@@ -293,10 +293,10 @@ void QuadroLista::aplicarRegra(const RegraCampo& regra) {
     e.habilitado = usavel;
     if (usavel || (mModo != "INCL" && !regra.limpaNaAlteracao) || (regra.mantem && regra.mantem(*this))) return;
     switch (definicao(regra.campo)->tipo) {
-        case TipoCampo::Lista: e.esvaziar(); break;
-        case TipoCampo::Valor: e.valor = Decimal{}; break;
-        case TipoCampo::CNPJ:
-        case TipoCampo::Data: break;
+        case TipoCampoLista::Lista: e.esvaziar(); break;
+        case TipoCampoLista::Valor: e.valor = Decimal{}; break;
+        case TipoCampoLista::CNPJ:
+        case TipoCampoLista::Data: break;
     }
 }
 
@@ -322,7 +322,7 @@ void QuadroLista::escolher(std::string_view nome, int indice) {
 bool QuadroLista::editarValor(std::string_view nome, std::optional<Decimal> valor) {
     const DefinicaoCampo* d = definicao(nome);
     EstadoCampo& e = alterarCampo(nome);
-    if (!d || d->tipo != TipoCampo::Valor || !e.habilitado || !emEdicao()) return false;
+    if (!d || d->tipo != TipoCampoLista::Valor || !e.habilitado || !emEdicao()) return false;
     if (valor && (*valor < d->minimo || *valor > d->maximo)) return false;
     if (e.valor == valor) return true;
     e.valor = valor;
