@@ -13,6 +13,7 @@
 #include "model/E_FichaCredito.h"
 #include "model/E_FichaGenericoColunas.h"
 #include "model/E_FichaRetido.h"
+#include "model/S_Ficha.h"
 #include "reference/S_Credito.h"
 #include "sheets/credits/ProgramaListas.h"
 
@@ -141,6 +142,13 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
     ProgramaListas p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ&, VUZ& vuz) {
         FrmLista& f = abrirLista(vuz, "30");
+        // F1 opens the sheet's help topic.
+        f.botao("Incluir")->setFocus();
+        QTest::keyClick(f.botao("Incluir"), Qt::Key_F1);
+        ASSERT_FALSE(p.ajuda->aberturas.empty());
+        EXPECT_EQ(p.ajuda->aberturas.back().contexto,
+                  F_Servicos().Ficha()->obterHelpContextIDPorFicha("30"));
+        EXPECT_GT(p.ajuda->aberturas.back().contexto, 0);
         clicar(f, "Incluir");
         EXPECT_EQ(QApplication::focusWidget(), f.controle("CNPJ"));
         digitarMascara(f, "CNPJ", QStringLiteral("33000167000101"));
