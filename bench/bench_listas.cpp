@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 #include "comum/DemonstrativoGrande.h"
@@ -160,20 +161,19 @@ void BM_TestarRetidoNu(benchmark::State& state) {
 }
 BENCHMARK(BM_TestarRetidoNu)->Unit(benchmark::kMicrosecond);
 
-void BM_OkInclusao13A(benchmark::State& state) {
+// The OK cycle timed alone: the fields are filled (preencher) and the stored record taken out
+// again (remover) outside the timing.
+void cicloOk(benchmark::State& state, std::uint8_t tipo, const std::string& numero,
+             const std::function<void(QuadroLista&)>& preencher,
+             const std::function<void(const std::string& ordem)>& remover) {
     auto& c = caso();
     QuadroLista* q = nullptr;
-    auto controlador = c.abrir(12, "13A", q);
+    auto controlador = c.abrir(tipo, numero, q);
     if (!controlador) return state.SkipWithError("ficha não abriu");
-    auto& conteudo = dynamic_cast<E_FichaCredito&>(*c.demonstrativo->ConteudoFicha("13A"));
     for (auto _ : state) {
         state.PauseTiming();
         q->incluir();
-        escolherTexto(*q, campo::cOrigem, "Aquisição no Mercado Interno");
-        escolherTexto(*q, campo::cTipo, "Vinculado à Receita de Exportação");
-        escolherTexto(*q, campo::cAno, "2005");
-        escolherTexto(*q, campo::cMes, "Março");
-        q->editarValor("CreditoDescontado", *Decimal::ler("1"));
+        preencher(*q);
         state.ResumeTiming();
         q->ok();
         state.PauseTiming();
@@ -181,10 +181,24 @@ void BM_OkInclusao13A(benchmark::State& state) {
             state.SkipWithError(("inclusão recusada: " + c.ultimaMensagem()).c_str());
             break;
         }
-        conteudo.RemoverCredito("13A", q->ordemAtual(), false);
+        remover(q->ordemAtual());
         q->CarregarConteudo();
         state.ResumeTiming();
     }
+}
+
+void BM_OkInclusao13A(benchmark::State& state) {
+    auto& conteudo = dynamic_cast<E_FichaCredito&>(*caso().demonstrativo->ConteudoFicha("13A"));
+    cicloOk(
+        state, 12, "13A",
+        [](QuadroLista& q) {
+            escolherTexto(q, campo::cOrigem, "Aquisição no Mercado Interno");
+            escolherTexto(q, campo::cTipo, "Vinculado à Receita de Exportação");
+            escolherTexto(q, campo::cAno, "2005");
+            escolherTexto(q, campo::cMes, "Março");
+            q.editarValor("CreditoDescontado", *Decimal::ler("1"));
+        },
+        [&](const std::string& ordem) { conteudo.RemoverCredito("13A", ordem, false); });
     state.counters["creditos"] = conteudo.CreditosSelecionados()->Count();
 }
 BENCHMARK(BM_OkInclusao13A)->Unit(benchmark::kMicrosecond);
@@ -210,30 +224,17 @@ void BM_Exclusao13A(benchmark::State& state) {
 BENCHMARK(BM_Exclusao13A)->Unit(benchmark::kMicrosecond);
 
 void BM_OkInclusao30(benchmark::State& state) {
-    auto& c = caso();
-    QuadroLista* q = nullptr;
-    auto controlador = c.abrir(20, "30", q);
-    if (!controlador) return state.SkipWithError("ficha não abriu");
-    auto& conteudo = dynamic_cast<E_FichaRetido&>(*c.demonstrativo->ConteudoFicha("30"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        q->incluir();
-        q->editarDigitos(campo::cCNPJ, "33000167000101");
-        q->sair(campo::cCNPJ);
-        q->escolher(campo::cReceita, 0);
-        q->editarValor("BaseCalculo", *Decimal::ler("100"));
-        q->editarValor("CofinsRetida", *Decimal::ler("3"));
-        state.ResumeTiming();
-        q->ok();
-        state.PauseTiming();
-        if (q->emEdicao()) {
-            state.SkipWithError(("inclusão recusada: " + c.ultimaMensagem()).c_str());
-            break;
-        }
-        conteudo.RemoverRetido("30", q->ordemAtual(), false);
-        q->CarregarConteudo();
-        state.ResumeTiming();
-    }
+    auto& conteudo = dynamic_cast<E_FichaRetido&>(*caso().demonstrativo->ConteudoFicha("30"));
+    cicloOk(
+        state, 20, "30",
+        [](QuadroLista& q) {
+            q.editarDigitos(campo::cCNPJ, "33000167000101");
+            q.sair(campo::cCNPJ);
+            q.escolher(campo::cReceita, 0);
+            q.editarValor("BaseCalculo", *Decimal::ler("100"));
+            q.editarValor("CofinsRetida", *Decimal::ler("3"));
+        },
+        [&](const std::string& ordem) { conteudo.RemoverRetido("30", ordem, false); });
     state.counters["retidos"] = conteudo.RetidosSelecionados()->Count();
 }
 BENCHMARK(BM_OkInclusao30)->Unit(benchmark::kMicrosecond);

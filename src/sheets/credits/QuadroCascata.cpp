@@ -115,13 +115,36 @@ long numeroDoMes(std::string_view nome) {
 }
 }  // namespace
 
-void QuadroCascata::mostrarCascata(std::string_view regimeLinha, std::string_view origem, std::string_view codigo,
-                                   std::string_view tipo, std::string_view ano, std::string_view nomeDoMes) {
+std::vector<ColunaGrade> QuadroCascata::colunasCascata(const ColunasCascata& c) const {
+    std::vector<ColunaGrade> r;
+    if (temCampo(campo::cRegime)) r.push_back({"Regime de Apuração da Contribuição", true, c.regime});
+    r.push_back({"Origem do Crédito", true, c.origem});
+    r.push_back({c.codigo, false});
+    r.push_back({"Tipo de Crédito", true, c.tipo});
+    r.push_back({"Ano", false});
+    r.push_back({"Mês", false});
+    r.push_back({c.periodo, true, c.periodoLargura});
+    return r;
+}
+
+std::vector<std::string> QuadroCascata::textosCascata(const E_Credito& c) const {
+    std::vector<std::string> r;
+    if (temCampo(campo::cRegime)) r.push_back(c.RegimeApuracao());
+    for (const std::string& t : {c.OrigemCredito(), c.CodTipoCredito(), c.TipoCredito(), c.Ano(),
+                                 nomeMes(valorNumerico(c.Mes())), textoPeriodo(c.Ano(), c.Mes())})
+        r.push_back(t);
+    return r;
+}
+
+void QuadroCascata::mostrarCascata(const std::vector<std::string>& linha, std::size_t desde) {
+    std::size_t k = desde;
     if (temCampo(campo::cRegime)) {
         auto& r = alterarCampo(campo::cRegime);
         r.itens = CascataCredito::regimes();
-        mostrarItem(r, regimeLinha, 0, false);
+        mostrarItem(r, textoDaLinha(linha, k++), 0, false);
     }
+    const std::string &origem = textoDaLinha(linha, k), &codigo = textoDaLinha(linha, k + 1), &tipo = textoDaLinha(linha, k + 2),
+                      &ano = textoDaLinha(linha, k + 3), &nomeDoMes = textoDaLinha(linha, k + 4);
     auto& o = alterarCampo(campo::cOrigem);
     o.itens = mCascata.origens(regime());
     mostrarItem(o, origem, static_cast<long>(o.itens.size()) + 1, false);

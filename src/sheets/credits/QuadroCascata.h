@@ -10,14 +10,23 @@
 // the table no longer has) is shown as an item of its own, so the record keeps it on Alterar.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reference/S_Credito.h"
 #include "sheets/credits/CascataCredito.h"
 #include "sheets/credits/QuadroRegistros.h"
 
 namespace zezav {
+
+// The captions and widths (twips) of the cascade's block of grid columns.
+struct ColunasCascata {
+    std::string codigo = "CodTipoCredito";
+    std::string periodo;
+    int regime = 0, origem = 0, tipo = 0, periodoLargura = 0;
+};
 
 class QuadroCascata : public QuadroRegistros<E_Credito> {
 public:
@@ -29,9 +38,14 @@ protected:
     // The first lists of the cascade (regimes, or the origins) at load.
     void preencherListasIniciais();
     void aoEscolher(std::string_view nome) override;
-    // Shows the cascade part of a grid row.
-    void mostrarCascata(std::string_view regime, std::string_view origem, std::string_view codigoTipo,
-                        std::string_view tipo, std::string_view ano, std::string_view nomeDoMes);
+    // The cascade's block of grid columns: (the regime,) the origin, the type's code (hidden),
+    // its caption, the year and the month's name (hidden) and the period "AAAA/Mês".
+    std::vector<ColunaGrade> colunasCascata(const ColunasCascata& c) const;
+    // The block's texts of a record.
+    std::vector<std::string> textosCascata(const E_Credito& c) const;
+    // Shows the block of a grid row that starts at column `desde`.
+    void mostrarCascata(const std::vector<std::string>& linha, std::size_t desde);
+
     std::shared_ptr<E_Credito> montaRegistro(const CamposEntrada& entrada) const override;
     // The cascade's lists and the cumulative regime's choices.
     bool cumulativo() const;

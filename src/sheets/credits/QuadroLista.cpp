@@ -126,6 +126,17 @@ const std::string& QuadroLista::celula(int linha, int coluna) const {
     return l[static_cast<std::size_t>(coluna)];
 }
 
+const std::string& QuadroLista::textoDaLinha(const std::vector<std::string>& linha, std::size_t coluna) {
+    static const std::string vazio;
+    return coluna < linha.size() ? linha[coluna] : vazio;
+}
+
+std::optional<Decimal> QuadroLista::valorDaLinha(const std::vector<std::string>& linha, std::size_t coluna) {
+    const std::string& t = textoDaLinha(linha, coluna);
+    if (t.find_first_not_of(' ') == std::string::npos) return Decimal{};
+    return Decimal::ler(t);
+}
+
 std::string QuadroLista::tituloColuna(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() ? mColunas[static_cast<std::size_t>(coluna)].titulo : std::string();
 }
@@ -196,14 +207,7 @@ void QuadroLista::relatarErro(const std::string& rotulo, const std::exception* e
 void QuadroLista::CarregarConteudo() {
     // Orders as the stored file or an import left them may repeat or skip: the rows are found
     // by order, so the list is numbered 1..n before it is shown.
-    if (quantidadeRegistros() > 0) {
-        renumerar();
-        carregaGrade(1);
-    } else {
-        mMatriz.clear();
-        mLinhaAtual = 0;
-    }
-    mGradeHabilitada = quantidadeRegistros() > 0;
+    recarregar();
 }
 
 void QuadroLista::carregaGrade(int linha) {
@@ -413,7 +417,7 @@ void QuadroLista::recuperar(const std::string& rotulo, const std::exception* err
         mModo.clear();
         restauraBotoes();
         desabilitaCampos();
-        aposExclusao();
+        recarregar();
     });
     if (mJanelaTravada) protegido(mTag + " - recuperar", [&] { travarJanela(false); });
     mModo.clear();
@@ -433,7 +437,7 @@ void QuadroLista::cancelar() {
     carregaInformacoes(mLinhaAtual);
 }
 
-void QuadroLista::aposExclusao() {
+void QuadroLista::recarregar() {
     if (quantidadeRegistros() > 0) {
         renumerar();
         carregaGrade(1);
@@ -453,10 +457,10 @@ void QuadroLista::excluir() {
         if (mensagem("001460", Botao::cSIM_NAO | Botao::cPERGUNTA) == Botao::cNAO) return;
         depurar(mTag + " - Excluindo -" + mStrOrdem);
         if (!mStrOrdem.empty() && !remover(mStrOrdem)) mensagem("000010", Botao::cEXCLAMACAO);
-        aposExclusao();
+        recarregar();
     } catch (const std::exception& e) {
         relatarErro("cmdExcluir ", &e);
-        protegido(mTag + " - cmdExcluir", [&] { aposExclusao(); });
+        protegido(mTag + " - cmdExcluir", [&] { recarregar(); });
     }
 }
 

@@ -185,6 +185,10 @@ protected:
     // Shows a message of the table.
     int mensagem(const std::string& codigo, int estilo) const;
 
+    // A cell of a grid row ("" outside it), and an amount cell as its field takes it back.
+    static const std::string& textoDaLinha(const std::vector<std::string>& linha, std::size_t coluna);
+    static std::optional<Decimal> valorDaLinha(const std::vector<std::string>& linha, std::size_t coluna);
+
     // ---------------------------------------------------------------- what a form gives
     // A grid row into the fields (the frame has cleared them and set the busy flag).
     virtual void mostrarLinha(const std::vector<std::string>& linha) = 0;
@@ -231,7 +235,9 @@ private:
     void restauraBotoes();
     void travarJanela(bool travar);
     void recuperar(const std::string& rotulo, const std::exception* erro);
-    void aposExclusao();
+    // The list renumbered and the grid rebuilt at row 1; with no record, the fields cleared and
+    // the focus asked for Incluir.
+    void recarregar();
     void aplicarRegra(const RegraCampo& regra);
 
     IControladorLista& mControlador;
