@@ -1,17 +1,25 @@
 // The print engine: wrapping long paragraphs (the line length measures ever longer prefixes),
-// and a pending-item report of thousands of items, recorded and written to PDF. The report
-// benchmarks give the time per printed page ("por_pagina").
+// a pending-item report of thousands of items, and the largest statement the shipped tables
+// allow (semiannual, the profile with the most sheets, 200 products, 200 credits, 100 retained
+// records), each recorded and written to PDF. The report and statement benchmarks give the
+// pages and the time per printed page ("por_pagina").
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "comum/DemonstrativoGrande.h"
+#include "comum/MaiorDemonstrativo.h"
+#include "comum/ProgramaTemporario.h"
+#include "core/ICaixaMensagem.h"
 #include "core/Mensagem.h"
+#include "core/S_Mensagem.h"
 #include "core/Programa.h"
 #include "model/E_ListaPendencias.h"
 #include "model/Ficha.h"
@@ -24,6 +32,7 @@
 #include "statement/Demonstrativo.h"
 #include "statement/F_Demonstrativo.h"
 #include "statement/P_Demonstrativo.h"
+#include "statement/S_Demonstrativo.h"
 #include "statement/V_DemonstrativoChave.h"
 
 using namespace zezav;
@@ -135,48 +144,107 @@ void porPagina(benchmark::State& state, double paginas) {
         benchmark::Counter(paginas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_RelatorioGravado(benchmark::State& state) {
-    Relatorio r(static_cast<int>(state.range(0)));
+// Times imprimir on the recording printer (a fresh one each time); the pages it printed.
+double medirGravado(benchmark::State& state, const std::function<void()>& imprimir) {
     auto impressora = std::make_shared<ImpressoraRegistro>();
     F_Servicos().Impressao()->Impressora(impressora);
     std::size_t paginas = 0;
     for (auto _ : state) {
-        r.imprimir();
+        imprimir();
         paginas = impressora->documentos().back().paginas.size();
         state.PauseTiming();
         impressora = std::make_shared<ImpressoraRegistro>();
         F_Servicos().Impressao()->Impressora(impressora);
         state.ResumeTiming();
     }
-    porPagina(state, static_cast<double>(paginas));
+    return static_cast<double>(paginas);
 }
-BENCHMARK(BM_RelatorioGravado)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void BM_RelatorioPdf(benchmark::State& state) {
+// Times imprimir writing a PDF file (removed after each run); the pages, counted once on the
+// recording printer (the same layout).
+double medirPdf(benchmark::State& state, const std::function<void()>& imprimir, const char* nomePasta) {
     aplicacao();
-    Relatorio r(static_cast<int>(state.range(0)));
-    const auto pasta = std::filesystem::temp_directory_path() / "zezav-bench-impressao";
+    auto contagem = std::make_shared<ImpressoraRegistro>();
+    F_Servicos().Impressao()->Impressora(contagem);
+    imprimir();
+    const double paginas = static_cast<double>(contagem->documentos().back().paginas.size());
+    const auto pasta = std::filesystem::temp_directory_path() / nomePasta;
     std::filesystem::remove_all(pasta);
     ImpressoraQt::Opcoes o;
     o.pastaPdf = pasta;
     o.somentePdf = true;
     auto impressora = std::make_shared<ImpressoraQt>(o);
     F_Servicos().Impressao()->Impressora(impressora);
-    // The pages, counted once on the recording printer (the same layout).
-    auto contagem = std::make_shared<ImpressoraRegistro>();
-    F_Servicos().Impressao()->Impressora(contagem);
-    r.imprimir();
-    const double paginas = static_cast<double>(contagem->documentos().back().paginas.size());
-    F_Servicos().Impressao()->Impressora(impressora);
     for (auto _ : state) {
-        r.imprimir();
+        imprimir();
         state.PauseTiming();
         std::filesystem::remove(impressora->ultimoPdf());
         state.ResumeTiming();
     }
-    porPagina(state, paginas);
     std::filesystem::remove_all(pasta);
+    return paginas;
+}
+
+void BM_RelatorioGravado(benchmark::State& state) {
+    Relatorio r(static_cast<int>(state.range(0)));
+    porPagina(state, medirGravado(state, [&] { r.imprimir(); }));
+}
+BENCHMARK(BM_RelatorioGravado)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_RelatorioPdf(benchmark::State& state) {
+    aplicacao();
+    Relatorio r(static_cast<int>(state.range(0)));
+    porPagina(state, medirPdf(state, [&] { r.imprimir(); }, "zezav-bench-impressao"));
 }
 BENCHMARK(BM_RelatorioPdf)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The largest statement, filled, in a program folder of its own.
+struct MaiorDemonstrativo {
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    std::unique_ptr<Demonstrativo> demonstrativo;
+    teste::Preenchimento preenchido;
+
+    MaiorDemonstrativo() {
+        registrarImpressao();
+        F_Servicos().inicializarServicos();
+        F_Servicos().Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
+        F_Servicos().Impressao()->NomePrograma("Zezav Mensal-Semestral 2.4");
+        auto chave = teste::chaveDoMaiorDemonstrativo(F_Servicos().PerDemonstrativo()->fabricaDemonstrativo());
+        demonstrativo = F_Servicos().Demonstrativo()->criar(chave);
+        // 200 products over the four registers.
+        preenchido = teste::preencher(*demonstrativo, *F_Servicos().Produto(), *F_Servicos().Credito(),
+                                      *F_Servicos().Receita(), 200, 100, 50);
+    }
+    ~MaiorDemonstrativo() {
+        demonstrativo.reset();
+        F_Servicos().finalizarServicos();
+    }
+    // Every sheet in profile order, one document.
+    void imprimir() {
+        S_Impressao& impressao = *F_Servicos().Impressao();
+        impressao.InicializarImpressora();
+        for (const auto& f : demonstrativo->Perfil()->Fichas()) impressao.ImprimirFicha(*demonstrativo, f.valor->Numero());
+        impressao.FinalizarImpressao();
+    }
+    void contadores(benchmark::State& state, double paginas) const {
+        porPagina(state, paginas);
+        state.counters["produtos"] = preenchido.produtos;
+        state.counters["creditos"] = preenchido.creditos;
+        state.counters["retidos"] = preenchido.retidos;
+    }
+};
+
+void BM_DemonstrativoGravado(benchmark::State& state) {
+    MaiorDemonstrativo m;
+    m.contadores(state, medirGravado(state, [&] { m.imprimir(); }));
+}
+BENCHMARK(BM_DemonstrativoGravado)->Unit(benchmark::kMillisecond);
+
+void BM_DemonstrativoPdf(benchmark::State& state) {
+    aplicacao();
+    MaiorDemonstrativo m;
+    m.contadores(state, medirPdf(state, [&] { m.imprimir(); }, "zezav-bench-demonstrativo"));
+}
+BENCHMARK(BM_DemonstrativoPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

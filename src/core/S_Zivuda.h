@@ -116,9 +116,11 @@ public:
     void CarregadorBiblioteca(std::shared_ptr<ICarregadorBiblioteca> carregador) { mCarregador = std::move(carregador); }
     void AbridorPaginaWeb(std::shared_ptr<IAbridorPaginaWeb> abridor) { mAbridor = std::move(abridor); }
     void JanelaNaoInstalado(std::shared_ptr<IJanelaZivudaNaoInstalado> janela) { mJanelaNaoInstalado = std::move(janela); }
+    // Shows the "not installed" window modally (the transmit command, when the transmission
+    // program's INI is missing); traced when there is no window.
+    void exibirNaoInstalado();
 
 private:
-    void exibirNaoInstalado();
 
     Rastro mRastro{"S_Zivuda"};
     std::shared_ptr<S_Arquivo> mServicoArquivo;

@@ -9,6 +9,7 @@ namespace zezav {
 
 void registrarImpressao() {
     F_Servicos::registrarCriadorImpressao([] { return std::make_shared<S_Impressao>(); });
+    definirImpressaoEntrega(std::make_shared<ImpressaoEntregaMotor>());
 }
 
 }  // namespace zezav

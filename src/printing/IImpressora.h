@@ -107,7 +107,8 @@ public:
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
     // The outline of a rectangle in the current width with opposite corners at the two points.
     virtual void LineCaixa(double x1, double y1, double x2, double y2) = 0;
-    // Ends the page; the next output goes on a new one.
+    // Ends the page; the next output goes on a new one. A document ended right after it has no
+    // blank last page.
     virtual void NewPage() = 0;
     // Ends the open document and sends it to the printer; nothing when none is open. The next
     // document starts at the top of its page (position 0, 0).

@@ -31,7 +31,10 @@ ImpressoraRegistro::Pagina& ImpressoraRegistro::paginaAtual() {
     if (!mAberto) {
         mDocumentos.push_back({EstadoDocumento::Aberto, {Pagina{}}});
         mAberto = true;
+        mPaginasPendentes = 0;
     }
+    // A page ended by NewPage begins with the next output.
+    for (; mPaginasPendentes > 0; --mPaginasPendentes) mDocumentos.back().paginas.push_back(Pagina{});
     return mDocumentos.back().paginas.back();
 }
 
@@ -120,7 +123,7 @@ void ImpressoraRegistro::LineCaixa(double x1, double y1, double x2, double y2) {
 void ImpressoraRegistro::NewPage() {
     chamar(Chamada::NewPage);
     paginaAtual();
-    mDocumentos.back().paginas.push_back(Pagina{});
+    ++mPaginasPendentes;
 }
 
 void ImpressoraRegistro::EndDoc() {
@@ -128,6 +131,7 @@ void ImpressoraRegistro::EndDoc() {
     if (!mAberto) return;
     mDocumentos.back().estado = EstadoDocumento::Encerrado;
     mAberto = false;
+    mPaginasPendentes = 0;
     mX = mY = 0;
 }
 
@@ -136,6 +140,7 @@ void ImpressoraRegistro::KillDoc() noexcept {
     if (!mAberto) return;
     mDocumentos.back().estado = EstadoDocumento::Descartado;
     mAberto = false;
+    mPaginasPendentes = 0;
     mX = mY = 0;
 }
 

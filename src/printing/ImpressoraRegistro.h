@@ -127,6 +127,7 @@ private:
     ContextoTexto mContexto;
     std::vector<Documento> mDocumentos;
     bool mAberto = false;
+    int mPaginasPendentes = 0;
     int mDescartes = 0;
     std::array<int, cQUANTIDADE_CHAMADAS> mChamadas{};
     std::array<int, cQUANTIDADE_CHAMADAS> mFalhas{};  // absolute call number that fails, 0 none

@@ -27,6 +27,7 @@ struct Passo {
         MesmaLinha,  // the text from column esquerda to the right edge, then back to its line
         Lembrar,     // remembers the vertical position under marca
         Voltar,      // the vertical position becomes the one remembered under marca
+        Abaixo,      // the vertical position becomes the lower of itself and the one under marca
         Descer,      // the vertical position moves down by linhas
         Regua,       // a rule from column esquerda to column direita at the vertical position
         Caixa,       // a box from (esquerda, the vertical position), direita wide and linhas high
@@ -89,6 +90,14 @@ inline Passo lembrar(int marca) {
 inline Passo voltar(int marca) {
     Passo p;
     p.tipo = Passo::Tipo::Voltar;
+    p.marca = marca;
+    return p;
+}
+// Where the deeper of two columns ends: the position stays when it is below the mark, else
+// goes down to it.
+inline Passo abaixo(int marca) {
+    Passo p;
+    p.tipo = Passo::Tipo::Abaixo;
     p.marca = marca;
     return p;
 }

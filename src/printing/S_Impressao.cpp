@@ -443,6 +443,7 @@ bool S_Impressao::executarRoteiro(const Roteiro& roteiro) {
                 }
                 case Passo::Tipo::Lembrar: marcas[p.marca] = imp.CurrentY(); break;
                 case Passo::Tipo::Voltar: imp.CurrentY(marcas[p.marca]); break;
+                case Passo::Tipo::Abaixo: imp.CurrentY(std::max(imp.CurrentY(), marcas[p.marca])); break;
                 case Passo::Tipo::Descer: imp.CurrentY(imp.CurrentY() + p.linhas); break;
                 case Passo::Tipo::Regua: {
                     const double y = imp.CurrentY();
@@ -480,6 +481,7 @@ double S_Impressao::medirRoteiro(const Roteiro& roteiro) {
             }
             case Passo::Tipo::Lembrar: marcas[p.marca] = y; break;
             case Passo::Tipo::Voltar: y = marcas[p.marca]; break;
+            case Passo::Tipo::Abaixo: y = std::max(y, marcas[p.marca]); break;
             case Passo::Tipo::Descer: y += p.linhas; break;
             case Passo::Tipo::Regua: break;
             case Passo::Tipo::Caixa: maximo = std::max(maximo, y + p.linhas); break;

@@ -3,6 +3,7 @@
 // (FrmVUZSobre, FrmVQRTAB, FrmSelecionarDrive); tests make recording ones. The application
 // object holds the maker (VUZ::Dialogos()).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ public:
     virtual void exibirModal() = 0;
     // Ends the modal display (the owning command moving on, or Cancel).
     virtual void ocultar() = 0;
+    // Enables or disables "&Ok" (the owning command disables it while its operation runs).
+    virtual void habilitarOk(bool habilitado) { (void)habilitado; }
+    // The window's handle as the transmission library receives it; 0 when there is none.
+    virtual std::int32_t janela() const { return 0; }
 };
 
 class IFabricaDialogos {

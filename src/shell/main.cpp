@@ -14,10 +14,12 @@
 
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
+#include "delivery/ui/EntregaQt.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
+#include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
 #include "sheets/credits/ui/FormulariosCreditoQt.h"
@@ -28,6 +30,7 @@
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "sheets/identification/ui/FichasIdentificacaoQt.h"
+#include "sheets/products/ui/FichasProdutosQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -37,8 +40,11 @@ int main(int argc, char* argv[]) {
     registrarCamadaEntrega();
     registrarImpressao();
     registrarCicloDesktop();
+    registrarEntregaDesktop();
     registrarControladoresColunas();
     registrarFichasIdentificacao();
+    registrarImpressaoDemonstrativoDesktop();
+    registrarFichasProdutos();
     registrarControladoresCreditos();
     registrarControladoresDiferimento();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,

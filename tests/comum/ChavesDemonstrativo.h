@@ -1,9 +1,11 @@
 #pragma once
 // Keys of statements of the shipped tables, for the tests and the benchmarks.
 
+#include <memory>
 #include <string>
 
 #include "statement/V_DemonstrativoChave.h"
+#include "statement/V_DemonstrativoLista.h"
 
 namespace zezav::teste {
 
@@ -48,6 +50,20 @@ inline V_DemonstrativoChave chaveSemestral(const std::string& cnpj = "1122233300
     c.PeriodoInicial("20090101");
     c.PeriodoFinal("20090630");
     return c;
+}
+
+// A row of a statement list of the company 11.222.333/0001-81, monthly, normal situation.
+inline std::shared_ptr<V_DemonstrativoLista> linhaLista(const std::string& nome, const std::string& mesAno,
+                                                        const std::string& arquivo, const std::string& tipo = "0") {
+    auto l = std::make_shared<V_DemonstrativoLista>();
+    l->NomeEmpresarial(nome);
+    l->CNPJ("11222333000181");
+    l->Periodicidade("1");
+    l->MesAno(mesAno);
+    l->SituacaoEspecial("0");
+    l->Tipo(tipo);
+    l->NomeArquivoArmazenamento(arquivo);
+    return l;
 }
 
 }  // namespace zezav::teste

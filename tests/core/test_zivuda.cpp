@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "comum/ConfiguracaoZivuda.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/AssinaturaRecibo.h"
 #include "core/ICaixaMensagem.h"
@@ -148,30 +149,7 @@ TEST(VersaoZivuda, Limites) {
     for (const auto& c : casos) EXPECT_EQ(S_Zivuda::versaoZivudaAceita(c.versao), c.aceita) << c.versao;
 }
 
-// A configuration folder with its zivuda.ini, set as XDG_CONFIG_HOME while the object lives.
-class ConfiguracaoZivuda {
-public:
-    ConfiguracaoZivuda() {
-        if (const char* v = std::getenv("XDG_CONFIG_HOME")) mAnterior = v;
-        mPasta = fs::path(mPrograma.caminho("config"));
-        fs::create_directories(mPasta);
-        mInstalacao = fs::path(mPrograma.caminho("zivuda instalado"));
-        fs::create_directories(mInstalacao);
-        ::setenv("XDG_CONFIG_HOME", mPasta.c_str(), 1);
-    }
-    ~ConfiguracaoZivuda() {
-        if (mAnterior) ::setenv("XDG_CONFIG_HOME", mAnterior->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-    }
-    void ini(const std::string& texto) { std::ofstream(mPasta / "zivuda.ini", std::ios::binary) << texto; }
-    void biblioteca(const std::string& nome = "ZARORA21.DLL") { std::ofstream(mInstalacao / nome) << "x"; }
-    const fs::path& instalacao() const { return mInstalacao; }
-
-private:
-    teste::ProgramaTemporario mPrograma;
-    std::optional<std::string> mAnterior;
-    fs::path mPasta, mInstalacao;
-};
+using teste::ConfiguracaoZivuda;
 
 struct Transmissao {
     std::shared_ptr<S_Zivuda> zivuda = std::make_shared<S_Zivuda>();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "comum/DemonstrativoEntregavel.h"
 #include "comum/JanelaProgressoRoteiro.h"
 #include "delivery/E_Recibo.h"
 #include "delivery/FixturaEntrega.h"
@@ -31,28 +32,7 @@ protected:
         pastaEntrega = programa.caminho("Demonstrativos Gravados");
     }
 
-    // A statement of the key with its registration data, one amount and the representative
-    // filled and saved; the stored file's path.
-    std::string armazenar(const V_DemonstrativoChave& chave) {
-        auto d = servico->criar(chave);
-        EXPECT_TRUE(d);
-        if (!d) return {};
-        E_FichaDadosCadastrais* cadastro = d->DadosCadastrais();
-        cadastro->NomeEmpresarial("Indústria de Ação São João Ltda");
-        cadastro->UF("DF");
-        cadastro->Municipio("Brasília");
-        if (auto* repr = dynamic_cast<E_FichaDadosRepresResp*>(d->ConteudoFicha("03"))) {
-            repr->NomeRepresentante("Conceição Araújo");
-            repr->CPFRepresentante("12345678909");
-        }
-        if (auto* resumo = dynamic_cast<E_FichaGenericoColunas*>(d->ConteudoFicha("25B"))) {
-            bool ok = false;
-            resumo->Valores(1, 1, 17, "1.000,00", ok);
-            EXPECT_TRUE(ok);
-        }
-        EXPECT_TRUE(d->salvar());
-        return d->nomeArquivo();
-    }
+    std::string armazenar(const V_DemonstrativoChave& chave) { return armazenarEntregavel(*servico, chave); }
     std::string destino(const V_DemonstrativoChave& chave) {
         const std::string nome = persistencia->definirNomeArquivo(chave.CNPJ(), chave.Periodicidade(), chave.MesAno(),
                                                                   "0", chave.SituacaoEspecial(), "DEC");

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace zezav::teste {
@@ -18,6 +19,25 @@ inline std::string executarComando(const std::string& comando) {
     }
     return saida;
 }
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class PastaTemporaria {
+public:
+    PastaTemporaria() {
+        mPasta = std::filesystem::temp_directory_path() / ("zezav-pdf-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(mPasta);
+    }
+    ~PastaTemporaria() {
+        std::error_code ec;
+        std::filesystem::remove_all(mPasta, ec);
+    }
+    PastaTemporaria(const PastaTemporaria&) = delete;
+    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+    const std::filesystem::path& operator()() const { return mPasta; }
+
+private:
+    std::filesystem::path mPasta;
+};
 
 inline std::string aspas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 

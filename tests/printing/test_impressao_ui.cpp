@@ -53,21 +53,7 @@ QApplication& aplicacao() {
     return *app;
 }
 
-class PastaTemporaria {
-public:
-    PastaTemporaria() {
-        mPasta = fs::temp_directory_path() / ("zezav-pdf-" + std::to_string(std::random_device{}()));
-        fs::create_directories(mPasta);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(mPasta, ec);
-    }
-    const fs::path& operator()() const { return mPasta; }
-
-private:
-    fs::path mPasta;
-};
+using teste::PastaTemporaria;
 
 TEST(ImpressoraQt, MetricasDaFonteSaoAsDoMotor) {
     aplicacao();

@@ -163,7 +163,12 @@ TEST_F(MotorImpressao, ReguasMesmaLinhaEQuebraDePagina) {
     EXPECT_EQ(impressao->inserirQuebraDePagina(1), 2);
     EXPECT_EQ(impressao->contadorDePagina(), 4);
     EXPECT_EQ(impressora->CurrentY(), 0);
+    // The new page begins with the next output: a document ended right after a break has no
+    // blank last page.
+    EXPECT_EQ(impressora->documentos().back().paginas.size(), 1u);
+    ASSERT_TRUE(impressao->imprimirLinhaTexto("segunda", 1));
     EXPECT_EQ(impressora->documentos().back().paginas.size(), 2u);
+    EXPECT_EQ(impressora->documentos().back().paginas.back().textos.at(0).texto, "segunda");
 }
 
 TEST_F(MotorImpressao, InicializacaoEEstilos) {

@@ -32,6 +32,7 @@ struct DialogosRoteiro : IFabricaDialogos {
         std::vector<std::string> chamadas;
         int exibicoes = 0;
         std::function<void()> aoExibir;  // runs while the dialog is "shown"
+        IAcaoDrive* acao = nullptr;      // the drive dialog's owning command while it is shown
     };
     Registro sobre, sobreTabelas, drive;
 
@@ -64,9 +65,17 @@ struct DialogosRoteiro : IFabricaDialogos {
         explicit Drive(Registro& x) : r(x) {}
         void atribuirTitulo(const std::string& t) override { r.chamadas.push_back("titulo:" + t); }
         void AtribuirHelpContext(int c) override { r.chamadas.push_back("ajuda:" + std::to_string(c)); }
-        void Acao(IAcaoDrive*) override { r.chamadas.push_back("acao"); }
-        void exibirModal() override { ++r.exibicoes; }
+        void Acao(IAcaoDrive* a) override {
+            r.chamadas.push_back("acao");
+            r.acao = a;
+        }
+        void exibirModal() override {
+            ++r.exibicoes;
+            if (r.aoExibir) r.aoExibir();
+            r.acao = nullptr;
+        }
         void ocultar() override { r.chamadas.push_back("ocultar"); }
+        void habilitarOk(bool h) override { r.chamadas.push_back(h ? "ok:1" : "ok:0"); }
     };
     std::unique_ptr<IDialogoSobre> criarSobre() override { return std::make_unique<Sobre>(sobre); }
     std::unique_ptr<IDialogoSobreTabelas> criarSobreTabelas() override { return std::make_unique<SobreTabelas>(sobreTabelas); }

@@ -18,6 +18,9 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "comum/ChavesDemonstrativo.h"
+#include "comum/DialogosQt.h"
+#include "comum/ProgramaQt.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/IAcao.h"
 #include "core/IOperacaoArquivo.h"
@@ -48,23 +51,11 @@ using C = ControleNovo;
 
 namespace {
 
-const fs::path cCAPTURAS = fs::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
-
-void capturar(QWidget& w, const std::string& nome) {
-    fs::create_directories(cCAPTURAS);
-    w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
-}
+using teste::capturar;
+using teste::quandoModal;
 
 std::shared_ptr<V_DemonstrativoLista> linha(const std::string& nome, const std::string& mesAno, const std::string& arquivo) {
-    auto l = std::make_shared<V_DemonstrativoLista>();
-    l->NomeEmpresarial(nome);
-    l->CNPJ("11222333000181");
-    l->Periodicidade("1");
-    l->MesAno(mesAno);
-    l->SituacaoEspecial("0");
-    l->Tipo("0");
-    l->NomeArquivoArmazenamento(arquivo);
-    return l;
+    return teste::linhaLista(nome, mesAno, arquivo);
 }
 
 // A dialog left open by a failed step would keep the test waiting: after a while every dialog
@@ -495,20 +486,6 @@ TEST_F(CicloUi, PastaSemPermissaoVoltaARaiz) {
 
 // ---------------------------------------------------------------- in the running program
 
-// Runs f on the first modal dialog of type T once it shows.
-template <class T>
-void quandoModal(std::function<void(T*)> f) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, t, [t, f] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        f(w);
-    });
-    t->start(20);
-}
-
 TEST(CicloPrograma, NovoAbrirEExcluirPelosMenus) {
     registrarCicloDesktop();
     FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
@@ -576,14 +553,7 @@ TEST(CicloPrograma, NovoAbrirEExcluirPelosMenus) {
         EXPECT_FALSE(j.getMenu(M::cABRIR_DEMONSTRATIVO)->isEnabled());
         executou = true;
     };
-    o.aoExibirJanela = [&](QMainWindow& janela) {
-        corpo(static_cast<mdiVUZ&>(janela));
-        janela.close();
-    };
-    int argc = 1;
-    char nome[] = "zezav";
-    char* argv[] = {nome, nullptr};
-    EXPECT_EQ(executarPrograma(argc, argv, o), 0);
+    teste::executarProgramaDeTeste(o, [&](QMainWindow& janela) { corpo(static_cast<mdiVUZ&>(janela)); });
     EXPECT_TRUE(executou);
     EXPECT_TRUE(caixa->exibidas.empty());
 }

@@ -128,6 +128,10 @@ void ImpressoraQt::abrirDocumento() {
 
 QPainter& ImpressoraQt::pintor() {
     if (!mPainter) abrirDocumento();
+    // A page ended by NewPage begins with the next output, so a document ended right after
+    // NewPage has no blank last page.
+    for (; mPaginasPendentes > 0; --mPaginasPendentes)
+        if (!mPrinter->newPage()) throw ErroImpressora("a impressora não iniciou uma nova página");
     return *mPainter;
 }
 
@@ -179,12 +183,13 @@ void ImpressoraQt::LineCaixa(double x1, double y1, double x2, double y2) {
 
 void ImpressoraQt::NewPage() {
     pintor();
-    if (!mPrinter->newPage()) throw ErroImpressora("a impressora não iniciou uma nova página");
+    ++mPaginasPendentes;
 }
 
 void ImpressoraQt::fecharDocumento() {
     // The next document starts at the top of its first page.
     mX = mY = 0;
+    mPaginasPendentes = 0;
     mFontes.clear();
     mPainter.reset();
     mPrinter.reset();

@@ -103,6 +103,7 @@ private:
     QString mEscolhida;
     std::unique_ptr<QPrinter> mPrinter;
     std::unique_ptr<QPainter> mPainter;
+    int mPaginasPendentes = 0;
     std::filesystem::path mPdfAtual;
     std::filesystem::path mUltimoPdf;
     std::map<std::tuple<QString, double, bool>, QFont> mFontes;

@@ -147,8 +147,9 @@ int QuadroLista::larguraColunaTwips(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() ? mColunas[static_cast<std::size_t>(coluna)].larguraTwips : 0;
 }
 
-int QuadroLista::alinhamentoColuna(int coluna) const {
-    return coluna >= 0 && coluna < colunasGrade() && mColunas[static_cast<std::size_t>(coluna)].valor ? 2 : 1;
+IFonteGrade::Alinhamento QuadroLista::alinhamentoColuna(int coluna) const {
+    return coluna >= 0 && coluna < colunasGrade() && mColunas[static_cast<std::size_t>(coluna)].valor ? Alinhamento::Direita
+                                                                                                      : Alinhamento::Esquerda;
 }
 
 std::string QuadroLista::focoPedido() { return std::exchange(mFocoPedido, std::string()); }

@@ -135,7 +135,7 @@ public:
     int larguraColunaTwips(int coluna) const override;
     bool comDica(int coluna) const override { return false; }
     // Amounts right, texts left.
-    int alinhamentoColuna(int coluna) const override;
+    Alinhamento alinhamentoColuna(int coluna) const override;
 
     // ---------------------------------------------------------------- what the controller calls
     // The sheet's records into the grid (renumbered 1..n), row 1 shown.

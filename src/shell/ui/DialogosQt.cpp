@@ -14,6 +14,7 @@
 #include "core/Programa.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
+#include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
 #include "shell/VUZ.h"
@@ -253,9 +254,17 @@ FrmSelecionarDrive::FrmSelecionarDrive(std::vector<std::string> drives, S_Ajuda*
     connect(cmdAjuda, &QPushButton::clicked, this, [this] {
         if (mAjuda) mAjuda->Abrir(0, static_cast<std::int16_t>(mContexto));
     });
+    // F1 anywhere in the dialog opens the topic its command gave it.
+    if (mAjuda) instalarTeclaAjuda(this, mAjuda, [this] { return mContexto; });
 }
 
 void FrmSelecionarDrive::atribuirTitulo(const std::string& titulo) { setWindowTitle(qt(titulo)); }
+
+void FrmSelecionarDrive::habilitarOk(bool habilitado) {
+    cmdOk->setEnabled(habilitado);
+    // Ok stays the button Enter presses whenever it can be pressed.
+    if (habilitado) cmdOk->setDefault(true);
+}
 
 // ==================================================================== maker
 

@@ -67,6 +67,8 @@ public:
     void Acao(IAcaoDrive* acao) override { mSelecao.Acao(acao); }
     void exibirModal() override { exec(); }
     void ocultar() override { done(QDialog::Rejected); }
+    void habilitarOk(bool habilitado) override;
+    std::int32_t janela() const override { return static_cast<std::int32_t>(winId()); }
     const SelecaoDrive& selecao() const { return mSelecao; }
 
     QComboBox* cboUnidade;

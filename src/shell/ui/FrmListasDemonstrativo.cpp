@@ -362,10 +362,7 @@ void FrmDemonstrativoExcluir::AtualizarLista() {
 }
 
 void FrmDemonstrativoExcluir::todas() {
-    const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grdLista->selecionadas().size()),
-                                                   grdLista->modelo()->rowCount(), grdLista->matriz().linhas());
-    grdLista->selecionar(r.selecionadas);
-    if (r.ok) cmdOk->setEnabled(*r.ok);
+    marcaDesmarcaTodas(*grdLista, *cmdOk);
 }
 
 void FrmDemonstrativoExcluir::confirmar() {

@@ -33,6 +33,11 @@ void ModeloGradeLista::matriz(MatrizLista m) {
     endResetModel();
 }
 
+void ModeloGradeLista::valor(int linha, int coluna, std::string texto) {
+    mMatriz.valor(linha, coluna, std::move(texto));
+    Q_EMIT dataChanged(index(linha - 1, 0), index(linha - 1, std::max(0, columnCount() - 1)));
+}
+
 int ModeloGradeLista::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : mMatriz.linhas(); }
 
 int ModeloGradeLista::columnCount(const QModelIndex& pai) const {
@@ -122,6 +127,13 @@ void GradeLista::selecionar(const std::vector<int>& linhas) {
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     Q_EMIT selecaoAlterada();
+}
+
+void marcaDesmarcaTodas(GradeLista& grade, QWidget& ok) {
+    const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grade.selecionadas().size()),
+                                                   grade.modelo()->rowCount(), grade.matriz().linhas());
+    grade.selecionar(r.selecionadas);
+    if (r.ok) ok.setEnabled(*r.ok);
 }
 
 }  // namespace zezav

@@ -37,6 +37,9 @@ public:
 
     void matriz(MatrizLista m);
     const MatrizLista& matriz() const { return mMatriz; }
+    // Changes one cell of the array (row 1..N, column 0..13) and repaints its row; the
+    // selection is kept.
+    void valor(int linha, int coluna, std::string texto);
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
@@ -93,6 +96,10 @@ private:
     ModeloGradeLista* mModelo;
     RastreadorSelecao* mRastreador;
 };
+
+// "&Todos" of the multiple-choice lists: selects every row and enables ok, or, when every row
+// was selected, clears the selection and disables it (S_FormLista::marcaDesmarcaTodas).
+void marcaDesmarcaTodas(GradeLista& grade, QWidget& ok);
 
 // The display text of a statement list cell, through the list service (formataColuna). When
 // brancoMantido, a cell blank after trimming keeps its text (the delete dialog).

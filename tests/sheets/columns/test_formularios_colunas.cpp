@@ -36,7 +36,7 @@
 #include "sheets/columns/ui/VisaoGrade.h"
 #include "shell/Ambiente.h"
 #include "shell/HttpMudo.h"
-#include "shell/ProgramaEmExecucao.h"
+#include "shell/ProgramaComFichas.h"
 #include "shell/VUZ.h"
 #include "shell/VerificacaoRSS.h"
 #include "shell/ui/Inicio.h"
@@ -57,14 +57,9 @@ V_DemonstrativoChave chave(const std::string& regime, const std::string& importa
     return chaveClassificacao(qualificacao, "0", regime, importacao, semestral);
 }
 
-// The running program, a statement of the key open in it.
-struct ProgramaEmExecucao : teste::ProgramaEmExecucao {
-    ProgramaEmExecucao() { registrar = [] { registrarControladoresColunas(); }; }
-    std::vector<std::string> mensagens() const {
-        std::vector<std::string> r;
-        for (const auto& e : caixa->exibidas) r.push_back(e.texto.substr(0, 15));
-        return r;
-    }
+// The running program with the line-and-column sheet forms, a statement of the key open in it.
+struct ProgramaEmExecucao : ProgramaComFichas {
+    ProgramaEmExecucao() : ProgramaComFichas(registrarControladoresColunas) {}
 };
 
 const std::string c000010 = "Valor inválido";

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -23,7 +24,7 @@
 #include "sheets/credits/ControladorLista.h"
 #include "sheets/credits/ui/FormulariosCreditoQt.h"
 #include "sheets/credits/ui/FrmListaQt.h"
-#include "shell/ProgramaEmExecucao.h"
+#include "shell/ProgramaComFichas.h"
 #include "shell/VUZ.h"
 #include "shell/ui/mdiVUZ.h"
 #include "statement/Demonstrativo.h"
@@ -32,10 +33,18 @@ namespace zezav::teste {
 
 inline const std::filesystem::path cCAPTURAS = std::filesystem::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
 
-struct ProgramaListas : ProgramaEmExecucao {
-    ProgramaListas() { registrar = [] { registrarControladoresCreditos(); }; }
-    // The texts of the boxes shown since the last call.
-    std::vector<std::string> mensagens() {
+struct ProgramaListas : ProgramaComFichas {
+    explicit ProgramaListas(std::function<void()> registrar = [] { registrarControladoresCreditos(); })
+        : ProgramaComFichas(std::move(registrar)) {}
+    // The body runs with the main window active, so the forms' focus moves are real.
+    bool executar(const V_DemonstrativoChave& c, const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
+        return ProgramaComFichas::executar(c, [&](mdiVUZ& j, VUZ& v) {
+            QApplication::setActiveWindow(&j);
+            corpo(j, v);
+        });
+    }
+    // The whole texts of the boxes shown since the last call.
+    std::vector<std::string> exibidas() {
         std::vector<std::string> r;
         for (const auto& e : caixa->exibidas) r.push_back(e.texto);
         caixa->exibidas.clear();

@@ -107,7 +107,7 @@ void FrmLista::Interface(IControladorLista& controlador) {
         mRodape->setColumnCount(n);
         for (int c = 0; c < n; ++c) {
             mRodape->setItem(0, c, new QTableWidgetItem());
-            mRodape->item(0, c)->setTextAlignment(mLogica->alinhamentoColuna(c) == 2 ? Qt::AlignRight | Qt::AlignVCenter
+            mRodape->item(0, c)->setTextAlignment(mLogica->alinhamentoColuna(c) == IFonteGrade::Alinhamento::Direita ? Qt::AlignRight | Qt::AlignVCenter
                                                                                        : Qt::AlignLeft | Qt::AlignVCenter);
         }
         mRodape->show();

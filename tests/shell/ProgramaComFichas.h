@@ -1,14 +1,14 @@
 #pragma once
-// The running program (offscreen) from the start routine, with a statement of a key open in its
-// main window: what the sheet forms' desktop tests run in. `registrar` registers the sheet
-// controllers the test needs before the program starts.
+// The running program (offscreen) with a statement open, for the tests of the sheet forms: a copy
+// of the build's program folder, a scripted message box and help viewer, a silent news feed, the
+// main window shown at 1280 x 880, and the sheet forms the test registers before the start.
 
-#include <QApplication>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
@@ -17,7 +17,6 @@
 #include "shell/Ambiente.h"
 #include "shell/HttpMudo.h"
 #include "shell/VUZ.h"
-#include "shell/VerificacaoRSS.h"
 #include "shell/ui/Inicio.h"
 #include "shell/ui/mdiVUZ.h"
 #include "statement/Demonstrativo.h"
@@ -26,16 +25,18 @@
 
 namespace zezav::teste {
 
-struct ProgramaEmExecucao {
+struct ProgramaComFichas {
+    // registrar registers the sheet forms the test needs (each layer's registration routine).
+    explicit ProgramaComFichas(std::function<void()> registrar) : mRegistrar(std::move(registrar)) {}
+
     ProgramaTemporario pasta{ProgramaTemporario::Conteudo::ProgramaConstruido};
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
     std::shared_ptr<VisualizadorAjudaRoteiro> ajuda = std::make_shared<VisualizadorAjudaRoteiro>();
-    std::function<void()> registrar = [] {};
 
-    // Runs the body on the shown main window with the statement open; false when the program did
-    // not get that far.
+    // Runs the body on the shown main window with a new statement of the key open; false when the
+    // program did not get that far.
     bool executar(const V_DemonstrativoChave& c, const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
-        registrar();
+        if (mRegistrar) mRegistrar();
         OpcoesInicio o;
         o.pastaPrograma = pasta.pasta();
         o.caixaMensagem = caixa;
@@ -48,7 +49,6 @@ struct ProgramaEmExecucao {
             auto& mdi = static_cast<mdiVUZ&>(janela);
             mdi.showNormal();
             mdi.resize(1280, 880);
-            QApplication::setActiveWindow(&mdi);
             VUZ& vuz = *VUZ::Atual();
             vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->criar(c));
             if (vuz.DemonstrativoAberto()) {
@@ -63,6 +63,21 @@ struct ProgramaEmExecucao {
         executarPrograma(argc, argv, o);
         return executou;
     }
+    // The first 15 bytes of every message shown, in order.
+    std::vector<std::string> mensagens() const {
+        std::vector<std::string> r;
+        for (const auto& e : caixa->exibidas) r.push_back(e.texto.substr(0, 15));
+        return r;
+    }
+    // Whether a message beginning so was shown.
+    bool exibiu(const std::string& inicio) const {
+        for (const auto& e : caixa->exibidas)
+            if (e.texto.rfind(inicio, 0) == 0) return true;
+        return false;
+    }
+
+private:
+    std::function<void()> mRegistrar;
 };
 
 }  // namespace zezav::teste

@@ -1,0 +1,44 @@
+#include "delivery/ui/EntregaQt.h"
+
+#include <QApplication>
+
+#include "delivery/AcoesEntrega.h"
+#include "delivery/ui/FrmGravacao.h"
+#include "delivery/ui/FrmGravados.h"
+#include "delivery/ui/FrmPendencias.h"
+#include "shell/VUZ.h"
+
+namespace zezav {
+
+namespace {
+
+S_Ajuda* ajuda() {
+    VUZ* v = VUZ::Atual();
+    return v ? &v->Ajuda() : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<IJanelaVerificandoPendencias> FabricaDialogosEntregaQt::criarVerificandoPendencias() {
+    return std::make_unique<FrmDemonstrativoVerificandoPendencias>(QApplication::activeWindow());
+}
+
+std::unique_ptr<IJanelaRelacaoPendencias> FabricaDialogosEntregaQt::criarRelacaoPendencias() {
+    return std::make_unique<FrmDemonstrativoRelacaoPendencias>(QApplication::activeWindow());
+}
+
+std::unique_ptr<IDialogoGravarEntrega> FabricaDialogosEntregaQt::criarGravarEntrega() {
+    return std::make_unique<FrmDemonstrativoGravarArquivoEntregaZOV>(ajuda(), QApplication::activeWindow());
+}
+
+std::unique_ptr<IDialogoConfirmaGravar> FabricaDialogosEntregaQt::criarConfirmaGravar() {
+    return std::make_unique<FrmDemonstrativoConfirmaGravar>(ajuda(), QApplication::activeWindow());
+}
+
+std::unique_ptr<IDialogoSelecionarGravados> FabricaDialogosEntregaQt::criarSelecionarGravados() {
+    return std::make_unique<FrmDemonstrativoSelecionarGravadosHD>(ajuda(), QApplication::activeWindow());
+}
+
+void registrarEntregaDesktop() { registrarAcoesEntrega(std::make_shared<FabricaDialogosEntregaQt>()); }
+
+}  // namespace zezav

@@ -1,0 +1,91 @@
+#pragma once
+// The look the delivery windows share with the program's other dialogs: grey background, dark
+// blue bold key labels, bold Arial buttons, fixed borders without system buttons; and the
+// conversion of the logic's texts (CR LF line breaks) for Qt.
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+#include <QTableView>
+
+#include <algorithm>
+
+#include <string_view>
+
+#include "shell/Ambiente.h"
+
+namespace zezav::entrega_ui {
+
+// Twips of the original layouts to pixels (15 twips a pixel at 96 dpi).
+constexpr int px(int twips) { return twips / 15; }
+
+inline QString qt(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+inline std::string utf8(const QString& texto) { return texto.toStdString(); }
+
+inline QFont arial(double pontos, bool negrito) {
+    QFont f(QString::fromUtf8(cFONTE_ARIAL.data(), static_cast<qsizetype>(cFONTE_ARIAL.size())));
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+// A modal dialog with a fixed border and no system buttons, on the grey of the program's dialogs.
+inline void prepararDialogo(QDialog* d, const QString& titulo) {
+    d->setWindowTitle(titulo);
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setModal(true);
+    QPalette p = d->palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    d->setPalette(p);
+    d->setAutoFillBackground(true);
+}
+
+inline QLabel* rotuloAzul(const QString& texto, QWidget* pai, const char* nome) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+inline QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFont(arial(9, true));
+    b->setAutoDefault(false);
+    b->setMinimumSize(px(1335), 30);
+    return b;
+}
+
+// Gives a list dialog the width that shows every column of its grid whole, never less than
+// minimo pixels (its height stays).
+inline void larguraParaColunas(QDialog* d, QTableView* grade, int minimo) {
+    // Each column also takes its grid line and the cell's margins.
+    int total = 2 * grade->frameWidth() + grade->verticalScrollBar()->sizeHint().width() + 8;
+    for (int c = 0; c < grade->model()->columnCount(); ++c, total += 4)
+        total += std::max(static_cast<const QAbstractItemView*>(grade)->sizeHintForColumn(c),
+                          grade->horizontalHeader()->sectionSizeHint(c));
+    if (auto* l = d->layout()) total += l->contentsMargins().left() + l->contentsMargins().right();
+    d->setFixedWidth(std::max(minimo, total));
+}
+
+// Centres a dialog over its owner (or leaves the window system's place without one).
+inline void centralizar(QDialog* d) {
+    if (auto* pai = d->parentWidget()) d->move(pai->geometry().center() - d->rect().center());
+}
+
+}  // namespace zezav::entrega_ui

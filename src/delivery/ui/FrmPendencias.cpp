@@ -1,0 +1,240 @@
+#include "delivery/ui/FrmPendencias.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "delivery/ImpressaoEntrega.h"
+#include "delivery/ui/EstiloEntrega.h"
+#include "model/E_ListaPendencias.h"
+
+namespace zezav {
+
+using namespace entrega_ui;
+
+// ==================================================================== progress window
+
+FrmDemonstrativoVerificandoPendencias::FrmDemonstrativoVerificandoPendencias(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("FrmDemonstrativoVerificandoPendencias"));
+    prepararDialogo(this, QString());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    FraAvisos = new QGroupBox(QStringLiteral("Verificando Pendências do Demonstrativo"), this);
+    FraAvisos->setObjectName(QStringLiteral("FraAvisos"));
+    FraAvisos->setFont(arial(8.25, true));
+    ProEscala = new QProgressBar(FraAvisos);
+    ProEscala->setObjectName(QStringLiteral("ProEscala"));
+    ProEscala->setRange(0, 100);
+    ProEscala->setValue(0);
+    ProEscala->setTextVisible(false);
+    auto* q = new QVBoxLayout(FraAvisos);
+    q->addWidget(ProEscala);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(FraAvisos);
+    setFixedSize(px(5400), px(1200));
+    TmrPendencias = new QTimer(this);
+    TmrPendencias->setSingleShot(true);
+    TmrPendencias->setInterval(cINICIO_MS);
+    connect(TmrPendencias, &QTimer::timeout, this, &FrmDemonstrativoVerificandoPendencias::executar);
+}
+
+void FrmDemonstrativoVerificandoPendencias::exibir(std::function<void(IJanelaProgresso&)> operacao) {
+    mOperacao = std::move(operacao);
+    mFechada = false;
+    centralizar(this);
+    // The window paints first; the work starts on the timer's tick, inside the modal loop.
+    TmrPendencias->start();
+    exec();
+}
+
+void FrmDemonstrativoVerificandoPendencias::executar() {
+    TmrPendencias->stop();
+    if (mOperacao) mOperacao(*this);
+    fechar();
+}
+
+int FrmDemonstrativoVerificandoPendencias::Progresso() const { return ProEscala->value(); }
+
+void FrmDemonstrativoVerificandoPendencias::Progresso(int valor) {
+    ProEscala->setValue(valor);
+    repaint();
+}
+
+void FrmDemonstrativoVerificandoPendencias::progresso(int valor, int maximo) {
+    if (mFechada) return;
+    Progresso(maximo > 0 ? valor * 100 / maximo : 0);
+}
+
+void FrmDemonstrativoVerificandoPendencias::processarEventos() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FrmDemonstrativoVerificandoPendencias::fechar() {
+    if (mFechada) return;
+    mFechada = true;
+    done(QDialog::Accepted);
+}
+
+// ==================================================================== list model
+
+void ModeloRelacaoPendencias::linhas(std::vector<LinhaRelacaoPendencias> linhas) {
+    beginResetModel();
+    mLinhas = std::move(linhas);
+    endResetModel();
+}
+
+int ModeloRelacaoPendencias::rowCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : static_cast<int>(mLinhas.size());
+}
+
+int ModeloRelacaoPendencias::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : 3; }
+
+QVariant ModeloRelacaoPendencias::data(const QModelIndex& indice, int papel) const {
+    if (!indice.isValid() || indice.row() >= rowCount()) return {};
+    const auto& l = mLinhas[static_cast<std::size_t>(indice.row())];
+    if (papel == Qt::DisplayRole || papel == Qt::ToolTipRole) {
+        switch (indice.column()) {
+            case 0: return qt(l.local);
+            case 1: return qt(l.tipo);
+            case 2: return qt(l.descricao);
+            default: return {};
+        }
+    }
+    if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+    if (papel == Qt::FontRole && indice.column() == 1) return arial(8.25, true);
+    return {};
+}
+
+QVariant ModeloRelacaoPendencias::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+    if (papel != Qt::DisplayRole || orientacao != Qt::Horizontal) return {};
+    switch (secao) {
+        case 0: return QStringLiteral("Nome da Ficha");
+        case 1: return QStringLiteral("Definição");
+        case 2: return QStringLiteral("Descrição ");
+        default: return {};
+    }
+}
+
+// ==================================================================== list window
+
+namespace {
+
+QLabel* rotuloCaixa(QWidget* pai, const char* nome) {
+    auto* l = rotuloAzul(QString(), pai, nome);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(l->fontMetrics().height() + 8);
+    return l;
+}
+
+}  // namespace
+
+FrmDemonstrativoRelacaoPendencias::FrmDemonstrativoRelacaoPendencias(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("FrmDemonstrativoRelacaoPendencias"));
+    prepararDialogo(this, QStringLiteral("Relação de Pendências"));
+
+    txtCNPJ = rotuloCaixa(this, "txtCNPJ");
+    txtMesAno = rotuloCaixa(this, "txtMesAno");
+    txtSituacao = rotuloCaixa(this, "txtSituacao");
+    auto* chave = new QHBoxLayout;
+    chave->addWidget(txtCNPJ, 1);
+    chave->addWidget(txtMesAno, 1);
+    chave->addWidget(txtSituacao, 2);
+
+    lblMensagensErroAviso = new QLabel(
+        QStringLiteral("ERRO  >>>  IMPEDE a gravação do demonstrativo.\n"
+                       "AVISO  >>>  NÃO IMPEDE a gravação do demonstrativo. Além disso, não contempla  todas as "
+                       "possibilidades de verificação e\n"
+                       "pode, inclusive, não se aplicar  à situação da Pessoa Jurídica."),
+        this);
+    lblMensagensErroAviso->setObjectName(QStringLiteral("lblMensagensErroAviso"));
+    lblMensagensErroAviso->setFont(arial(8.25, false));
+
+    txtErros = rotuloCaixa(this, "txtErros");
+    txtAvisos = rotuloCaixa(this, "txtAvisos");
+    auto* contagens = new QHBoxLayout;
+    contagens->addWidget(txtErros);
+    contagens->addStretch();
+    contagens->addWidget(txtAvisos);
+
+    mModelo = new ModeloRelacaoPendencias(this);
+    grdListaPendencias = new QTableView(this);
+    grdListaPendencias->setObjectName(QStringLiteral("grdListaPendencias"));
+    grdListaPendencias->setModel(mModelo);
+    grdListaPendencias->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdListaPendencias->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdListaPendencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdListaPendencias->setWordWrap(true);
+    grdListaPendencias->setAlternatingRowColors(true);
+    grdListaPendencias->verticalHeader()->setVisible(false);
+    // Each row as tall as its place or description needs.
+    grdListaPendencias->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdListaPendencias->horizontalHeader()->setHighlightSections(false);
+    grdListaPendencias->horizontalHeader()->setStretchLastSection(true);
+    grdListaPendencias->setColumnWidth(0, px(3600));
+    grdListaPendencias->setColumnWidth(1, px(1000));
+    grdListaPendencias->setColumnWidth(2, px(RelacaoPendencias::cLARGURA_DESCRICAO));
+
+    CmdImprimir = botao(QStringLiteral("&Imprimir"), "CmdImprimir", this);
+    CmdFechar = botao(QStringLiteral("&Fechar"), "CmdFechar", this);
+    CmdFechar->setDefault(true);
+    CmdFechar->setAutoDefault(true);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(CmdImprimir);
+    botoes->addWidget(CmdFechar);
+    botoes->addStretch();
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(chave);
+    l->addWidget(lblMensagensErroAviso);
+    l->addLayout(contagens);
+    l->addWidget(grdListaPendencias, 1);
+    l->addLayout(botoes);
+    setFixedSize(px(3600 + 1000 + RelacaoPendencias::cLARGURA_DESCRICAO + 900), 540);
+
+    connect(CmdImprimir, &QPushButton::clicked, this, &FrmDemonstrativoRelacaoPendencias::imprimir);
+    connect(CmdFechar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void FrmDemonstrativoRelacaoPendencias::carregar(const Demonstrativo& demonstrativo,
+                                                 std::shared_ptr<const E_ListaPendencias> lista) {
+    mDemonstrativo = &demonstrativo;
+    mLista = std::move(lista);
+    protegido("FrmDemonstrativoRelacaoPendencias - Form_Load", [&] {
+        txtCNPJ->setText(qt(mRelacao.textoCNPJ(demonstrativo)));
+        txtMesAno->setText(qt(mRelacao.textoMesAno(demonstrativo)));
+        txtSituacao->setText(qt(mRelacao.textoSituacao(demonstrativo)));
+        if (mLista) mRelacao.atribuirListaPendencias(*mLista);
+        txtErros->setText(qt(mRelacao.textoErros()));
+        txtAvisos->setText(qt(mRelacao.textoAvisos()));
+        grdListaPendencias->setColumnWidth(2, px(mRelacao.larguraDescricao()));
+        mModelo->linhas(mRelacao.linhas());
+    });
+}
+
+void FrmDemonstrativoRelacaoPendencias::exibir(const Demonstrativo& demonstrativo,
+                                               std::shared_ptr<const E_ListaPendencias> lista) {
+    carregar(demonstrativo, std::move(lista));
+    centralizar(this);
+    exec();
+    mLista.reset();
+    mDemonstrativo = nullptr;
+}
+
+void FrmDemonstrativoRelacaoPendencias::imprimir() {
+    if (!mDemonstrativo || !mLista) return;
+    CmdImprimir->setEnabled(false);
+    protegido("FrmDemonstrativoRelacaoPendencias - CmdImprimir_Click", [&] {
+        impressaoEntrega()->imprimirRelacaoPendencias(*mDemonstrativo, *mLista, mRelacao.OrdenacaoListaPendencias());
+    });
+    CmdImprimir->setEnabled(true);
+}
+
+}  // namespace zezav
