@@ -22,6 +22,8 @@ class ControladorQueRecusa : public IControladorLista, private IRegistrosLista<E
 public:
     explicit ControladorQueRecusa(IControladorLista& real) : mReal(real) {}
     bool recusar = false;
+    // The test fails in the middle: the record is filed, then the sheet throws.
+    bool falhar = false;
     zezav::Demonstrativo* DemonstrativoLista() const override { return mReal.DemonstrativoLista(); }
     const std::string& NumeroFichaLista() const override { return mReal.NumeroFichaLista(); }
     IRegistrosLista<E_Credito>& registrosCredito() override { return *this; }
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<ColecaoCreditos> selecionados() override { return mReal.registrosCredito().selecionados(); }
     void testar(std::shared_ptr<E_Credito> r, int& p, bool& aceito) override {
         mReal.registrosCredito().testar(std::move(r), p, aceito);
+        if (falhar) throw std::runtime_error("falha no meio da gravação");
         if (recusar) aceito = false;
     }
     bool remover(const std::string& f, const std::string& o, bool alterando) override {
@@ -259,7 +262,14 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
     EXPECT_EQ(q.modo(), "ALTE");
     EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    // A test that fails midway is undone the same way.
     recusa->recusar = false;
+    recusa->falhar = true;
+    q.ok();
+    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+    EXPECT_EQ(q.modo(), "ALTE");
+    EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    recusa->falhar = false;
     q.ok();
     EXPECT_EQ(creditos("27A").CreditosSelecionados()->Item(1)->ContribuicaoDiferida(), "400,00");
     // Another branch of the same company, same period: refused as a duplicate.
