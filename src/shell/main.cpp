@@ -15,6 +15,8 @@
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/ui/EntregaQt.h"
+#include "import/LigacaoImportacao.h"
+#include "import/ui/FrmUtilitarios.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
@@ -38,6 +40,7 @@ using namespace zezav;
 int main(int argc, char* argv[]) {
     registrarCamadaVerificacao();
     registrarCamadaEntrega();
+    registrarCamadaImportacao();
     registrarImpressao();
     registrarCicloDesktop();
     registrarEntregaDesktop();
@@ -45,6 +48,7 @@ int main(int argc, char* argv[]) {
     registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
     registrarFichasProdutos();
+    registrarUtilitariosDesktop();
     registrarControladoresCreditos();
     registrarControladoresDiferimento();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
