@@ -147,6 +147,10 @@ int QuadroLista::larguraColunaTwips(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() ? mColunas[static_cast<std::size_t>(coluna)].larguraTwips : 0;
 }
 
+bool QuadroLista::comDica(int coluna) const {
+    return colunaVisivel(coluna) && !mColunas[static_cast<std::size_t>(coluna)].valor;
+}
+
 IFonteGrade::Alinhamento QuadroLista::alinhamentoColuna(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() && mColunas[static_cast<std::size_t>(coluna)].valor ? Alinhamento::Direita
                                                                                                       : Alinhamento::Esquerda;

@@ -133,7 +133,8 @@ public:
     std::string tituloColuna(int coluna) const override;
     bool colunaVisivel(int coluna) const override;
     int larguraColunaTwips(int coluna) const override;
-    bool comDica(int coluna) const override { return false; }
+    // Text columns show their whole text as a tip (a long caption the column cuts).
+    bool comDica(int coluna) const override;
     // Amounts right, texts left.
     Alinhamento alinhamentoColuna(int coluna) const override;
 
