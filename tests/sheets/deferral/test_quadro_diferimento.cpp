@@ -47,7 +47,10 @@ class QuadroDiferimento : public AmbienteListas {
 protected:
     void SetUp() override {
         AmbienteListas::SetUp();
-        registrar(15, [](IControladorLista& c) { return std::make_unique<QuadroOitoColunas>(c, *F_Servicos().Credito()); });
+        registrar(15, [this](IControladorLista& c) {
+            recusaOito = std::make_unique<ControladorQueRecusa>(c);
+            return std::make_unique<QuadroOitoColunas>(*recusaOito, *F_Servicos().Credito());
+        });
         registrar(17, [this](IControladorLista& c) {
             recusa = std::make_unique<ControladorQueRecusa>(c);
             return std::make_unique<QuadroOnzeColunas>(*recusa, *F_Servicos().Credito(), *F_Servicos().CNPJ());
@@ -63,7 +66,9 @@ protected:
         escolher(q, campo::cTipo, cTIPO1);
         periodo(q, ano, mes);
     }
-    std::unique_ptr<ControladorQueRecusa> recusa;
+    // The refusing controllers go before the shell: the sheet is closed first.
+    void TearDown() override { shell.vuz->fecharFichaAtiva(); }
+    std::unique_ptr<ControladorQueRecusa> recusa, recusaOito;
 };
 
 TEST_F(QuadroDiferimento, AdicionadosNaoCumulativo) {
@@ -213,6 +218,34 @@ TEST_F(QuadroSaldos, SaldosAte2005) {
     EXPECT_EQ(c.ContribuicaoDiferida(), "6,00");
 }
 
+// The balances are stored tested, as "11" is: a record the sheet refuses leaves it again with
+// "000010", and a refused change brings the old record back, every cell as before OK.
+TEST_F(QuadroSaldos, SaldoRecusadoPelaFichaNosDoisModos) {
+    QuadroLista& q = abrir("27B");
+    q.incluir();
+    naoCumulativo(q, "2005", "Março");
+    q.editarValor("ContribuicaoDiferida", dec("10"));
+    const auto antes = retrato(d());
+    recusaOito->recusar = true;
+    q.ok();
+    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+    EXPECT_EQ(q.modo(), "INCL");
+    EXPECT_EQ(creditos("27B").CreditosSelecionados()->Count(), 0);
+    EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
+    recusaOito->recusar = false;
+    q.ok();
+    ASSERT_EQ(q.modo(), "");
+    const auto depois = retrato(d());
+    q.alterar();
+    q.editarValor("ContribuicaoDiferida", dec("20"));
+    recusaOito->recusar = true;
+    q.ok();
+    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+    EXPECT_EQ(q.modo(), "ALTE");
+    EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    EXPECT_EQ(creditos("27B").CreditosSelecionados()->Item(1)->ContribuicaoDiferida(), "10,00");
+}
+
 TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     QuadroLista& q = abrir("27A");
     EXPECT_EQ(shell.vuz->tipoFichaAtiva(), 17);
@@ -302,8 +335,6 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     EXPECT_EQ(lista.Item(2)->CodTipoCredito(), "9");
     EXPECT_EQ(lista.Item(2)->CreditoDiferidoMes(), "0,00");
     EXPECT_EQ(lista.Item(2)->IDEvento(), "4");
-    // The refusing controller goes before the sheet is closed: the sheet is closed first.
-    shell.vuz->abrirFicha("01");
 }
 
 }  // namespace
