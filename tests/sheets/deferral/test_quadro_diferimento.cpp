@@ -66,6 +66,16 @@ protected:
         escolher(q, campo::cTipo, cTIPO1);
         periodo(q, ano, mes);
     }
+    // OK while the sheet refuses: "000010", the edit mode kept, every cell as `antes`.
+    void okRecusado(QuadroLista& q, ControladorQueRecusa& r, const std::vector<std::string>& antes) {
+        const std::string modo = q.modo();
+        r.recusar = true;
+        q.ok();
+        r.recusar = false;
+        EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+        EXPECT_EQ(q.modo(), modo);
+        EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
+    }
     // The refusing controllers go before the shell: the sheet is closed first.
     void TearDown() override { shell.vuz->fecharFichaAtiva(); }
     std::unique_ptr<ControladorQueRecusa> recusa, recusaOito;
@@ -225,24 +235,14 @@ TEST_F(QuadroSaldos, SaldoRecusadoPelaFichaNosDoisModos) {
     q.incluir();
     naoCumulativo(q, "2005", "Março");
     q.editarValor("ContribuicaoDiferida", dec("10"));
-    const auto antes = retrato(d());
-    recusaOito->recusar = true;
-    q.ok();
-    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
-    EXPECT_EQ(q.modo(), "INCL");
+    okRecusado(q, *recusaOito, retrato(d()));
     EXPECT_EQ(creditos("27B").CreditosSelecionados()->Count(), 0);
-    EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
-    recusaOito->recusar = false;
     q.ok();
     ASSERT_EQ(q.modo(), "");
     const auto depois = retrato(d());
     q.alterar();
     q.editarValor("ContribuicaoDiferida", dec("20"));
-    recusaOito->recusar = true;
-    q.ok();
-    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
-    EXPECT_EQ(q.modo(), "ALTE");
-    EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    okRecusado(q, *recusaOito, depois);
     EXPECT_EQ(creditos("27B").CreditosSelecionados()->Item(1)->ContribuicaoDiferida(), "10,00");
 }
 
@@ -270,13 +270,7 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     q.editarValor("ContribuicaoDiferida", dec("300"));
     q.editarValor("CreditoDiferidoMes", dec("100"));
     // Refused by the sheet: tested like "11", undone, "000010".
-    const auto antes = retrato(d());
-    recusa->recusar = true;
-    q.ok();
-    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
-    EXPECT_EQ(q.modo(), "INCL");
-    EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
-    recusa->recusar = false;
+    okRecusado(q, *recusa, retrato(d()));
     q.ok();
     ASSERT_EQ(q.modo(), "");
     const E_Credito& c = *creditos("27A").CreditosSelecionados()->Item(1);
@@ -290,13 +284,8 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     const auto depois = retrato(d());
     q.alterar();
     q.editarValor("ContribuicaoDiferida", dec("400"));
-    recusa->recusar = true;
-    q.ok();
-    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
-    EXPECT_EQ(q.modo(), "ALTE");
-    EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    okRecusado(q, *recusa, depois);
     // A test that fails midway is undone the same way.
-    recusa->recusar = false;
     recusa->falhar = true;
     q.ok();
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
