@@ -2,7 +2,8 @@
 // June 2009 of the shipped tables: the company's CNPJ told when its field is left, the computed
 // credit open only for the statement's month, a refusing check that keeps what was typed, the
 // record stored with the company's digits, and another branch of a stored company refused as a
-// repetition while a company sharing only its first six digits is stored.
+// repetition while a company sharing only its first six digits is stored; an alteration of
+// another period keeping the stored computed credit.
 #include <gtest/gtest.h>
 
 #include "sheets/credits/FormulariosCredito.h"
@@ -83,6 +84,33 @@ TEST_F(Quadro13B, CNPJNaSaidaApuradoSoNoMesERepeticaoPelaRaiz) {
     ok(q, "10", "10");
     EXPECT_TRUE(mensagens().empty());
     EXPECT_EQ(creditos("13B").CreditosSelecionados()->Count(), 2);
+}
+
+// A stored credit of an earlier period, with the computed credit a loaded statement gave it:
+// altering its discounted credit keeps the computed one, which the user cannot see change.
+TEST_F(Quadro13B, AlteracaoDeOutroPeriodoMantemOApurado) {
+    auto c = std::make_shared<E_Credito>();
+    c->CNPJSucedida("33000167000101");
+    c->OrigemCredito("Importação");
+    c->TipoCredito("Vinculado à Receita de Exportação");
+    c->CodTipoCredito("8");
+    c->RegimeApuracao("Não-Cumulativo");
+    c->Ano("2009");
+    c->Mes("04");
+    c->CreditoApuradoMes("123,45");
+    c->CreditoDescontado("20,00");
+    arquivar("13B", c);
+    QuadroLista& q = abrir("13B");
+    ASSERT_EQ(q.linhasGrade(), 1);
+    q.alterar();
+    EXPECT_FALSE(q.campo("CreditoApuradoMes").habilitado);
+    EXPECT_EQ(q.campo("CreditoApuradoMes").valor, dec("123,45"));
+    q.editarValor("CreditoDescontado", dec("30"));
+    q.ok();
+    ASSERT_EQ(q.modo(), "");
+    const E_Credito& alterado = *creditos("13B").CreditosSelecionados()->Item(1);
+    EXPECT_EQ(alterado.CreditoApuradoMes(), "123,45");
+    EXPECT_EQ(alterado.CreditoDescontado(), "30,00");
 }
 
 }  // namespace
