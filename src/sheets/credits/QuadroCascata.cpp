@@ -96,9 +96,6 @@ void QuadroCascata::aoEscolher(std::string_view nome) {
     }
 }
 
-namespace {
-// Chooses the item with the text (or, without a text, the number); an item the list lacks is
-// added, so the row shows as stored.
 void mostrarItem(EstadoCampo& e, std::string_view texto, long dado, bool porDado) {
     if (texto.empty() && !porDado) {
         e.indice = -1;
@@ -108,6 +105,8 @@ void mostrarItem(EstadoCampo& e, std::string_view texto, long dado, bool porDado
     e.itens.push_back({std::string(texto), dado});
     e.indice = static_cast<int>(e.itens.size()) - 1;
 }
+
+namespace {
 long numeroDoMes(std::string_view nome) {
     for (long m = 1; m <= 12; ++m)
         if (nomeMes(m) == nome) return m;

@@ -52,6 +52,10 @@ private:
     CascataCredito mCascata;
 };
 
+// Shows a stored value in a list: chooses the item with the text (or, without a text and when
+// `porDado`, the number); an item the list lacks is added, so the row shows as stored.
+void mostrarItem(EstadoCampo& e, std::string_view texto, long dado, bool porDado);
+
 // The field definitions of the cascade's lists.
 DefinicaoCampo campoLista(std::string_view nome, std::string rotulo);
 DefinicaoCampo campoValor(std::string_view nome, std::string rotulo, bool negativo);

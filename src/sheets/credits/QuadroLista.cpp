@@ -154,6 +154,7 @@ CamposEntrada QuadroLista::camposEntrada() const {
     for (std::size_t i = 0; i < mDefinicoes.size(); ++i)
         if (mDefinicoes[i].tipo == TipoCampo::Valor) c.valores[mDefinicoes[i].nome] = mEstados[i].valor;
     c.linhas = mMatriz;
+    if (mModo == "ALTE") c.ordem = mStrOrdem;
     return c;
 }
 

@@ -37,12 +37,14 @@ struct CasoEntrada {
     std::optional<std::string> codigo;
 };
 
-// The code of the twin sheet: "13..." -> "23...", "11..." -> "21...", "27..." -> "29...".
+// The code of the twin sheet: "13..." -> "23...", "11..." -> "21...", "27..." -> "29...",
+// "26..." -> "28...".
 inline std::optional<std::string> codigoGemeo(const std::optional<std::string>& codigo) {
     if (!codigo || codigo->size() != 6) return codigo;
     std::string c = *codigo;
     if (c[0] == '1') c[0] = '2';
     else if (c.compare(0, 2, "27") == 0) c[1] = '9';
+    else if (c.compare(0, 2, "26") == 0) c[1] = '8';
     return c;
 }
 

@@ -1,0 +1,369 @@
+#include "sheets/deferral/FormulariosDiferidosSaldos.h"
+
+#include "core/ICaixaMensagem.h"
+#include "core/Texto.h"
+#include "reference/CarregadorTabela.h"
+#include "reference/S_Calendario.h"
+#include "sheets/credits/FormulariosCredito.h"
+#include "sheets/credits/RegistrosLista.h"
+#include "sheets/deferral/RegrasDiferimento.h"
+#include "statement/Demonstrativo.h"
+#include "statement/S_Demonstrativo.h"
+
+namespace zezav {
+
+using namespace condicao;
+
+namespace {
+
+const std::string& texto(const std::vector<std::string>& linha, std::size_t coluna) {
+    static const std::string vazio;
+    return coluna < linha.size() ? linha[coluna] : vazio;
+}
+
+std::string nome(std::string_view n) { return std::string(n); }
+
+std::string chaveOrdem(const E_Credito& c) {
+    return std::string(aparar(c.CNPJSucedida())) + c.CodTipoCredito() + c.Ano() + c.Mes();
+}
+
+// The statement's settings a form's cascade depends on.
+ConfiguracaoCascata configuracaoDe(const IControladorLista& controlador) {
+    const Demonstrativo* d = controlador.DemonstrativoLista();
+    return configuracaoDoDemonstrativo(controlador.NumeroFichaLista(), d ? d->RegimeApuracao() : std::string(),
+                                       d ? d->RegimeApuracaoCreditosImportacao() : std::string());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- settings and keys
+
+std::vector<std::string> regimesDoDemonstrativo(std::string_view regimeApuracao) {
+    const std::string c(cREGIME_CUMULATIVO), nc(cREGIME_NAO_CUMULATIVO);
+    const std::string_view r = aparar(regimeApuracao);
+    if (!r.empty() && r.find_first_not_of("0123456789") == std::string_view::npos) {
+        switch (valorNumerico(r)) {
+            case S_CNPJ::cREGIME_INCIDENCIA_NAOCUMULATIVOTOTAL: return {nc};
+            case S_CNPJ::cREGIME_INCIDENCIA_NAOCUMULATIVOPARCIAL: return {c, nc};
+            case S_CNPJ::cREGIME_INCIDENCIA_CUMULATIVO: return {c};
+            default: break;
+        }
+    }
+    if (r == S_Demonstrativo::cNAO_INFORMADO) return {c};
+    return {};
+}
+
+ConfiguracaoCascata configuracaoDoDemonstrativo(std::string_view ficha, std::string_view regimeApuracao,
+                                                 std::string_view creditosImportacao) {
+    ConfiguracaoCascata c = ConfiguracaoCascata::daFicha(ficha);
+    if (ficha == "12" || ficha == "22") {
+        c.regimes = regimesDoDemonstrativo(regimeApuracao);
+        c.somenteMercadoInterno = creditosImportacao != S_Demonstrativo::cSIM;
+    }
+    return c;
+}
+
+std::string codigoChaveRepetida(std::string_view ficha, std::string_view regime) {
+    struct Linha {
+        std::string_view ficha, cumulativo, outro;
+    };
+    static const Linha t[] = {{"12", "120050", "120030"}, {"22", "220050", "220030"}, {"26A", "260070", "260070"},
+                              {"28A", "280070", "280070"}, {"26B", "261020", "261020"}, {"28B", "281020", "281020"}};
+    for (const auto& l : t)
+        if (l.ficha == ficha) return std::string(regime == cREGIME_CUMULATIVO ? l.cumulativo : l.outro);
+    return {};
+}
+
+bool chaveDeOutroRegistro(const ColecaoCreditos& lista, const E_Credito& registro, std::string_view ordemAlterada) {
+    const std::string chave = chaveOrdem(registro);
+    for (const auto& e : lista) {
+        const E_Credito& c = *e.valor;
+        if (!ordemAlterada.empty() && c.Ordem() == ordemAlterada) continue;
+        if (chaveOrdem(c) == chave) return true;
+    }
+    return false;
+}
+
+template <class Base>
+int ComChaveUnica<Base>::gravar(const CamposEntrada& entrada) {
+    // Two credit types sharing a code, or a changed CNPJ that is another record's: the sheet keeps
+    // one record per key, so the record is refused before anything in the sheet changes.
+    if (auto novo = this->montaRegistro(entrada)) {
+        novo->Ficha(this->numeroFicha());
+        if (chaveDeOutroRegistro(*this->registros().selecionados(), *novo, entrada.ordem)) {
+            this->mensagem(codigoChaveRepetida(this->numeroFicha(), entrada.regime.texto), Botao::cCRITICO);
+            return 0;
+        }
+    }
+    return Base::gravar(entrada);
+}
+
+template class ComChaveUnica<QuadroRegistros<E_Credito>>;
+template class ComChaveUnica<QuadroCascata>;
+
+// ================================================================ 12 / 22
+
+QuadroControleDiferimento::QuadroControleDiferimento(IControladorLista& controlador, S_Credito& creditos)
+    : ComChaveUnica(controlador, "G6CD"),
+      mCascata(configuracaoDe(controlador), creditos.obterTodosTiposCredito(), creditos.obterTodosOrigemCredito()) {
+    const std::string contribuicao = "ContribuicaoDiferida", credito = "CreditoDiferidoMes";
+    definirCampos({
+        campoLista(campo::cRegime, "Regime de Apuração da Contribuição"),
+        campoLista(campo::cOrigem, "Origem do Crédito"),
+        campoLista(campo::cTipo, "Tipo de Crédito"),
+        campoValor(contribuicao, "Contribuição Diferida", false),
+        campoValor(credito, "Crédito Diferido", false),
+    });
+    mListasFixas = {nome(campo::cRegime)};
+    alterarCampo(campo::cRegime).itens = mCascata.regimesOferecidos();
+    definirColunas({
+        {"Ordem", true, 700},
+        {"Regime de Apuração da Contribuição", true, 1800},
+        {"Origem do Crédito", true, 2500},
+        {"Codigo", false},
+        {"Tipo de Crédito", true, 3600},
+        {"Contribuição Diferida", true, 1800, true},
+        {"Crédito Diferido", true, 1800, true},
+        {"Ano", true, 700},
+        {"Mes", true, 1100},
+        {"", false},
+    });
+    const CondicaoCampo nc = regime(cREGIME_NAO_CUMULATIVO);
+    const CondicaoCampo pronto =
+        alguma({todas({nc, escolhido(campo::cOrigem), escolhido(campo::cTipo)}), regime(cREGIME_CUMULATIVO)});
+    definirRegrasEstado(
+        {
+            {nome(campo::cRegime), sempre(), {}, sempre()},
+            {nome(campo::cOrigem), nc, {}, nunca()},
+            {nome(campo::cTipo), todas({nc, escolhido(campo::cOrigem)}), {}, nunca()},
+            {contribuicao, pronto, sempre(), nunca()},
+            {credito, todas({nc, pronto}), nc, nunca()},
+            {nome(campo::cOK), pronto, sempre(), {}},
+        },
+        {contribuicao});
+    definirRegrasEntrada(&regrasDiferidosMes());
+}
+
+void QuadroControleDiferimento::aoIncluir() {
+    // A row of a regime the statement no longer allows may have added its regime to the list.
+    alterarCampo(campo::cRegime).itens = mCascata.regimesOferecidos();
+}
+
+void QuadroControleDiferimento::aoEscolher(std::string_view n) {
+    if (n == campo::cRegime) {
+        // The cumulative regime has neither origin nor type.
+        auto& origem = alterarCampo(campo::cOrigem);
+        origem.itens = regimeEscolhido() == cREGIME_CUMULATIVO ? std::vector<ItemLista>{} : mCascata.origens(regimeEscolhido());
+        origem.indice = -1;
+        alterarCampo(campo::cTipo).esvaziar();
+        alterarCampo("ContribuicaoDiferida").valor = Decimal{};
+        alterarCampo("CreditoDiferidoMes").valor = Decimal{};
+    } else if (n == campo::cOrigem) {
+        auto& tipo = alterarCampo(campo::cTipo);
+        tipo.itens = mCascata.tipos(regimeEscolhido(), campo(campo::cOrigem).texto());
+        tipo.indice = -1;
+    }
+}
+
+void QuadroControleDiferimento::mostrarLinha(const std::vector<std::string>& linha) {
+    auto& r = alterarCampo(campo::cRegime);
+    r.itens = mCascata.regimesOferecidos();
+    mostrarItem(r, texto(linha, 1), 0, false);
+    auto& o = alterarCampo(campo::cOrigem);
+    o.itens = regimeEscolhido() == cREGIME_CUMULATIVO ? std::vector<ItemLista>{} : mCascata.origens(regimeEscolhido());
+    mostrarItem(o, texto(linha, 2), static_cast<long>(o.itens.size()) + 1, false);
+    auto& t = alterarCampo(campo::cTipo);
+    t.itens = mCascata.tipos(regimeEscolhido(), o.texto());
+    mostrarItem(t, texto(linha, 4), valorNumerico(texto(linha, 3)), false);
+    alterarCampo("ContribuicaoDiferida").valor = valorDoRegistro(texto(linha, 5));
+    alterarCampo("CreditoDiferidoMes").valor = valorDoRegistro(texto(linha, 6));
+}
+
+std::shared_ptr<E_Credito> QuadroControleDiferimento::montaRegistro(const CamposEntrada& entrada) const {
+    auto c = montaCredito(entrada, mCascata.configuracao().codigoCumulativo);
+    // The month deferred is the statement's; a changed record keeps its own (a stored record of
+    // another month is not moved by a change of its amounts).
+    std::string ano, mes;
+    if (!entrada.ordem.empty())
+        for (const auto& e : *registros().selecionados())
+            if (e.valor->Ordem() == entrada.ordem) {
+                ano = e.valor->Ano();
+                mes = e.valor->Mes();
+            }
+    if (ano.empty()) {
+        const long anoMes = contextoEntrada().mes();
+        ano = std::to_string(anoMes / 100);
+        const long m = anoMes % 100;
+        mes = (m < 10 ? "0" : "") + std::to_string(m);
+    }
+    c->Ano(ano);
+    c->Mes(mes);
+    return c;
+}
+
+std::vector<std::string> QuadroControleDiferimento::colunasRegistro(const E_Credito& c) const {
+    return {c.Ordem(),
+            c.RegimeApuracao(),
+            c.OrigemCredito(),
+            c.CodTipoCredito(),
+            c.TipoCredito(),
+            textoValorGrade(c.ContribuicaoDiferida()),
+            textoValorGrade(c.CreditoDiferidoMes()),
+            c.Ano(),
+            nomeMes(valorNumerico(c.Mes())),
+            ""};
+}
+
+// ================================================================ 26A / 28A
+
+QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& creditos, S_CNPJ& cnpj)
+    : ComChaveUnica(controlador, "G9C", creditos) {
+    const std::string saldo(cCAMPO_SALDO);
+    definirCampos({
+        campoMascara(campo::cCNPJ, "CNPJ da Sucedida"),
+        campoLista(campo::cEvento, "Evento"),
+        campoMascara(campo::cData, "Data do Evento"),
+        campoLista(campo::cOrigem, "Origem do Crédito"),
+        campoLista(campo::cTipo, "Tipo de Crédito"),
+        campoLista(campo::cAno, "Ano"),
+        campoLista(campo::cMes, "Mês"),
+        campoValor(saldo, "Saldo Disponível", false),
+    });
+    mListasFixas = {nome(campo::cEvento), nome(campo::cOrigem)};
+    if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
+        for (const auto& e : *eventos)
+            alterarCampo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
+    definirColunas({
+        {"Ordem", true, 700},
+        {"CNPJ da Sucedida", true, 2000},
+        {"ID Evento", false},
+        {"Evento", true, 1400},
+        {"Data do Evento", true, 1300},
+        {"Origem do Crédito", true, 2500},
+        {"CodTipoCredito", false},
+        {"Tipo de Crédito", true, 3600},
+        {"Ano", false},
+        {"Mês", false},
+        {"Período de Apuração do Crédito (Ano/Mês)", true, 2000},
+        {"Saldo Disponível", true, 1800, true},
+    });
+    const CondicaoCampo completo =
+        todas({preenchido(campo::cCNPJ), preenchido(campo::cData), escolhido(campo::cEvento), escolhido(campo::cOrigem),
+               escolhido(campo::cTipo), escolhido(campo::cAno), escolhido(campo::cMes)});
+    // Altering opens the CNPJ and the balance only.
+    definirRegrasEstado(
+        {
+            {nome(campo::cCNPJ), sempre(), sempre(), sempre()},
+            {nome(campo::cEvento), sempre(), {}, sempre()},
+            {nome(campo::cData), sempre(), {}, sempre()},
+            {nome(campo::cOrigem), sempre(), {}, sempre()},
+            {nome(campo::cTipo), escolhido(campo::cOrigem), {}, nunca()},
+            {nome(campo::cAno), escolhido(campo::cTipo), {}, nunca()},
+            {nome(campo::cMes), escolhido(campo::cAno), {}, nunca()},
+            {saldo, completo, sempre(), nunca()},
+            {nome(campo::cOK), completo, sempre(), {}},
+        },
+        {saldo});
+    definirRegrasEntrada(&regrasSaldosTransferidos());
+    preencherListasIniciais();
+}
+
+std::vector<std::string> QuadroNoveColunas::colunasRegistro(const E_Credito& c) const {
+    return {c.Ordem(),
+            textoCNPJGrade(c.CNPJSucedida()),
+            c.IDEvento(),
+            c.Evento(),
+            S_Calendario::formataData(c.DataEvento(), 1),
+            c.OrigemCredito(),
+            c.CodTipoCredito(),
+            c.TipoCredito(),
+            c.Ano(),
+            nomeMes(valorNumerico(c.Mes())),
+            textoPeriodo(c.Ano(), c.Mes()),
+            textoValorGrade(c.SaldoDisponivel())};
+}
+
+void QuadroNoveColunas::mostrarLinha(const std::vector<std::string>& linha) {
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
+    auto& evento = alterarCampo(campo::cEvento);
+    if (!evento.escolherTexto(texto(linha, 3)) && !texto(linha, 2).empty())
+        evento.escolherDado(valorNumerico(texto(linha, 2)));
+    alterarCampo(campo::cData).digitos = soDigitos(texto(linha, 4));
+    mostrarCascata({}, texto(linha, 5), texto(linha, 6), texto(linha, 7), texto(linha, 8), texto(linha, 9));
+    alterarCampo(cCAMPO_SALDO).valor = valorDoRegistro(texto(linha, 11));
+}
+
+void QuadroNoveColunas::aoSair(std::string_view n) {
+    const bool pis = numeroFicha() == "26A", cofins = numeroFicha() == "28A";
+    const bool cnpj = n == campo::cCNPJ;
+    if (!cnpj && n != campo::cData) return;
+    const std::string digitos(aparar(campo(n).digitos));
+    if (digitos.empty()) return;
+    const bool valido = cnpj ? S_CNPJ::Valida(digitos)
+                             : digitos.size() == 8 && S_Calendario::ValidaData(digitos.substr(0, 2) + "/" +
+                                                                               digitos.substr(2, 2) + "/" +
+                                                                               digitos.substr(4, 4));
+    // A message does not hold the focus or clear the field: OK checks it again.
+    if (valido)
+        atualizaEstadoCampos();
+    else if (pis || cofins)
+        mensagem(pis ? (cnpj ? "260010" : "260030") : (cnpj ? "280010" : "280030"), Botao::cCRITICO);
+}
+
+// ================================================================ 26B / 28B
+
+QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Credito& creditos)
+    : ComChaveUnica(controlador, "G6SD", creditos) {
+    const std::string saldo(cCAMPO_SALDO);
+    definirCampos({
+        campoLista(campo::cOrigem, "Origem do Crédito"),
+        campoLista(campo::cTipo, "Tipo de Crédito"),
+        campoLista(campo::cAno, "Ano"),
+        campoLista(campo::cMes, "Mês"),
+        campoValor(saldo, "Saldo Disponível", false),
+    });
+    mListasFixas = {nome(campo::cOrigem)};
+    definirColunas({
+        {"Ordem", true, 700},
+        {"Origem do Crédito", true, 2500},
+        {"CodTipoCredito", false},
+        {"Tipo de Crédito", true, 3600},
+        {"Ano", false},
+        {"Mês", false},
+        {"Período de Apuração do Crédito Ano/Mês", true, 2000},
+        {"Saldo Disponível", true, 1800, true},
+    });
+    const CondicaoCampo completo = todas(
+        {escolhido(campo::cOrigem), escolhido(campo::cTipo), escolhido(campo::cAno), escolhido(campo::cMes)});
+    // No focus moves: the user tabs through the cascade.
+    definirRegrasEstado(
+        {
+            {nome(campo::cOrigem), sempre(), {}, sempre()},
+            {nome(campo::cTipo), escolhido(campo::cOrigem), {}, nunca()},
+            {nome(campo::cAno), escolhido(campo::cTipo), {}, nunca()},
+            {nome(campo::cMes), escolhido(campo::cAno), {}, nunca()},
+            {saldo, completo, sempre(), nunca()},
+            {nome(campo::cOK), completo, sempre(), {}},
+        },
+        {});
+    definirRegrasEntrada(&regrasSaldosAte3112());
+    preencherListasIniciais();
+}
+
+std::vector<std::string> QuadroSaldosCreditos::colunasRegistro(const E_Credito& c) const {
+    return {c.Ordem(),
+            c.OrigemCredito(),
+            c.CodTipoCredito(),
+            c.TipoCredito(),
+            c.Ano(),
+            nomeMes(valorNumerico(c.Mes())),
+            textoPeriodo(c.Ano(), c.Mes()),
+            textoValorGrade(c.SaldoDisponivel())};
+}
+
+void QuadroSaldosCreditos::mostrarLinha(const std::vector<std::string>& linha) {
+    mostrarCascata({}, texto(linha, 1), texto(linha, 2), texto(linha, 3), texto(linha, 4), texto(linha, 5));
+    alterarCampo(cCAMPO_SALDO).valor = valorDoRegistro(texto(linha, 7));
+}
+
+}  // namespace zezav
