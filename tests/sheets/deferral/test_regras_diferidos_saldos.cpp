@@ -4,6 +4,11 @@
 // already holds.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "comum/ProgramaTemporario.h"
+#include "reference/S_Credito.h"
+
 #include "sheets/credits/EntradaTeste.h"
 #include "sheets/deferral/FormulariosDiferidosSaldos.h"
 #include "sheets/deferral/RegrasDiferimento.h"
@@ -235,3 +240,62 @@ TEST(RegrasDiferidosSaldos, ChaveDeOutroRegistro) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the cascade of each sheet
+
+std::vector<std::string> textos(const std::vector<ItemLista>& itens) {
+    std::vector<std::string> r;
+    for (const auto& i : itens) r.push_back(i.texto);
+    return r;
+}
+std::vector<long> dados(const std::vector<ItemLista>& itens) {
+    std::vector<long> r;
+    for (const auto& i : itens) r.push_back(i.dado);
+    return r;
+}
+
+// Windows out of year order and a year with two windows: the balances up to 31 December list
+// each year up to 2005 once, ascending, whatever the order of the windows.
+TEST(CascataDiferidosSaldos, AnosAte2005EmQualquerOrdem) {
+    auto tipos = std::make_shared<ColecaoTiposCredito>();
+    auto t = std::make_shared<E_TipoCredito>();
+    t->codigo(1);
+    t->Origem(cINTERNO);
+    t->RegimeApuracao("Não-Cumulativo");
+    t->Descricao(cTIPO1);
+    for (auto [ano, de, ate] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"2007", "1", "12"}, {"2003", "1", "6"}, {"2005", "1", "12"}, {"2003", "9", "12"}, {"2004", "1", "12"}}) {
+        auto v = std::make_shared<E_Vigencia>();
+        v->Ano(ano);
+        v->MesInicial(de);
+        v->MesFinal(ate);
+        t->VigenciaPis().Add(v);
+    }
+    tipos->Add(t);
+    CascataCredito saldos(ConfiguracaoCascata::daFicha("26B"), tipos, nullptr);
+    EXPECT_EQ(dados(saldos.anos({}, 1)), (std::vector<long>{2003, 2004, 2005}));
+    EXPECT_EQ(dados(saldos.meses({}, 1, 2003)), (std::vector<long>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12}));
+    EXPECT_TRUE(saldos.meses({}, 1, 2007).empty());
+    // The transferred balances have no year limit; the Cofins twin reads the Cofins windows.
+    CascataCredito transferidos(ConfiguracaoCascata::daFicha("26A"), tipos, nullptr);
+    EXPECT_EQ(dados(transferidos.anos({}, 1)), (std::vector<long>{2003, 2004, 2005, 2007}));
+    EXPECT_TRUE(CascataCredito(ConfiguracaoCascata::daFicha("28B"), tipos, nullptr).anos({}, 1).empty());
+}
+
+TEST(CascataDiferidosSaldos, ListasDoDemonstrativoNasTabelasDistribuidas) {
+    ProgramaDistribuido programa;
+    S_Credito creditos;
+    auto cascata = [&](const char* ficha, const char* regime, const char* importacao) {
+        return CascataCredito(configuracaoDoDemonstrativo(ficha, regime, importacao), creditos.obterTodosTiposCredito(),
+                              creditos.obterTodosOrigemCredito());
+    };
+    EXPECT_EQ(textos(cascata("12", "1", "1").regimesOferecidos()), std::vector<std::string>{"Não-Cumulativo"});
+    EXPECT_EQ(textos(cascata("22", "2", "1").regimesOferecidos()),
+              (std::vector<std::string>{"Cumulativo", "Não-Cumulativo"}));
+    EXPECT_EQ(textos(cascata("12", "2", "1").origens("Não-Cumulativo")), (std::vector<std::string>{cINTERNO, "Importação"}));
+    EXPECT_EQ(textos(cascata("12", "2", "2").origens("Não-Cumulativo")), std::vector<std::string>{cINTERNO});
+    // The balances are credits of the non-cumulative regime: the cumulative type is not offered,
+    // and the statement's settings do not filter them.
+    for (const char* f : {"26A", "28B"})
+        EXPECT_EQ(textos(cascata(f, "3", "2").origens({})), (std::vector<std::string>{cINTERNO, "Importação"})) << f;
+}
