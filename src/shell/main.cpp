@@ -22,6 +22,8 @@
 #include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
+#include "sheets/credits/ui/FormulariosCreditoQt.h"
+#include "sheets/deferral/ui/FormulariosDiferimentoQt.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
 #include "shell/VUZ.h"
@@ -41,6 +43,8 @@ int main(int argc, char* argv[]) {
     registrarControladoresColunas();
     registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
+    registrarControladoresCreditos();
+    registrarControladoresDiferimento();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 

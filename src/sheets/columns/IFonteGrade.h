@@ -31,6 +31,9 @@ public:
     virtual std::string tituloColuna(int coluna) const { return {}; }
     virtual std::string tituloGrupo() const { return {}; }
     virtual bool colunaVisivel(int coluna) const { return true; }
+    // How a column's texts align: 0 as the view decides (the line text left, the month caption
+    // column centred, values right), 1 left, 2 right, 3 centred.
+    virtual int alinhamentoColuna(int coluna) const { return 0; }
     // Width of a column in twips (15 to a pixel); 0 lets the view decide (the text column
     // takes the room left).
     virtual int larguraColunaTwips(int coluna) const { return 0; }

@@ -85,7 +85,7 @@ QuadroCreditosMes::QuadroCreditosMes(IControladorLista& controlador, S_Credito& 
     regras.push_back({std::string(cCAMPO_DESCONTADO), pronto, sempre(), pronto});
     regras.push_back({std::string(campo::cOK), pronto, sempre(), {}});
     definirRegrasEstado(std::move(regras), {std::string(cCAMPO_DESCONTADO)});
-    definirRegrasEntrada(&regrasCreditosMes());
+    definirRegrasEntrada(&regrasEntradaCreditosMes());
     preencherListasIniciais();
 }
 
@@ -204,7 +204,7 @@ QuadroCreditosSucedidas::QuadroCreditosSucedidas(IControladorLista& controlador,
     regras.push_back({std::string(cCAMPO_DESCONTADO), pronto, sempre(), pronto});
     regras.push_back({std::string(campo::cOK), pronto, sempre(), {}});
     definirRegrasEstado(std::move(regras), {std::string(cCAMPO_APURADO), std::string(cCAMPO_DESCONTADO)});
-    definirRegrasEntrada(&regrasCreditosSucedidas());
+    definirRegrasEntrada(&regrasEntradaCreditosSucedidas());
     preencherListasIniciais();
 }
 
@@ -285,7 +285,7 @@ QuadroRetidos::QuadroRetidos(IControladorLista& controlador, S_Receita& receitas
             {std::string(campo::cOK), pronto, sempre(), {}},
         },
         {"BaseCalculo", "PisPasepRetido", "CofinsRetida"});
-    definirRegrasEntrada(&regrasRetidos());
+    definirRegrasEntrada(&regrasEntradaRetidos());
 }
 
 std::vector<std::string> QuadroRetidos::colunasRegistro(const E_Retido& r) const {

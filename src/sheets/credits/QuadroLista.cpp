@@ -71,9 +71,14 @@ private:
 QuadroLista::QuadroLista(IControladorLista& controlador, std::string tag)
     : mControlador(controlador), mTag(std::move(tag)), mNumeroFicha(controlador.NumeroFichaLista()) {}
 
-QuadroLista::~QuadroLista() {
+QuadroLista::~QuadroLista() { encerrar(); }
+
+void QuadroLista::encerrar() {
+    if (mEncerrado) return;
     // A form unloaded in the middle of an edit gives the window back.
     if (mJanelaTravada) protegido(mTag + " - descarregar", [&] { travarJanela(false); });
+    mModo.clear();
+    mEncerrado = true;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -129,6 +134,10 @@ bool QuadroLista::colunaVisivel(int coluna) const {
 }
 int QuadroLista::larguraColunaTwips(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() ? mColunas[static_cast<std::size_t>(coluna)].larguraTwips : 0;
+}
+
+int QuadroLista::alinhamentoColuna(int coluna) const {
+    return coluna >= 0 && coluna < colunasGrade() && mColunas[static_cast<std::size_t>(coluna)].valor ? 2 : 1;
 }
 
 std::string QuadroLista::focoPedido() { return std::exchange(mFocoPedido, std::string()); }

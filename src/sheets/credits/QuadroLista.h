@@ -134,10 +134,16 @@ public:
     bool colunaVisivel(int coluna) const override;
     int larguraColunaTwips(int coluna) const override;
     bool comDica(int coluna) const override { return false; }
+    // Amounts right, texts left.
+    int alinhamentoColuna(int coluna) const override;
 
     // ---------------------------------------------------------------- what the controller calls
     // The sheet's records into the grid (renumbered 1..n), row 1 shown.
     void CarregarConteudo();
+    // The form is being unloaded: an edit in course is dropped and the window unlocked now,
+    // while the controller still exists; nothing reaches the controller afterwards.
+    void encerrar();
+    bool encerrado() const { return mEncerrado; }
 
     // ---------------------------------------------------------------- the user's gestures
     void incluir();
@@ -245,6 +251,7 @@ private:
     std::string mModo;
     bool mOcupado = false;
     bool mJanelaTravada = false;
+    bool mEncerrado = false;
     EstadoBotoes mBotoes;
     std::string mFocoPedido;
 };

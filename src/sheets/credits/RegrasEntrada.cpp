@@ -117,7 +117,7 @@ CondicaoEntrada maior(std::string a, std::string b) {
 
 }  // namespace
 
-const ConjuntoRegras& regrasCreditosMes() {
+const ConjuntoRegras& regrasEntradaCreditosMes() {
     static const ConjuntoRegras r{
         {"13A", "23A"},
         {
@@ -140,7 +140,7 @@ const ConjuntoRegras& regrasCreditosMes() {
     return r;
 }
 
-const ConjuntoRegras& regrasCreditosSucedidas() {
+const ConjuntoRegras& regrasEntradaCreditosSucedidas() {
     static const ConjuntoRegras r{
         {"13B", "23B"},
         {
@@ -174,7 +174,7 @@ const ConjuntoRegras& regrasCreditosSucedidas() {
     return r;
 }
 
-const ConjuntoRegras& regrasRetidos() {
+const ConjuntoRegras& regrasEntradaRetidos() {
     static const ConjuntoRegras r{
         {"30"},
         {

@@ -90,10 +90,10 @@ bool emAlteracao(const CamposEntrada& c, const ContextoEntrada&);
 
 // ---------------------------------------------------------------- the credit sheets' sets
 // "13A"/"23A": credits of the month.
-const ConjuntoRegras& regrasCreditosMes();
+const ConjuntoRegras& regrasEntradaCreditosMes();
 // "13B"/"23B": credits of succeeded companies.
-const ConjuntoRegras& regrasCreditosSucedidas();
+const ConjuntoRegras& regrasEntradaCreditosSucedidas();
 // "30": retained at source.
-const ConjuntoRegras& regrasRetidos();
+const ConjuntoRegras& regrasEntradaRetidos();
 
 }  // namespace zezav

@@ -74,7 +74,7 @@ QuadroOitoColunas::QuadroOitoColunas(IControladorLista& controlador, S_Credito& 
         {rotuloCredito(), true, 2858, true},
     });
     definirRegrasEstado(regrasRegime(contribuicao, credito, {}), {contribuicao});
-    definirRegrasEntrada(&regrasDiferimento());
+    definirRegrasEntrada(&regrasEntradaDiferimento());
     preencherListasIniciais();
 }
 
@@ -149,7 +149,7 @@ QuadroOnzeColunas::QuadroOnzeColunas(IControladorLista& controlador, S_Credito& 
                                    {std::string(campo::cEvento), sempre(), {}, sempre()},
                                    {std::string(campo::cData), sempre(), {}, sempre()}});
     definirRegrasEstado(std::move(regras), {contribuicao});
-    definirRegrasEntrada(&regrasSucedidasDiferidas());
+    definirRegrasEntrada(&regrasEntradaSucedidasDiferidas());
     preencherListasIniciais();
 }
 

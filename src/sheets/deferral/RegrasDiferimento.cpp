@@ -62,7 +62,7 @@ std::string campoCredito(std::string_view ficha) {
     return ficha == "11" || ficha == "21" ? "CreditoAdicionado" : "CreditoDiferidoMes";
 }
 
-const ConjuntoRegras& regrasDiferimento() {
+const ConjuntoRegras& regrasEntradaDiferimento() {
     static const ConjuntoRegras r{
         {"11", "21", "27B", "29B"},
         {
@@ -93,7 +93,7 @@ const ConjuntoRegras& regrasDiferimento() {
     return r;
 }
 
-const ConjuntoRegras& regrasSucedidasDiferidas() {
+const ConjuntoRegras& regrasEntradaSucedidasDiferidas() {
     static const ConjuntoRegras r{
         {"27A", "29A"},
         {

@@ -11,9 +11,9 @@
 namespace zezav {
 
 // "11"/"21" (contributions and credits added back) and "27B"/"29B" (balances at 31 December).
-const ConjuntoRegras& regrasDiferimento();
+const ConjuntoRegras& regrasEntradaDiferimento();
 // "27A"/"29A" (deferred balances of succeeded companies).
-const ConjuntoRegras& regrasSucedidasDiferidas();
+const ConjuntoRegras& regrasEntradaSucedidasDiferidas();
 
 // "12"/"22" (contributions and credits deferred in the month): the codes by sheet and regime.
 const ConjuntoRegras& regrasDiferidosMes();

@@ -35,7 +35,7 @@ std::vector<std::string> linhaCreditoMes(const CamposEntrada& c) {
 }
 
 TEST(RegrasCreditosMes, NaOrdemDasRegras) {
-    conferir(regrasCreditosMes(), creditoMes,
+    conferir(regrasEntradaCreditosMes(), creditoMes,
              {
                  {"válido", {}, std::nullopt},
                  {"janeiro de 2010", [](auto& c) { periodo(c, 2010, 1); }, "130010"},
@@ -84,7 +84,7 @@ TEST(RegrasCreditosMes, NaOrdemDasRegras) {
     CamposEntrada c = creditoMes();
     c.ficha = "13B";
     periodo(c, 2011, 1);
-    EXPECT_EQ(criticar(regrasCreditosMes(), c, contextoDezembro2009()), std::nullopt);
+    EXPECT_EQ(criticar(regrasEntradaCreditosMes(), c, contextoDezembro2009()), std::nullopt);
 }
 
 // A valid credit of a succeeded company on "13B" in the statement's month.
@@ -104,7 +104,7 @@ std::vector<std::string> linhaSucedida(const std::string& cnpjExibido, const Cam
 }
 
 TEST(RegrasCreditosSucedidas, NaOrdemDasRegras) {
-    conferir(regrasCreditosSucedidas(), creditoSucedida,
+    conferir(regrasEntradaCreditosSucedidas(), creditoSucedida,
              {
                  {"válido", {}, std::nullopt},
                  {"dígito errado, antes de qualquer período",
@@ -166,7 +166,7 @@ CamposEntrada retido() {
 
 TEST(RegrasRetidos, NaOrdemDasRegras) {
     const std::vector<std::string> listado = {"1", "33.000.167/0001-01", "5952 - CSLL, Cofins e PIS/Pasep", "5952"};
-    conferir(regrasRetidos(), retido,
+    conferir(regrasEntradaRetidos(), retido,
              {
                  {"válido", {}, std::nullopt},
                  {"CNPJ vazio (não inválido)", [](auto& c) { c.cnpj = "  "; }, "300010"},
@@ -207,7 +207,7 @@ TEST(RegrasRetidos, NaOrdemDasRegras) {
 }
 
 TEST(RegrasEntrada, TodoCodigoTemMensagem) {
-    conferirMensagens({&regrasCreditosMes(), &regrasCreditosSucedidas(), &regrasRetidos()});
+    conferirMensagens({&regrasEntradaCreditosMes(), &regrasEntradaCreditosSucedidas(), &regrasEntradaRetidos()});
     // "001460" is shown without parameters.
     ProgramaDistribuido programa;
     auto exclusao = S_Mensagem().obterMensagemPorCodigo("001460");

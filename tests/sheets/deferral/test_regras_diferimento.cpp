@@ -41,7 +41,7 @@ void semContribuicao(CamposEntrada& c) {
 }
 
 TEST(RegrasDiferimento, AdicionadosNaoCumulativo) {
-    conferir(regrasDiferimento(), [] { return registro("11"); },
+    conferir(regrasEntradaDiferimento(), [] { return registro("11"); },
              {
                  {"válido", {}, std::nullopt},
                  {"sem regime", [](auto& c) { c.regime = {}; }, "110090"},
@@ -66,7 +66,7 @@ TEST(RegrasDiferimento, AdicionadosNaoCumulativo) {
 }
 
 TEST(RegrasDiferimento, AdicionadosCumulativo) {
-    conferir(regrasDiferimento(), [] { return registro("11", true); },
+    conferir(regrasEntradaDiferimento(), [] { return registro("11", true); },
              {
                  {"válido", {}, std::nullopt},
                  {"período posterior", [](auto& c) { periodo(c, 2010, 1); }, "110050"},
@@ -78,7 +78,7 @@ TEST(RegrasDiferimento, AdicionadosCumulativo) {
 }
 
 TEST(RegrasDiferimento, SaldosEm3112) {
-    conferir(regrasDiferimento(), [] { return registro("27B"); },
+    conferir(regrasEntradaDiferimento(), [] { return registro("27B"); },
              {
                  {"válido", {}, std::nullopt},
                  {"sem regime", [](auto& c) { c.regime = {"Outro", 3}; }, "271070"},
@@ -88,7 +88,7 @@ TEST(RegrasDiferimento, SaldosEm3112) {
                  {"repetido", [](auto& c) { c.linhas = {linhaOito(c)}; }, "271030"},
              },
              "27B", "29B");
-    conferir(regrasDiferimento(), [] { return registro("27B", true); },
+    conferir(regrasEntradaDiferimento(), [] { return registro("27B", true); },
              {
                  {"período posterior", [](auto& c) { periodo(c, 2010, 1); }, "271060"},
                  {"contribuição vazia", semContribuicao, "271040"},
@@ -114,7 +114,7 @@ std::vector<std::string> linhaOnze(const std::string& cnpj, const CamposEntrada&
 }
 
 TEST(RegrasSucedidasDiferidas, NaOrdemDasRegras) {
-    conferir(regrasSucedidasDiferidas(), [] { return sucedida(); },
+    conferir(regrasEntradaSucedidasDiferidas(), [] { return sucedida(); },
              {
                  {"válido", {}, std::nullopt},
                  {"CNPJ inválido antes da data",
@@ -146,7 +146,7 @@ TEST(RegrasSucedidasDiferidas, NaOrdemDasRegras) {
                   "270080"},
              },
              "27A", "29A");
-    conferir(regrasSucedidasDiferidas(), [] { return sucedida(true); },
+    conferir(regrasEntradaSucedidasDiferidas(), [] { return sucedida(true); },
              {
                  {"válido", {}, std::nullopt},
                  {"período posterior ao mês", [](auto& c) { periodo(c, 2010, 1); }, "270090"},
@@ -158,7 +158,7 @@ TEST(RegrasSucedidasDiferidas, NaOrdemDasRegras) {
 }
 
 TEST(RegrasDiferimento, TodoCodigoTemMensagem) {
-    conferirMensagens({&regrasDiferimento(), &regrasSucedidasDiferidas()});
+    conferirMensagens({&regrasEntradaDiferimento(), &regrasEntradaSucedidasDiferidas()});
 }
 
 }  // namespace

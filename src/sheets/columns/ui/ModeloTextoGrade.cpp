@@ -28,6 +28,12 @@ QVariant ModeloTextoGrade::data(const QModelIndex& indice, int papel) const {
             // No tip outside the columns that give one: an empty text hides the view's own.
             return mFonte.comDica(coluna) ? QVariant(qt(mFonte.textoCelula(linha, coluna))) : QVariant(QString());
         case Qt::TextAlignmentRole:
+            switch (mFonte.alinhamentoColuna(coluna)) {
+                case 1: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+                case 2: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+                case 3: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+                default: break;
+            }
             if (coluna == 0) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
             if (coluna == 1) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
