@@ -117,11 +117,11 @@ QuadroControleDiferimento::QuadroControleDiferimento(IControladorLista& controla
     mListasFixas = {nome(campo::cRegime)};
     alterarCampo(campo::cRegime).itens = mCascata.regimesOferecidos();
     definirColunas({
-        {"Ordem", true, 700},
+        {"Ordem", true, 600},
         {"Regime de Apuração da Contribuição", true, 1800},
-        {"Origem do Crédito", true, 2500},
+        {"Origem do Crédito", true, 2200},
         {"Codigo", false},
-        {"Tipo de Crédito", true, 3600},
+        {"Tipo de Crédito", true, 3000},
         {"Contribuição Diferida", true, 1800, true},
         {"Crédito Diferido", true, 1800, true},
         {"Ano", true, 700},
@@ -141,7 +141,7 @@ QuadroControleDiferimento::QuadroControleDiferimento(IControladorLista& controla
             {nome(campo::cOK), pronto, sempre(), {}},
         },
         {contribuicao});
-    definirRegrasEntrada(&regrasDiferidosMes());
+    definirRegrasEntrada(&regrasEntradaDiferidosMes());
 }
 
 void QuadroControleDiferimento::aoIncluir() {
@@ -234,18 +234,18 @@ QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& 
         for (const auto& e : *eventos)
             alterarCampo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
     definirColunas({
-        {"Ordem", true, 700},
-        {"CNPJ da Sucedida", true, 2000},
+        {"Ordem", true, 600},
+        {"CNPJ da Sucedida", true, 1750},
         {"ID Evento", false},
-        {"Evento", true, 1400},
-        {"Data do Evento", true, 1300},
-        {"Origem do Crédito", true, 2500},
+        {"Evento", true, 1200},
+        {"Data do Evento", true, 1150},
+        {"Origem do Crédito", true, 2000},
         {"CodTipoCredito", false},
-        {"Tipo de Crédito", true, 3600},
+        {"Tipo de Crédito", true, 2600},
         {"Ano", false},
         {"Mês", false},
-        {"Período de Apuração do Crédito (Ano/Mês)", true, 2000},
-        {"Saldo Disponível", true, 1800, true},
+        {"Período de Apuração do Crédito (Ano/Mês)", true, 1600},
+        {"Saldo Disponível", true, 1500, true},
     });
     const CondicaoCampo completo =
         todas({preenchido(campo::cCNPJ), preenchido(campo::cData), escolhido(campo::cEvento), escolhido(campo::cOrigem),
@@ -264,7 +264,7 @@ QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& 
             {nome(campo::cOK), completo, sempre(), {}},
         },
         {saldo});
-    definirRegrasEntrada(&regrasSaldosTransferidos());
+    definirRegrasEntrada(&regrasEntradaSaldosTransferidos());
     preencherListasIniciais();
 }
 
@@ -324,10 +324,10 @@ QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Cre
     });
     mListasFixas = {nome(campo::cOrigem)};
     definirColunas({
-        {"Ordem", true, 700},
+        {"Ordem", true, 600},
         {"Origem do Crédito", true, 2500},
         {"CodTipoCredito", false},
-        {"Tipo de Crédito", true, 3600},
+        {"Tipo de Crédito", true, 4000},
         {"Ano", false},
         {"Mês", false},
         {"Período de Apuração do Crédito Ano/Mês", true, 2000},
@@ -346,7 +346,7 @@ QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Cre
             {nome(campo::cOK), completo, sempre(), {}},
         },
         {});
-    definirRegrasEntrada(&regrasSaldosAte3112());
+    definirRegrasEntrada(&regrasEntradaSaldosAte3112());
     preencherListasIniciais();
 }
 

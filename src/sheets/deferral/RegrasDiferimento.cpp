@@ -134,7 +134,7 @@ const ConjuntoRegras& regrasEntradaSucedidasDiferidas() {
     return r;
 }
 
-const ConjuntoRegras& regrasDiferidosMes() {
+const ConjuntoRegras& regrasEntradaDiferidosMes() {
     static const ConjuntoRegras r{
         {"12", "22"},
         {
@@ -157,7 +157,7 @@ const ConjuntoRegras& regrasDiferidosMes() {
     return r;
 }
 
-const ConjuntoRegras& regrasSaldosTransferidos() {
+const ConjuntoRegras& regrasEntradaSaldosTransferidos() {
     static const ConjuntoRegras r{
         {"26A", "28A"},
         {
@@ -186,7 +186,7 @@ const ConjuntoRegras& regrasSaldosTransferidos() {
     return r;
 }
 
-const ConjuntoRegras& regrasSaldosAte3112() {
+const ConjuntoRegras& regrasEntradaSaldosAte3112() {
     static const ConjuntoRegras r{
         {"26B", "28B"},
         {

@@ -16,12 +16,12 @@ const ConjuntoRegras& regrasEntradaDiferimento();
 const ConjuntoRegras& regrasEntradaSucedidasDiferidas();
 
 // "12"/"22" (contributions and credits deferred in the month): the codes by sheet and regime.
-const ConjuntoRegras& regrasDiferidosMes();
+const ConjuntoRegras& regrasEntradaDiferidosMes();
 // "26A"/"28A" (credit balances transferred by succeeded companies). The same credit already
 // listed is refused also when a change makes it so (the record being changed left out).
-const ConjuntoRegras& regrasSaldosTransferidos();
+const ConjuntoRegras& regrasEntradaSaldosTransferidos();
 // "26B"/"28B" (credit balances up to 31 December).
-const ConjuntoRegras& regrasSaldosAte3112();
+const ConjuntoRegras& regrasEntradaSaldosAte3112();
 
 // The amount field of the balances of "26A"/"28A" and "26B"/"28B".
 inline constexpr std::string_view cCAMPO_SALDO = "SaldoDisponivel";

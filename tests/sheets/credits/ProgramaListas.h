@@ -44,6 +44,7 @@ inline const std::filesystem::path cCAPTURAS = std::filesystem::path(ZEZAV_PROGR
 struct ProgramaListas {
     ProgramaTemporario pasta{ProgramaTemporario::Conteudo::ProgramaConstruido};
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+    std::shared_ptr<VisualizadorAjudaRoteiro> ajuda = std::make_shared<VisualizadorAjudaRoteiro>();
     std::function<void()> registrar = [] { registrarControladoresCreditos(); };
 
     // Runs the body on the shown main window with a statement of the key open.
@@ -52,7 +53,7 @@ struct ProgramaListas {
         OpcoesInicio o;
         o.pastaPrograma = pasta.pasta();
         o.caixaMensagem = caixa;
-        o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
+        o.visualizadorAjuda = ajuda;
         o.ambiente = std::make_shared<AmbienteRoteiro>();
         o.criarHttp = [] { return std::unique_ptr<IHttp>(std::make_unique<HttpMudo>()); };
         o.abrirEndereco = [](const std::string&) {};

@@ -43,7 +43,7 @@ std::vector<std::string> linhaDiferido(const CamposEntrada& c, const std::string
 }
 
 TEST(RegrasDiferidosMes, NaoCumulativo) {
-    conferir(regrasDiferidosMes(), [] { return diferido(); },
+    conferir(regrasEntradaDiferidosMes(), [] { return diferido(); },
              {
                  {"válido, valores iguais", {}, std::nullopt},
                  {"contribuição vazia", [](auto& c) { c.valores["ContribuicaoDiferida"].reset(); }, "120010"},
@@ -72,7 +72,7 @@ TEST(RegrasDiferidosMes, NaoCumulativo) {
 }
 
 TEST(RegrasDiferidosMes, Cumulativo) {
-    conferir(regrasDiferidosMes(), [] { return diferido(true); },
+    conferir(regrasEntradaDiferidosMes(), [] { return diferido(true); },
              {
                  {"válido", {}, std::nullopt},
                  {"contribuição zero", [](auto& c) { c.valores["ContribuicaoDiferida"] = valor("0"); }, "120040"},
@@ -105,7 +105,7 @@ std::vector<std::string> linhaTransferido(const std::string& ordem, const std::s
 }
 
 TEST(RegrasSaldosTransferidos, OrdemDasRegras) {
-    conferir(regrasSaldosTransferidos(), transferido,
+    conferir(regrasEntradaSaldosTransferidos(), transferido,
              {
                  {"válido", {}, std::nullopt},
                  {"CNPJ inválido", [](auto& c) { c.cnpj = "33000167000102"; }, "260010"},
@@ -169,7 +169,7 @@ CamposEntrada saldo() {
 
 TEST(RegrasSaldosAte3112, OrdemDasRegras) {
     const std::vector<std::string> igual = {"1", cINTERNO, "1", cTIPO1, "2004", "Maio", "2004/Maio", "10,00"};
-    conferir(regrasSaldosAte3112(), saldo,
+    conferir(regrasEntradaSaldosAte3112(), saldo,
              {
                  {"válido", {}, std::nullopt},
                  {"saldo zero", [](auto& c) { c.valores["SaldoDisponivel"] = valor("0"); }, "261010"},
@@ -197,7 +197,7 @@ TEST(RegrasSaldosAte3112, OrdemDasRegras) {
 }
 
 TEST(RegrasDiferidosSaldos, MensagensDaTabela) {
-    conferirMensagens({&regrasDiferidosMes(), &regrasSaldosTransferidos(), &regrasSaldosAte3112()});
+    conferirMensagens({&regrasEntradaDiferidosMes(), &regrasEntradaSaldosTransferidos(), &regrasEntradaSaldosAte3112()});
     for (const char* f : {"12", "22", "26A", "28A", "26B", "28B"})
         for (const char* r : {"Cumulativo", "Não-Cumulativo"}) {
             const std::string codigo = codigoChaveRepetida(f, r);
