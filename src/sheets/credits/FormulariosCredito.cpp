@@ -96,22 +96,15 @@ void QuadroCreditosMes::limpaCampos() {
 }
 
 std::vector<std::string> QuadroCreditosMes::colunasRegistro(const E_Credito& c) const {
-    return {c.Ordem(),
-            c.OrigemCredito(),
-            c.CodTipoCredito(),
-            c.TipoCredito(),
-            c.Ano(),
-            nomeMes(valorNumerico(c.Mes())),
-            textoPeriodo(c.Ano(), c.Mes()),
-            textoValorGrade(c.CreditoApuradoMes()),
-            textoValorGrade(c.CreditoDiferidoMesesAnteriores()),
-            textoValorGrade(c.CreditoDiferidoMes()),
-            textoValorGrade(c.CreditoApuradoTotal()),
-            textoValorGrade(c.CreditoDescontado())};
+    return linhaGrade({{c.Ordem()},
+                       colunasCascata(c),
+                       {textoValorGrade(c.CreditoApuradoMes()), textoValorGrade(c.CreditoDiferidoMesesAnteriores()),
+                        textoValorGrade(c.CreditoDiferidoMes()), textoValorGrade(c.CreditoApuradoTotal()),
+                        textoValorGrade(c.CreditoDescontado())}});
 }
 
 void QuadroCreditosMes::mostrarLinha(const std::vector<std::string>& linha) {
-    mostrarCascata({}, texto(linha, 1), texto(linha, 2), texto(linha, 3), texto(linha, 4), texto(linha, 5));
+    mostrarCascata({}, linha, 1);
     // The amounts as stored: no total is worked out while a row is shown.
     const std::string_view campos[] = {cCAMPO_APURADO, cCAMPO_DIFERIDO_ANTERIORES, cCAMPO_DIFERIDO_MES, cCAMPO_TOTAL,
                                        cCAMPO_DESCONTADO};
@@ -209,35 +202,20 @@ QuadroCreditosSucedidas::QuadroCreditosSucedidas(IControladorLista& controlador,
 }
 
 std::vector<std::string> QuadroCreditosSucedidas::colunasRegistro(const E_Credito& c) const {
-    return {c.Ordem(),
-            textoCNPJGrade(c.CNPJSucedida()),
-            c.OrigemCredito(),
-            c.CodTipoCredito(),
-            c.TipoCredito(),
-            c.Ano(),
-            nomeMes(valorNumerico(c.Mes())),
-            textoPeriodo(c.Ano(), c.Mes()),
-            textoValorGrade(c.CreditoApuradoMes()),
-            textoValorGrade(c.CreditoDescontado())};
+    return linhaGrade({{c.Ordem(), textoCNPJGrade(c.CNPJSucedida())},
+                       colunasCascata(c),
+                       {textoValorGrade(c.CreditoApuradoMes()), textoValorGrade(c.CreditoDescontado())}});
 }
 
 void QuadroCreditosSucedidas::mostrarLinha(const std::vector<std::string>& linha) {
     alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
-    mostrarCascata({}, texto(linha, 2), texto(linha, 3), texto(linha, 4), texto(linha, 5), texto(linha, 6));
+    mostrarCascata({}, linha, 2);
     alterarCampo(cCAMPO_APURADO).valor = valorDaCelula(linha, 8);
     alterarCampo(cCAMPO_DESCONTADO).valor = valorDaCelula(linha, 9);
 }
 
 void QuadroCreditosSucedidas::aoSair(std::string_view nome) {
-    if (nome != campo::cCNPJ) return;
-    const std::string& cnpj = campo(campo::cCNPJ).digitos;
-    if (aparar(cnpj).empty()) return;
-    if (S_CNPJ::Valida(cnpj))
-        atualizaEstadoCampos();
-    else if (numeroFicha() == "13B")
-        mensagem("131060", Botao::cCRITICO);
-    else if (numeroFicha() == "23B")
-        mensagem("231060", Botao::cCRITICO);
+    if (nome == campo::cCNPJ) checarMascara(nome, numeroFicha() == "13B" ? "131060" : numeroFicha() == "23B" ? "231060" : "");
 }
 
 // ================================================================ 30
@@ -314,13 +292,7 @@ void QuadroRetidos::mostrarLinha(const std::vector<std::string>& linha) {
 }
 
 void QuadroRetidos::aoSair(std::string_view nome) {
-    if (nome != campo::cCNPJ) return;
-    const std::string& cnpj = campo(campo::cCNPJ).digitos;
-    if (aparar(cnpj).empty()) return;
-    if (S_CNPJ::Valida(cnpj))
-        atualizaEstadoCampos();
-    else if (numeroFicha() == "30")
-        mensagem("300020", Botao::cCRITICO);
+    if (nome == campo::cCNPJ) checarMascara(nome, numeroFicha() == "30" ? "300020" : "");
 }
 
 std::shared_ptr<E_Retido> QuadroRetidos::montaRegistro(const CamposEntrada& entrada) const {

@@ -1,6 +1,8 @@
 #include "sheets/credits/QuadroCascata.h"
 
 #include "reference/CarregadorTabela.h"
+#include "reference/S_Calendario.h"
+#include "sheets/credits/FormulariosCredito.h"
 #include "sheets/credits/RegistrosLista.h"
 
 namespace zezav {
@@ -133,6 +135,39 @@ void QuadroCascata::mostrarCascata(std::string_view regimeLinha, std::string_vie
     auto& m = alterarCampo(campo::cMes);
     m.itens = mCascata.meses(regime(), codigoTipo(), a.dado().value_or(0));
     if (!nomeDoMes.empty()) mostrarItem(m, nomeDoMes, numeroDoMes(nomeDoMes), true);
+}
+
+void QuadroCascata::mostrarCascata(std::string_view regime, const std::vector<std::string>& linha, std::size_t coluna) {
+    const auto t = [&](std::size_t i) { return coluna + i < linha.size() ? std::string_view(linha[coluna + i]) : std::string_view(); };
+    mostrarCascata(regime, t(0), t(1), t(2), t(3), t(4));
+}
+
+std::vector<std::string> QuadroCascata::colunasCascata(const E_Credito& c) {
+    return {c.OrigemCredito(),
+            c.CodTipoCredito(),
+            c.TipoCredito(),
+            c.Ano(),
+            nomeMes(valorNumerico(c.Mes())),
+            textoPeriodo(c.Ano(), c.Mes())};
+}
+
+std::vector<std::string> QuadroCascata::colunasSucedida(const E_Credito& c) {
+    return {textoCNPJGrade(c.CNPJSucedida()), c.IDEvento(), c.Evento(), S_Calendario::formataData(c.DataEvento(), 1)};
+}
+
+void QuadroCascata::mostrarSucedida(const std::vector<std::string>& linha, std::size_t coluna) {
+    const auto t = [&](std::size_t i) { return coluna + i < linha.size() ? linha[coluna + i] : std::string(); };
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(t(0));
+    // The event by its caption, or by its id when the caption is no longer the table's.
+    auto& evento = alterarCampo(campo::cEvento);
+    if (!evento.escolherTexto(t(2)) && !t(1).empty()) evento.escolherDado(valorNumerico(t(1)));
+    alterarCampo(campo::cData).digitos = soDigitos(t(3));
+}
+
+std::vector<std::string> linhaGrade(std::initializer_list<std::vector<std::string>> partes) {
+    std::vector<std::string> r;
+    for (const auto& p : partes) r.insert(r.end(), p.begin(), p.end());
+    return r;
 }
 
 std::shared_ptr<E_Credito> QuadroCascata::montaRegistro(const CamposEntrada& entrada) const {

@@ -9,9 +9,11 @@
 // every list; a value the lists do not offer (a stored year past the sheet's last year, a type
 // the table no longer has) is shown as an item of its own, so the record keeps it on Alterar.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reference/S_Credito.h"
 #include "sheets/credits/CascataCredito.h"
@@ -32,6 +34,15 @@ protected:
     // Shows the cascade part of a grid row.
     void mostrarCascata(std::string_view regime, std::string_view origem, std::string_view codigoTipo,
                         std::string_view tipo, std::string_view ano, std::string_view nomeDoMes);
+    // The same from the columns of colunasCascata, which start at `coluna` of the row.
+    void mostrarCascata(std::string_view regime, const std::vector<std::string>& linha, std::size_t coluna);
+    // The cascade's columns of a grid row: origin, type code, type caption, year, the month's
+    // name and the period ("2004/Janeiro").
+    static std::vector<std::string> colunasCascata(const E_Credito& c);
+    // The succeeded company's columns of a grid row (the CNPJ in its mask, the event's id and
+    // caption, the event's date DD/MM/AAAA) and their showing in the fields from `coluna` on.
+    static std::vector<std::string> colunasSucedida(const E_Credito& c);
+    void mostrarSucedida(const std::vector<std::string>& linha, std::size_t coluna);
     std::shared_ptr<E_Credito> montaRegistro(const CamposEntrada& entrada) const override;
     // The cascade's lists and the cumulative regime's choices.
     bool cumulativo() const;
@@ -51,6 +62,9 @@ private:
     S_Credito& mCreditos;
     CascataCredito mCascata;
 };
+
+// A grid row from its parts, in order.
+std::vector<std::string> linhaGrade(std::initializer_list<std::vector<std::string>> partes);
 
 // Shows a stored value in a list: chooses the item with the text (or, without a text and when
 // `porDado`, the number); an item the list lacks is added, so the row shows as stored.

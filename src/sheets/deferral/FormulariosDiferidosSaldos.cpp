@@ -269,45 +269,21 @@ QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& 
 }
 
 std::vector<std::string> QuadroNoveColunas::colunasRegistro(const E_Credito& c) const {
-    return {c.Ordem(),
-            textoCNPJGrade(c.CNPJSucedida()),
-            c.IDEvento(),
-            c.Evento(),
-            S_Calendario::formataData(c.DataEvento(), 1),
-            c.OrigemCredito(),
-            c.CodTipoCredito(),
-            c.TipoCredito(),
-            c.Ano(),
-            nomeMes(valorNumerico(c.Mes())),
-            textoPeriodo(c.Ano(), c.Mes()),
-            textoValorGrade(c.SaldoDisponivel())};
+    return linhaGrade({{c.Ordem()}, colunasSucedida(c), colunasCascata(c), {textoValorGrade(c.SaldoDisponivel())}});
 }
 
 void QuadroNoveColunas::mostrarLinha(const std::vector<std::string>& linha) {
-    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
-    auto& evento = alterarCampo(campo::cEvento);
-    if (!evento.escolherTexto(texto(linha, 3)) && !texto(linha, 2).empty())
-        evento.escolherDado(valorNumerico(texto(linha, 2)));
-    alterarCampo(campo::cData).digitos = soDigitos(texto(linha, 4));
-    mostrarCascata({}, texto(linha, 5), texto(linha, 6), texto(linha, 7), texto(linha, 8), texto(linha, 9));
+    mostrarSucedida(linha, 1);
+    mostrarCascata({}, linha, 5);
     alterarCampo(cCAMPO_SALDO).valor = valorDoRegistro(texto(linha, 11));
 }
 
 void QuadroNoveColunas::aoSair(std::string_view n) {
     const bool pis = numeroFicha() == "26A", cofins = numeroFicha() == "28A";
-    const bool cnpj = n == campo::cCNPJ;
-    if (!cnpj && n != campo::cData) return;
-    const std::string digitos(aparar(campo(n).digitos));
-    if (digitos.empty()) return;
-    const bool valido = cnpj ? S_CNPJ::Valida(digitos)
-                             : digitos.size() == 8 && S_Calendario::ValidaData(digitos.substr(0, 2) + "/" +
-                                                                               digitos.substr(2, 2) + "/" +
-                                                                               digitos.substr(4, 4));
-    // A message does not hold the focus or clear the field: OK checks it again.
-    if (valido)
-        atualizaEstadoCampos();
-    else if (pis || cofins)
-        mensagem(pis ? (cnpj ? "260010" : "260030") : (cnpj ? "280010" : "280030"), Botao::cCRITICO);
+    if (n == campo::cCNPJ)
+        checarMascara(n, pis ? "260010" : cofins ? "280010" : "");
+    else if (n == campo::cData)
+        checarMascara(n, pis ? "260030" : cofins ? "280030" : "");
 }
 
 // ================================================================ 26B / 28B
@@ -351,18 +327,11 @@ QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Cre
 }
 
 std::vector<std::string> QuadroSaldosCreditos::colunasRegistro(const E_Credito& c) const {
-    return {c.Ordem(),
-            c.OrigemCredito(),
-            c.CodTipoCredito(),
-            c.TipoCredito(),
-            c.Ano(),
-            nomeMes(valorNumerico(c.Mes())),
-            textoPeriodo(c.Ano(), c.Mes()),
-            textoValorGrade(c.SaldoDisponivel())};
+    return linhaGrade({{c.Ordem()}, colunasCascata(c), {textoValorGrade(c.SaldoDisponivel())}});
 }
 
 void QuadroSaldosCreditos::mostrarLinha(const std::vector<std::string>& linha) {
-    mostrarCascata({}, texto(linha, 1), texto(linha, 2), texto(linha, 3), texto(linha, 4), texto(linha, 5));
+    mostrarCascata({}, linha, 1);
     alterarCampo(cCAMPO_SALDO).valor = valorDoRegistro(texto(linha, 7));
 }
 

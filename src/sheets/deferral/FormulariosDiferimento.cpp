@@ -88,21 +88,14 @@ std::string QuadroOitoColunas::rotuloCredito() const {
 
 std::vector<std::string> QuadroOitoColunas::colunasRegistro(const E_Credito& c) const {
     const bool adicionados = numeroFicha() == "11" || numeroFicha() == "21";
-    return {c.Ordem(),
-            c.RegimeApuracao(),
-            c.OrigemCredito(),
-            c.CodTipoCredito(),
-            c.TipoCredito(),
-            c.Ano(),
-            nomeMes(valorNumerico(c.Mes())),
-            textoPeriodo(c.Ano(), c.Mes()),
-            textoValorGrade(adicionados ? c.ContribuicaoAdicionada() : c.ContribuicaoDiferida()),
-            textoValorGrade(adicionados ? c.CreditoAdicionado() : c.CreditoDiferidoMes())};
+    return linhaGrade({{c.Ordem(), c.RegimeApuracao()},
+                       colunasCascata(c),
+                       {textoValorGrade(adicionados ? c.ContribuicaoAdicionada() : c.ContribuicaoDiferida()),
+                        textoValorGrade(adicionados ? c.CreditoAdicionado() : c.CreditoDiferidoMes())}});
 }
 
 void QuadroOitoColunas::mostrarLinha(const std::vector<std::string>& linha) {
-    mostrarCascata(texto(linha, 1), texto(linha, 2), texto(linha, 3), texto(linha, 4), texto(linha, 5),
-                   texto(linha, 6));
+    mostrarCascata(texto(linha, 1), linha, 2);
     alterarCampo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 8));
     alterarCampo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 9));
 }
@@ -154,52 +147,26 @@ QuadroOnzeColunas::QuadroOnzeColunas(IControladorLista& controlador, S_Credito& 
 }
 
 std::vector<std::string> QuadroOnzeColunas::colunasRegistro(const E_Credito& c) const {
-    return {c.Ordem(),
-            textoCNPJGrade(c.CNPJSucedida()),
-            c.IDEvento(),
-            c.Evento(),
-            S_Calendario::formataData(c.DataEvento(), 1),
-            c.RegimeApuracao(),
-            c.OrigemCredito(),
-            c.CodTipoCredito(),
-            c.TipoCredito(),
-            c.Ano(),
-            nomeMes(valorNumerico(c.Mes())),
-            textoPeriodo(c.Ano(), c.Mes()),
-            textoValorGrade(c.ContribuicaoDiferida()),
-            textoValorGrade(c.CreditoDiferidoMes())};
+    return linhaGrade({{c.Ordem()},
+                       colunasSucedida(c),
+                       {c.RegimeApuracao()},
+                       colunasCascata(c),
+                       {textoValorGrade(c.ContribuicaoDiferida()), textoValorGrade(c.CreditoDiferidoMes())}});
 }
 
 void QuadroOnzeColunas::mostrarLinha(const std::vector<std::string>& linha) {
-    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
-    auto& evento = alterarCampo(campo::cEvento);
-    if (!evento.escolherTexto(texto(linha, 3)) && !texto(linha, 2).empty()) evento.escolherDado(valorNumerico(texto(linha, 2)));
-    alterarCampo(campo::cData).digitos = soDigitos(texto(linha, 4));
-    mostrarCascata(texto(linha, 5), texto(linha, 6), texto(linha, 7), texto(linha, 8), texto(linha, 9),
-                   texto(linha, 10));
+    mostrarSucedida(linha, 1);
+    mostrarCascata(texto(linha, 5), linha, 6);
     alterarCampo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 12));
     alterarCampo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 13));
 }
 
 void QuadroOnzeColunas::aoSair(std::string_view nome) {
     const bool pis = numeroFicha() == "27A", cofins = numeroFicha() == "29A";
-    if (nome == campo::cCNPJ) {
-        const std::string& cnpj = campo(campo::cCNPJ).digitos;
-        if (aparar(cnpj).empty()) return;
-        if (S_CNPJ::Valida(cnpj))
-            atualizaEstadoCampos();
-        else if (pis || cofins)
-            mensagem(pis ? "270010" : "290010", Botao::cCRITICO);
-    } else if (nome == campo::cData) {
-        const std::string data(aparar(campo(campo::cData).digitos));
-        if (data.empty()) return;
-        const bool valida = data.size() == 8 && S_Calendario::ValidaData(data.substr(0, 2) + "/" + data.substr(2, 2) +
-                                                                         "/" + data.substr(4, 4));
-        if (valida)
-            atualizaEstadoCampos();
-        else if (pis || cofins)
-            mensagem(pis ? "270030" : "290030", Botao::cCRITICO);
-    }
+    if (nome == campo::cCNPJ)
+        checarMascara(nome, pis ? "270010" : cofins ? "290010" : "");
+    else if (nome == campo::cData)
+        checarMascara(nome, pis ? "270030" : cofins ? "290030" : "");
 }
 
 }  // namespace zezav

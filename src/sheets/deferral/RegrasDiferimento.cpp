@@ -139,14 +139,14 @@ const ConjuntoRegras& regrasEntradaDiferidosMes() {
         {"12", "22"},
         {
             {"regime de apuração não escolhido", {}, regimeDesconhecido,
-             {{"12", R::Qualquer, "120070"}, {"22", R::Qualquer, "220070"}}},
+             {{"12", R::Qualquer, "120120"}, {"22", R::Qualquer, "220120"}}},
             {"contribuição diferida vazia", {}, contribuicaoVazia,
              {{"12", R::NaoCumulativo, "120010"}, {"12", R::Cumulativo, "120040"},
               {"22", R::NaoCumulativo, "220010"}, {"22", R::Cumulativo, "220040"}}},
             // Equal amounts pass.
             {"crédito diferido maior que a contribuição diferida", {}, creditoMaior,
-             {{"12", R::NaoCumulativo, "120020"}, {"12", R::Cumulativo, "120060"},
-              {"22", R::NaoCumulativo, "220020"}, {"22", R::Cumulativo, "220060"}}},
+             {{"12", R::NaoCumulativo, "120020"}, {"12", R::Cumulativo, "120110"},
+              {"22", R::NaoCumulativo, "220020"}, {"22", R::Cumulativo, "220110"}}},
             {"regime, origem e tipo já informados", emInclusao,
              [](const CamposEntrada& c, const ContextoEntrada&) {
                  return duplicado(c, {{1, textoRegime}, {2, textoOrigem}, {4, textoTipo}});

@@ -30,6 +30,18 @@ inline void periodo(CamposEntrada& c, long ano, long mes) {
     c.mes = {nomes[mes], mes};
 }
 
+// The texts and the numbers of a list's items.
+inline std::vector<std::string> textos(const std::vector<ItemLista>& itens) {
+    std::vector<std::string> r;
+    for (const auto& i : itens) r.push_back(i.texto);
+    return r;
+}
+inline std::vector<long> dados(const std::vector<ItemLista>& itens) {
+    std::vector<long> r;
+    for (const auto& i : itens) r.push_back(i.dado);
+    return r;
+}
+
 struct CasoEntrada {
     std::string descricao;
     std::function<void(CamposEntrada&)> ajuste;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "sheets/credits/EntradaTeste.h"
 #include "sheets/credits/QuadroTeste.h"
 #include "sheets/deferral/FormulariosDiferidosSaldos.h"
 
@@ -21,35 +22,6 @@ const std::string cINTERNO = "Aquisição no Mercado Interno";
 const std::string cTIPO1 = "Vinculado à Receita Tributada no Mercado Interno";
 const std::string cTIPO5 = "Embalagens para Revenda";
 
-// A controller whose sheet refuses every tested record while `recusar` is set, after filing it,
-// as a sheet does when a listener on another sheet refuses an amount.
-class FichaQueRecusa : public IControladorLista, private IRegistrosLista<E_Credito> {
-public:
-    explicit FichaQueRecusa(IControladorLista& real) : mReal(real) {}
-    bool recusar = false;
-    zezav::Demonstrativo* DemonstrativoLista() const override { return mReal.DemonstrativoLista(); }
-    const std::string& NumeroFichaLista() const override { return mReal.NumeroFichaLista(); }
-    IRegistrosLista<E_Credito>& registrosCredito() override { return *this; }
-    IRegistrosLista<E_Retido>& registrosRetido() override { return mReal.registrosRetido(); }
-    void travarJanela(bool travar) override { mReal.travarJanela(travar); }
-
-private:
-    std::shared_ptr<ColecaoCreditos> selecionados() override { return mReal.registrosCredito().selecionados(); }
-    void testar(std::shared_ptr<E_Credito> r, int& p, bool& aceito) override {
-        mReal.registrosCredito().testar(std::move(r), p, aceito);
-        if (recusar) aceito = false;
-    }
-    bool remover(const std::string& f, const std::string& o, bool alterando) override {
-        return mReal.registrosCredito().remover(f, o, alterando);
-    }
-    IControladorLista& mReal;
-};
-
-std::vector<std::string> textos(const EstadoCampo& e) {
-    std::vector<std::string> r;
-    for (const auto& i : e.itens) r.push_back(i.texto);
-    return r;
-}
 
 class QuadroDiferidosSaldos : public AmbienteListas {
 protected:
@@ -58,15 +30,15 @@ protected:
         d().RegimeApuracao("2");
         d().RegimeApuracaoCreditosImportacao("1");
         registrar(13, [this](IControladorLista& c) {
-            recusa = std::make_unique<FichaQueRecusa>(c);
+            recusa = std::make_unique<ControladorQueRecusa>(c);
             return std::make_unique<QuadroControleDiferimento>(*recusa, *F_Servicos().Credito());
         });
         registrar(14, [this](IControladorLista& c) {
-            recusa = std::make_unique<FichaQueRecusa>(c);
+            recusa = std::make_unique<ControladorQueRecusa>(c);
             return std::make_unique<QuadroSaldosCreditos>(*recusa, *F_Servicos().Credito());
         });
         registrar(16, [this](IControladorLista& c) {
-            recusa = std::make_unique<FichaQueRecusa>(c);
+            recusa = std::make_unique<ControladorQueRecusa>(c);
             return std::make_unique<QuadroNoveColunas>(*recusa, *F_Servicos().Credito(), *F_Servicos().CNPJ());
         });
     }
@@ -138,7 +110,7 @@ protected:
         EXPECT_EQ(q.modo(), "") << ficha;
         EXPECT_NE(primeiraDiferenca(antes, retrato(d())), "") << ficha;
     }
-    std::unique_ptr<FichaQueRecusa> recusa;
+    std::unique_ptr<ControladorQueRecusa> recusa;
 };
 
 // The balances up to 31 December are kept in the statements of January 2006.
@@ -175,14 +147,14 @@ TEST_F(QuadroSaldosAte3112, ControladorDosSaldos) {
 
 TEST_F(QuadroDiferidosSaldos, Ficha12NaoCumulativo) {
     QuadroLista& q = abrir("12");
-    EXPECT_EQ(textos(q.campo(campo::cRegime)), (std::vector<std::string>{"Cumulativo", "Não-Cumulativo"}));
+    EXPECT_EQ(textos(q.campo(campo::cRegime).itens), (std::vector<std::string>{"Cumulativo", "Não-Cumulativo"}));
     q.incluir();
     // Only the regime opens at first, and OK waits for regime, origin and type.
     EXPECT_TRUE(q.campo(campo::cRegime).habilitado);
     EXPECT_FALSE(q.campo(campo::cOrigem).habilitado || q.campo(campo::cTipo).habilitado);
     EXPECT_FALSE(q.botoes().okHabilitado);
     escolher(q, campo::cRegime, "Não-Cumulativo");
-    EXPECT_EQ(textos(q.campo(campo::cOrigem)), (std::vector<std::string>{cINTERNO, "Importação"}));
+    EXPECT_EQ(textos(q.campo(campo::cOrigem).itens), (std::vector<std::string>{cINTERNO, "Importação"}));
     EXPECT_FALSE(q.campo(campo::cTipo).habilitado || q.botoes().okHabilitado);
     escolher(q, campo::cOrigem, cINTERNO);
     EXPECT_EQ(q.campo(campo::cTipo).itens.size(), 5u);
@@ -238,7 +210,7 @@ TEST_F(QuadroDiferidosSaldos, Ficha12NaoCumulativo) {
 TEST_F(QuadroDiferidosSaldos, Ficha22Cumulativo) {
     d().RegimeApuracao("3");
     QuadroLista& q = abrir("22");
-    EXPECT_EQ(textos(q.campo(campo::cRegime)), std::vector<std::string>{"Cumulativo"});
+    EXPECT_EQ(textos(q.campo(campo::cRegime).itens), std::vector<std::string>{"Cumulativo"});
     q.incluir();
     escolher(q, campo::cRegime, "Cumulativo");
     // No origin or type under the cumulative regime: the contribution alone, OK at once.
@@ -279,7 +251,7 @@ TEST_F(QuadroDiferidosSaldos, RegimesEOrigensDoDemonstrativo) {
         {"1", {"Não-Cumulativo"}}, {"2", {"Cumulativo", "Não-Cumulativo"}}, {"3", {"Cumulativo"}}, {"0", {"Cumulativo"}}, {"9", {}}};
     for (const auto& [regime, esperado] : casos) {
         d().RegimeApuracao(regime);
-        EXPECT_EQ(textos(abrir("12").campo(campo::cRegime)), esperado) << regime;
+        EXPECT_EQ(textos(abrir("12").campo(campo::cRegime).itens), esperado) << regime;
     }
     // Without credits on imports only domestic acquisitions are offered.
     d().RegimeApuracao("1");
@@ -289,7 +261,7 @@ TEST_F(QuadroDiferidosSaldos, RegimesEOrigensDoDemonstrativo) {
         QuadroLista& q = abrir("12");
         q.incluir();
         escolher(q, campo::cRegime, "Não-Cumulativo");
-        EXPECT_EQ(textos(q.campo(campo::cOrigem)), esperado) << importacao;
+        EXPECT_EQ(textos(q.campo(campo::cOrigem).itens), esperado) << importacao;
         q.cancelar();
     }
 }
@@ -313,7 +285,7 @@ TEST_F(QuadroSaldosAte3112, OkRecusadoDeixaTudoComoEstava) {
 
 TEST_F(QuadroDiferidosSaldos, Ficha26ASucedidas) {
     QuadroLista& q = abrir("26A");
-    EXPECT_EQ(textos(q.campo(campo::cEvento)),
+    EXPECT_EQ(textos(q.campo(campo::cEvento).itens),
               (std::vector<std::string>{"Incorporação", "Fusão", "Cisão Total", "Cisão Parcial"}));
     q.incluir();
     for (auto nome : {campo::cCNPJ, campo::cEvento, campo::cData, campo::cOrigem})
@@ -402,7 +374,7 @@ TEST_F(QuadroSaldosAte3112, Ficha26BAnosAte2005) {
     q.incluir();
     escolher(q, campo::cOrigem, cINTERNO);
     escolher(q, campo::cTipo, cTIPO1);
-    EXPECT_EQ(textos(q.campo(campo::cAno)), (std::vector<std::string>{"2002", "2003", "2004", "2005"}));
+    EXPECT_EQ(textos(q.campo(campo::cAno).itens), (std::vector<std::string>{"2002", "2003", "2004", "2005"}));
     EXPECT_FALSE(q.campo("SaldoDisponivel").habilitado || q.botoes().okHabilitado);
     // The cascade never moves the focus.
     EXPECT_EQ(q.focoPedido(), "");
@@ -449,7 +421,7 @@ TEST_F(QuadroSaldosAte3112, Ficha28BAnosCofins) {
     q.incluir();
     escolher(q, campo::cOrigem, cINTERNO);
     escolher(q, campo::cTipo, cTIPO1);
-    EXPECT_EQ(textos(q.campo(campo::cAno)), (std::vector<std::string>{"2004", "2005"}));
+    EXPECT_EQ(textos(q.campo(campo::cAno).itens), (std::vector<std::string>{"2004", "2005"}));
     escolher(q, campo::cAno, "2004");
     EXPECT_EQ(q.campo(campo::cMes).itens.front().texto, "Fevereiro");
 }

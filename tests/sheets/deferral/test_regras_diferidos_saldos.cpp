@@ -65,8 +65,8 @@ TEST(RegrasDiferidosMes, NaoCumulativo) {
                       c.modo = "ALTE";
                   },
                   std::nullopt},
-                 {"sem regime", [](auto& c) { c.regime = {}; }, "120070"},
-                 {"regime desconhecido", [](auto& c) { c.regime = {"Misto", 3}; }, "120070"},
+                 {"sem regime", [](auto& c) { c.regime = {}; }, "120120"},
+                 {"regime desconhecido", [](auto& c) { c.regime = {"Misto", 3}; }, "120120"},
              },
              "12", "22");
 }
@@ -78,7 +78,7 @@ TEST(RegrasDiferidosMes, Cumulativo) {
                  {"contribuição zero", [](auto& c) { c.valores["ContribuicaoDiferida"] = valor("0"); }, "120040"},
                  // Refused without a message before; it has its own code now.
                  {"crédito acima da contribuição", [](auto& c) { c.valores["CreditoDiferidoMes"] = valor("80"); },
-                  "120060"},
+                  "120110"},
                  {"outro registro cumulativo", [](auto& c) { c.linhas = {linhaDiferido(c)}; }, "120050"},
              },
              "12", "22");
@@ -243,16 +243,6 @@ TEST(RegrasDiferidosSaldos, ChaveDeOutroRegistro) {
 
 // ---------------------------------------------------------------- the cascade of each sheet
 
-std::vector<std::string> textos(const std::vector<ItemLista>& itens) {
-    std::vector<std::string> r;
-    for (const auto& i : itens) r.push_back(i.texto);
-    return r;
-}
-std::vector<long> dados(const std::vector<ItemLista>& itens) {
-    std::vector<long> r;
-    for (const auto& i : itens) r.push_back(i.dado);
-    return r;
-}
 
 // Windows out of year order and a year with two windows: the balances up to 31 December list
 // each year up to 2005 once, ascending, whatever the order of the windows.
