@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "sheets/credits/EntradaTeste.h"
 #include "sheets/credits/QuadroTeste.h"
@@ -275,6 +276,40 @@ TEST_F(QuadroDiferidosSaldos, OkRecusadoDeixaTudoComoEstava) {
     conferirOkRecusado(
         "26A", [this](QuadroLista& q) { incluirTransferido(q, "33000167000101", "2009", "Fevereiro", "500"); },
         [this](QuadroLista& q) { incluirTransferido(q, "44555666000181", "2009", "Janeiro", "60"); }, "SaldoDisponivel");
+}
+
+// The sheet itself refuses: a second contribution deferred carries the summary past the largest
+// amount. The record leaves with its row zeroed, so every cell is as before, in both modes.
+TEST_F(QuadroDiferidosSaldos, SomaAcimaDoMaximoRecusadaNa12) {
+    for (auto [tipo, descricao, valor] : {std::tuple{"1", cTIPO1, "999999999999,00"}, std::tuple{"5", cTIPO5, "0,50"}}) {
+        auto c = std::make_shared<E_Credito>();
+        c->RegimeApuracao("Não-Cumulativo");
+        c->OrigemCredito(cINTERNO);
+        c->CodTipoCredito(tipo);
+        c->TipoCredito(descricao);
+        c->Ano("2009");
+        c->Mes("06");
+        c->ContribuicaoDiferida(valor);
+        c->CreditoDiferidoMes("0,00");
+        arquivar("12", c);
+    }
+    QuadroLista& q = abrir("12");
+    const auto antes = retrato(d());
+    incluirNaoCumulativo(q, "Vinculado a Atividades Agroindustriais (Crédito Presumido)", "1", "0");
+    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+    EXPECT_EQ(q.modo(), "INCL");
+    EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
+    q.cancelar();
+    q.mudarLinha(2);
+    q.alterar();
+    q.editarValor("ContribuicaoDiferida", dec("1"));
+    q.ok();
+    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+    EXPECT_EQ(q.modo(), "ALTE");
+    EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
+    q.editarValor("ContribuicaoDiferida", dec("0,99"));
+    q.ok();
+    EXPECT_EQ(q.modo(), "");
 }
 
 TEST_F(QuadroSaldosAte3112, OkRecusadoDeixaTudoComoEstava) {
