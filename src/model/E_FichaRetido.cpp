@@ -57,14 +57,20 @@ bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posica
     }
     E_FichaGenericoColunas& store = *loja();
     store.NumeroFicha(mNumeroFicha);
-    store.ColunasProdutoCredito(std::max(mColunas, 3));
+    // Every resize copies the whole store: only the counts that change are given again.
+    if (const int colunas = std::max(mColunas, 3); store.Colunas() != colunas) store.ColunasProdutoCredito(colunas);
     store.LinhasProdutoCredito(lista.Count());
-    store.MesesProdutoCredito(std::max(mMeses, 1));
+    if (const int meses = std::max(mMeses, 1); store.Meses() != meses) store.MesesProdutoCredito(meses);
     store.Carregando(mCarregando);
     store.inserirNovaLinha(p);
     store.zerarValoresNovaLinha(p);
-    reconstruirLinhas();
-    store.definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
+    // Typing the rows walks every row of every month and column. A load inserts record after
+    // record and nothing reads the types until it ends, so the rows are typed once then
+    // (Carregando(false)) instead of again at each record.
+    if (mCarregando)
+        mLinhasPendentes = true;
+    else
+        tiparLinhas();
     posicao = p;
     if (resultado && !mCarregando)
         store.testarNovaLinhaRetido(p, *retido, *resultado);
@@ -101,13 +107,24 @@ void E_FichaRetido::TestarRetido(std::shared_ptr<E_Retido> retido, int& posicao,
     });
 }
 
+void E_FichaRetido::tiparLinhas() {
+    reconstruirLinhas();
+    if (E_FichaGenericoColunas* store = loja())
+        store->definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
+    mLinhasPendentes = false;
+}
+
+void E_FichaRetido::Carregando(bool carregando) {
+    E_FichaLista::Carregando(carregando);
+    if (!carregando && mLinhasPendentes) tiparLinhas();
+}
+
 void E_FichaRetido::removerLinha(int linha) {
     E_FichaGenericoColunas& store = *loja();
     mRetidosSelecionados->Remove(linha);
     store.removerValoresProdutoCredito(linha);
     store.LinhasProdutoCredito(mRetidosSelecionados->Count());
-    reconstruirLinhas();
-    store.definirTiposDasLinhasPorMesColuna(mLinhasRegistros, mNumeroFicha, mChave);
+    tiparLinhas();
     store.removerOuvidoresDaFicha(mNumeroFicha);
     if (mRetidosSelecionados->Count() == 0)
         mObjetoUnicoTela.Remove(1);

@@ -34,8 +34,13 @@ public:
     // shares it), so a caller may keep it across changes.
     const std::shared_ptr<ColecaoRetidos>& RetidosSelecionados() const { return mRetidosSelecionados; }
     // One line per record in list order: Item and Sequencial its position, Tela and Impressora
-    // the revenue code, "-" and the revenue caption.
+    // the revenue code, "-" and the revenue caption. While loading, the lines and the row
+    // types of the inner store are brought up to date when loading ends.
     const ColecaoLinhas& LinhasRegistros() const { return mLinhasRegistros; }
+
+    using E_FichaLista::Carregando;
+    // Ending the loading mode types the rows of the records loaded meanwhile.
+    void Carregando(bool carregando) override;
 
     // Files the record at its key place (the record object itself) and writes its amounts into
     // its row in every month. posicao receives the 1-based place. Outside loading every amount
@@ -80,11 +85,14 @@ public:
 private:
     bool inserir(const std::shared_ptr<E_Retido>& retido, int& posicao, bool* resultado);
     void reconstruirLinhas();
+    // Record lines rebuilt and the inner store's rows typed by them.
+    void tiparLinhas();
     void removerLinha(int linha);
 
     Rastro mRastro{"E_FichaRetido"};
     std::shared_ptr<ColecaoRetidos> mRetidosSelecionados;
     ColecaoLinhas mLinhasRegistros;
+    bool mLinhasPendentes = false;  // records loaded whose rows are not typed yet
 };
 
 }  // namespace zezav

@@ -1,9 +1,10 @@
 // Operations of the sheet service: recording calculations and carried values, line states, the
 // listener wiring of a store and the search for cycles of operations.
 
+#include <algorithm>
 #include <charconv>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 #include "model/E_FichaGenericoColunas.h"
 #include "model/IFichasDemonstrativo.h"
@@ -13,13 +14,19 @@ namespace zezav {
 
 namespace {
 
-// True when the list (blank-separated line numbers) holds the entry itself.
-bool listaContem(const std::string& lista, const std::string& entrada) {
-    if (entrada.empty()) return false;
-    std::istringstream in(lista);
-    std::string item;
-    while (in >> item)
-        if (item == entrada) return true;
+// Separators of the line lists: the white space a stream read splits words on.
+constexpr bool separador(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// True when the list (blank-separated line numbers) holds the entry itself as one of its words.
+// Scanned in place: the states of every row of every month and column are looked up here, so
+// the search builds nothing.
+bool listaContem(std::string_view lista, std::string_view entrada) {
+    // No word of a list holds a separator.
+    if (entrada.empty() || std::any_of(entrada.begin(), entrada.end(), separador)) return false;
+    for (std::size_t p = lista.find(entrada); p != std::string_view::npos; p = lista.find(entrada, p + 1)) {
+        const std::size_t fim = p + entrada.size();
+        if ((p == 0 || separador(lista[p - 1])) && (fim == lista.size() || separador(lista[fim]))) return true;
+    }
     return false;
 }
 

@@ -31,6 +31,7 @@
 #include "shell/ui/CicloQt.h"
 #include "shell/ui/Inicio.h"
 #include "sheets/identification/ui/FichasIdentificacaoQt.h"
+#include "sheets/products/ui/FichasProdutosQt.h"
 #include "verification/CamadaVerificacao.h"
 
 using namespace zezav;
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     registrarControladoresColunas();
     registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
+    registrarFichasProdutos();
     registrarControladoresCreditos();
     registrarControladoresDiferimento();
     registrarControladoresDiferidosSaldos();

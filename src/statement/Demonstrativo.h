@@ -46,9 +46,9 @@ public:
     Demonstrativo(const Demonstrativo&) = delete;
     Demonstrativo& operator=(const Demonstrativo&) = delete;
 
-    // Writes the whole stored file to the current stored file (P_Demonstrativo::salvar). False
-    // when the statement could not be written; the file then keeps its previous contents and
-    // the user has been told why.
+    // Writes the whole stored file to the statement's own file, nomeArquivo
+    // (P_Demonstrativo::salvar). False when the statement could not be written; the file then
+    // keeps its previous contents and the user has been told why.
     bool salvar();
     // Saves, then releases the profile with every sheet and content. When the save fails the
     // profile is kept, so nothing typed is lost, and the answer is False; liberar() drops it

@@ -379,6 +379,9 @@ std::string P_Demonstrativo::gerarRegistroFicha(const Ficha& ficha, const std::s
         if (auto* c = dynamic_cast<E_FichaCredito*>(conteudo)) registrosCredito(saida, *c, numero, falhas);
         break;
     case FamiliaRegistro::Retido:
+    case FamiliaRegistro::RetidoAte210:
+        // A stored file is always written in the current layout; the older retained layout
+        // only comes in through the import.
         if (auto* c = dynamic_cast<E_FichaRetido*>(conteudo)) registrosRetido(saida, *c, numero, falhas);
         break;
     case FamiliaRegistro::Nenhuma:
@@ -413,9 +416,12 @@ std::optional<std::string> P_Demonstrativo::gerarTextoArquivo(Demonstrativo& dem
 
 bool P_Demonstrativo::salvar(Demonstrativo& objDemonstrativo) {
     return protegido("P_Demonstrativo - salvar", false, [&] {
-        S_BancoDeDados& banco = interno::banco(mServicoBancoDeDados, mServicoArquivo);
-        if (banco.arquivoCorrente().empty()) {
-            depurar(rotuloErro("P_Demonstrativo - salvar", 52, "nenhum arquivo corrente", "P_Demonstrativo"));
+        // Each statement goes to its own stored file. The storage's current file is whichever
+        // file was created or loaded last: writing there would put this statement over another
+        // one as soon as a second statement was created or loaded.
+        const std::string& destino = objDemonstrativo.nomeArquivo();
+        if (aparar(destino).empty() || fs::path(destino).filename().empty()) {
+            depurar(rotuloErro("P_Demonstrativo - salvar", 52, "demonstrativo sem arquivo armazenado", "P_Demonstrativo"));
             if (mServicoMensagem)
                 mServicoMensagem->exibeMensagemErro(std::string(cMSG_GRAVACAO_RECUSADA), Botao::cOK_APENAS | Botao::cCRITICO,
                                                     {}, std::string("-"), std::string("arquivo não definido"));
@@ -434,7 +440,9 @@ bool P_Demonstrativo::salvar(Demonstrativo& objDemonstrativo) {
             }
             return false;
         }
-        return banco.gravarArquivo(*texto) == 0;
+        const int resultado = interno::arquivo(mServicoArquivo).gravarArquivo(*texto, destino);
+        if (resultado == -1) mensagem(cMSG_SEM_ESPACO, Botao::cOK_APENAS | Botao::cCRITICO);
+        return resultado == 0;
     });
 }
 

@@ -55,6 +55,7 @@ inline constexpr std::string_view cMSG_GRAVACAO_RECUSADA = "004140";
 inline constexpr std::string_view cMSG_REGISTRO_RECUSADO = "004150";
 inline constexpr std::string_view cMSG_NATUREZA_INVALIDA = "004160";
 inline constexpr std::string_view cMSG_PRODUTO_INVALIDO = "004170";
+inline constexpr std::string_view cMSG_SEM_ESPACO = "990061";
 
 class P_Demonstrativo : public std::enable_shared_from_this<P_Demonstrativo> {
 public:
@@ -120,13 +121,15 @@ public:
     static constexpr std::string_view cARQUIVO = "A";
 
     // ------------------------------------------------------------ writing the stored file
-    // Makes the path the current stored file, the one the next salvar writes. False (nothing
-    // changed) for an empty path or one outside a folder.
+    // Makes the path the storage's current stored file (the file created or loaded last).
+    // Writes nothing. False (nothing changed) for an empty path or one outside a folder.
     bool criar(const std::string& strNomeArquivo);
-    // Writes the whole statement into the current stored file, atomically: the old file stays
-    // whole until the new one is complete. False when nothing was written: no current file, a
-    // value that cannot be written in its record (message 004140 naming the sheet and field),
-    // not enough free space (990061) or a write failure the user cancelled.
+    // Writes the whole statement into its own stored file (its nomeArquivo), atomically: the
+    // old file stays whole until the new one is complete. The storage's current file plays no
+    // part, so saving one statement never touches the file of another created or loaded since.
+    // False when nothing was written: a statement without its file or a value that cannot be
+    // written in its record (message 004140 naming the sheet and field), not enough free space
+    // (990061) or a write failure the user cancelled.
     bool salvar(Demonstrativo& objDemonstrativo);
     // The whole file text of the statement for a kind ("DEM" or "DBK"), check value included;
     // nothing when a value cannot be written (falhas tells which).
@@ -258,7 +261,8 @@ public:
     bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& origem,
                                   const std::string& destino, IJanelaProgresso& progresso);
     // Adds to the statement of destino the products registered in origem that its profile has a
-    // sheet for, that today's tables hold and that are valid in its first month, in code order,
+    // sheet for, that today's tables hold and that are valid in its first month and at its
+    // month (MesAno, where every load checks a product), in code order,
     // rebuilds the calculation sheets' lines and saves (005325). True also when there is
     // nothing to do or the user declined (005317). A product the tables no longer hold is
     // skipped. False when the step could not be saved (005327) or a read was given up.
@@ -295,6 +299,10 @@ private:
     // A situation part of a name is a key the situation list knows.
     bool situacaoValida(std::string_view parte);
     std::shared_ptr<ColecaoDemonstrativosLista> listarArmazenados(bool primeiroBasta);
+    // True when the first line or the name against the first record, read from the file's
+    // first lines alone, already refuse a stored file (validaArquivoDemonstrativoArmazenado
+    // would be False). False when they pass or cannot be read that way.
+    bool inicioArmazenadoRecusado(const std::string& nomeArquivo);
     // Reads a whole file, offering Retry and Cancel on a failure: 0, or the failure number.
     int lerComRepeticao(const std::string& arquivo, std::string& texto);
     // The row of a copy's text when the copy passes its checks (current or previous version).

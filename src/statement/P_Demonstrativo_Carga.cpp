@@ -60,7 +60,8 @@ public:
 
     void registro(const std::string& tipo, const std::string& texto, const std::string& anterior) {
         const std::string numero(aparar(std::string_view(tipo).substr(1)));
-        switch (familiaRegistroPorFicha(numero)) {
+        const FamiliaRegistro familia = familiaRegistroPorFicha(numero);
+        switch (familia) {
         case FamiliaRegistro::DadosIniciais: dadosIniciais(texto); break;
         case FamiliaRegistro::DadosCadastrais: dadosCadastrais(texto); break;
         case FamiliaRegistro::RepresentanteResponsavel: representante(texto); break;
@@ -68,7 +69,10 @@ public:
         case FamiliaRegistro::CalculoProduto: calculoProduto(numero, texto, anterior); break;
         case FamiliaRegistro::ListaCredito: credito(numero, texto); break;
         case FamiliaRegistro::ControleCredito: controleCredito(numero, texto); break;
-        case FamiliaRegistro::Retido: retido(numero, texto); break;
+        // Read by the layout of the family: the older retained layout puts every field after
+        // the order one place to the left.
+        case FamiliaRegistro::Retido:
+        case FamiliaRegistro::RetidoAte210: retido(numero, texto, layoutRegistro(familia)); break;
         case FamiliaRegistro::LinhaFicha:
         case FamiliaRegistro::Nenhuma: linhaFicha(numero, texto); break;
         }
@@ -243,8 +247,8 @@ private:
         if (posicao < 1) recusar("a ficha " + numero + " já tem um crédito com a mesma chave");
     }
 
-    void retido(const std::string& numero, const std::string& texto) {
-        RegistroLido r(layoutRegistro(FamiliaRegistro::Retido), texto);
+    void retido(const std::string& numero, const std::string& texto, const LayoutRegistro& layout) {
+        RegistroLido r(layout, texto);
         auto& lista = conteudo<E_FichaRetido>(numero);
         auto c = std::make_shared<E_Retido>();
         c->Ficha(numero);

@@ -31,7 +31,6 @@ namespace zezav {
 namespace {
 
 constexpr std::string_view cFIM = S_Arquivo::cFIM_LINHA;
-constexpr std::string_view cMSG_SEM_ESPACO = "990061";
 constexpr std::string_view cTITULO_CONVERSAO = "Restauração de Cópia de Segurança";
 
 // The records of a text, each without its CR LF (a last piece without one is left out).
@@ -313,15 +312,20 @@ bool P_Demonstrativo::recuperarProdutos(const std::string& textoOrigem, const st
 
     if (!mServicoProdutos) mServicoProdutos = std::make_shared<S_Produto>();
     const long primeiroMes = interno::valorInteiro(S_Calendario::ObterAnoMesDeData(d->PeriodoInicial()));
+    // Every load keeps a registered product only when it is valid at the statement's month
+    // (for a semiannual statement, the period's last month). A product taken here must pass
+    // that too, or the next load would drop it again with a message: one that ends inside the
+    // period is valid in the first month but not at the statement's month.
+    const long mesDemonstrativo = interno::valorInteiro(d->MesAno());
     for (std::size_t n = 1; n < registros.size() && !registros[n].empty() && registros[n][0] == 'R'; ++n) {
         const std::string& r = registros[n];
         const std::string numero(aparar(std::string_view(r).substr(1, 3)));
         auto c = std::find_if(cadastros.begin(), cadastros.end(), [&](const auto& e) { return e.first->cadastro == numero; });
         if (c == cadastros.end() || r.size() < 13) continue;
-        // A product the tables no longer hold, or not valid in the first month, is left out
-        // like any other; the products taken before it stay.
+        // A product the tables no longer hold, or not valid in the first month and at the
+        // statement's month, is left out like any other; the products taken before it stay.
         auto produto = mServicoProdutos->obterProdutoPorCodigo(c->first->tabela, r.substr(4, 9));
-        if (!produto || !produto->validade().valeEm(primeiroMes)) {
+        if (!produto || !produto->validade().valeEm(primeiroMes) || !produto->validade().valeEm(mesDemonstrativo)) {
             depurar("P_Demonstrativo - recuperarDadosCadastraisProdutos - produto " + r.substr(4, 9) + " deixado de lado");
             continue;
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "core/Programa.h"
 #include "core/S_Arquivo.h"
@@ -71,9 +73,38 @@ std::vector<fs::path> arquivosComExtensao(const fs::path& pasta, std::string_vie
     return r;
 }
 
+// The first lines of a file, enough to hold its first line and its first record: the bytes up
+// to the end of the second line (converted from Windows-1252), or the whole file when it is
+// shorter. Nothing when the file cannot be read, or when its second line does not end within
+// the bytes a sound stored file would need for it.
+std::optional<std::string> inicioArquivo(const fs::path& caminho) {
+    constexpr std::size_t cBYTES = 1024;  // header (55) and first record (96) with room to spare
+    std::ifstream in(caminho, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(cBYTES, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const bool inteiro = bytes.size() < cBYTES;
+    const auto primeira = bytes.find(cFIM);
+    if (!inteiro && (primeira == std::string::npos || bytes.find(cFIM, primeira + cFIM.size()) == std::string::npos))
+        return std::nullopt;
+    return deWindows1252(bytes);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- checks
+
+bool P_Demonstrativo::inicioArmazenadoRecusado(const std::string& nomeArquivo) {
+    auto inicio = inicioArquivo(nomeArquivo);
+    if (!inicio) return false;  // only the whole file can tell
+    // The first line and the name against the first record read only these two lines: either
+    // failing refuses the file whatever its check value says.
+    std::string versao;
+    return !validaPrimeiraLinhaArquivo(*inicio, cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO, versao) ||
+           !validaNomeComConteudoArquivoArmazenado(nomeArquivo, *inicio);
+}
 
 bool P_Demonstrativo::validaPrimeiraLinhaArquivo(const std::string& texto, std::string_view tipo,
                                                  std::string& versao) const {
@@ -326,6 +357,9 @@ std::shared_ptr<ColecaoDemonstrativosLista> P_Demonstrativo::listarArmazenados(b
         // One file that cannot be read or checked is left out; the rows built stay.
         protegido("P_Demonstrativo - obterListaDemonstrativosArmazenados", [&] {
             const std::string nome = pastaDemonstrativosArmazenados() + caminho.filename().string();
+            // A file whose first two lines already refuse it (a copy under another name, a file
+            // of another kind) is not read whole nor its check value computed.
+            if (inicioArmazenadoRecusado(nome)) return;
             const std::string texto = banco.lerArquivo(nome);
             std::string versao;
             if (texto.empty() || !validaArquivoDemonstrativoArmazenado(nome, texto, versao)) return;
@@ -388,7 +422,8 @@ std::shared_ptr<ColecaoDemonstrativosLista> P_Demonstrativo::obterListaDemonstra
             const std::string nome = base + caminho.filename().string();
             if (!aberto.empty() && nome == aberto) return;
             const std::string arquivo = caminho.filename().string();
-            if (raiz.size() != 8 || trecho(arquivo, 9, 8) != raiz || !validaNomeArquivoArmazenado(arquivo, qualquerVersao))
+            if (raiz.size() != 8 || trecho(arquivo, 9, 8) != raiz || !validaNomeArquivoArmazenado(arquivo, qualquerVersao) ||
+                inicioArmazenadoRecusado(nome))
                 return;
             std::string texto, versao;
             interno::arquivo(mServicoArquivo).lerArquivo(nome, texto);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "comum/DemonstrativoGrande.h"
 #include "core/S_Arquivo.h"
@@ -292,6 +293,59 @@ TEST_F(ArquivoArmazenado, ValorQueNaoPodeSerGravadoRecusaAGravacaoEPreservaOArqu
     // Closing saves, then releases the profile.
     EXPECT_TRUE(d->fechar());
     EXPECT_EQ(d->Perfil(), nullptr);
+}
+
+TEST_F(ArquivoArmazenado, CadaDemonstrativoGravaNoSeuProprioArquivo) {
+    // A statement is saved after another one was created, loaded or deleted since it was
+    // opened: only its own file changes.
+    auto a = criar(chaveDemonstrativo("11222333000181"));
+    auto b = criar(chaveDemonstrativo("44555666000190"));
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->nomeArquivo(), b->nomeArquivo());
+    const std::string arquivoB = b->nomeArquivo();
+    const std::string bytesB = bytes(*b);
+
+    auto* f06a = dynamic_cast<E_FichaGenericoColunas*>(a->ConteudoFicha("06A"));
+    ASSERT_NE(f06a, nullptr);
+    bool ok = true;
+    f06a->Valores(1, 1, 1, "1234,56", ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(a->salvar());
+    EXPECT_EQ(lerBytes(arquivoB), bytesB);
+    auto lidoA = servico->obtemDemonstrativo(a->nomeArquivo());
+    ASSERT_TRUE(lidoA);
+    EXPECT_EQ(dynamic_cast<E_FichaGenericoColunas*>(lidoA->ConteudoFicha("06A"))->Valores(1, 1, 1), "1234,56");
+    EXPECT_EQ(lidoA->CNPJ(), "11222333000181");
+
+    // B loaded last, then A changed again: still only A's file.
+    auto lidoB = servico->obtemDemonstrativo(arquivoB);
+    ASSERT_TRUE(lidoB);
+    f06a->Valores(1, 1, 1, "99,00", ok);
+    ASSERT_TRUE(a->salvar());
+    EXPECT_EQ(lerBytes(arquivoB), bytesB);
+    EXPECT_EQ(dynamic_cast<E_FichaGenericoColunas*>(servico->obtemDemonstrativo(a->nomeArquivo())->ConteudoFicha("06A"))
+                  ->Valores(1, 1, 1),
+              "99,00");
+
+    // B deleted after it was loaded: saving A does not bring B's file back.
+    ASSERT_TRUE(servico->excluirDemonstrativo(arquivoB));
+    ASSERT_TRUE(a->fechar());
+    EXPECT_FALSE(fs::exists(arquivoB));
+    EXPECT_TRUE(servico->obtemDemonstrativo(a->nomeArquivo()));
+
+    // A statement that names no file of its own is not written anywhere.
+    auto c = persistencia->fabricaDemonstrativo().Construir(chaveDemonstrativo("77888999000106"));
+    ASSERT_TRUE(c);
+    mensagens();
+    auto pasta = [&] {
+        std::map<std::string, std::string> r;
+        for (const auto& e : fs::directory_iterator(pastaArmazenados())) r[e.path().string()] = lerBytes(e.path());
+        return r;
+    };
+    const auto antes = pasta();
+    EXPECT_FALSE(c->salvar());
+    EXPECT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(pasta(), antes);
 }
 
 class Vigencia : public ArquivoArmazenado {

@@ -448,6 +448,18 @@ protected:
     bool recuperar() {
         return servico->recuperarDadosCadastrais(*origem, destino->NomeArquivoArmazenamento(), janela);
     }
+    // The shipped table of products at differentiated rates with one fuel product more.
+    void acrescentarProduto(const std::string& codigo, const std::string& descricao, const std::string& inicio,
+                            const std::string& fim) {
+        const std::string linhaTabela = "  <PRODUTO Cod=\"" + codigo +
+                                        "\" Grupo=\"Combustíveis\" TipoAliquota=\"AD\"><DESCRICAO>" + descricao +
+                                        "</DESCRICAO><MEDIDA></MEDIDA><PIS>1,00</PIS><COFINS>2,00</COFINS><INICIO>" +
+                                        inicio + "</INICIO><FIM>" + fim + "</FIM></PRODUTO>\n";
+        std::string tabela = lerBytes(std::string(ZEZAV_FONTES) + "/tables/ProdutosADContribuinte.xml");
+        tabela.insert(tabela.find("</PRODUTOS>"), linhaTabela);
+        programa.dispor("ProdutosADContribuinte.xml", tabela);
+        servicos.Produto()->recarregarProdutos();
+    }
     std::vector<std::string> codigos(const Demonstrativo& d, const char* ficha) {
         std::vector<std::string> r;
         if (auto* c = dynamic_cast<E_FichaSelecaoProdutos*>(d.ConteudoFicha(ficha)))
@@ -463,13 +475,7 @@ protected:
 TEST_F(Recuperacao, CopiaCadastroEProdutosValidosEmOrdemDeCodigo) {
     // A product registered in the source that starts in March (after the destination's first
     // month), and one that today's tables no longer hold.
-    const std::string linhaTabela =
-        "  <PRODUTO Cod=\"0901999-01\" Grupo=\"Combustíveis\" TipoAliquota=\"AD\"><DESCRICAO>Produto de março"
-        "</DESCRICAO><MEDIDA></MEDIDA><PIS>1,00</PIS><COFINS>2,00</COFINS><INICIO>03/2009</INICIO><FIM></FIM></PRODUTO>\n";
-    std::string tabela = lerBytes(std::string(ZEZAV_FONTES) + "/tables/ProdutosADContribuinte.xml");
-    tabela.insert(tabela.find("</PRODUTOS>"), linhaTabela);
-    programa.dispor("ProdutosADContribuinte.xml", tabela);
-    servicos.Produto()->recarregarProdutos();
+    acrescentarProduto("0901999-01", "Produto de março", "03/2009", "");
     preparar();
     auto recsOrigem = registros(lerBytes(origem->NomeArquivoArmazenamento()));
     ASSERT_NE(std::find(recsOrigem.begin(), recsOrigem.end(), "R04A090199901"), recsOrigem.end());
@@ -528,6 +534,29 @@ TEST_F(Recuperacao, CopiaCadastroEProdutosValidosEmOrdemDeCodigo) {
     const Decimal esperado = *Decimal::ler("800") * *Decimal::ler(loja.Valores(1, 3, recuperada)) * *Decimal::ler("0,01");
     EXPECT_EQ(loja.Valores(1, 4, recuperada), esperado.formatar(2));
     EXPECT_NE(loja.Valores(1, 4, recuperada), "0,00");
+}
+
+TEST_F(Recuperacao, ProdutoQueTerminaNoSemestreNaoERecuperadoParaCairNaCarga) {
+    // A product valid from 2008 to March 2009: registered in the March source, valid in the
+    // semiannual destination's first month but not at its month (June), where every load
+    // checks it.
+    acrescentarProduto("0901998-01", "Produto até março", "01/2008", "03/2009");
+    preparar();
+    const auto recsOrigem = registros(lerBytes(origem->NomeArquivoArmazenamento()));
+    ASSERT_NE(std::find(recsOrigem.begin(), recsOrigem.end(), "R04A090199801"), recsOrigem.end());
+
+    gancho->respostas = {Botao::cOK, Botao::cSIM};
+    ASSERT_TRUE(recuperar());
+    mensagens();
+    const auto recsDestino = registros(lerBytes(destino->NomeArquivoArmazenamento()));
+    EXPECT_EQ(std::find(recsDestino.begin(), recsDestino.end(), "R04A090199801"), recsDestino.end());
+    // What was recovered loads without a product dropped.
+    auto d = servico->obtemDemonstrativo(destino->NomeArquivoArmazenamento());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(mensagens(), std::vector<std::string>{});
+    const auto lista = codigos(*d, "04A");
+    EXPECT_EQ(std::find(lista.begin(), lista.end(), "090199801"), lista.end());
+    EXPECT_GT(lista.size(), 1u);
 }
 
 TEST_F(Recuperacao, PerguntaDosProdutosSoQuandoAmbosTemProdutos) {

@@ -7,6 +7,7 @@
 
 #include "comum/DemonstrativoGrande.h"
 #include "core/Texto.h"
+#include "core/ValorVerificacao.h"
 #include "statement/AmbienteDemonstrativo.h"
 
 namespace zezav::teste {
@@ -130,6 +131,75 @@ TEST_F(Listas, ArmazenadosSoOsValidosUmAUm) {
 
     EXPECT_TRUE(servico->excluirDemonstrativo(a->nomeArquivo()));
     EXPECT_FALSE(fs::exists(a->nomeArquivo()));
+}
+
+TEST_F(Listas, ArmazenadoValidoPeloArquivoInteiro) {
+    // The search for any stored statement refuses a file by its first lines where they decide,
+    // and by the whole file otherwise: the answer is the one the whole check gives.
+    auto a = criar("11222333000181");
+    const std::string nome = a->nomeArquivo();
+    const std::string original = lerBytes(nome);
+    a.reset();
+    auto reassinado = [](std::string corpo) {
+        corpo = corpo.substr(0, corpo.rfind("\r\n") + 2);
+        return corpo + formatarValorVerificacao(crc32Bytes(corpo));
+    };
+    std::string outroNome = nome;
+    outroNome.replace(outroNome.find("11222333000181"), 14, "44555666000190");
+    std::string alterado = original;
+    alterado[original.size() / 2] = alterado[original.size() / 2] == '1' ? '2' : '1';
+    // A first record longer than the first bytes read: it is read to its width, so the file
+    // stands.
+    std::string longo = original;
+    longo.insert(longo.find("\r\n", longo.find("\r\nR01 ") + 2), std::string(3000, ' '));
+    struct Caso {
+        const char* descricao;
+        std::string arquivo, bytes;
+        bool valido;
+    };
+    const std::vector<Caso> casos{
+        {"íntegro", nome, original, true},
+        {"copiado com o nome de outra empresa", outroNome, original, false},
+        {"de outro tipo", nome, reassinado("DBK" + original.substr(3)), false},
+        {"byte alterado depois do primeiro registro", nome, alterado, false},
+        {"primeiro registro comprido", nome, reassinado(longo), true},
+        {"vazio", nome, "", false},
+    };
+    for (const auto& c : casos) {
+        for (const auto& e : fs::directory_iterator(pastaArmazenados())) fs::remove_all(e.path());
+        gravarBytes(c.arquivo, c.bytes);
+        std::string versao;
+        EXPECT_EQ(persistencia->validaArquivoDemonstrativoArmazenado(c.arquivo, deWindows1252(c.bytes), versao), c.valido)
+            << c.descricao;
+        EXPECT_EQ(servico->existeAlgumDemonstrativoArmazenado(), c.valido) << c.descricao;
+        EXPECT_EQ(persistencia->obterListaDemonstrativosArmazenados()->Count(), c.valido ? 1 : 0) << c.descricao;
+        EXPECT_EQ(persistencia->obterListaDemonstrativosGravadosCNPJ8(pastaArmazenados(), false, "11222333000181")->Count(),
+                  c.valido ? 1 : 0)
+            << c.descricao;
+    }
+    // Many refused files before the one valid file: it is still found.
+    gravarBytes(nome, original);
+    for (int i = 0; i < 20; ++i) {
+        std::string n = nome;
+        n.replace(n.find("11222333000181"), 14, "000000000010" + std::to_string(10 + i));
+        gravarBytes(n, i % 2 ? original : alterado);
+    }
+    EXPECT_TRUE(servico->existeAlgumDemonstrativoArmazenado());
+}
+
+TEST_F(Listas, ExclusaoDeArquivoSomenteLeitura) {
+    auto a = criar("11222333000181");
+    const std::string nome = a->nomeArquivo();
+    fs::permissions(nome, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    mensagens();
+    EXPECT_TRUE(servico->excluirDemonstrativo(nome));
+    EXPECT_FALSE(fs::exists(nome));
+    EXPECT_TRUE(mensagens().empty());
+    EXPECT_FALSE(servico->existeAlgumDemonstrativoArmazenado());
+    // A file no longer there: the file service's message (the answer only says it is gone).
+    servico->excluirDemonstrativo(nome);
+    EXPECT_EQ(mensagens().size(), 1u);
 }
 
 TEST_F(Listas, LinhaDeArquivoComCampoIlegivelNaoEListada) {

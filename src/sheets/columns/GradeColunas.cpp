@@ -19,12 +19,6 @@ namespace T = Tecla;
 const std::string cVAZIO;
 constexpr int cBLOCO = 14;
 
-bool estadoEditavel(std::string_view e) { return e == F::cLC || e == F::cLCA || e == F::cLTA; }
-
-bool estadoComValor(std::string_view e) {
-    return e == F::cLC || e == F::cLCA || e == F::cLCNA || e == F::cLTA || e == F::cLTNA;
-}
-
 bool digitadoOuFora(std::string_view e) { return e == F::cLC || e == F::cLNC; }
 
 std::string aparado(std::string_view t) {
@@ -187,24 +181,6 @@ int GradeColunas::obterPrimeiraLinhaConteudo(int coluna, int ultima) const {
     for (int r = 1; r <= ultima; ++r)
         if (digitado(r, coluna)) return r;
     return obterUltimaLinhaEditavel(coluna, mN);
-}
-
-int GradeColunas::obterPrimeiraLinhaEditavel(int coluna, int ultima) const {
-    for (int r = 1; r <= ultima; ++r)
-        if (editavel(r, coluna)) return r;
-    return 0;
-}
-
-int GradeColunas::obterUltimaLinhaEditavel(int coluna, int desde) const {
-    for (int r = desde; r >= 1; --r)
-        if (editavel(r, coluna)) return r;
-    return 0;
-}
-
-int GradeColunas::obterLinhaEditavelAnterior(int linha, int coluna) const {
-    for (int r = linha - 1; r >= 1; --r)
-        if (editavel(r, coluna)) return r;
-    return 0;
 }
 
 int GradeColunas::obterProximaLinhaConteudo(int linha, int coluna, int ultima) const {
@@ -402,10 +378,7 @@ bool GradeColunas::encerrarOuMover(int tecla) {
 // The key handler: true when the key is taken (carried out or swallowed), false when it is
 // passed on to the grid or its editor.
 bool GradeColunas::tratarTecla(int tecla, int shift) {
-    if (mLinha == 0) {
-        if (mN > 0) definirCelula(1, mColuna);
-        return true;
-    }
+    if (semLinhaAtual()) return true;
     const bool edicao = editando();
     const int b = mLinha, c = mColuna;
     switch (tecla) {
@@ -457,22 +430,12 @@ bool GradeColunas::tratarTecla(int tecla, int shift) {
             return true;
         }
         case T::cLEFT: {
-            if (edicao) return editor().inicioSelecao == 0;
+            if (edicao) return setaNoEditor(false);
             if (const int anterior = colunaVizinha(c, -1)) moverColuna(anterior, b);
             return true;
         }
         case T::cRIGHT: {
-            if (edicao) {
-                EstadoEditorValor e = editor();
-                if (e.inicioSelecao == static_cast<int>(e.texto.size())) return true;
-                if (e.tamanhoSelecao > 0) {
-                    e.tamanhoSelecao = 0;
-                    editor(e);
-                    dadosAlterados();
-                    return true;
-                }
-                return false;
-            }
+            if (edicao) return setaNoEditor(true);
             if (const int proxima = colunaVizinha(c, 1)) moverColuna(proxima, b);
             return true;
         }

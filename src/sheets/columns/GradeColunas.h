@@ -71,11 +71,9 @@ public:
     void AnteriorCelula();
     void posicionarCelulaEditavel(int linha, int coluna, int ultima);
 
-    // Row searches: 0 when none is found (see each form's rules).
+    // Row searches: 0 when none is found (see each form's rules); the editable-row searches are
+    // GradeEditavel's.
     int obterPrimeiraLinhaConteudo(int coluna, int ultima) const;
-    int obterPrimeiraLinhaEditavel(int coluna, int ultima) const;
-    int obterUltimaLinhaEditavel(int coluna, int desde) const;
-    int obterLinhaEditavelAnterior(int linha, int coluna) const;
     int obterProximaLinhaConteudo(int linha, int coluna, int ultima) const;
     int obterUltimaLinhaConteudo(int coluna, int ultima) const;
     // Block searches of sheets "14" and "24" (blocks of 14 rows, group of row r = r \ 14).

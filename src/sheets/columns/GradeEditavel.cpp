@@ -2,7 +2,54 @@
 
 #include <algorithm>
 
+#include "model/S_Ficha.h"
+
 namespace zezav {
+
+bool estadoEditavel(std::string_view e) { return e == S_Ficha::cLC || e == S_Ficha::cLCA || e == S_Ficha::cLTA; }
+
+bool estadoComValor(std::string_view e) {
+    return e == S_Ficha::cLC || e == S_Ficha::cLCA || e == S_Ficha::cLCNA || e == S_Ficha::cLTA || e == S_Ficha::cLTNA;
+}
+
+int GradeEditavel::obterPrimeiraLinhaEditavel(int coluna, int ultima) const {
+    for (int r = 1; r <= ultima; ++r)
+        if (editavel(r, coluna)) return r;
+    return 0;
+}
+
+int GradeEditavel::obterUltimaLinhaEditavel(int coluna, int desde) const {
+    for (int r = desde; r >= 1; --r)
+        if (editavel(r, coluna)) return r;
+    return 0;
+}
+
+int GradeEditavel::obterLinhaEditavelAnterior(int linha, int coluna) const {
+    return obterUltimaLinhaEditavel(coluna, linha - 1);
+}
+
+int GradeEditavel::obterProximaLinhaEditavel(int coluna, int primeira, int ultima) const {
+    for (int r = primeira; r <= ultima; ++r)
+        if (editavel(r, coluna)) return r;
+    return 0;
+}
+
+bool GradeEditavel::semLinhaAtual() {
+    if (mLinha != 0) return false;
+    if (linhasGrade() > 0) definirCelula(1, mColuna);
+    return true;
+}
+
+bool GradeEditavel::setaNoEditor(bool direita) {
+    if (!direita) return mEditor.inicioSelecao == 0;
+    if (mEditor.tamanhoSelecao == 0 && mEditor.inicioSelecao == static_cast<int>(mEditor.texto.size())) return true;
+    if (mEditor.tamanhoSelecao > 0) {
+        mEditor.tamanhoSelecao = 0;
+        dadosAlterados();
+        return true;
+    }
+    return false;
+}
 
 void GradeEditavel::areaVisivel(int primeira, int quantidade) {
     mVisiveis = std::max(1, quantidade);

@@ -15,10 +15,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "sheets/columns/IGradeInterativa.h"
 
 namespace zezav {
+
+// The line states a grid lets the user type into ("LC", "LCA", "LTA"), and those whose cells
+// show a value of the content (every state but "LNC").
+bool estadoEditavel(std::string_view estado);
+bool estadoComValor(std::string_view estado);
 
 struct TeclaPendente {
     int tecla = 0;  // 0: none
@@ -51,6 +57,14 @@ public:
     std::uint64_t versaoDados() const override { return mVersaoDados; }
     std::uint64_t versaoLayout() const override { return mVersaoLayout; }
 
+    // Row searches over the editable cells of a column (editavel): the first from row 1 to
+    // ultima, the last from desde up to row 1, the nearest above linha, the first from primeira
+    // to ultima. 0 when there is none.
+    int obterPrimeiraLinhaEditavel(int coluna, int ultima) const;
+    int obterUltimaLinhaEditavel(int coluna, int desde) const;
+    int obterLinhaEditavelAnterior(int linha, int coluna) const;
+    int obterProximaLinhaEditavel(int coluna, int primeira, int ultima) const;
+
 protected:
     enum class Atualizacao {
         Aceita,     // stored: the edit ends and the after-update step runs
@@ -71,6 +85,14 @@ protected:
     // than its first or last row.
     void rolarLinhas(int deslocamento);
     void primeiraLinhaVisivel(int linha);
+
+    // A key while the grid has no current row: row 1 becomes current (the column kept) and the
+    // key is spent. False when the grid has a current row.
+    bool semLinhaAtual();
+    // Left or Right while the editor is open: true when the key is dropped - Left with the caret
+    // at the start; Right with the caret at the end, or with text selected (the selection is
+    // cleared, the caret stays) - false when the editor moves its caret.
+    bool setaNoEditor(bool direita);
 
     void guardarTecla(int tecla, int shift, bool comShift);
     TeclaPendente consumirTecla();

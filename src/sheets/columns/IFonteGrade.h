@@ -13,6 +13,8 @@ namespace zezav {
 
 class IFonteGrade {
 public:
+    enum class Alinhamento { Esquerda, Centro, Direita };
+
     virtual ~IFonteGrade() = default;
 
     virtual int linhasGrade() const = 0;
@@ -31,12 +33,17 @@ public:
     virtual std::string tituloColuna(int coluna) const { return {}; }
     virtual std::string tituloGrupo() const { return {}; }
     virtual bool colunaVisivel(int coluna) const { return true; }
-    // How a column's texts align: 0 as the view decides (the line text left, the month caption
-    // column centred, values right), 1 left, 2 right, 3 centred.
-    virtual int alinhamentoColuna(int coluna) const { return 0; }
     // Width of a column in twips (15 to a pixel); 0 lets the view decide (the text column
     // takes the room left).
     virtual int larguraColunaTwips(int coluna) const { return 0; }
+    // The column that takes the room the others leave: the line texts, column 0 unless the
+    // source keeps them elsewhere (the product grids keep a hidden code there).
+    virtual int colunaExpandida() const { return 0; }
+    // How a column's texts stand: the line texts on the left, the monthly grids' symbols in the
+    // middle, values on the right.
+    virtual Alinhamento alinhamentoColuna(int coluna) const {
+        return coluna == 0 ? Alinhamento::Esquerda : coluna == 1 ? Alinhamento::Centro : Alinhamento::Direita;
+    }
 };
 
 }  // namespace zezav

@@ -44,11 +44,11 @@ struct ItemLista {
     friend bool operator==(const ItemLista&, const ItemLista&) = default;
 };
 
-enum class TipoCampo { Lista, Valor, CNPJ, Data };
+enum class TipoCampoLista { Lista, Valor, CNPJ, Data };
 
 struct DefinicaoCampo {
     std::string nome;
-    TipoCampo tipo = TipoCampo::Lista;
+    TipoCampoLista tipo = TipoCampoLista::Lista;
     std::string rotulo;
     // Amounts: the values the field takes, both included.
     Decimal minimo, maximo;

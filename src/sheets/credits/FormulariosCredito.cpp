@@ -18,13 +18,14 @@ std::string textoCNPJGrade(std::string_view cnpj) {
 
 namespace {
 
-// The amount of a grid cell shown again in its field.
-std::optional<Decimal> valorDaCelula(const std::vector<std::string>& linha, std::size_t coluna) {
-    return coluna < linha.size() ? valorDoRegistro(linha[coluna]) : std::nullopt;
-}
-const std::string& texto(const std::vector<std::string>& linha, std::size_t coluna) {
-    static const std::string vazio;
-    return coluna < linha.size() ? linha[coluna] : vazio;
+// The cascade's grid columns on the credit forms.
+ColunasCascata colunasPeriodoApuracao() {
+    ColunasCascata c;
+    c.periodo = "Período de Apuração do Crédito (Ano/Mês)";
+    c.origem = 2600;
+    c.tipo = 4200;
+    c.periodoLargura = 2000;
+    return c;
 }
 
 // Origin, type, year and month chosen (and the CNPJ typed, on the forms that have one).
@@ -64,20 +65,14 @@ QuadroCreditosMes::QuadroCreditosMes(IControladorLista& controlador, S_Credito& 
         campoValor(cCAMPO_DESCONTADO, "Crédito Descontado no Mês", false),
     });
     mListasFixas = {std::string(campo::cOrigem)};
-    definirColunas({
-        {"Ordem", true, 700},
-        {"Origem do Crédito", true, 2600},
-        {"CodTipoCredito", false},
-        {"Tipo de Crédito", true, 4200},
-        {"Ano", false},
-        {"Mês", false},
-        {"Período de Apuração do Crédito (Ano/Mês)", true, 2000},
-        {"Crédito Apurado no mês", false, 0, true},
-        {"Crédito Diferido em Meses Anteriores", false, 0, true},
-        {"Crédito Diferido no Mês", false, 0, true},
-        {"Total de Crédito Apurado no Mês", false, 0, true},
-        {"Crédito Descontado no Mês", true, 2000, true},
-    });
+    auto colunas = colunasCascata(colunasPeriodoApuracao());
+    colunas.insert(colunas.begin(), {"Ordem", true, 700});
+    colunas.insert(colunas.end(), {{"Crédito Apurado no mês", false, 0, true},
+                                   {"Crédito Diferido em Meses Anteriores", false, 0, true},
+                                   {"Crédito Diferido no Mês", false, 0, true},
+                                   {"Total de Crédito Apurado no Mês", false, 0, true},
+                                   {"Crédito Descontado no Mês", true, 2000, true}});
+    definirColunas(std::move(colunas));
     const CondicaoCampo pronto = cascataCompleta(false);
     auto regras = regrasCascata();
     for (auto nome : {cCAMPO_APURADO, cCAMPO_DIFERIDO_ANTERIORES, cCAMPO_DIFERIDO_MES, cCAMPO_TOTAL})
@@ -96,19 +91,20 @@ void QuadroCreditosMes::limpaCampos() {
 }
 
 std::vector<std::string> QuadroCreditosMes::colunasRegistro(const E_Credito& c) const {
-    return linhaGrade({{c.Ordem()},
-                       colunasCascata(c),
-                       {textoValorGrade(c.CreditoApuradoMes()), textoValorGrade(c.CreditoDiferidoMesesAnteriores()),
-                        textoValorGrade(c.CreditoDiferidoMes()), textoValorGrade(c.CreditoApuradoTotal()),
-                        textoValorGrade(c.CreditoDescontado())}});
+    auto r = textosCascata(c);
+    r.insert(r.begin(), c.Ordem());
+    for (const std::string& v : {c.CreditoApuradoMes(), c.CreditoDiferidoMesesAnteriores(), c.CreditoDiferidoMes(),
+                                 c.CreditoApuradoTotal(), c.CreditoDescontado()})
+        r.push_back(textoValorGrade(v));
+    return r;
 }
 
 void QuadroCreditosMes::mostrarLinha(const std::vector<std::string>& linha) {
-    mostrarCascata({}, linha, 1);
+    mostrarCascata(linha, 1);
     // The amounts as stored: no total is worked out while a row is shown.
     const std::string_view campos[] = {cCAMPO_APURADO, cCAMPO_DIFERIDO_ANTERIORES, cCAMPO_DIFERIDO_MES, cCAMPO_TOTAL,
                                        cCAMPO_DESCONTADO};
-    for (std::size_t k = 0; k < 5; ++k) alterarCampo(campos[k]).valor = valorDaCelula(linha, 7 + k);
+    for (std::size_t k = 0; k < 5; ++k) alterarCampo(campos[k]).valor = valorDaLinha(linha, 7 + k);
 }
 
 void QuadroCreditosMes::aoEscolher(std::string_view nome) {
@@ -177,18 +173,10 @@ QuadroCreditosSucedidas::QuadroCreditosSucedidas(IControladorLista& controlador,
         campoValor(cCAMPO_DESCONTADO, "Crédito Descontado no Mês", false),
     });
     mListasFixas = {std::string(campo::cOrigem)};
-    definirColunas({
-        {"Ordem", true, 700},
-        {"CNPJ da Sucedida", true, 2000},
-        {"Origem do Crédito", true, 2600},
-        {"CodTipoCredito", false},
-        {"Tipo de Crédito", true, 4200},
-        {"Ano", false},
-        {"Mês", false},
-        {"Período de Apuração do Crédito (Ano/Mês)", true, 2000},
-        {"Crédito Apurado no mês", false, 0, true},
-        {"Crédito Descontado no Mês", true, 2000, true},
-    });
+    auto colunas = colunasCascata(colunasPeriodoApuracao());
+    colunas.insert(colunas.begin(), {{"Ordem", true, 700}, {"CNPJ da Sucedida", true, 2000}});
+    colunas.insert(colunas.end(), {{"Crédito Apurado no mês", false, 0, true}, {"Crédito Descontado no Mês", true, 2000, true}});
+    definirColunas(std::move(colunas));
     const CondicaoCampo pronto = cascataCompleta(true);
     const CondicaoCampo doMes = todas({pronto, periodoDoMes()});
     auto regras = regrasCascata();
@@ -202,16 +190,18 @@ QuadroCreditosSucedidas::QuadroCreditosSucedidas(IControladorLista& controlador,
 }
 
 std::vector<std::string> QuadroCreditosSucedidas::colunasRegistro(const E_Credito& c) const {
-    return linhaGrade({{c.Ordem(), textoCNPJGrade(c.CNPJSucedida())},
-                       colunasCascata(c),
-                       {textoValorGrade(c.CreditoApuradoMes()), textoValorGrade(c.CreditoDescontado())}});
+    auto r = textosCascata(c);
+    r.insert(r.begin(), {c.Ordem(), textoCNPJGrade(c.CNPJSucedida())});
+    r.push_back(textoValorGrade(c.CreditoApuradoMes()));
+    r.push_back(textoValorGrade(c.CreditoDescontado()));
+    return r;
 }
 
 void QuadroCreditosSucedidas::mostrarLinha(const std::vector<std::string>& linha) {
-    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
-    mostrarCascata({}, linha, 2);
-    alterarCampo(cCAMPO_APURADO).valor = valorDaCelula(linha, 8);
-    alterarCampo(cCAMPO_DESCONTADO).valor = valorDaCelula(linha, 9);
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(textoDaLinha(linha, 1));
+    mostrarCascata(linha, 2);
+    alterarCampo(cCAMPO_APURADO).valor = valorDaLinha(linha, 8);
+    alterarCampo(cCAMPO_DESCONTADO).valor = valorDaLinha(linha, 9);
 }
 
 void QuadroCreditosSucedidas::aoSair(std::string_view nome) {
@@ -277,18 +267,18 @@ std::vector<std::string> QuadroRetidos::colunasRegistro(const E_Retido& r) const
 }
 
 void QuadroRetidos::mostrarLinha(const std::vector<std::string>& linha) {
-    alterarCampo(campo::cCNPJ).digitos = soDigitos(texto(linha, 1));
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(textoDaLinha(linha, 1));
     auto& receita = alterarCampo(campo::cReceita);
-    const long codigo = valorNumerico(texto(linha, 3));
+    const long codigo = valorNumerico(textoDaLinha(linha, 3));
     // A caption the table no longer has (the table was replaced) is found by its code, or shown
     // as it was stored.
-    if (!texto(linha, 2).empty() && !receita.escolherTexto(texto(linha, 2)) && !receita.escolherDado(codigo)) {
-        receita.itens.push_back({texto(linha, 2), codigo});
+    if (!textoDaLinha(linha, 2).empty() && !receita.escolherTexto(textoDaLinha(linha, 2)) && !receita.escolherDado(codigo)) {
+        receita.itens.push_back({textoDaLinha(linha, 2), codigo});
         receita.indice = static_cast<int>(receita.itens.size()) - 1;
     }
-    alterarCampo("BaseCalculo").valor = valorDaCelula(linha, 4);
-    alterarCampo("PisPasepRetido").valor = valorDaCelula(linha, 5);
-    alterarCampo("CofinsRetida").valor = valorDaCelula(linha, 6);
+    alterarCampo("BaseCalculo").valor = valorDaLinha(linha, 4);
+    alterarCampo("PisPasepRetido").valor = valorDaLinha(linha, 5);
+    alterarCampo("CofinsRetida").valor = valorDaLinha(linha, 6);
 }
 
 void QuadroRetidos::aoSair(std::string_view nome) {

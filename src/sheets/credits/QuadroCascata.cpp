@@ -12,15 +12,15 @@ const Decimal cMAXIMO = *Decimal::ler("999999999999,99");
 }  // namespace
 
 DefinicaoCampo campoLista(std::string_view nome, std::string rotulo) {
-    return {std::string(nome), TipoCampo::Lista, std::move(rotulo), {}, {}};
+    return {std::string(nome), TipoCampoLista::Lista, std::move(rotulo), {}, {}};
 }
 
 DefinicaoCampo campoValor(std::string_view nome, std::string rotulo, bool negativo) {
-    return {std::string(nome), TipoCampo::Valor, std::move(rotulo), negativo ? -cMAXIMO : Decimal{}, cMAXIMO};
+    return {std::string(nome), TipoCampoLista::Valor, std::move(rotulo), negativo ? -cMAXIMO : Decimal{}, cMAXIMO};
 }
 
 DefinicaoCampo campoMascara(std::string_view nome, std::string rotulo) {
-    return {std::string(nome), nome == campo::cData ? TipoCampo::Data : TipoCampo::CNPJ, std::move(rotulo), {}, {}};
+    return {std::string(nome), nome == campo::cData ? TipoCampoLista::Data : TipoCampoLista::CNPJ, std::move(rotulo), {}, {}};
 }
 
 QuadroCascata::QuadroCascata(IControladorLista& controlador, std::string tag, S_Credito& creditos)
@@ -116,13 +116,36 @@ long numeroDoMes(std::string_view nome) {
 }
 }  // namespace
 
-void QuadroCascata::mostrarCascata(std::string_view regimeLinha, std::string_view origem, std::string_view codigo,
-                                   std::string_view tipo, std::string_view ano, std::string_view nomeDoMes) {
+std::vector<ColunaGrade> QuadroCascata::colunasCascata(const ColunasCascata& c) const {
+    std::vector<ColunaGrade> r;
+    if (temCampo(campo::cRegime)) r.push_back({"Regime de Apuração da Contribuição", true, c.regime});
+    r.push_back({"Origem do Crédito", true, c.origem});
+    r.push_back({c.codigo, false});
+    r.push_back({"Tipo de Crédito", true, c.tipo});
+    r.push_back({"Ano", false});
+    r.push_back({"Mês", false});
+    r.push_back({c.periodo, true, c.periodoLargura});
+    return r;
+}
+
+std::vector<std::string> QuadroCascata::textosCascata(const E_Credito& c) const {
+    std::vector<std::string> r;
+    if (temCampo(campo::cRegime)) r.push_back(c.RegimeApuracao());
+    for (const std::string& t : {c.OrigemCredito(), c.CodTipoCredito(), c.TipoCredito(), c.Ano(),
+                                 nomeMes(valorNumerico(c.Mes())), textoPeriodo(c.Ano(), c.Mes())})
+        r.push_back(t);
+    return r;
+}
+
+void QuadroCascata::mostrarCascata(const std::vector<std::string>& linha, std::size_t desde) {
+    std::size_t k = desde;
     if (temCampo(campo::cRegime)) {
         auto& r = alterarCampo(campo::cRegime);
         r.itens = CascataCredito::regimes();
-        mostrarItem(r, regimeLinha, 0, false);
+        mostrarItem(r, textoDaLinha(linha, k++), 0, false);
     }
+    const std::string &origem = textoDaLinha(linha, k), &codigo = textoDaLinha(linha, k + 1), &tipo = textoDaLinha(linha, k + 2),
+                      &ano = textoDaLinha(linha, k + 3), &nomeDoMes = textoDaLinha(linha, k + 4);
     auto& o = alterarCampo(campo::cOrigem);
     o.itens = mCascata.origens(regime());
     mostrarItem(o, origem, static_cast<long>(o.itens.size()) + 1, false);
@@ -137,37 +160,17 @@ void QuadroCascata::mostrarCascata(std::string_view regimeLinha, std::string_vie
     if (!nomeDoMes.empty()) mostrarItem(m, nomeDoMes, numeroDoMes(nomeDoMes), true);
 }
 
-void QuadroCascata::mostrarCascata(std::string_view regime, const std::vector<std::string>& linha, std::size_t coluna) {
-    const auto t = [&](std::size_t i) { return coluna + i < linha.size() ? std::string_view(linha[coluna + i]) : std::string_view(); };
-    mostrarCascata(regime, t(0), t(1), t(2), t(3), t(4));
-}
-
-std::vector<std::string> QuadroCascata::colunasCascata(const E_Credito& c) {
-    return {c.OrigemCredito(),
-            c.CodTipoCredito(),
-            c.TipoCredito(),
-            c.Ano(),
-            nomeMes(valorNumerico(c.Mes())),
-            textoPeriodo(c.Ano(), c.Mes())};
-}
-
-std::vector<std::string> QuadroCascata::colunasSucedida(const E_Credito& c) {
+std::vector<std::string> QuadroCascata::textosSucedida(const E_Credito& c) {
     return {textoCNPJGrade(c.CNPJSucedida()), c.IDEvento(), c.Evento(), S_Calendario::formataData(c.DataEvento(), 1)};
 }
 
-void QuadroCascata::mostrarSucedida(const std::vector<std::string>& linha, std::size_t coluna) {
-    const auto t = [&](std::size_t i) { return coluna + i < linha.size() ? linha[coluna + i] : std::string(); };
-    alterarCampo(campo::cCNPJ).digitos = soDigitos(t(0));
+void QuadroCascata::mostrarSucedida(const std::vector<std::string>& linha, std::size_t desde) {
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(textoDaLinha(linha, desde));
     // The event by its caption, or by its id when the caption is no longer the table's.
     auto& evento = alterarCampo(campo::cEvento);
-    if (!evento.escolherTexto(t(2)) && !t(1).empty()) evento.escolherDado(valorNumerico(t(1)));
-    alterarCampo(campo::cData).digitos = soDigitos(t(3));
-}
-
-std::vector<std::string> linhaGrade(std::initializer_list<std::vector<std::string>> partes) {
-    std::vector<std::string> r;
-    for (const auto& p : partes) r.insert(r.end(), p.begin(), p.end());
-    return r;
+    if (!evento.escolherTexto(textoDaLinha(linha, desde + 2)) && !textoDaLinha(linha, desde + 1).empty())
+        evento.escolherDado(valorNumerico(textoDaLinha(linha, desde + 1)));
+    alterarCampo(campo::cData).digitos = soDigitos(textoDaLinha(linha, desde + 3));
 }
 
 std::shared_ptr<E_Credito> QuadroCascata::montaRegistro(const CamposEntrada& entrada) const {

@@ -9,8 +9,8 @@
 // every list; a value the lists do not offer (a stored year past the sheet's last year, a type
 // the table no longer has) is shown as an item of its own, so the record keeps it on Alterar.
 
-#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +20,13 @@
 #include "sheets/credits/QuadroRegistros.h"
 
 namespace zezav {
+
+// The captions and widths (twips) of the cascade's block of grid columns.
+struct ColunasCascata {
+    std::string codigo = "CodTipoCredito";
+    std::string periodo;
+    int regime = 0, origem = 0, tipo = 0, periodoLargura = 0;
+};
 
 class QuadroCascata : public QuadroRegistros<E_Credito> {
 public:
@@ -31,18 +38,18 @@ protected:
     // The first lists of the cascade (regimes, or the origins) at load.
     void preencherListasIniciais();
     void aoEscolher(std::string_view nome) override;
-    // Shows the cascade part of a grid row.
-    void mostrarCascata(std::string_view regime, std::string_view origem, std::string_view codigoTipo,
-                        std::string_view tipo, std::string_view ano, std::string_view nomeDoMes);
-    // The same from the columns of colunasCascata, which start at `coluna` of the row.
-    void mostrarCascata(std::string_view regime, const std::vector<std::string>& linha, std::size_t coluna);
-    // The cascade's columns of a grid row: origin, type code, type caption, year, the month's
-    // name and the period ("2004/Janeiro").
-    static std::vector<std::string> colunasCascata(const E_Credito& c);
-    // The succeeded company's columns of a grid row (the CNPJ in its mask, the event's id and
-    // caption, the event's date DD/MM/AAAA) and their showing in the fields from `coluna` on.
-    static std::vector<std::string> colunasSucedida(const E_Credito& c);
-    void mostrarSucedida(const std::vector<std::string>& linha, std::size_t coluna);
+    // The cascade's block of grid columns: (the regime,) the origin, the type's code (hidden),
+    // its caption, the year and the month's name (hidden) and the period "AAAA/Mês".
+    std::vector<ColunaGrade> colunasCascata(const ColunasCascata& c) const;
+    // The block's texts of a record.
+    std::vector<std::string> textosCascata(const E_Credito& c) const;
+    // Shows the block of a grid row that starts at column `desde`.
+    void mostrarCascata(const std::vector<std::string>& linha, std::size_t desde);
+    // The succeeded company's block of grid texts (the CNPJ in its mask, the event's id and
+    // caption, the event's date DD/MM/AAAA) and its showing in the fields from column `desde` on.
+    static std::vector<std::string> textosSucedida(const E_Credito& c);
+    void mostrarSucedida(const std::vector<std::string>& linha, std::size_t desde);
+
     std::shared_ptr<E_Credito> montaRegistro(const CamposEntrada& entrada) const override;
     // The cascade's lists and the cumulative regime's choices.
     bool cumulativo() const;
@@ -62,9 +69,6 @@ private:
     S_Credito& mCreditos;
     CascataCredito mCascata;
 };
-
-// A grid row from its parts, in order.
-std::vector<std::string> linhaGrade(std::initializer_list<std::vector<std::string>> partes);
 
 // Shows a stored value in a list: chooses the item with the text (or, without a text and when
 // `porDado`, the number); an item the list lacks is added, so the row shows as stored.

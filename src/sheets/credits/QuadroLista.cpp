@@ -129,6 +129,17 @@ const std::string& QuadroLista::celula(int linha, int coluna) const {
     return l[static_cast<std::size_t>(coluna)];
 }
 
+const std::string& QuadroLista::textoDaLinha(const std::vector<std::string>& linha, std::size_t coluna) {
+    static const std::string vazio;
+    return coluna < linha.size() ? linha[coluna] : vazio;
+}
+
+std::optional<Decimal> QuadroLista::valorDaLinha(const std::vector<std::string>& linha, std::size_t coluna) {
+    const std::string& t = textoDaLinha(linha, coluna);
+    if (t.find_first_not_of(' ') == std::string::npos) return Decimal{};
+    return Decimal::ler(t);
+}
+
 std::string QuadroLista::tituloColuna(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() ? mColunas[static_cast<std::size_t>(coluna)].titulo : std::string();
 }
@@ -139,8 +150,9 @@ int QuadroLista::larguraColunaTwips(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() ? mColunas[static_cast<std::size_t>(coluna)].larguraTwips : 0;
 }
 
-int QuadroLista::alinhamentoColuna(int coluna) const {
-    return coluna >= 0 && coluna < colunasGrade() && mColunas[static_cast<std::size_t>(coluna)].valor ? 2 : 1;
+IFonteGrade::Alinhamento QuadroLista::alinhamentoColuna(int coluna) const {
+    return coluna >= 0 && coluna < colunasGrade() && mColunas[static_cast<std::size_t>(coluna)].valor ? Alinhamento::Direita
+                                                                                                      : Alinhamento::Esquerda;
 }
 
 std::string QuadroLista::focoPedido() { return std::exchange(mFocoPedido, std::string()); }
@@ -164,7 +176,7 @@ CamposEntrada QuadroLista::camposEntrada() const {
     if (temCampo(campo::cCNPJ)) c.cnpj = campo(campo::cCNPJ).digitos;
     if (temCampo(campo::cData)) c.data = campo(campo::cData).digitos;
     for (std::size_t i = 0; i < mDefinicoes.size(); ++i)
-        if (mDefinicoes[i].tipo == TipoCampo::Valor) c.valores[mDefinicoes[i].nome] = mEstados[i].valor;
+        if (mDefinicoes[i].tipo == TipoCampoLista::Valor) c.valores[mDefinicoes[i].nome] = mEstados[i].valor;
     c.linhas = mMatriz;
     if (mModo == "ALTE") c.ordem = mStrOrdem;
     return c;
@@ -200,14 +212,7 @@ void QuadroLista::relatarErro(const std::string& rotulo, const std::exception* e
 void QuadroLista::CarregarConteudo() {
     // Orders as the stored file or an import left them may repeat or skip: the rows are found
     // by order, so the list is numbered 1..n before it is shown.
-    if (quantidadeRegistros() > 0) {
-        renumerar();
-        carregaGrade(1);
-    } else {
-        mMatriz.clear();
-        mLinhaAtual = 0;
-    }
-    mGradeHabilitada = quantidadeRegistros() > 0;
+    recarregar();
 }
 
 void QuadroLista::carregaGrade(int linha) {
@@ -266,15 +271,15 @@ void QuadroLista::limpaCampos() {
     for (std::size_t i = 0; i < mDefinicoes.size(); ++i) {
         auto& e = mEstados[i];
         switch (mDefinicoes[i].tipo) {
-            case TipoCampo::Lista:
+            case TipoCampoLista::Lista:
                 if (std::find(mListasFixas.begin(), mListasFixas.end(), mDefinicoes[i].nome) != mListasFixas.end())
                     e.indice = -1;
                 else
                     e.esvaziar();
                 break;
-            case TipoCampo::Valor: e.valor = Decimal{}; break;
-            case TipoCampo::CNPJ:
-            case TipoCampo::Data: e.digitos.clear(); break;
+            case TipoCampoLista::Valor: e.valor = Decimal{}; break;
+            case TipoCampoLista::CNPJ:
+            case TipoCampoLista::Data: e.digitos.clear(); break;
         }
     }
     mBotoes.alterarHabilitado = mBotoes.excluirHabilitado = false;
@@ -297,10 +302,10 @@ void QuadroLista::aplicarRegra(const RegraCampo& regra) {
     e.habilitado = usavel;
     if (usavel || (mModo != "INCL" && !regra.limpaNaAlteracao) || (regra.mantem && regra.mantem(*this))) return;
     switch (definicao(regra.campo)->tipo) {
-        case TipoCampo::Lista: e.esvaziar(); break;
-        case TipoCampo::Valor: e.valor = Decimal{}; break;
-        case TipoCampo::CNPJ:
-        case TipoCampo::Data: break;
+        case TipoCampoLista::Lista: e.esvaziar(); break;
+        case TipoCampoLista::Valor: e.valor = Decimal{}; break;
+        case TipoCampoLista::CNPJ:
+        case TipoCampoLista::Data: break;
     }
 }
 
@@ -326,7 +331,7 @@ void QuadroLista::escolher(std::string_view nome, int indice) {
 bool QuadroLista::editarValor(std::string_view nome, std::optional<Decimal> valor) {
     const DefinicaoCampo* d = definicao(nome);
     EstadoCampo& e = alterarCampo(nome);
-    if (!d || d->tipo != TipoCampo::Valor || !e.habilitado || !emEdicao()) return false;
+    if (!d || d->tipo != TipoCampoLista::Valor || !e.habilitado || !emEdicao()) return false;
     if (valor && (*valor < d->minimo || *valor > d->maximo)) return false;
     if (e.valor == valor) return true;
     e.valor = valor;
@@ -343,7 +348,7 @@ void QuadroLista::editarDigitos(std::string_view nome, std::string digitos) {
 void QuadroLista::checarMascara(std::string_view nome, std::string_view codigo) {
     const std::string digitos(aparar(campo(nome).digitos));
     if (digitos.empty()) return;
-    const bool valido = definicao(nome)->tipo == TipoCampo::Data
+    const bool valido = definicao(nome)->tipo == TipoCampoLista::Data
                             ? digitos.size() == 8 && S_Calendario::ValidaData(digitos.substr(0, 2) + "/" +
                                                                              digitos.substr(2, 2) + "/" + digitos.substr(4))
                             : S_CNPJ::Valida(digitos);
@@ -430,7 +435,7 @@ void QuadroLista::recuperar(const std::string& rotulo, const std::exception* err
         mModo.clear();
         restauraBotoes();
         desabilitaCampos();
-        aposExclusao();
+        recarregar();
     });
     if (mJanelaTravada) protegido(mTag + " - recuperar", [&] { travarJanela(false); });
     mModo.clear();
@@ -450,7 +455,7 @@ void QuadroLista::cancelar() {
     carregaInformacoes(mLinhaAtual);
 }
 
-void QuadroLista::aposExclusao() {
+void QuadroLista::recarregar() {
     if (quantidadeRegistros() > 0) {
         renumerar();
         carregaGrade(1);
@@ -470,10 +475,10 @@ void QuadroLista::excluir() {
         if (mensagem("001460", Botao::cSIM_NAO | Botao::cPERGUNTA) == Botao::cNAO) return;
         depurar(mTag + " - Excluindo -" + mStrOrdem);
         if (!mStrOrdem.empty() && !remover(mStrOrdem)) mensagem("000010", Botao::cEXCLAMACAO);
-        aposExclusao();
+        recarregar();
     } catch (const std::exception& e) {
         relatarErro("cmdExcluir ", &e);
-        protegido(mTag + " - cmdExcluir", [&] { aposExclusao(); });
+        protegido(mTag + " - cmdExcluir", [&] { recarregar(); });
     }
 }
 

@@ -135,7 +135,7 @@ public:
     int larguraColunaTwips(int coluna) const override;
     bool comDica(int coluna) const override { return false; }
     // Amounts right, texts left.
-    int alinhamentoColuna(int coluna) const override;
+    Alinhamento alinhamentoColuna(int coluna) const override;
 
     // ---------------------------------------------------------------- what the controller calls
     // The sheet's records into the grid (renumbered 1..n), row 1 shown.
@@ -189,6 +189,10 @@ protected:
     // The focus is not held and what was typed stays: OK checks it again.
     void checarMascara(std::string_view nome, std::string_view codigo);
 
+    // A cell of a grid row ("" outside it), and an amount cell as its field takes it back.
+    static const std::string& textoDaLinha(const std::vector<std::string>& linha, std::size_t coluna);
+    static std::optional<Decimal> valorDaLinha(const std::vector<std::string>& linha, std::size_t coluna);
+
     // ---------------------------------------------------------------- what a form gives
     // A grid row into the fields (the frame has cleared them and set the busy flag).
     virtual void mostrarLinha(const std::vector<std::string>& linha) = 0;
@@ -235,7 +239,9 @@ private:
     void restauraBotoes();
     void travarJanela(bool travar);
     void recuperar(const std::string& rotulo, const std::exception* erro);
-    void aposExclusao();
+    // The list renumbered and the grid rebuilt at row 1; with no record, the fields cleared and
+    // the focus asked for Incluir.
+    void recarregar();
     void aplicarRegra(const RegraCampo& regra);
 
     IControladorLista& mControlador;

@@ -16,11 +16,6 @@ using namespace condicao;
 
 namespace {
 
-const std::string& texto(const std::vector<std::string>& linha, std::size_t coluna) {
-    static const std::string vazio;
-    return coluna < linha.size() ? linha[coluna] : vazio;
-}
-
 std::string nome(std::string_view n) { return std::string(n); }
 
 std::string chaveOrdem(const E_Credito& c) {
@@ -168,15 +163,15 @@ void QuadroControleDiferimento::aoEscolher(std::string_view n) {
 void QuadroControleDiferimento::mostrarLinha(const std::vector<std::string>& linha) {
     auto& r = alterarCampo(campo::cRegime);
     r.itens = mCascata.regimesOferecidos();
-    mostrarItem(r, texto(linha, 1), 0, false);
+    mostrarItem(r, textoDaLinha(linha, 1), 0, false);
     auto& o = alterarCampo(campo::cOrigem);
     o.itens = regimeEscolhido() == cREGIME_CUMULATIVO ? std::vector<ItemLista>{} : mCascata.origens(regimeEscolhido());
-    mostrarItem(o, texto(linha, 2), static_cast<long>(o.itens.size()) + 1, false);
+    mostrarItem(o, textoDaLinha(linha, 2), static_cast<long>(o.itens.size()) + 1, false);
     auto& t = alterarCampo(campo::cTipo);
     t.itens = mCascata.tipos(regimeEscolhido(), o.texto());
-    mostrarItem(t, texto(linha, 4), valorNumerico(texto(linha, 3)), false);
-    alterarCampo("ContribuicaoDiferida").valor = valorDoRegistro(texto(linha, 5));
-    alterarCampo("CreditoDiferidoMes").valor = valorDoRegistro(texto(linha, 6));
+    mostrarItem(t, textoDaLinha(linha, 4), valorNumerico(textoDaLinha(linha, 3)), false);
+    alterarCampo("ContribuicaoDiferida").valor = valorDaLinha(linha, 5);
+    alterarCampo("CreditoDiferidoMes").valor = valorDaLinha(linha, 6);
 }
 
 std::shared_ptr<E_Credito> QuadroControleDiferimento::montaRegistro(const CamposEntrada& entrada) const {
@@ -233,20 +228,19 @@ QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& 
     if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
         for (const auto& e : *eventos)
             alterarCampo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
-    definirColunas({
-        {"Ordem", true, 600},
-        {"CNPJ da Sucedida", true, 1750},
-        {"ID Evento", false},
-        {"Evento", true, 1200},
-        {"Data do Evento", true, 1150},
-        {"Origem do Crédito", true, 2000},
-        {"CodTipoCredito", false},
-        {"Tipo de Crédito", true, 2600},
-        {"Ano", false},
-        {"Mês", false},
-        {"Período de Apuração do Crédito (Ano/Mês)", true, 1600},
-        {"Saldo Disponível", true, 1500, true},
-    });
+    ColunasCascata cascata;
+    cascata.periodo = "Período de Apuração do Crédito (Ano/Mês)";
+    cascata.origem = 2000;
+    cascata.tipo = 2600;
+    cascata.periodoLargura = 1600;
+    auto colunas = colunasCascata(cascata);
+    colunas.insert(colunas.begin(), {{"Ordem", true, 600},
+                                     {"CNPJ da Sucedida", true, 1750},
+                                     {"ID Evento", false},
+                                     {"Evento", true, 1200},
+                                     {"Data do Evento", true, 1150}});
+    colunas.push_back({"Saldo Disponível", true, 1500, true});
+    definirColunas(std::move(colunas));
     const CondicaoCampo completo =
         todas({preenchido(campo::cCNPJ), preenchido(campo::cData), escolhido(campo::cEvento), escolhido(campo::cOrigem),
                escolhido(campo::cTipo), escolhido(campo::cAno), escolhido(campo::cMes)});
@@ -269,13 +263,18 @@ QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& 
 }
 
 std::vector<std::string> QuadroNoveColunas::colunasRegistro(const E_Credito& c) const {
-    return linhaGrade({{c.Ordem()}, colunasSucedida(c), colunasCascata(c), {textoValorGrade(c.SaldoDisponivel())}});
+    auto r = textosCascata(c);
+    const auto sucedida = textosSucedida(c);
+    r.insert(r.begin(), sucedida.begin(), sucedida.end());
+    r.insert(r.begin(), c.Ordem());
+    r.push_back(textoValorGrade(c.SaldoDisponivel()));
+    return r;
 }
 
 void QuadroNoveColunas::mostrarLinha(const std::vector<std::string>& linha) {
     mostrarSucedida(linha, 1);
-    mostrarCascata({}, linha, 5);
-    alterarCampo(cCAMPO_SALDO).valor = valorDoRegistro(texto(linha, 11));
+    mostrarCascata(linha, 5);
+    alterarCampo(cCAMPO_SALDO).valor = valorDaLinha(linha, 11);
 }
 
 void QuadroNoveColunas::aoSair(std::string_view n) {
@@ -299,16 +298,15 @@ QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Cre
         campoValor(saldo, "Saldo Disponível", false),
     });
     mListasFixas = {nome(campo::cOrigem)};
-    definirColunas({
-        {"Ordem", true, 600},
-        {"Origem do Crédito", true, 2500},
-        {"CodTipoCredito", false},
-        {"Tipo de Crédito", true, 4000},
-        {"Ano", false},
-        {"Mês", false},
-        {"Período de Apuração do Crédito Ano/Mês", true, 2000},
-        {"Saldo Disponível", true, 1800, true},
-    });
+    ColunasCascata cascata;
+    cascata.periodo = "Período de Apuração do Crédito Ano/Mês";
+    cascata.origem = 2500;
+    cascata.tipo = 4000;
+    cascata.periodoLargura = 2000;
+    auto colunas = colunasCascata(cascata);
+    colunas.insert(colunas.begin(), {"Ordem", true, 600});
+    colunas.push_back({"Saldo Disponível", true, 1800, true});
+    definirColunas(std::move(colunas));
     const CondicaoCampo completo = todas(
         {escolhido(campo::cOrigem), escolhido(campo::cTipo), escolhido(campo::cAno), escolhido(campo::cMes)});
     // No focus moves: the user tabs through the cascade.
@@ -327,12 +325,15 @@ QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Cre
 }
 
 std::vector<std::string> QuadroSaldosCreditos::colunasRegistro(const E_Credito& c) const {
-    return linhaGrade({{c.Ordem()}, colunasCascata(c), {textoValorGrade(c.SaldoDisponivel())}});
+    auto r = textosCascata(c);
+    r.insert(r.begin(), c.Ordem());
+    r.push_back(textoValorGrade(c.SaldoDisponivel()));
+    return r;
 }
 
 void QuadroSaldosCreditos::mostrarLinha(const std::vector<std::string>& linha) {
-    mostrarCascata({}, linha, 1);
-    alterarCampo(cCAMPO_SALDO).valor = valorDoRegistro(texto(linha, 7));
+    mostrarCascata(linha, 1);
+    alterarCampo(cCAMPO_SALDO).valor = valorDaLinha(linha, 7);
 }
 
 }  // namespace zezav

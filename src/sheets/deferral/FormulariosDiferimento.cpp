@@ -14,11 +14,6 @@ using namespace condicao;
 
 namespace {
 
-const std::string& texto(const std::vector<std::string>& linha, std::size_t coluna) {
-    static const std::string vazio;
-    return coluna < linha.size() ? linha[coluna] : vazio;
-}
-
 // The rows of the regime-first cascade and of the two amounts; `extras` are the further
 // conditions of the amounts and OK (the succeeded company's fields on "27A"/"29A").
 std::vector<RegraCampo> regrasRegime(const std::string& contribuicao, const std::string& credito,
@@ -61,18 +56,16 @@ QuadroOitoColunas::QuadroOitoColunas(IControladorLista& controlador, S_Credito& 
         campoValor(credito, rotuloCredito(), false),
     });
     mListasFixas = {std::string(campo::cRegime)};
-    definirColunas({
-        {"Ordem", true, 1429},
-        {"Regime de Apuração da Contribuição", true, 2672},
-        {"Origem do Crédito", true, 4789},
-        {"CodTipoCredito", false},
-        {"Tipo de Crédito", true, 7435},
-        {"Ano", false},
-        {"Mês", false},
-        {"Período do Diferimento (Ano/Mês)", true, 2752},
-        {rotuloContribuicao(), true, 2858, true},
-        {rotuloCredito(), true, 2858, true},
-    });
+    ColunasCascata cascata;
+    cascata.periodo = "Período do Diferimento (Ano/Mês)";
+    cascata.regime = 2672;
+    cascata.origem = 4789;
+    cascata.tipo = 7435;
+    cascata.periodoLargura = 2752;
+    auto colunas = colunasCascata(cascata);
+    colunas.insert(colunas.begin(), {"Ordem", true, 1429});
+    colunas.insert(colunas.end(), {{rotuloContribuicao(), true, 2858, true}, {rotuloCredito(), true, 2858, true}});
+    definirColunas(std::move(colunas));
     definirRegrasEstado(regrasRegime(contribuicao, credito, {}), {contribuicao});
     definirRegrasEntrada(&regrasEntradaDiferimento());
     preencherListasIniciais();
@@ -88,16 +81,17 @@ std::string QuadroOitoColunas::rotuloCredito() const {
 
 std::vector<std::string> QuadroOitoColunas::colunasRegistro(const E_Credito& c) const {
     const bool adicionados = numeroFicha() == "11" || numeroFicha() == "21";
-    return linhaGrade({{c.Ordem(), c.RegimeApuracao()},
-                       colunasCascata(c),
-                       {textoValorGrade(adicionados ? c.ContribuicaoAdicionada() : c.ContribuicaoDiferida()),
-                        textoValorGrade(adicionados ? c.CreditoAdicionado() : c.CreditoDiferidoMes())}});
+    auto r = textosCascata(c);
+    r.insert(r.begin(), c.Ordem());
+    r.push_back(textoValorGrade(adicionados ? c.ContribuicaoAdicionada() : c.ContribuicaoDiferida()));
+    r.push_back(textoValorGrade(adicionados ? c.CreditoAdicionado() : c.CreditoDiferidoMes()));
+    return r;
 }
 
 void QuadroOitoColunas::mostrarLinha(const std::vector<std::string>& linha) {
-    mostrarCascata(texto(linha, 1), linha, 2);
-    alterarCampo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 8));
-    alterarCampo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 9));
+    mostrarCascata(linha, 1);
+    alterarCampo(campoContribuicao(numeroFicha())).valor = valorDaLinha(linha, 8);
+    alterarCampo(campoCredito(numeroFicha())).valor = valorDaLinha(linha, 9);
 }
 
 // ================================================================ 27A / 29A
@@ -120,22 +114,21 @@ QuadroOnzeColunas::QuadroOnzeColunas(IControladorLista& controlador, S_Credito& 
     mListasFixas = {std::string(campo::cRegime), std::string(campo::cEvento)};
     if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
         for (const auto& e : *eventos) alterarCampo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
-    definirColunas({
-        {"Ordem", true, 1429},
-        {"CNPJ da Sucedida", true, 2858},
-        {"ID do Evento", false},
-        {"Evento", true, 2170},
-        {"Data do Evento", true, 1746},
-        {"Regime de Apuração da Contribuição", true, 2672},
-        {"Origem do Crédito", true, 4763},
-        {"Codigo Tipo Credito", false},
-        {"Tipo de Crédito", true, 7064},
-        {"Ano", false},
-        {"Mês", false},
-        {"Período do Diferimento Ano/Mês", true, 2752},
-        {"Contribuição Diferida", true, 2858, true},
-        {"Crédito Diferido", true, 2858, true},
-    });
+    ColunasCascata cascata;
+    cascata.codigo = "Codigo Tipo Credito";
+    cascata.periodo = "Período do Diferimento Ano/Mês";
+    cascata.regime = 2672;
+    cascata.origem = 4763;
+    cascata.tipo = 7064;
+    cascata.periodoLargura = 2752;
+    auto colunas = colunasCascata(cascata);
+    colunas.insert(colunas.begin(), {{"Ordem", true, 1429},
+                                     {"CNPJ da Sucedida", true, 2858},
+                                     {"ID do Evento", false},
+                                     {"Evento", true, 2170},
+                                     {"Data do Evento", true, 1746}});
+    colunas.insert(colunas.end(), {{"Contribuição Diferida", true, 2858, true}, {"Crédito Diferido", true, 2858, true}});
+    definirColunas(std::move(colunas));
     auto regras = regrasRegime(contribuicao, credito,
                                {preenchido(campo::cCNPJ), escolhido(campo::cEvento), preenchido(campo::cData)});
     regras.insert(regras.begin(), {{std::string(campo::cCNPJ), sempre(), {}, sempre()},
@@ -147,18 +140,20 @@ QuadroOnzeColunas::QuadroOnzeColunas(IControladorLista& controlador, S_Credito& 
 }
 
 std::vector<std::string> QuadroOnzeColunas::colunasRegistro(const E_Credito& c) const {
-    return linhaGrade({{c.Ordem()},
-                       colunasSucedida(c),
-                       {c.RegimeApuracao()},
-                       colunasCascata(c),
-                       {textoValorGrade(c.ContribuicaoDiferida()), textoValorGrade(c.CreditoDiferidoMes())}});
+    auto r = textosCascata(c);
+    const auto sucedida = textosSucedida(c);
+    r.insert(r.begin(), sucedida.begin(), sucedida.end());
+    r.insert(r.begin(), c.Ordem());
+    r.push_back(textoValorGrade(c.ContribuicaoDiferida()));
+    r.push_back(textoValorGrade(c.CreditoDiferidoMes()));
+    return r;
 }
 
 void QuadroOnzeColunas::mostrarLinha(const std::vector<std::string>& linha) {
     mostrarSucedida(linha, 1);
-    mostrarCascata(texto(linha, 5), linha, 6);
-    alterarCampo(campoContribuicao(numeroFicha())).valor = valorDoRegistro(texto(linha, 12));
-    alterarCampo(campoCredito(numeroFicha())).valor = valorDoRegistro(texto(linha, 13));
+    mostrarCascata(linha, 5);
+    alterarCampo(campoContribuicao(numeroFicha())).valor = valorDaLinha(linha, 12);
+    alterarCampo(campoCredito(numeroFicha())).valor = valorDaLinha(linha, 13);
 }
 
 void QuadroOnzeColunas::aoSair(std::string_view nome) {

@@ -202,6 +202,50 @@ TEST_F(FichaRetido, CarregandoGuardaSemConferir) {
     EXPECT_FALSE(conteudo->ObjetoUnicoTela().Item(1)->Carregando());
 }
 
+TEST_F(FichaRetido, CargaTipaAsLinhasAoTerminarComoAInclusaoUmAUm) {
+    // The same records loaded (rows typed once, when loading ends) and inserted one by one
+    // (rows typed at every insertion) leave the same lines, rows and row types.
+    ProgramaDistribuido programa;
+    auto outraFicha = S_Ficha().ObterNovaFichaPorNumero("30");
+    auto* umAUm = dynamic_cast<E_FichaRetido*>(outraFicha->conteudo());
+    ASSERT_TRUE(umAUm);
+    umAUm->Meses(2);
+    umAUm->definirTiposDasLinhasPorMesColuna("30", {});
+    const std::vector<std::pair<std::string, std::string>> chavesRegistros{
+        {cB, "5960"}, {cA, "3770"}, {cA, "3746"}, {cB, "1708"}, {cA, "8045"}};
+    conteudo->Carregando(true);
+    int posicao = 0;
+    for (const auto& [cnpj, codigo] : chavesRegistros) {
+        ASSERT_TRUE(conteudo->InserirRetido(retido(cnpj, codigo, "100,00", "1,00", "3,00"), posicao));
+        ASSERT_TRUE(umAUm->InserirRetido(retido(cnpj, codigo, "100,00", "1,00", "3,00"), posicao));
+    }
+    conteudo->Carregando(false);
+
+    auto descrever = [](const E_FichaRetido& c) {
+        std::vector<std::string> r;
+        for (const auto& e : c.LinhasRegistros())
+            r.push_back(std::to_string(e.valor->Item()) + ":" + e.valor->Tela() + ":" + e.valor->Impressora());
+        const auto& loja = *c.ObjetoUnicoTela().Item(1);
+        for (int p = 1; p <= loja.Linhas(); ++p) {
+            r.push_back(loja.NumeroLinhaConteudo(p));
+            for (int cm = 1; cm <= loja.Meses() * loja.Colunas(); ++cm) r.push_back(loja.tipoLinha(p, cm));
+            for (int m = 1; m <= loja.Meses(); ++m)
+                for (int col = 1; col <= loja.Colunas(); ++col) r.push_back(loja.Valores(m, col, p));
+        }
+        return r;
+    };
+    const auto carregado = descrever(*conteudo);
+    EXPECT_EQ(conteudo->LinhasRegistros().Count(), 5);
+    EXPECT_EQ(carregado, descrever(*umAUm));
+    // A record removed after the load types what is left as an insertion would.
+    renumerar();
+    for (int i = 1; i <= umAUm->RetidosSelecionados()->Count(); ++i) umAUm->RetidosSelecionados()->Item(i)->Ordem(std::to_string(i));
+    ASSERT_TRUE(conteudo->RemoverRetido("30", "2", true));
+    ASSERT_TRUE(umAUm->RemoverRetido("30", "2", true));
+    EXPECT_EQ(descrever(*conteudo), descrever(*umAUm));
+    umAUm->fechar();
+}
+
 TEST_F(FichaRetido, RemocaoZeraOsDependentes) {
     int posicao = 0;
     ASSERT_TRUE(conteudo->InserirRetido(retido(cA, "3746", "100,00", "7,00", "3,00", "1"), posicao));

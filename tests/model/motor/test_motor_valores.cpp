@@ -146,6 +146,18 @@ TEST(EstadosDasLinhas, PesquisarLinha) {
     EXPECT_EQ(S_Ficha::PesquisarLinha("8", l, "00"), "ERRO");
     EXPECT_EQ(S_Ficha::PesquisarLinha("1", ListasLinhas{"001 002", "", "", "", "", ""}, "000"), "LC");
     EXPECT_EQ(S_Ficha::PesquisarLinha("10", ListasLinhas{"101 110", "", "", "", "", ""}, "00"), "ERRO");  // whole entries only
+    // Whole words wherever they stand, whatever white space runs between them; a part of a word,
+    // or an entry that spans two words, is no entry.
+    struct Caso {
+        const char* lista;
+        const char* linha;
+        bool achada;
+    };
+    for (const Caso& c : {Caso{"07", "7", true}, Caso{"  07  ", "7", true}, Caso{"01\t07\r\n", "7", true},
+                          Caso{"107 070 0707", "7", false}, Caso{"107 070 07", "7", true}, Caso{"", "7", false},
+                          Caso{"07 08", "07 08", false}, Caso{"x07 07x", "7", false}})
+        EXPECT_EQ(S_Ficha::PesquisarLinha(c.linha, ListasLinhas{"", c.lista, "", "", "", ""}, "00"), c.achada ? "LNC" : "ERRO")
+            << '"' << c.lista << "\" / " << c.linha;
 }
 
 TEST(EstadosDasLinhas, TransporteSoParaLinhaListada) {

@@ -36,6 +36,7 @@
 #include "sheets/columns/ui/VisaoGrade.h"
 #include "shell/Ambiente.h"
 #include "shell/HttpMudo.h"
+#include "shell/ProgramaComFichas.h"
 #include "shell/VUZ.h"
 #include "shell/VerificacaoRSS.h"
 #include "shell/ui/Inicio.h"
@@ -56,46 +57,9 @@ V_DemonstrativoChave chave(const std::string& regime, const std::string& importa
     return chaveClassificacao(qualificacao, "0", regime, importacao, semestral);
 }
 
-// The running program, a statement of the key open in it.
-struct ProgramaEmExecucao {
-    ProgramaTemporario pasta{ProgramaTemporario::Conteudo::ProgramaConstruido};
-    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
-
-    // Runs the body on the shown main window with the statement open; false when the program did
-    // not get that far.
-    bool executar(const V_DemonstrativoChave& c, const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
-        registrarControladoresColunas();
-        OpcoesInicio o;
-        o.pastaPrograma = pasta.pasta();
-        o.caixaMensagem = caixa;
-        o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
-        o.ambiente = std::make_shared<AmbienteRoteiro>();
-        o.criarHttp = [] { return std::unique_ptr<IHttp>(std::make_unique<HttpMudo>()); };
-        o.abrirEndereco = [](const std::string&) {};
-        bool executou = false;
-        o.aoExibirJanela = [&](QMainWindow& janela) {
-            auto& mdi = static_cast<mdiVUZ&>(janela);
-            mdi.showNormal();
-            mdi.resize(1280, 880);
-            VUZ& vuz = *VUZ::Atual();
-            vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->criar(c));
-            if (vuz.DemonstrativoAberto()) {
-                corpo(mdi, vuz);
-                executou = true;
-            }
-            if (mdi.isVisible()) mdi.close();
-        };
-        int argc = 1;
-        char nome[] = "zezav";
-        char* argv[] = {nome, nullptr};
-        executarPrograma(argc, argv, o);
-        return executou;
-    }
-    std::vector<std::string> mensagens() const {
-        std::vector<std::string> r;
-        for (const auto& e : caixa->exibidas) r.push_back(e.texto.substr(0, 15));
-        return r;
-    }
+// The running program with the line-and-column sheet forms, a statement of the key open in it.
+struct ProgramaEmExecucao : ProgramaComFichas {
+    ProgramaEmExecucao() : ProgramaComFichas(registrarControladoresColunas) {}
 };
 
 const std::string c000010 = "Valor inválido";

@@ -7,20 +7,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "comum/ChavesDemonstrativo.h"
-#include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
-#include "core/IVisualizadorAjuda.h"
 #include "core/S_Mensagem.h"
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
@@ -28,57 +24,27 @@
 #include "sheets/credits/ControladorLista.h"
 #include "sheets/credits/ui/FormulariosCreditoQt.h"
 #include "sheets/credits/ui/FrmListaQt.h"
-#include "shell/Ambiente.h"
-#include "shell/HttpMudo.h"
+#include "shell/ProgramaComFichas.h"
 #include "shell/VUZ.h"
-#include "shell/VerificacaoRSS.h"
-#include "shell/ui/Inicio.h"
 #include "shell/ui/mdiVUZ.h"
 #include "statement/Demonstrativo.h"
-#include "statement/S_Demonstrativo.h"
 
 namespace zezav::teste {
 
 inline const std::filesystem::path cCAPTURAS = std::filesystem::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
 
-struct ProgramaListas {
-    ProgramaTemporario pasta{ProgramaTemporario::Conteudo::ProgramaConstruido};
-    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
-    std::shared_ptr<VisualizadorAjudaRoteiro> ajuda = std::make_shared<VisualizadorAjudaRoteiro>();
-    std::function<void()> registrar = [] { registrarControladoresCreditos(); };
-
-    // Runs the body on the shown main window with a statement of the key open.
+struct ProgramaListas : ProgramaComFichas {
+    explicit ProgramaListas(std::function<void()> registrar = [] { registrarControladoresCreditos(); })
+        : ProgramaComFichas(std::move(registrar)) {}
+    // The body runs with the main window active, so the forms' focus moves are real.
     bool executar(const V_DemonstrativoChave& c, const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
-        registrar();
-        OpcoesInicio o;
-        o.pastaPrograma = pasta.pasta();
-        o.caixaMensagem = caixa;
-        o.visualizadorAjuda = ajuda;
-        o.ambiente = std::make_shared<AmbienteRoteiro>();
-        o.criarHttp = [] { return std::unique_ptr<IHttp>(std::make_unique<HttpMudo>()); };
-        o.abrirEndereco = [](const std::string&) {};
-        bool executou = false;
-        o.aoExibirJanela = [&](QMainWindow& janela) {
-            auto& mdi = static_cast<mdiVUZ&>(janela);
-            mdi.showNormal();
-            mdi.resize(1280, 880);
-            QApplication::setActiveWindow(&mdi);
-            VUZ& vuz = *VUZ::Atual();
-            vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->criar(c));
-            if (vuz.DemonstrativoAberto()) {
-                corpo(mdi, vuz);
-                executou = true;
-            }
-            if (mdi.isVisible()) mdi.close();
-        };
-        int argc = 1;
-        char nome[] = "zezav";
-        char* argv[] = {nome, nullptr};
-        executarPrograma(argc, argv, o);
-        return executou;
+        return ProgramaComFichas::executar(c, [&](mdiVUZ& j, VUZ& v) {
+            QApplication::setActiveWindow(&j);
+            corpo(j, v);
+        });
     }
-    // The texts of the boxes shown since the last call.
-    std::vector<std::string> mensagens() {
+    // The whole texts of the boxes shown since the last call.
+    std::vector<std::string> exibidas() {
         std::vector<std::string> r;
         for (const auto& e : caixa->exibidas) r.push_back(e.texto);
         caixa->exibidas.clear();

@@ -13,6 +13,7 @@
 #include "model/E_FichaCredito.h"
 #include "model/E_FichaGenericoColunas.h"
 #include "model/E_FichaRetido.h"
+#include "model/S_Ficha.h"
 #include "reference/S_Credito.h"
 #include "sheets/credits/ProgramaListas.h"
 
@@ -81,7 +82,7 @@ TEST(FormulariosListas, CreditosDoMesIncluiAlteraExclui) {
         capturar(f, "lista_13A_incluindo");
         digitarValor(f, "CreditoDescontado", QStringLiteral("1200,5"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         EXPECT_TRUE(j.painelEsquerdoHabilitado());
         EXPECT_TRUE(f.botao("Incluir")->isVisible());
         ASSERT_EQ(f.grade()->model()->rowCount(), 1);
@@ -100,7 +101,7 @@ TEST(FormulariosListas, CreditosDoMesIncluiAlteraExclui) {
 
         // Deleting, after the question.
         clicar(f, "Excluir");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("001460")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("001460")});
         EXPECT_EQ(creditos(vuz, "13A").CreditosSelecionados()->Count(), 0);
         EXPECT_FALSE(f.grade()->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), f.botao("Incluir"));
@@ -121,7 +122,7 @@ TEST(FormulariosListas, OkRecusadoNosDoisModos) {
         incluirTipo1(f, QStringLiteral("Março"));
         digitarValor(f, "CreditoDescontado", QStringLiteral("1"));
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("000010")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("000010")});
         EXPECT_TRUE(f.botao("OK")->isVisible());
         EXPECT_EQ(qobject_cast<CampoDecimal*>(f.controle("CreditoDescontado"))->text(), QStringLiteral("1,00"));
         EXPECT_EQ(creditos(vuz, "13A").CreditosSelecionados()->Count(), 2);
@@ -130,7 +131,7 @@ TEST(FormulariosListas, OkRecusadoNosDoisModos) {
         clicar(f, "Alterar");
         digitarValor(f, "CreditoDescontado", QStringLiteral("1"));
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("000010")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("000010")});
         EXPECT_TRUE(f.botao("Cancelar")->isVisible());
         EXPECT_EQ(creditos(vuz, "13A").CreditosSelecionados()->Item(1)->CreditoDescontado(), "0,99");
         clicar(f, "Cancelar");
@@ -141,6 +142,13 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
     ProgramaListas p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ&, VUZ& vuz) {
         FrmLista& f = abrirLista(vuz, "30");
+        // F1 opens the sheet's help topic.
+        f.botao("Incluir")->setFocus();
+        QTest::keyClick(f.botao("Incluir"), Qt::Key_F1);
+        ASSERT_FALSE(p.ajuda->aberturas.empty());
+        EXPECT_EQ(p.ajuda->aberturas.back().contexto,
+                  F_Servicos().Ficha()->obterHelpContextIDPorFicha("30"));
+        EXPECT_GT(p.ajuda->aberturas.back().contexto, 0);
         clicar(f, "Incluir");
         EXPECT_EQ(QApplication::focusWidget(), f.controle("CNPJ"));
         digitarMascara(f, "CNPJ", QStringLiteral("33000167000101"));
@@ -151,7 +159,7 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
         digitarValor(f, "BaseCalculo", QStringLiteral("10000"));
         digitarValor(f, "CofinsRetida", QStringLiteral("300"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         ASSERT_EQ(f.grade()->model()->rowCount(), 1);
         QTableWidget* rodape = f.rodape();
         ASSERT_TRUE(rodape->isVisible());
@@ -168,12 +176,12 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
         f.logica()->editarValor("BaseCalculo", *Decimal::ler("-100000000000"));
         f.sincronizar();
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("000010")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("000010")});
         EXPECT_EQ(rodape->item(0, 4)->text(), QStringLiteral("10.000,00"));
         clicar(f, "Cancelar");
         p.caixa->respostas = {Botao::cSIM};
         clicar(f, "Excluir");
-        p.mensagens();
+        p.exibidas();
         EXPECT_EQ(f.grade()->model()->rowCount(), 0);
         EXPECT_EQ(rodape->item(0, 4)->text(), QStringLiteral("0,00"));
     }));
@@ -196,7 +204,7 @@ TEST(FormulariosListas, SucedidasCapturas) {
         digitarValor(f, "CreditoApuradoMes", QStringLiteral("700"));
         digitarValor(f, "CreditoDescontado", QStringLiteral("650"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         ASSERT_EQ(f.grade()->model()->rowCount(), 1);
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 1)).toString(), QStringLiteral("33.000.167/0001-01"));
         capturar(f, "lista_13B_visualizando");

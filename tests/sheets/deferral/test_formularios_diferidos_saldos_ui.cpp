@@ -20,9 +20,7 @@ const QString cINTERNO = QStringLiteral("Aquisição no Mercado Interno");
 const QString cTIPO1 = QStringLiteral("Vinculado à Receita Tributada no Mercado Interno");
 
 struct ProgramaDiferidosSaldos : ProgramaListas {
-    ProgramaDiferidosSaldos() {
-        registrar = [] { registrarControladoresDiferidosSaldos(); };
-    }
+    ProgramaDiferidosSaldos() : ProgramaListas([] { registrarControladoresDiferidosSaldos(); }) {}
 };
 
 ColecaoCreditos& lista(VUZ& v, const std::string& n) {
@@ -64,10 +62,10 @@ TEST(FormulariosDiferidosSaldos, Ficha12NosDoisRegimes) {
         digitarValor(f, "CreditoDiferidoMes", QStringLiteral("150"));
         capturar(f, "lista_12_incluindo");
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("120020")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("120020")});
         digitarValor(f, "ContribuicaoDiferida", QStringLiteral("150"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         EXPECT_TRUE(j.painelEsquerdoHabilitado());
         ASSERT_EQ(lista(vuz, "12").Count(), 1);
         EXPECT_EQ(lista(vuz, "12").Item(1)->Mes(), "06");
@@ -84,7 +82,7 @@ TEST(FormulariosDiferidosSaldos, Ficha12NosDoisRegimes) {
         EXPECT_EQ(combo(f, "Origem")->count(), 0);
         EXPECT_TRUE(f.botao("OK")->isEnabled());
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("120040")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("120040")});
         digitarValor(f, "ContribuicaoDiferida", QStringLiteral("75"));
         clicar(f, "OK");
         // Filed after the type 1 record (code 9), shown current.
@@ -101,7 +99,7 @@ TEST(FormulariosDiferidosSaldos, Ficha12NosDoisRegimes) {
         EXPECT_EQ(lista(vuz, "12").Item(2)->ContribuicaoDiferida(), "80,00");
         // Deleted after the question.
         clicar(f, "Excluir");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("001460")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("001460")});
         EXPECT_EQ(lista(vuz, "12").Count(), 1);
         EXPECT_EQ(lista(vuz, "12").Item(1)->RegimeApuracao(), "Não-Cumulativo");
     }));
@@ -125,12 +123,12 @@ TEST(FormulariosDiferidosSaldos, Ficha26ASucedidas) {
         };
         clicar(f, "Incluir");
         digitarMascara(f, "CNPJ", QStringLiteral("33000167000102"));
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("260010")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("260010")});
         clicar(f, "Cancelar");
         incluir(QStringLiteral("33000167000101"), QStringLiteral("Fevereiro"), QStringLiteral("500"));
         capturar(f, "lista_26A_incluindo");
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         incluir(QStringLiteral("44555666000181"), QStringLiteral("Fevereiro"), QStringLiteral("60"));
         clicar(f, "OK");
         ASSERT_EQ(lista(vuz, "26A").Count(), 2);
@@ -143,12 +141,12 @@ TEST(FormulariosDiferidosSaldos, Ficha26ASucedidas) {
         cnpj->valor("");
         digitarMascara(f, "CNPJ", QStringLiteral("33000167000292"));
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("260070")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("260070")});
         EXPECT_EQ(lista(vuz, "26A").Item(2)->CNPJSucedida(), "44555666000181");
         clicar(f, "Cancelar");
         EXPECT_EQ(cnpj->text(), QStringLiteral("44.555.666/0001-81"));
         clicar(f, "Excluir");
-        p.mensagens();
+        p.exibidas();
         EXPECT_EQ(lista(vuz, "26A").Count(), 1);
     }));
 }
@@ -174,16 +172,16 @@ TEST(FormulariosDiferidosSaldos, Ficha28BEReabertura) {
         clicar(f, "Cancelar");
         incluir(QStringLiteral("2005"), QStringLiteral("Março"), QStringLiteral("70"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         // The same period again, then a zero balance on a change.
         incluir(QStringLiteral("2005"), QStringLiteral("Março"), QStringLiteral("1"));
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("281020")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("281020")});
         clicar(f, "Cancelar");
         clicar(f, "Alterar");
         digitarValor(f, "SaldoDisponivel", QStringLiteral("0"));
         clicar(f, "OK");
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("281010")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("281010")});
         digitarValor(f, "SaldoDisponivel", QStringLiteral("71,5"));
         clicar(f, "OK");
         EXPECT_EQ(lista(vuz, "28B").Item(1)->SaldoDisponivel(), "71,50");
@@ -202,7 +200,7 @@ TEST(FormulariosDiferidosSaldos, Ficha28BEReabertura) {
         EXPECT_EQ(celula(g, 0, 6), QStringLiteral("2005/Março"));
         EXPECT_EQ(combo(g, "Origem")->currentText(), cINTERNO);
         clicar(g, "Excluir");
-        p.mensagens();
+        p.exibidas();
         EXPECT_EQ(lista(vuz, "28B").Count(), 0);
         EXPECT_EQ(combo(g, "Origem")->currentIndex(), -1);
         EXPECT_FALSE(g.botao("Alterar")->isEnabled());

@@ -17,12 +17,11 @@ namespace {
 
 // The running program with the deferral forms registered too.
 struct ProgramaDiferimento : ProgramaListas {
-    ProgramaDiferimento() {
-        registrar = [] {
-            registrarControladoresCreditos();
-            registrarControladoresDiferimento();
-        };
-    }
+    ProgramaDiferimento()
+        : ProgramaListas([] {
+              registrarControladoresCreditos();
+              registrarControladoresDiferimento();
+          }) {}
 };
 
 const E_Credito& primeiro(VUZ& v, const std::string& n) {
@@ -49,7 +48,7 @@ TEST(FormulariosDiferimento, CaminhoCumulativoEm11) {
         capturar(f, "lista_11_incluindo");
         digitarValor(f, "ContribuicaoAdicionada", QStringLiteral("250"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         EXPECT_TRUE(j.painelEsquerdoHabilitado());
         const E_Credito& c = primeiro(vuz, "11");
         EXPECT_EQ(c.CodTipoCredito(), "9");
@@ -66,7 +65,7 @@ TEST(FormulariosDiferimento, SucedidasEm27A) {
         FrmLista& f = abrirLista(vuz, "27A");
         clicar(f, "Incluir");
         digitarMascara(f, "CNPJ", QStringLiteral("33000167000102"));
-        EXPECT_EQ(p.mensagens(), std::vector<std::string>{textoMensagem("270010")});
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("270010")});
         qobject_cast<CampoMascara*>(f.controle("CNPJ"))->valor("");
         digitarMascara(f, "CNPJ", QStringLiteral("33000167000101"));
         escolher(f, "Evento", QStringLiteral("Incorporação"));
@@ -80,7 +79,7 @@ TEST(FormulariosDiferimento, SucedidasEm27A) {
         digitarValor(f, "ContribuicaoDiferida", QStringLiteral("90"));
         digitarValor(f, "CreditoDiferidoMes", QStringLiteral("30"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         const E_Credito& c = primeiro(vuz, "27A");
         EXPECT_EQ(c.DataEvento(), "10022009");
         EXPECT_EQ(c.Evento(), "Incorporação");
@@ -110,7 +109,7 @@ TEST(FormulariosDiferimento, SaldosEm3112) {
         capturar(f, "lista_27B_incluindo");
         digitarValor(f, "ContribuicaoDiferida", QStringLiteral("40"));
         clicar(f, "OK");
-        EXPECT_TRUE(p.mensagens().empty());
+        EXPECT_TRUE(p.exibidas().empty());
         EXPECT_EQ(primeiro(vuz, "27B").ContribuicaoDiferida(), "40,00");
         capturar(f, "lista_27B_visualizando");
     }));

@@ -248,6 +248,26 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     q.editarValor("ContribuicaoDiferida", dec("1"));
     q.ok();
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("270080")});
+    q.cancelar();
+    // The cumulative regime: the event and the company's fields, then the cumulative type.
+    q.incluir();
+    q.editarDigitos(campo::cCNPJ, "44555666000181");
+    escolher(q, campo::cEvento, "Cisão Parcial");
+    q.editarDigitos(campo::cData, "15032009");
+    escolher(q, campo::cRegime, "Cumulativo");
+    periodo(q, "2009", "Fevereiro");
+    EXPECT_TRUE(q.campo("ContribuicaoDiferida").habilitado);
+    EXPECT_FALSE(q.campo("CreditoDiferidoMes").habilitado);
+    q.editarValor("ContribuicaoDiferida", dec("20"));
+    q.ok();
+    ASSERT_EQ(q.modo(), "");
+    const auto& lista = *creditos("27A").CreditosSelecionados();
+    ASSERT_EQ(lista.Count(), 2);
+    EXPECT_EQ(lista.Item(1)->CNPJSucedida(), "33000167000101");
+    EXPECT_EQ(lista.Item(2)->CNPJSucedida(), "44555666000181");
+    EXPECT_EQ(lista.Item(2)->CodTipoCredito(), "9");
+    EXPECT_EQ(lista.Item(2)->CreditoDiferidoMes(), "0,00");
+    EXPECT_EQ(lista.Item(2)->IDEvento(), "4");
     // The refusing controller goes before the sheet is closed: the sheet is closed first.
     shell.vuz->abrirFicha("01");
 }

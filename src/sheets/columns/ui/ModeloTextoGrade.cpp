@@ -29,14 +29,10 @@ QVariant ModeloTextoGrade::data(const QModelIndex& indice, int papel) const {
             return mFonte.comDica(coluna) ? QVariant(qt(mFonte.textoCelula(linha, coluna))) : QVariant(QString());
         case Qt::TextAlignmentRole:
             switch (mFonte.alinhamentoColuna(coluna)) {
-                case 1: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-                case 2: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-                case 3: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
-                default: break;
+                case IFonteGrade::Alinhamento::Esquerda: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+                case IFonteGrade::Alinhamento::Centro: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+                default: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             }
-            if (coluna == 0) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-            if (coluna == 1) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         default: return {};
     }
 }

@@ -85,15 +85,17 @@ void VisaoGrade::informarArea() {
 
 void VisaoGrade::aplicarLayout() {
     const int colunas = mModelo->columnCount();
+    const int expandida = mGrade.colunaExpandida();
     for (int c = 0; c < colunas; ++c) {
         setColumnHidden(c, !mGrade.colunaVisivel(c));
-        if (c == 0) {
+        if (c == expandida) {
             // The line texts take the room the value columns leave.
-            horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+            horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
             continue;
         }
         horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
-        if (c == 1) setColumnWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("=>>")) + 12);
+        // The monthly grids' symbol column, next to their line texts.
+        if (c == 1 && expandida == 0) setColumnWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("=>>")) + 12);
         else setColumnWidth(c, std::max(mGrade.larguraColunaTwips(c) / cTWIPS_POR_PIXEL, larguraValor()));
     }
 }

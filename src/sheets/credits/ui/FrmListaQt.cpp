@@ -107,7 +107,7 @@ void FrmLista::Interface(IControladorLista& controlador) {
         mRodape->setColumnCount(n);
         for (int c = 0; c < n; ++c) {
             mRodape->setItem(0, c, new QTableWidgetItem());
-            mRodape->item(0, c)->setTextAlignment(mLogica->alinhamentoColuna(c) == 2 ? Qt::AlignRight | Qt::AlignVCenter
+            mRodape->item(0, c)->setTextAlignment(mLogica->alinhamentoColuna(c) == IFonteGrade::Alinhamento::Direita ? Qt::AlignRight | Qt::AlignVCenter
                                                                                        : Qt::AlignLeft | Qt::AlignVCenter);
         }
         mRodape->show();
@@ -184,7 +184,7 @@ void FrmLista::montarCampos() {
         QLabel* legenda = rotulo(qt(d->rotulo), mPainel, true);
         legenda->setObjectName(qt("lbl" + d->nome));
         legenda->setWordWrap(true);
-        legenda->setAlignment((d->tipo == TipoCampo::Valor ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignBottom);
+        legenda->setAlignment((d->tipo == TipoCampoLista::Valor ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignBottom);
         legenda->setGeometry(px(lugar.esquerda), px(lugar.topo), px(lugar.largura), px(lugar.altura - cALTURA_CONTROLE));
         auto* recipiente = new QFrame(mPainel);
         recipiente->setObjectName(qt("fra" + d->nome));
@@ -196,7 +196,7 @@ void FrmLista::montarCampos() {
         QWidget* controle = nullptr;
         const std::string nome = d->nome;
         switch (d->tipo) {
-            case TipoCampo::Lista: {
+            case TipoCampoLista::Lista: {
                 auto* lista = new QComboBox(recipiente);
                 lista->setEditable(false);
                 connect(lista, qOverload<int>(&QComboBox::activated), this, [this, nome, lista](int i) {
@@ -206,7 +206,7 @@ void FrmLista::montarCampos() {
                 controle = lista;
                 break;
             }
-            case TipoCampo::Valor: {
+            case TipoCampoLista::Valor: {
                 auto* valor = new CampoDecimal(recipiente);
                 valor->limites(d->minimo, d->maximo);
                 connect(valor, &CampoDecimal::valorEditado, this, [this, nome, valor] {
@@ -217,9 +217,9 @@ void FrmLista::montarCampos() {
                 controle = valor;
                 break;
             }
-            case TipoCampo::CNPJ:
-            case TipoCampo::Data: {
-                CampoMascara* mascara = d->tipo == TipoCampo::CNPJ ? static_cast<CampoMascara*>(new CampoCNPJ(recipiente))
+            case TipoCampoLista::CNPJ:
+            case TipoCampoLista::Data: {
+                CampoMascara* mascara = d->tipo == TipoCampoLista::CNPJ ? static_cast<CampoMascara*>(new CampoCNPJ(recipiente))
                                                                    : new CampoData(recipiente);
                 connect(mascara, &CampoMascara::valorEditado, this, [this, nome](const QString& v) {
                     if (!mSincronizando && mLogica) mLogica->editarDigitos(nome, utf8(v));
