@@ -1,7 +1,9 @@
 // Import: the structure check over the largest file the import accepts (32,766 records) against
-// reading its bytes, and over a file half as long. A check/read ratio that stays flat and a
-// whole/half ratio near 2 show that no record is fetched by scanning the file again and that
-// the repeated-key lists grow without quadratic searches.
+// reading its bytes, and over a file half as long; and the import driver and the whole import
+// over the largest statement the program writes for delivery, against reading its bytes, and
+// over one half as large. Check/read ratios that stay flat and whole/half ratios near 2 show
+// that no record is fetched by scanning the file again and that the lists grow without
+// quadratic searches.
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +14,21 @@
 
 #include <unistd.h>
 
+#include "comum/MaiorDemonstrativo.h"
+#include "comum/ProgramaTemporario.h"
+#include "core/ICaixaMensagem.h"
+#include "core/IJanelaProgresso.h"
 #include "core/Programa.h"
 #include "core/S_Mensagem.h"
 #include "delivery/LayoutsEntrega.h"
+#include "delivery/LigacaoEntrega.h"
+#include "delivery/P_DemonstrativoEntrega.h"
+#include "import/DemonstrativosImportacao.h"
+#include "import/LigacaoImportacao.h"
+#include "model/E_Parametros.h"
+#include "servicos/F_Servicos.h"
+#include "statement/P_Demonstrativo.h"
+#include "statement/S_Demonstrativo.h"
 #include "import/ArquivoImportacao.h"
 #include "import/P_DemonstrativoImportacao.h"
 #include "statement/LayoutRegistro.h"
@@ -150,3 +164,172 @@ static void BM_ImportacaoEstrutura16383(benchmark::State& e) { checarEstrutura(e
 BENCHMARK(BM_ImportacaoLerBytes32766)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportacaoEstrutura32766)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportacaoEstrutura16383)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ---------------------------------------------------------------- the import driver
+// The largest monthly statement the import takes (monthly: the import refuses semiannual
+// periods), of the classification whose profile holds the most sheets, with every option on:
+// product tables of 300 products each, all registered; 300 credits on each list of succeeded
+// companies and one on every other list; 4,000 amounts retained at source; every line the user
+// may type typed. Written for delivery by the program itself; a second statement of half the
+// products, credits and retained amounts gives the file of half its length.
+
+namespace {
+
+// A product table of n products (codes not named by the register's regime or qualification rules).
+std::string tabelaProdutos(bool porUnidade, int n) {
+    std::string t = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n<PRODUTOS>\n";
+    for (int i = 0; i < n; ++i) {
+        const std::string codigo = (porUnidade ? "10" : "09") + digitos(10 + i / 100, 2) + digitos(i % 100, 3) + "-01";
+        t += "  <PRODUTO Cod=\"" + codigo + "\" Grupo=\"Grupo " + std::to_string(i / 50) + "\" TipoAliquota=\"" +
+             (porUnidade ? "AU" : "AD") + "\"><DESCRICAO>Produto " + std::to_string(i) + "</DESCRICAO><MEDIDA>" +
+             (porUnidade ? "m³" : "") + "</MEDIDA><PIS>" + (porUnidade ? "12,3400" : "1,65") + "</PIS><COFINS>" +
+             (porUnidade ? "56,7800" : "7,60") + "</COFINS><INICIO>01/2008</INICIO><FIM></FIM></PRODUTO>\n";
+    }
+    return t + "</PRODUTOS>\n";
+}
+
+struct Importacao {
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    F_Servicos servicos;
+    std::shared_ptr<P_DemonstrativoImportacao> p;
+    std::string inteiro, metade;  // the two delivery files (paths)
+    int registrosInteiro = 0, registrosMetade = 0;
+
+    Importacao() {
+        for (auto [nome, unidade] : {std::pair{"ProdutosADContribuinte.xml", false}, {"ProdutosADSubstituto.xml", false},
+                                     {"ProdutosAUContribuinte.xml", true}, {"ProdutosAUSubstituto.xml", true}})
+            programa.dispor(nome, tabelaProdutos(unidade, 300));
+        registrarCamadaEntrega();
+        registrarCamadaImportacao();
+        servicos.inicializarServicos();
+        servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemRoteiro>());
+        p = importacaoDemonstrativo(servicos);
+        inteiro = escrever(300, 4000, "inteiro", registrosInteiro);
+        metade = escrever(150, 2000, "metade", registrosMetade);
+    }
+
+    // The delivery file of a statement of that size, moved out of the program's folders.
+    std::string escrever(int quantos, int retidos, const std::string& nome, int& registros) {
+        V_DemonstrativoChave chave = teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
+        const V_DemonstrativoChave mensal = teste::chaveDemonstrativo();
+        chave.Periodicidade(mensal.Periodicidade());
+        chave.MesAno(mensal.MesAno());
+        chave.PeriodoInicial(mensal.PeriodoInicial());
+        chave.PeriodoFinal(mensal.PeriodoFinal());
+        auto d = servicos.Demonstrativo()->criar(chave);
+        teste::preencherComoUsuario(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(), quantos);
+        S_CNPJ cnpj;
+        for (auto ficha : {"13B", "23B", "26A", "27A", "28A", "29A"}) {
+            auto* lista = dynamic_cast<E_FichaCredito*>(d->ConteudoFicha(ficha));
+            if (!lista) continue;
+            for (int i = 1; i < quantos; ++i) {
+                auto c = teste::creditoImportavel(ficha, *d, *servicos.Credito(), cnpj);
+                c->CNPJSucedida(teste::cnpjValido(44000000 + i));
+                int posicao = 0;
+                lista->InserirCredito(c, posicao);
+            }
+            S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+        }
+        if (auto* lista = dynamic_cast<E_FichaRetido*>(d->ConteudoFicha("30"))) {
+            for (int i = 0; i < retidos; ++i) {
+                auto r = std::make_shared<E_Retido>();
+                r->Ficha("30");
+                r->CNPJPagadora(teste::cnpjValido(55000000 + i));
+                r->CodReceita(i % 2 ? "5952" : "5960");
+                r->BaseCalculo(teste::valorDigitado(i));
+                r->PisPasepRetido(teste::valorDigitado(i + 1));
+                r->CofinsRetida(teste::valorDigitado(i + 2));
+                int posicao = 0;
+                lista->InserirRetido(r, posicao);
+            }
+            S_Retido::AtribuiOrdemRetidos(*lista->RetidosSelecionados());
+        }
+        d->salvar();
+        auto persistencia = servicos.PerDemonstrativo();
+        const std::string arquivo = persistencia->definirNomeArquivo(d->CNPJ(), d->Periodicidade(), d->MesAno(), d->Tipo(),
+                                                                     d->SituacaoEspecial(), "DEC");
+        const std::string pasta = programa.caminho("Demonstrativos Gravados/" + arquivo.substr(0, arquivo.size() - 4));
+        std::filesystem::create_directories(pasta);
+        Colecao<std::shared_ptr<E_Parametros>> parametros;
+        auto rpar = std::make_shared<E_Parametros>();
+        rpar->Mes("06");
+        parametros.Add(rpar);
+        JanelaProgressoNula progresso;
+        entregaDemonstrativo(servicos)->gerarArquivoEntregaZOV(d->nomeArquivo(), pasta + "/" + arquivo, progresso, parametros);
+        const std::string destino = programa.caminho(nome + ".dec");
+        std::filesystem::rename(pasta + "/" + arquivo, destino);
+        std::filesystem::remove(d->nomeArquivo());
+        ArquivoImportacao a;
+        a.ler(destino);
+        registros = a.Quantidade();
+        return destino;
+    }
+};
+
+Importacao& importacaoGrande() {
+    static Importacao i;
+    return i;
+}
+
+// The driver over records already read: checks, loading and the save into its temporary file.
+void importarDriver(benchmark::State& estado, const std::string& caminho, int registros) {
+    auto& i = importacaoGrande();
+    ArquivoImportacao arquivo;
+    arquivo.ler(caminho);
+    for (auto _ : estado) {
+        E_ListaPendenciasImportacao lista;
+        std::unique_ptr<Demonstrativo> d;
+        std::string temporario;
+        if (!i.p->importarDemonstrativo(arquivo, lista, d, temporario) || lista.QuantidadePendencias() > 0) {
+            estado.SkipWithError("importação com pendências");
+            break;
+        }
+        estado.PauseTiming();
+        std::filesystem::remove(temporario);
+        estado.ResumeTiming();
+    }
+    estado.counters["registros"] = registros;
+}
+
+// What the import command does: read the file, the structure check, the driver, and the
+// stored statement put in place.
+void importarCompleto(benchmark::State& estado, const std::string& caminho, int registros) {
+    auto& i = importacaoGrande();
+    for (auto _ : estado) {
+        ArquivoImportacao arquivo;
+        arquivo.ler(caminho);
+        E_ListaPendenciasImportacao lista;
+        std::string nome, temporario;
+        std::unique_ptr<Demonstrativo> d;
+        if (!i.p->validarImportacaoFaseI(arquivo, caminho, lista, nome) ||
+            !i.p->importarDemonstrativo(arquivo, lista, d, temporario) ||
+            !P_DemonstrativoImportacao::instalarDemonstrativoImportado(temporario, d->nomeArquivo())) {
+            estado.SkipWithError("importação recusada");
+            break;
+        }
+    }
+    estado.counters["registros"] = registros;
+}
+
+}  // namespace
+
+static void BM_ImportacaoDemonstrativoLerBytes(benchmark::State& e) { lerBytes(e, importacaoGrande().inteiro); }
+static void BM_ImportacaoDemonstrativoLerBytesMetade(benchmark::State& e) { lerBytes(e, importacaoGrande().metade); }
+static void BM_ImportacaoDriver(benchmark::State& e) {
+    importarDriver(e, importacaoGrande().inteiro, importacaoGrande().registrosInteiro);
+}
+static void BM_ImportacaoDriverMetade(benchmark::State& e) {
+    importarDriver(e, importacaoGrande().metade, importacaoGrande().registrosMetade);
+}
+static void BM_ImportacaoCompleta(benchmark::State& e) {
+    importarCompleto(e, importacaoGrande().inteiro, importacaoGrande().registrosInteiro);
+}
+static void BM_ImportacaoCompletaMetade(benchmark::State& e) {
+    importarCompleto(e, importacaoGrande().metade, importacaoGrande().registrosMetade);
+}
+BENCHMARK(BM_ImportacaoDemonstrativoLerBytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoDemonstrativoLerBytesMetade)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoDriver)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoDriverMetade)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoCompleta)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoCompletaMetade)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

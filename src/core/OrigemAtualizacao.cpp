@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "core/S_Drive.h"
 
@@ -27,6 +28,22 @@ std::vector<ArquivoListado> montarListaArquivos(const Colecao<std::string>& text
         return minusculas(a.nome) < minusculas(b.nome);
     });
     return r;
+}
+
+std::vector<ArquivoListado> listarArquivosPasta(const S_Drive& drive, const std::string& pasta,
+                                                const std::vector<std::string>& tipos) {
+    std::vector<std::string> nomes;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
+        if (it->is_regular_file(ec)) nomes.push_back(it->path().filename().string());
+    Colecao<std::string> textos;
+    try {
+        for (const auto& tipo : tipos)
+            for (const auto& e : drive.extrairArquivosDiretorio(pasta, nomes, tipo)) textos.Add(e.valor);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return montarListaArquivos(textos);
 }
 
 std::string driveDeRetorno(const S_Drive& drive, const std::string& pastaAtual) {

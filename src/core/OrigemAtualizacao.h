@@ -1,5 +1,5 @@
 #pragma once
-// The update-source dialogs (table update, help update) without their window: the rows that
+// The file dialogs (table update, help update, import) without their window: the rows that
 // tell the two twins apart, the list of a folder's files of one type, the drive fallback, the
 // swinging bar of the progress window, and the dialog as the owning commands see it.
 
@@ -17,20 +17,30 @@ class IAcao;
 class IOperacaoArquivo;
 class S_Drive;
 
-// What tells one update-source dialog from its twin.
+// The opening text of the progress window for an update.
+inline constexpr std::string_view cTEXTO_INICIO_ATUALIZACAO = "Iniciando a atualização...";
+
+// What tells one file dialog from the others (table update, help update, import).
 struct DadosOrigemAtualizacao {
     std::string_view titulo;
     int larguraTwips;
     int alturaTwips;
     std::string_view extensao;  // the type of the files listed and accepted (S_Drive::arquivoDoTipo)
     int contextoAjuda;
+    std::string_view outraExtensao = {};  // a second type listed, after the first
+    std::string_view informativo = "  Indique  a  unidade e  a  pasta  de origem     e  selecione o arquivo para atualização";
+    std::string_view colunaArquivo = "Arquivo";
+    std::string_view textoInicio = cTEXTO_INICIO_ATUALIZACAO;
+    std::string_view codigoFalhaDrive = "005040";  // a drive that cannot be reached
+    std::string_view nomeJanela = {};
 };
 
 inline constexpr DadosOrigemAtualizacao cORIGEM_TABELAS{"Atualizar Tabelas do Sistema", 8805, 5460, "xml", 55};
 inline constexpr DadosOrigemAtualizacao cORIGEM_AJUDA{"Atualizar Ajuda do Sistema", 8805, 5475, "chm", 56};
-
-// The opening text of the progress window for an update.
-inline constexpr std::string_view cTEXTO_INICIO_ATUALIZACAO = "Iniciando a atualização...";
+inline constexpr DadosOrigemAtualizacao cORIGEM_IMPORTACAO{
+    "Importar Demonstrativo", 8805, 5460, "imp", 53, "dec",
+    "  Selecionar a unidade, a pasta e o arquivo    de origem dos dados:", "Nome do Arquivo de Origem",
+    "Iniciando a importação do arquivo...", "900020", "FrmImportarDemonstrativo"};
 
 // One listed file: its name and its date of last change as dd/MM/yyyy.
 struct ArquivoListado {
@@ -43,6 +53,12 @@ struct ArquivoListado {
 // upper and lower case alike, a tie kept in listing order. A text shorter than 11 characters
 // is no row.
 std::vector<ArquivoListado> montarListaArquivos(const Colecao<std::string>& textos);
+
+// The files of a folder of any of the types (S_Drive::arquivoDoTipo), with their dates, sorted
+// as montarListaArquivos sorts. A folder that cannot be read, or a file gone before its date
+// was read, lists nothing.
+std::vector<ArquivoListado> listarArquivosPasta(const S_Drive& drive, const std::string& pasta,
+                                                const std::vector<std::string>& tipos);
 
 // The drive the drive list goes back to after a failed change: the drive of the folder shown
 // when it can be reached, else the program's drive.

@@ -194,7 +194,7 @@ bool S_Zivuda::Transmitir(std::int32_t hwnd, const std::string& caminhoArquivo, 
         if (!zivuda) {
             depurar("Classe S_Zivuda - Função Transmitir: " + erro);
             if (mServicoMensagem)
-                mServicoMensagem->exibeMensagemErro("005390", Botao::cCRITICO, std::string(cTituloTransmissao),
+                mServicoMensagem->exibeMensagemErro("005395", Botao::cCRITICO, std::string(cTituloTransmissao),
                                                     biblioteca, erro);
             return false;
         }

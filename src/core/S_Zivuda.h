@@ -93,7 +93,7 @@ public:
     // window (identification: the CNPJ formatted in 18 characters followed by the company
     // name). A missing INI or key, a version below 2008 03 or no library file in "Path" shows
     // the "not installed" window; a library that cannot be loaded or lacks its function shows
-    // "005390". True only when the library answered 0.
+    // "005395". True only when the library answered 0.
     bool Transmitir(std::int32_t hwnd, const std::string& caminhoArquivo, std::int16_t comCertificado,
                     const std::string& identificacao);
     // Opens a web address with the desktop's default program.

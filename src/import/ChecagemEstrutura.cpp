@@ -783,8 +783,8 @@ bool P_DemonstrativoImportacao::validarImportacaoFaseI(const ArquivoImportacao& 
                                                         std::string& nomeArquivoGerado) const {
     nomeArquivoGerado.clear();
     try {
-        auto cnpj = mServicoCNPJ ? mServicoCNPJ : F_Servicos().CNPJ();
-        auto uf = mServicoUF ? mServicoUF : F_Servicos().UF();
+        auto cnpj = ServicoCNPJ();
+        auto uf = ServicoUF();
         return ChecagemEstrutura(*this, arquivo, nomeArquivo, objListaPendencias, *cnpj, *uf).executar(nomeArquivoGerado);
     } catch (...) {
         depurar("P_DemonstrativoImportacao - validarImportacaoFaseI - falha inesperada");

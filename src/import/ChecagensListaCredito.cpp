@@ -22,6 +22,8 @@ using R = RegraCredito;
 bool semAdicaoDiferida(const D& d) { return d.AdicaoContribuicaoDiferida == "2"; }
 bool semDiferimento(const D& d) { return d.DiferimentoContribuicao == "2"; }
 bool semDescontoSucedidas(const D& d) { return d.DescontoCreditosTransferidosSucedidas == "2"; }
+bool semCreditosTransferidos(const D& d) { return d.CreditosTransferidosSucedidas == "2"; }
+bool semContribuicoesDiferidasSucedidas(const D& d) { return d.ContribuicoesCreditosDifSucedidas == "2"; }
 bool foraNaoCumulativo(const D& d) { return !regimeNaoCumulativo(d); }
 
 // Amounts of the credit-list record, in the order of the description.
@@ -96,6 +98,29 @@ const std::vector<PassoCredito> passosCreditos(std::string_view tetoDescontado, 
     return p;
 }
 
+// The balances of succeeded companies: the succeeded company, its event and date, then the
+// amounts. Transferred credits carry their available balance; deferred balances the
+// contribution and the credit deferred.
+std::vector<PassoCredito> passosSaldos(std::string_view codigoPeriodoEvento, bool diferidos) {
+    std::vector<PassoCredito> p = {{R::Admissao},  {R::MesValido}, {R::PeriodoCredito},
+                                   {R::AnoCredito}, {R::CNPJSucedida, {"CNPJSucedida"}},
+                                   {R::Evento},    {R::DataEvento, {}, codigoPeriodoEvento},
+                                   {R::TipoCredito}};
+    if (diferidos) {
+        p.push_back({R::NumericoNaoZero, {"ContribuicaoDiferida"}});
+        p.push_back({R::ComparaCredito, {"CreditoDiferidoMes", "ContribuicaoDiferida"}, "900460"});
+        std::vector<std::string_view> outros = cValores;
+        outros.erase(std::find(outros.begin(), outros.end(), "ContribuicaoDiferida"));
+        p.push_back({R::Numericos, outros});
+    } else {
+        p.push_back({R::NumericoNaoZero, {"SaldoDisponivel"}});
+        std::vector<std::string_view> outros = cValores;
+        outros.pop_back();  // the balance, tested above
+        p.push_back({R::Numericos, outros});
+    }
+    return p;
+}
+
 const std::vector<FichaCreditoImportacao>& tabela() {
     static const std::vector<FichaCreditoImportacao> t = {
         // Contributions and credits deferred in earlier months and added back in this one.
@@ -134,15 +159,20 @@ const std::vector<FichaCreditoImportacao>& tabela() {
         {S_Ficha::cCreditosCofinsSucedidasNaoCumulativo, {semDescontoSucedidas, foraNaoCumulativo, semCofinsNaoCumulativa},
          "|1|2|3|4|5|6|7|8|", "900330", true, cPrazosCreditosCofins, cAnosCreditosCofins,
          passosCreditos("CreditoApuradoMes", "900520", true, false)},
+        // Credits transferred by succeeded companies: the earliest periods and years of the
+        // credits of the month.
+        {S_Ficha::SaldosCreditosTransferidosPis, {semCreditosTransferidos, imuneOuIsentaComum}, "|1|2|3|4|5|6|7|8|",
+         "900330", false, cPrazosCreditosPis, cAnosCreditosPis, passosSaldos("900620", false)},
+        {S_Ficha::SaldosCreditosTransferidosCofins, {semCreditosTransferidos}, "|1|2|3|4|5|6|7|8|", "900590", false,
+         cPrazosCreditosCofins, cAnosCreditosCofins, passosSaldos("900620", false)},
+        // Contributions and credits deferred by succeeded companies: those of the amounts added
+        // back.
+        {S_Ficha::SaldosContribuicoesCreditosDiferidosPis, {semContribuicoesDiferidasSucedidas, imuneOuIsentaComum},
+         "|1|4|5|6|9|", "900330", false, cPrazosAdicionadosPis, cAnosAdicionadosPis, passosSaldos("900630", true)},
+        {S_Ficha::SaldosContribuicoesCreditosDiferidosCofins, {semContribuicoesDiferidasSucedidas}, "|1|4|5|6|9|",
+         "900330", false, cPrazosAdicionadosCofins, cAnosAdicionadosCofins, passosSaldos("900630", true)},
     };
     return t;
-}
-
-// Only digits, points and blanks (the empty text too).
-bool soDigitosPontosBrancos(std::string_view t) {
-    for (char c : t)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == ' ')) return false;
-    return true;
 }
 
 class ChecagemListaCredito {
@@ -216,6 +246,10 @@ private:
                 mC.pendencia("900140", ordem("CreditoDescontado"));
             }
             break;
+        case R::Evento:
+            if (!pertenceLista("|01|02|03|04|", campo("IDEvento"))) mC.pendencia("900140", ordem("IDEvento"));
+            break;
+        case R::DataEvento: dataEvento(p.codigo); break;
         case R::CreditoDiferido:
             if (pertenceLista("|2|3|7|8|", tipo()) && !valor(p.campos[0]).zero()) mC.pendencia("900140", ordem(p.campos[0]));
             if (!valor(p.campos[0]).zero() && !doPeriodoDoDemonstrativo()) mC.pendencia("900490", ordem(p.campos[0]));
@@ -273,9 +307,21 @@ private:
         }
     }
 
+    // The event date is DDMMAAAA; its comparisons read it as the number AAAAMMDD.
+    void dataEvento(std::string_view codigoPeriodo) {
+        const std::string o = ordem("DataEvento");
+        const std::string_view data = campo("DataEvento");
+        if (!S_Calendario::ValidaData(data)) mC.pendencia("900140", o);
+        const std::string ano(campoRegistro(data, 4, 4)), mes(campoRegistro(data, 2, 2)), dia(campoRegistro(data, 0, 2));
+        const ValorNumerico d = lerValorNumerico(ano + mes + dia);
+        if (d < lerValorNumerico("19960101")) mC.pendencia("900600", o);
+        else if (d > lerValorNumerico(mD.PeriodoFinal)) mC.pendencia("900610", o);
+        else if (lerValorNumerico(periodo()) > lerValorNumerico(ano + mes)) mC.pendencia(std::string(codigoPeriodo), o);
+    }
+
     void cnpjSucedida(std::string_view nome) {
         const std::string_view cnpj = campo(nome);
-        if (!soDigitosPontosBrancos(cnpj)) mC.pendencia("900140", ordem(nome));
+        if (!ehCampoDigitos(cnpj)) mC.pendencia("900140", ordem(nome));
         else if (cnpj == mD.CNPJ) mC.pendencia("900510", ordem(nome));
         else if (!S_CNPJ::Valida(cnpj)) mC.pendencia("900140", ordem(nome));
     }

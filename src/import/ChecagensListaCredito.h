@@ -1,9 +1,8 @@
 #pragma once
-// The per-sheet import checks of the credit lists ("11", "12", "13A", "13B", "21", "22", "23A",
-// "23B") as data: one row per sheet (its admission stages, the credit types it takes, its
-// earliest-period rules, its year lists and the order of its rules) and one engine that runs a
-// row against a credit-list record. The balance lists checked by the import driver add their
-// rows (and the rule kinds of their event fields) to the same engine.
+// The import checks of the credit lists ("11", "12", "13A", "13B", "21", "22", "23A", "23B") and
+// of the balances of succeeded companies ("26A", "27A", "28A", "29A") as data: one row per sheet
+// (its admission stages, the credit types it takes, its earliest-period rules, its year lists
+// and the order of its rules) and one engine that runs a row against a credit-list record.
 //
 // Fields are named as in the record-field description of the credit list ("Mes", "Ano",
 // "CodTipoCredito", "ContribuicaoAdicionada", ...); a field's order in the pending items is its
@@ -43,6 +42,11 @@ enum class RegraCredito {
     // campos[0] is zero for credit types 2, 3, 7 and 8 (900140), and outside the statement's
     // own period (900490).
     CreditoDiferido,
+    Evento,              // the succession event is "01" to "04", else 900140 "06"
+    // The event date: a valid date (900140 "07"); then, as the number AAAAMMDD, not before
+    // 1996 (900600), not after the statement's period (900610), and the credit's period not
+    // after the event's month (codigo).
+    DataEvento,
 };
 
 struct PassoCredito {

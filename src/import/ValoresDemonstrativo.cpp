@@ -13,6 +13,10 @@ ValoresDemonstrativo valoresDemonstrativo(const Demonstrativo& demonstrativo) {
     d.TipoEntidade = demonstrativo.TipoEntidade();
     d.RegimeApuracao = demonstrativo.RegimeApuracao();
     d.RegimeApuracaoCreditosImportacao = demonstrativo.RegimeApuracaoCreditosImportacao();
+    d.AliquotasDiferenciadasContribuinte = demonstrativo.AliquotasDiferenciadasContribuinte();
+    d.AliquotasDiferenciadasSubstituto = demonstrativo.AliquotasDiferenciadasSubstituto();
+    d.AliquotasUnidadeProdutoContribuinte = demonstrativo.AliquotasUnidadeProdutoContribuinte();
+    d.AliquotasUnidadeProdutoSubstituto = demonstrativo.AliquotasUnidadeProdutoSubstituto();
     d.AdicaoContribuicaoDiferida = demonstrativo.AdicaoContribuicaoDiferida();
     d.DiferimentoContribuicao = demonstrativo.DiferimentoContribuicao();
     d.CreditosTransferidosSucedidas = demonstrativo.CreditosTransferidosSucedidas();

@@ -23,6 +23,10 @@ struct ValoresDemonstrativo {
     std::string TipoEntidade;
     std::string RegimeApuracao;
     std::string RegimeApuracaoCreditosImportacao;
+    std::string AliquotasDiferenciadasContribuinte;
+    std::string AliquotasDiferenciadasSubstituto;
+    std::string AliquotasUnidadeProdutoContribuinte;
+    std::string AliquotasUnidadeProdutoSubstituto;
     std::string AdicaoContribuicaoDiferida;
     std::string DiferimentoContribuicao;
     std::string CreditosTransferidosSucedidas;

@@ -265,13 +265,16 @@ void E_FichaGenericoColunas::definirTiposDasLinhas(const std::vector<int>& itens
     mColunasOperacoes = mColunas;
     for (std::size_t p = 1; p <= n; ++p) mTipos[p][1] = std::to_string(itensLinhas[p - 1]);
 
+    std::vector<std::string> numeros;
+    numeros.reserve(n);
+    for (std::size_t p = 1; p <= n; ++p) numeros.push_back(mTipos[p][1]);
     ListasLinhas listas;
     for (int m = 1; m <= mMeses; ++m) {
         for (int c = 1; c <= mColunas; ++c) {
             if (regra) regra(m, c, obterCalculosTransportes(m, c), listas);
             const std::size_t slot = 1 + static_cast<std::size_t>(m - 1) * mColunas + c;
-            for (std::size_t p = 1; p <= n; ++p)
-                mTipos[p][slot] = mTipos[p][1] == "0" ? "LNC" : S_Ficha::PesquisarLinha(mTipos[p][1], listas, formato);
+            const std::vector<std::string> estados = S_Ficha::PesquisarLinhas(numeros, listas, formato);
+            for (std::size_t p = 1; p <= n; ++p) mTipos[p][slot] = mTipos[p][1] == "0" ? "LNC" : estados[p - 1];
         }
     }
 }

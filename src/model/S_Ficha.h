@@ -227,6 +227,10 @@ public:
                                       const std::string& linhasLCNA, const std::string& linhasLTA,
                                       const std::string& linhasLTNA, const std::string& formato);
     static std::string PesquisarLinha(const std::string& linha, const ListasLinhas& listas, const std::string& formato);
+    // The same for many lines at once: the state of each line of linhas, the lists read once
+    // (a sheet of thousands of record rows asks for every row on every change).
+    static std::vector<std::string> PesquisarLinhas(const std::vector<std::string>& linhas, const ListasLinhas& listas,
+                                                    const std::string& formato);
     // Registers, for every month, column and operation of conteudo, one listener per cell that
     // the operation's text reads, on the content holding that cell (conteudo itself, or the
     // statement's sheet named by an "F" operand). Operands naming no cell of the statement are

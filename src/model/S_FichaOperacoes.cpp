@@ -5,6 +5,8 @@
 #include <charconv>
 #include <map>
 #include <string_view>
+#include <sstream>
+#include <unordered_map>
 
 #include "model/E_FichaGenericoColunas.h"
 #include "model/IFichasDemonstrativo.h"
@@ -88,6 +90,26 @@ std::string S_Ficha::PesquisarLinha(const std::string& linha, const std::string&
 
 std::string S_Ficha::PesquisarLinha(const std::string& linha, const ListasLinhas& l, const std::string& formato) {
     return PesquisarLinha(linha, l.LC, l.LNC, l.LCA, l.LCNA, l.LTA, l.LTNA, formato);
+}
+
+std::vector<std::string> S_Ficha::PesquisarLinhas(const std::vector<std::string>& linhas, const ListasLinhas& l,
+                                                  const std::string& formato) {
+    // Every entry of the lists with the state of the first list that holds it.
+    std::unordered_map<std::string, std::string> estados;
+    const std::pair<const std::string*, const char*> listas[] = {{&l.LC, "LC"},     {&l.LNC, "LNC"}, {&l.LCA, "LCA"},
+                                                                 {&l.LCNA, "LCNA"}, {&l.LTA, "LTA"}, {&l.LTNA, "LTNA"}};
+    for (const auto& [lista, estado] : listas) {
+        std::istringstream in(*lista);
+        for (std::string item; in >> item;) estados.emplace(item, estado);
+    }
+    std::vector<std::string> r;
+    r.reserve(linhas.size());
+    for (const auto& linha : linhas) {
+        const std::string entrada = formatarLinha(linha, formato);
+        auto it = entrada.empty() ? estados.end() : estados.find(entrada);
+        r.push_back(it == estados.end() ? "ERRO" : it->second);
+    }
+    return r;
 }
 
 void S_Ficha::ligarOperacao(E_FichaGenericoColunas& conteudo, int mes, int coluna,

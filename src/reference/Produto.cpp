@@ -46,7 +46,10 @@ std::shared_ptr<ColecaoProdutos> F_Produto::Construir() {
         p->InicioValidade(anoMesValidade(linha.filho("INICIO"), "INICIO"));
         std::string fim = linha.filho("FIM");
         p->FimValidade(fim.empty() ? Validade::cSEM_FIM : anoMesValidade(fim, "FIM"));
-        r->Add(p, "P" + codigo);
+        if (r->Existe("P" + codigo))
+            r->Add(p);
+        else
+            r->Add(p, "P" + codigo);
     });
     return ok ? r : nullptr;
 }

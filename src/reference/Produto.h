@@ -70,8 +70,10 @@ public:
     // The table's full path (the same as caminho()).
     const std::string& XMLProdutos() const { return caminho(); }
     void XMLProdutos(std::string v) { caminho(std::move(v)); }
-    // The products in file order, keyed "P" & code (hyphens removed; a repeated code keeps the
-    // first); nothing when the table is damaged. A rate that is not a number, or a validity
+    // The products in file order, keyed "P" & code (hyphens removed); a code listed again (for
+    // another validity, with other rates) keeps its later rows unkeyed after it, so a lookup by
+    // key gives the first row and S_Produto finds the row in force. Nothing when the table is
+    // damaged. A rate that is not a number, or a validity
     // not written MM/AAAA, fails the table rather than reading as zero.
     std::shared_ptr<ColecaoProdutos> Construir();
 };

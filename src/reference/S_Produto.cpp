@@ -63,7 +63,8 @@ std::shared_ptr<ColecaoGrupos> S_Produto::obterGruposPorPeriodo(TabelaProduto t,
                 tab.grupos->Add(atual, chave);
             }
         }
-        atual->Produtos().Add(p, "P" + p->codigo());
+        // A code listed again for another validity appears once, by its first row in the period.
+        if (!atual->Produtos().Existe("P" + p->codigo())) atual->Produtos().Add(p, "P" + p->codigo());
     }
     return tab.grupos;
 }
@@ -80,6 +81,14 @@ std::shared_ptr<Produto> S_Produto::obterProdutoPorCodigo(TabelaProduto t, std::
     std::string chave = completaCodigoProdutoComZeros(codigo);
     if (!lista || chave.empty()) return nullptr;
     return lista->Item("P" + chave);
+}
+
+std::shared_ptr<Produto> S_Produto::obterProdutoPorCodigo(TabelaProduto t, std::string_view codigo, long anoMes) {
+    auto primeiro = obterProdutoPorCodigo(t, codigo);
+    if (!primeiro || primeiro->validade().valeEm(anoMes)) return primeiro;
+    for (const auto& e : *produtos(t))
+        if (e.valor->codigo() == primeiro->codigo() && e.valor->validade().valeEm(anoMes)) return e.valor;
+    return primeiro;
 }
 
 void S_Produto::recarregarProdutos() {

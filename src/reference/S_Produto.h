@@ -40,6 +40,10 @@ public:
     // The product with that code (padded to nine digits); nothing when absent or the code is
     // not a number.
     std::shared_ptr<Produto> obterProdutoPorCodigo(TabelaProduto tabela, std::string_view codigo);
+    // The row of that code in force in the year-month anoMes (AAAAMM) when a table lists the code
+    // more than once, each row with its own validity and rates; the code's first row when none
+    // is in force then (its validity tells why); nothing when the table lacks the code.
+    std::shared_ptr<Produto> obterProdutoPorCodigo(TabelaProduto tabela, std::string_view codigo, long anoMes);
 
     std::shared_ptr<ColecaoGrupos> obterGruposADContribuintePorPeriodo(long i, long f) { return obterGruposPorPeriodo(TabelaProduto::ADContribuinte, i, f); }
     std::shared_ptr<ColecaoGrupos> obterGruposADSubstitutoPorPeriodo(long i, long f) { return obterGruposPorPeriodo(TabelaProduto::ADSubstituto, i, f); }

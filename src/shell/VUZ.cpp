@@ -23,6 +23,7 @@
 #include "servicos/F_Servicos.h"
 #include "shell/F_ControladorFicha.h"
 #include "statement/Demonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"
 
 namespace zezav {
@@ -196,6 +197,12 @@ std::shared_ptr<ICaixaMensagem> VUZ::caixa() const {
     return m ? m->CaixaMensagem() : nullptr;
 }
 
+int VUZ::exibirTexto(const std::string& texto, int estilo) {
+    const std::string titulo = mMDI && !mEncerrando ? mMDI->titulo() : mNome;
+    auto c = caixa();
+    return c ? c->exibir(texto, estilo, titulo) : CaixaMensagemRoteiro::respostaPadrao(estilo);
+}
+
 // ==================================================================== start-up and stop
 
 bool VUZ::emExecucao() {
@@ -222,6 +229,12 @@ bool VUZ::Iniciar(IJanelaPrincipal& pMDI) {
     mServicoCNPJ = registro.CNPJ();
     mServicoDemonstrativo = registro.Demonstrativo();
     mServicoArquivo = registro.Arquivo();
+    // The list of a company root's statements leaves out the one a running command closed.
+    if (auto p = registro.PerDemonstrativo())
+        p->DemonstrativoAbertoNoContexto([] {
+            VUZ* v = VUZ::Atual();
+            return v ? v->DemonstrativoAbertoNoContexto() : std::string();
+        });
 
     verificacaoDiaria();
     if (!verificarConfiguracaoAmbiente()) {
@@ -547,8 +560,33 @@ bool VUZ::validarImportacao(const std::string& arquivo, E_ListaPendenciasImporta
 }
 
 bool VUZ::importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
-                                std::unique_ptr<Demonstrativo>& objDemonstrativo) {
-    return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo);
+                                std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario) {
+    return servicoDemonstrativo()->importarDemonstrativo(NomeArquivoOrigem, objListaPendencias, objDemonstrativo,
+                                                         arquivoTemporario);
+}
+
+bool VUZ::validarImportacao(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                            E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado) {
+    return servicoDemonstrativo()->validarImportacao(arquivo, nomeArquivo, pendencias, nomeArquivoCriado);
+}
+
+bool VUZ::importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& objListaPendencias,
+                                std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario) {
+    return servicoDemonstrativo()->importarDemonstrativo(arquivo, objListaPendencias, objDemonstrativo,
+                                                         arquivoTemporario);
+}
+
+bool VUZ::gravarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, const std::string& destino,
+                                            bool& cancelar) {
+    return servicoDemonstrativo()->gravarCopiaSeguranca(linha, destino, cancelar);
+}
+
+bool VUZ::restaurarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, bool& cancelar) {
+    return servicoDemonstrativo()->restaurarCopiaSeguranca(linha, cancelar);
+}
+
+bool VUZ::recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino) {
+    return servicoDemonstrativo()->recuperarDadosCadastrais(linha, destino);
 }
 
 bool VUZ::existeAlgumDemonstrativoArmazenado() { return servicoDemonstrativo()->existeAlgumDemonstrativoArmazenado(); }

@@ -33,6 +33,7 @@
 
 namespace zezav {
 
+class ArquivoImportacao;
 class Demonstrativo;
 class E_ListaPendencias;
 class E_ListaPendenciasImportacao;
@@ -48,6 +49,7 @@ class S_Drive;
 class S_Mensagem;
 class S_Zivuda;
 class ICaixaMensagem;
+class V_DemonstrativoLista;
 
 // What the application object needs of the platform. Every member may be left empty: the step
 // that uses it is then skipped (tests leave out what they do not look at).
@@ -224,8 +226,20 @@ public:
                                              std::shared_ptr<E_ListaPendencias>& objListaPendencias);
     bool validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
                            std::string& nomeArquivoCriado);
+    // The import hands back the statement and the temporary stored file it wrote, which the
+    // import command puts in place.
     bool importarDemonstrativo(const std::string& NomeArquivoOrigem, E_ListaPendenciasImportacao& objListaPendencias,
-                               std::unique_ptr<Demonstrativo>& objDemonstrativo);
+                               std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario);
+    // The same two phases on an import file read once by the command.
+    bool validarImportacao(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                           E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado);
+    bool importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& objListaPendencias,
+                               std::unique_ptr<Demonstrativo>& objDemonstrativo, std::string& arquivoTemporario);
+    // Backup, restore and registration-data recovery of one listed statement.
+    bool gravarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, const std::string& destino,
+                                           bool& cancelar);
+    bool restaurarCopiaSegurancaDemonstrativo(const V_DemonstrativoLista& linha, bool& cancelar);
+    bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& destino);
     bool atualizarTabelasBase(const std::string& pathXMLUnico);
     bool atualizarAjuda(const std::string& caminhoAjuda, const std::string& nomeAjuda);
     bool verificarAjuda();
@@ -233,6 +247,9 @@ public:
 
     // The message box for fixed texts.
     std::shared_ptr<ICaixaMensagem> caixa() const;
+    // Shows a fixed text (no message code) in that box under the main window's caption (the
+    // program's name without a window); the answer, or the style's default without a box.
+    int exibirTexto(const std::string& texto, int estilo);
 
 private:
     void exibirDadosDemonstrativo();

@@ -15,6 +15,8 @@
 #include "core/Programa.h"
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/ui/EntregaQt.h"
+#include "import/LigacaoImportacao.h"
+#include "import/ui/FrmUtilitarios.h"
 #include "printing/A_ConfigurarImpressao.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
@@ -39,6 +41,7 @@ using namespace zezav;
 int main(int argc, char* argv[]) {
     registrarCamadaVerificacao();
     registrarCamadaEntrega();
+    registrarCamadaImportacao();
     registrarImpressao();
     registrarCicloDesktop();
     registrarEntregaDesktop();
@@ -46,6 +49,7 @@ int main(int argc, char* argv[]) {
     registrarFichasIdentificacao();
     registrarImpressaoDemonstrativoDesktop();
     registrarFichasProdutos();
+    registrarUtilitariosDesktop();
     registrarControladoresCreditos();
     registrarControladoresDiferimento();
     registrarControladoresDiferidosSaldos();

@@ -28,8 +28,10 @@ class E_Parametros;
 // The receipt record, defined by the delivery layer; the service hands it through.
 class E_Recibo;
 class IJanelaProgresso;
-// The import pending-item list, defined by the import layer; the service passes it through.
+// The import pending-item list and the import file read once, defined by the import layer; the
+// service passes them through.
 class E_ListaPendenciasImportacao;
+class ArquivoImportacao;
 
 // Verification of a statement (pending items of every sheet of its profile).
 class IVerificacaoDemonstrativo {
@@ -76,9 +78,22 @@ public:
     // True when no pending item was found.
     virtual bool validarImportacaoFaseI(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
                                         std::string& nomeArquivoCriado) = 0;
-    // Builds, checks, loads and saves the statement; demonstrativo receives it.
+    // The same on a file already read: the command reads the file once and hands the same records
+    // to both phases.
+    virtual bool validarImportacaoFaseI(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                                        E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado) = 0;
+    // Builds the statement in memory, checks and loads every record, and saves it once, complete,
+    // into a new temporary file in the folder of stored statements. True: demonstrativo holds the
+    // statement (its nomeArquivo() is the stored file it is meant to become) and
+    // arquivoTemporario the file written; the caller puts that file in place (an existing stored
+    // statement is replaced only then). False: nothing written, demonstrativo and
+    // arquivoTemporario empty, the reasons in the pending list.
     virtual bool importarDemonstrativo(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
-                                       std::unique_ptr<Demonstrativo>& demonstrativo) = 0;
+                                       std::unique_ptr<Demonstrativo>& demonstrativo,
+                                       std::string& arquivoTemporario) = 0;
+    virtual bool importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& pendencias,
+                                       std::unique_ptr<Demonstrativo>& demonstrativo,
+                                       std::string& arquivoTemporario) = 0;
 };
 
 // Message shown when an operation's layer is not in the program.

@@ -191,6 +191,16 @@ RegistroLido::RegistroLido(const LayoutRegistro& layout, std::string_view regist
     mBytes.resize(largura, ' ');
 }
 
+RegistroLido::RegistroLido(const LayoutRegistro& layout, std::string bytes, Bytes) : mLayout(layout), mBytes(std::move(bytes)) {
+    const auto largura = static_cast<std::size_t>(layout.largura());
+    mCurto = mBytes.size() < largura;
+    mBytes.resize(largura, ' ');
+}
+
+RegistroLido RegistroLido::deBytes(const LayoutRegistro& layout, std::string_view bytes) {
+    return RegistroLido(layout, std::string(bytes), Bytes{});
+}
+
 std::string_view RegistroLido::bruto(int indice) const {
     if (indice < 0 || indice >= static_cast<int>(mLayout.campos().size())) return {};
     const CampoRegistro& c = mLayout.campos()[static_cast<std::size_t>(indice)];

@@ -132,6 +132,9 @@ private:
 class RegistroLido {
 public:
     RegistroLido(const LayoutRegistro& layout, std::string_view registroUtf8);
+    // The same from the record's Windows-1252 bytes as a file holds them (the import reads its
+    // file so): nothing is converted on the way in.
+    static RegistroLido deBytes(const LayoutRegistro& layout, std::string_view bytes);
 
     const LayoutRegistro& layout() const { return mLayout; }
     bool curto() const { return mCurto; }
@@ -149,6 +152,8 @@ public:
     std::optional<std::string> inteiro(std::string_view nome) const;
 
 private:
+    struct Bytes {};
+    RegistroLido(const LayoutRegistro& layout, std::string bytes, Bytes);
     std::string_view bruto(int indice) const;
 
     const LayoutRegistro& mLayout;

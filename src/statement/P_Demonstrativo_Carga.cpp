@@ -166,7 +166,8 @@ private:
 
     std::shared_ptr<Produto> produtoDaTabela(const FichasProduto& p, const std::string& codigo) {
         if (!mP.mServicoProdutos) mP.mServicoProdutos = std::make_shared<S_Produto>();
-        return mP.mServicoProdutos->obterProdutoPorCodigo(p.tabela, codigo);
+        // The row in force in the statement's month, where the table lists the code more than once.
+        return mP.mServicoProdutos->obterProdutoPorCodigo(p.tabela, codigo, mAnoMes);
     }
 
     void cadastroProduto(const std::string& numero, const std::string& texto) {

@@ -420,7 +420,9 @@ std::shared_ptr<ColecaoDemonstrativosLista> P_Demonstrativo::obterListaDemonstra
     for (const auto& caminho : arquivosComExtensao(base.empty() ? fs::path(".") : fs::path(base), cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO)) {
         protegido("P_Demonstrativo - obterListaDemonstrativosGravadosCNPJ8", [&] {
             const std::string nome = base + caminho.filename().string();
-            if (!aberto.empty() && nome == aberto) return;
+            // The folder may be named another way than the remembered file (a link, "..").
+            std::error_code ec;
+            if (!aberto.empty() && (nome == aberto || fs::equivalent(nome, aberto, ec))) return;
             const std::string arquivo = caminho.filename().string();
             if (raiz.size() != 8 || trecho(arquivo, 9, 8) != raiz || !validaNomeArquivoArmazenado(arquivo, qualquerVersao) ||
                 inicioArmazenadoRecusado(nome))

@@ -25,11 +25,10 @@ void S_Demonstrativo::avisarIndisponivel(std::string_view operacao) const {
         mServicoMensagem->exibeMensagemErro(std::string(cMSG_OPERACAO_INDISPONIVEL), Botao::cOK_APENAS | Botao::cINFORMACAO);
 }
 
-std::unique_ptr<Demonstrativo> S_Demonstrativo::criar(const V_DemonstrativoChave& chave) {
-    return protegido<std::unique_ptr<Demonstrativo>>("S_Demonstrativo - criar", nullptr, [&]() -> std::unique_ptr<Demonstrativo> {
+std::unique_ptr<Demonstrativo> S_Demonstrativo::criarEmMemoria(const V_DemonstrativoChave& chave) {
+    return protegido<std::unique_ptr<Demonstrativo>>("S_Demonstrativo - criarEmMemoria", nullptr, [&]() -> std::unique_ptr<Demonstrativo> {
         if (!mPersistenciaDemonstrativo) mPersistenciaDemonstrativo = std::make_shared<P_Demonstrativo>();
-        P_Demonstrativo& persistencia = *mPersistenciaDemonstrativo;
-        auto demonstrativo = persistencia.fabricaDemonstrativo().Construir(chave);
+        auto demonstrativo = mPersistenciaDemonstrativo->fabricaDemonstrativo().Construir(chave);
         if (!demonstrativo) return nullptr;  // the build has told why
 
         Demonstrativo& d = *demonstrativo;
@@ -61,7 +60,16 @@ std::unique_ptr<Demonstrativo> S_Demonstrativo::criar(const V_DemonstrativoChave
         // Every line-and-column store starts at "0,00" in every cell.
         for (const auto& e : d.Perfil()->Fichas())
             if (auto* loja = dynamic_cast<E_FichaGenericoColunas*>(e.valor->conteudo())) loja->zerarValores();
+        return demonstrativo;
+    });
+}
 
+std::unique_ptr<Demonstrativo> S_Demonstrativo::criar(const V_DemonstrativoChave& chave) {
+    return protegido<std::unique_ptr<Demonstrativo>>("S_Demonstrativo - criar", nullptr, [&]() -> std::unique_ptr<Demonstrativo> {
+        auto demonstrativo = criarEmMemoria(chave);
+        if (!demonstrativo) return nullptr;
+        P_Demonstrativo& persistencia = *mPersistenciaDemonstrativo;
+        Demonstrativo& d = *demonstrativo;
         const std::string nome = persistencia.gerarNomeArquivoArmazenamento(
             chave.CNPJ(), chave.Periodicidade(), chave.MesAno(), chave.SituacaoEspecial(), chave.DataSituacaoEspecial(),
             chave.Desenquadramento(), chave.DataDesenquadramento());
@@ -152,25 +160,48 @@ bool S_Demonstrativo::demonstrativoArmazenado(const V_DemonstrativoChave& chave,
     });
 }
 
-bool S_Demonstrativo::validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
-                                        std::string& nomeArquivoCriado) {
-    return protegido("S_Demonstrativo - validarImportacao", false, [&] {
+bool S_Demonstrativo::pelaImportacao(std::string_view operacao,
+                                     const std::function<bool(IImportacaoDemonstrativo&)>& chamada) {
+    return protegido("S_Demonstrativo - " + std::string(operacao), false, [&] {
         if (!mImportacao) {
-            avisarIndisponivel("validarImportacao");
+            avisarIndisponivel(operacao);
             return false;
         }
-        return mImportacao->validarImportacaoFaseI(arquivo, pendencias, nomeArquivoCriado);
+        return chamada(*mImportacao);
+    });
+}
+
+bool S_Demonstrativo::validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
+                                        std::string& nomeArquivoCriado) {
+    return pelaImportacao("validarImportacao", [&](IImportacaoDemonstrativo& i) {
+        return i.validarImportacaoFaseI(arquivo, pendencias, nomeArquivoCriado);
+    });
+}
+
+bool S_Demonstrativo::validarImportacao(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                                        E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado) {
+    return pelaImportacao("validarImportacao", [&](IImportacaoDemonstrativo& i) {
+        return i.validarImportacaoFaseI(arquivo, nomeArquivo, pendencias, nomeArquivoCriado);
     });
 }
 
 bool S_Demonstrativo::importarDemonstrativo(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
-                                            std::unique_ptr<Demonstrativo>& demonstrativo) {
-    return protegido("S_Demonstrativo - importarDemonstrativo", false, [&] {
-        if (!mImportacao) {
-            avisarIndisponivel("importarDemonstrativo");
-            return false;
-        }
-        return mImportacao->importarDemonstrativo(arquivo, pendencias, demonstrativo);
+                                            std::unique_ptr<Demonstrativo>& demonstrativo,
+                                            std::string& arquivoTemporario) {
+    demonstrativo.reset();
+    arquivoTemporario.clear();
+    return pelaImportacao("importarDemonstrativo", [&](IImportacaoDemonstrativo& i) {
+        return i.importarDemonstrativo(arquivo, pendencias, demonstrativo, arquivoTemporario);
+    });
+}
+
+bool S_Demonstrativo::importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& pendencias,
+                                            std::unique_ptr<Demonstrativo>& demonstrativo,
+                                            std::string& arquivoTemporario) {
+    demonstrativo.reset();
+    arquivoTemporario.clear();
+    return pelaImportacao("importarDemonstrativo", [&](IImportacaoDemonstrativo& i) {
+        return i.importarDemonstrativo(arquivo, pendencias, demonstrativo, arquivoTemporario);
     });
 }
 

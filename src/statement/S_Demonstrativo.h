@@ -11,6 +11,7 @@
 // user by a message from the message table.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,9 @@ public:
     // no file, when the key builds no statement (its message shown) or when the file cannot be
     // named or written (message 004130, or the file service's own). The statement is not opened.
     std::unique_ptr<Demonstrativo> criar(const V_DemonstrativoChave& chave);
+    // The statement criar builds, in memory only: the key's values copied in, every value store
+    // zeroed, no name and no file. Nothing when the key builds no statement (its message shown).
+    std::unique_ptr<Demonstrativo> criarEmMemoria(const V_DemonstrativoChave& chave);
     // The verification layer's answer (IVerificacaoDemonstrativo). Falhou, with lista empty (no
     // list), when the layer is not in the program (message 004100) or failed outright.
     ResultadoVerificacao verificarPendencias(Demonstrativo& demonstrativo, IJanelaProgresso& progresso,
@@ -113,11 +117,17 @@ public:
     std::unique_ptr<Demonstrativo> obtemDemonstrativo(const std::string& nomeArquivo);
     // True when a valid stored file exists for the key; nomeArquivo receives its path.
     bool demonstrativoArmazenado(const V_DemonstrativoChave& chave, std::string& nomeArquivo);
-    // The import layer's structure check and import; False with message 004100 without it.
+    // The import layer's structure check and import (IImportacaoDemonstrativo); False with
+    // message 004100 without it. The import hands back the statement and the temporary stored
+    // file it wrote; the caller puts that file in place.
     bool validarImportacao(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
                            std::string& nomeArquivoCriado);
+    bool validarImportacao(const ArquivoImportacao& arquivo, const std::string& nomeArquivo,
+                           E_ListaPendenciasImportacao& pendencias, std::string& nomeArquivoCriado);
     bool importarDemonstrativo(const std::string& arquivo, E_ListaPendenciasImportacao& pendencias,
-                               std::unique_ptr<Demonstrativo>& demonstrativo);
+                               std::unique_ptr<Demonstrativo>& demonstrativo, std::string& arquivoTemporario);
+    bool importarDemonstrativo(const ArquivoImportacao& arquivo, E_ListaPendenciasImportacao& pendencias,
+                               std::unique_ptr<Demonstrativo>& demonstrativo, std::string& arquivoTemporario);
 
     // ------------------------------------------------------------ backup, restore, recovery
     // One row of a list each; the commands loop over the rows the user chose, set the progress
@@ -239,6 +249,8 @@ public:
 private:
     // Message 004100 for an operation whose layer is not in the program.
     void avisarIndisponivel(std::string_view operacao) const;
+    // Runs an operation of the import layer's door; False, after message 004100, without it.
+    bool pelaImportacao(std::string_view operacao, const std::function<bool(IImportacaoDemonstrativo&)>& chamada);
     // Runs an operation of the backup, restore or recovery; a run-time failure shows its
     // message with Retry and Cancel: Retry runs it again, Cancel runs aoCancelar and gives False.
     template <class Corpo, class AoCancelar>

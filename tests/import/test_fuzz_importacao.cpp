@@ -1,7 +1,9 @@
-// The fuzzing target of the import checks under a seeded mutator: a bounded number of mutants
-// of sound files (byte flips, insertions, deletions; lines dropped, doubled, swapped; digits to
-// letters or blanks; truncation; stray CR or LF; other layout versions). On every mutant nothing
-// crashes, no exception escapes and no file is written.
+// The fuzzing target of the import under a seeded mutator: a bounded number of mutants of sound
+// files (byte flips, insertions, deletions; lines dropped, doubled, swapped; digits to letters or
+// blanks; truncation; stray CR or LF; other layout versions) through the structure check and
+// straight through the driver. On every mutant nothing crashes and no exception escapes; nothing
+// is written outside the folder of stored statements, and that folder holds only stored-statement
+// names (the target puts each imported statement in place).
 //
 // With ZEZAV_CORPUS_IMPORTACAO set to a folder, the seeds are written there as the corpus of a
 // long libFuzzer run.
@@ -12,11 +14,17 @@
 #include <random>
 #include <set>
 
+#include <regex>
+
+#include "AmbienteImportacao.h"
 #include "ArquivoImportacaoTeste.h"
+#include "DemonstrativosImportacao.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho);
 extern long gArquivosAprovadosFuzzImportacao;
+extern long gArquivosImportadosFuzzImportacao;
+extern bool gDriverFuzzImportacao;
 
 namespace {
 
@@ -24,7 +32,8 @@ using namespace zezav;
 using namespace zezav::teste;
 namespace fs = std::filesystem;
 
-std::vector<std::string> sementes() {
+// The files of the structure tests, older layouts among them.
+std::vector<std::string> sementesEstrutura() {
     std::vector<std::string> s;
     ArquivoImportacaoTeste base;
     s.push_back(base.texto());
@@ -139,34 +148,74 @@ std::set<std::string> retrato(const fs::path& pasta) {
     return r;
 }
 
-TEST(FuzzImportacao, MutantesSemQuedaSemExcecaoSemArquivoGravado) {
-    ProgramaTemporario programa(ProgramaTemporario::Conteudo::ProgramaConstruido);
+class FuzzImportacao : public AmbienteImportacao {
+protected:
+    // Delivery files this program writes from filled statements (the round trip's).
+    std::vector<std::string> sementesIdaEVolta() {
+        std::vector<std::string> r;
+        const auto familias = familiasImportacao();
+        for (std::size_t i : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) {
+            auto d = servico->criar(familias[i].chave);
+            if (!d) continue;
+            preencherComoUsuario(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita());
+            d->salvar();
+            r.push_back(gravarEntrega(*d));
+            std::filesystem::remove(d->nomeArquivo());
+        }
+        return r;
+    }
+};
+
+// Files of every folder but that of the stored statements, and the names in it.
+std::set<std::string> foraDosArmazenados(const fs::path& pasta) {
+    std::set<std::string> r;
+    const std::string armazenados = (pasta / std::string(Programa::cPASTA_DEMONSTRATIVOS)).string();
+    for (const auto& e : retrato(pasta))
+        if (e.rfind(armazenados + "/", 0) != 0 && e.rfind(armazenados + "|", 0) != 0) r.insert(e);
+    return r;
+}
+
+TEST_F(FuzzImportacao, MutantesSemQuedaSemExcecaoSoArmazenados) {
+    auto seeds = sementesEstrutura();
+    for (auto& s : sementesIdaEVolta()) seeds.push_back(std::move(s));
+    ASSERT_EQ(seeds.size(), 7u);
     LLVMFuzzerInitialize(nullptr, nullptr);
-    const auto seeds = sementes();
     if (const char* corpus = std::getenv("ZEZAV_CORPUS_IMPORTACAO")) {
         fs::create_directories(corpus);
         for (std::size_t i = 0; i < seeds.size(); ++i) gravarBytes(fs::path(corpus) / ("semente" + std::to_string(i)), seeds[i]);
     }
-    const auto antesPrograma = retrato(programa.pasta());
+    const fs::path armazenados = pastaArmazenados();
+    for (const auto& e : fs::directory_iterator(armazenados)) fs::remove_all(e.path());
+    const auto antesPrograma = foraDosArmazenados(programa.pasta());
     // A write by a relative name would land in the working folder.
     const auto antesAqui = retrato<fs::directory_iterator>(fs::current_path());
 
-    // The seeds themselves: the sound file passes, its variants are judged without failing.
+    // The seeds themselves: the sound files pass and are imported.
     for (const auto& s : seeds)
         EXPECT_NO_THROW(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
     const long aprovadosSementes = gArquivosAprovadosFuzzImportacao;
-    EXPECT_GE(aprovadosSementes, 3);
+    const long importadosSementes = gArquivosImportadosFuzzImportacao;
+    EXPECT_GE(aprovadosSementes, 6);
+    EXPECT_GE(importadosSementes, 6);
+    // Many quick mutants through the checks, then fewer through the driver too (each import
+    // it completes is written to the disk).
     Mutador mutador(20260127);
-    const int cMUTANTES = 20000;
-    for (int i = 0; i < cMUTANTES; ++i) {
+    const int cMUTANTES_CHECAGENS = 20000, cMUTANTES_DRIVER = 400;
+    for (int i = 0; i < cMUTANTES_CHECAGENS + cMUTANTES_DRIVER; ++i) {
+        gDriverFuzzImportacao = i >= cMUTANTES_CHECAGENS;
         const std::string m = mutador.mutar(seeds[static_cast<std::size_t>(i) % seeds.size()]);
         ASSERT_NO_THROW(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(m.data()), m.size())) << "mutante " << i;
     }
-    // Some mutants still pass (a changed amount, a swapped pair of sheet records), so the
-    // generated name of a passing file is put to the test too.
+    gDriverFuzzImportacao = true;
+    // Some mutants still pass (a changed amount, a swapped pair of sheet records), and more are
+    // imported, so the names and the hand-over are put to the test too.
     EXPECT_GT(gArquivosAprovadosFuzzImportacao, aprovadosSementes);
-    EXPECT_EQ(retrato(programa.pasta()), antesPrograma);
+    EXPECT_GT(gArquivosImportadosFuzzImportacao, importadosSementes);
+    EXPECT_EQ(foraDosArmazenados(programa.pasta()), antesPrograma);
     EXPECT_EQ(retrato<fs::directory_iterator>(fs::current_path()), antesAqui);
+    static const std::regex nomeArmazenado("VERIRUZ-[0-9]{14}-[12]-[0-9]{6}-[0-9A-Z-]+\\.DEM");
+    for (const auto& e : fs::recursive_directory_iterator(armazenados))
+        EXPECT_TRUE(e.is_regular_file() && std::regex_match(e.path().filename().string(), nomeArmazenado)) << e.path();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "core/ValorVerificacao.h"
 #include "model/PerfisDistribuidos.h"
 #include "reference/S_CNPJ.h"
+#include "reference/S_Calendario.h"
+#include "reference/S_Produto.h"
 #include "statement/AmbienteDemonstrativo.h"
 #include "statement/LayoutsDemonstrativo.h"
 
@@ -108,6 +110,27 @@ TEST_F(ArquivoArmazenado, SemestralNumeraOsMesesDoCalendarioERetificadorGravaORe
     for (const auto& l : linhas(bytes(*d)))
         if (l.substr(0, 4) == "R06A" && l.substr(6, 2) == "01") meses.push_back(l.substr(4, 2));
     EXPECT_EQ(meses, (std::vector<std::string>{"07", "08", "09", "10", "11", "12"}));
+    // Six records per column of each line sheet, forty-eight per column of 14 and 24, in the
+    // order month, column (and block): the months of one column run in period order.
+    std::map<std::string, std::vector<std::string>> porTipo;
+    for (const auto& l : linhas(bytes(*d)))
+        if (l.size() == 508) porTipo[l.substr(0, 4)].push_back(l.substr(4, 6));
+    for (const auto& e : d->Perfil()->Fichas()) {
+        const std::string tipo = tipoRegistroFicha(e.valor->Numero());
+        const int colunas = e.valor->conteudo()->Colunas();
+        const auto familia = familiaRegistroPorFicha(e.valor->Numero());
+        if (familia == FamiliaRegistro::LinhaFicha) {
+            ASSERT_EQ(porTipo[tipo].size(), 6u * colunas) << tipo;
+            // month, column
+            EXPECT_EQ(porTipo[tipo].front().substr(0, 4), "0701") << tipo;
+            EXPECT_EQ(porTipo[tipo].back().substr(0, 4), "12" + S_Calendario::transformarMes(colunas)) << tipo;
+        } else if (familia == FamiliaRegistro::ControleCredito) {
+            ASSERT_EQ(porTipo[tipo].size(), 48u * colunas) << tipo;
+            // block, month, column
+            EXPECT_EQ(porTipo[tipo].front(), "010701") << tipo;
+            EXPECT_EQ(porTipo[tipo].back(), "0812" + S_Calendario::transformarMes(colunas)) << tipo;
+        }
+    }
 
     d->DadosIniciais()->NumeroReciboRetificador("1234567");
     ASSERT_TRUE(d->salvar());
@@ -293,6 +316,56 @@ TEST_F(ArquivoArmazenado, ValorQueNaoPodeSerGravadoRecusaAGravacaoEPreservaOArqu
     // Closing saves, then releases the profile.
     EXPECT_TRUE(d->fechar());
     EXPECT_EQ(d->Perfil(), nullptr);
+}
+
+TEST_F(ArquivoArmazenado, ProdutoValidoDesdeMeioDoSemestreGravaOsMesesDaSuaVigencia) {
+    // July to December 2008; the product is valid from October, the period's fourth month.
+    auto chave = chaveSemestral();
+    chave.MesAno("200812");
+    chave.PeriodoInicial("20080701");
+    chave.PeriodoFinal("20081231");
+    auto d = criar(chave);
+    ASSERT_TRUE(d);
+    auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(d->ConteudoFicha("05A"));
+    ASSERT_NE(cadastro, nullptr);
+    auto produto = servicos.Produto()->obterProdutoPorCodigo(TabelaProduto::AUContribuinte, "100100501");
+    ASSERT_TRUE(produto);
+    const int primeiro = S_Produto::determinaMesInicialProduto(std::to_string(produto->InicioValidade()), "200807");
+    ASSERT_EQ(primeiro, 4);
+    ASSERT_TRUE(cadastro->InserirProduto(produto, primeiro, 6));
+    auto* calculo = dynamic_cast<E_FichaGenColsProduto*>(d->ConteudoFicha("10A"));
+    ASSERT_NE(calculo, nullptr);
+    ASSERT_EQ(calculo->ObjetoUnicoTela().Count(), 1);
+    auto& loja = *calculo->ObjetoUnicoTela().Item(1);
+    // The row keeps the product's months from October on: its first month is October.
+    bool ok = true;
+    loja.Carregando(true);
+    loja.Valores(1, 1, 1, "1234,56", ok);
+    loja.Valores(3, 2, 1, "7,125", ok);
+    loja.Carregando(false);
+    ASSERT_TRUE(d->salvar()) << ::testing::PrintToString(mensagens());
+
+    std::vector<std::string> registros;
+    for (const auto& l : linhas(bytes(*d)))
+        if (l.substr(0, 4) == "R10A") registros.push_back(l);
+    // October, November and December: none for the months before the product's validity,
+    // none past the period.
+    ASSERT_EQ(registros.size(), 3u);
+    EXPECT_EQ(registros[0].substr(4, 11), "100100501" "10");
+    EXPECT_EQ(registros[0].substr(15, 14), "00000000123456");
+    EXPECT_EQ(registros[1].substr(13, 2), "11");
+    EXPECT_EQ(registros[2].substr(13, 2), "12");
+    EXPECT_EQ(registros[2].substr(43, 12), "000000007125");
+
+    const std::string gravado = bytes(*d);
+    auto lido = servico->obtemDemonstrativo(d->nomeArquivo());
+    ASSERT_TRUE(lido) << ::testing::PrintToString(mensagens());
+    auto* lidoCalculo = dynamic_cast<E_FichaGenColsProduto*>(lido->ConteudoFicha("10A"));
+    ASSERT_NE(lidoCalculo, nullptr);
+    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(1, 1, 1), "1234,56");
+    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(3, 2, 1), "7,125");
+    ASSERT_TRUE(lido->salvar());
+    EXPECT_EQ(bytes(*lido), gravado);
 }
 
 TEST_F(ArquivoArmazenado, CadaDemonstrativoGravaNoSeuProprioArquivo) {

@@ -88,10 +88,14 @@ int QuadroRegistros<R>::gravar(const CamposEntrada& entrada) {
         relatarErro("desfazer ", &e);
     }
     if (anterior) {
-        int p = 0;
-        bool ok = true;
-        registros().testar(anterior, p, ok);
-        if (!ok || p == 0) relatarErro("restaurar ", nullptr);
+        try {
+            int p = 0;
+            bool ok = true;
+            registros().testar(anterior, p, ok);
+            if (!ok || p == 0) relatarErro("restaurar ", nullptr);
+        } catch (const std::exception& e) {
+            relatarErro("restaurar ", &e);
+        }
     }
     mensagem("000010", Botao::cEXCLAMACAO);
     return 0;

@@ -22,68 +22,16 @@
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
+#include "shell/ui/EstiloDialogos.h"
 #include "shell/ui/Qt.h"
+#include "shell/ui/SeletorPasta.h"
 #include "statement/ui/GradeLista.h"
 
 namespace zezav {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr int px(int twips) { return twips / 15; }
-
-const QColor cAZUL_ESCURO(0, 0, 128);
-const QColor cCINZA_FUNDO(192, 192, 192);
-
-void fundoCinza(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, cCINZA_FUNDO);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QFont negrito(std::string_view familia, double pontos) {
-    QFont f(qt(familia));
-    f.setPointSizeF(pontos);
-    f.setBold(true);
-    return f;
-}
-
-QLabel* rotuloAzul(const QString& texto, QWidget* pai) {
-    auto* l = new QLabel(texto, pai);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cAZUL_ESCURO);
-    l->setPalette(p);
-    return l;
-}
-
-QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFont(negrito(cFONTE_ARIAL, 9));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The folder list as the drive service sees it.
-class ListaPastasDialogo : public IListaPastas {
-public:
-    ListaPastasDialogo(std::function<std::string()> ler, std::function<void(const std::string&)> escrever)
-        : mLer(std::move(ler)), mEscrever(std::move(escrever)) {}
-    std::string Path() const override { return mLer(); }
-    // A folder that cannot be listed throws, as the service expects.
-    void Path(const std::string& caminho) override {
-        fs::directory_iterator teste(caminho);
-        mEscrever(caminho);
-    }
-
-private:
-    std::function<std::string()> mLer;
-    std::function<void(const std::string&)> mEscrever;
-};
-
-}  // namespace
+using namespace estilo;
 
 // ==================================================================== progress window
 
@@ -161,16 +109,18 @@ void FrmAtualizando::executar() {
 // ==================================================================== source dialog
 
 FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Ajuda* ajuda, QWidget* pai)
-    : QDialog(pai), mDados(dados), mServicoDrive(F_Servicos().Drive()), mServicoMensagem(F_Servicos().Mensagem()) {
-    setObjectName(mDados.extensao == cORIGEM_AJUDA.extensao ? QStringLiteral("FrmAtualizarAjuda")
-                                                             : QStringLiteral("FrmAtualizarTabelas"));
+    : QDialog(pai), mDados(dados), mServicoDrive(F_Servicos().Drive()) {
+    setObjectName(!mDados.nomeJanela.empty()                  ? qt(mDados.nomeJanela)
+                  : mDados.extensao == cORIGEM_AJUDA.extensao ? QStringLiteral("FrmAtualizarAjuda")
+                                                              : QStringLiteral("FrmAtualizarTabelas"));
     setWindowTitle(qt(mDados.titulo));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     fundoCinza(this);
 
-    LblInformativo = rotuloAzul(
-        QStringLiteral("  Indique  a  unidade e  a  pasta  de origem     e  selecione o arquivo para atualização"), this);
+    // The instruction's runs of blanks only placed its line breaks at a fixed width: the label
+    // wraps the words itself.
+    LblInformativo = rotuloAzul(qt(mDados.informativo).simplified(), this);
     LblInformativo->setObjectName(QStringLiteral("LblInformativo"));
     LblInformativo->setFrameShape(QFrame::Box);
     LblInformativo->setWordWrap(true);
@@ -187,14 +137,13 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
     DirDiretorio->setGeometry(px(5445), px(360), px(3195), px(1440));
     LblDiretorio->setBuddy(DirDiretorio);
-    // Folders only, with ".." to go up; a single click enters a folder.
-    mPastas = new QFileSystemModel(this);
-    mPastas->setFilter(QDir::AllDirs | QDir::NoDot);
-    mPastas->setRootPath(QString());
-    DirDiretorio->setModel(mPastas);
+    SeletorPasta::Opcoes opcoes;
+    opcoes.codigoFalhaDrive = std::string(mDados.codigoFalhaDrive);
+    mSeletor = new SeletorPasta(DrvDrive, DirDiretorio, std::move(opcoes), this);
+    connect(mSeletor, &SeletorPasta::pastaAlterada, this, &FrmAtualizarOrigem::pastaAlterada);
 
     grdLista = new GradeLista([](int, const std::string& t) { return t; }, false, this,
-                              {QStringLiteral("Arquivo"), QStringLiteral("Data")});
+                              {qt(mDados.colunaArquivo), QStringLiteral("Data")});
     grdLista->setObjectName(QStringLiteral("grdLista"));
     grdLista->setGeometry(px(120), px(1950), px(8520), px(2535));
     grdLista->horizontalHeader()->setStretchLastSection(false);
@@ -212,15 +161,6 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     // The design's height less a caption bar of the platform's size: the buttons stay inside.
     setFixedSize(px(mDados.larguraTwips - 90), cmdOk->geometry().bottom() + 10);
 
-    for (const auto& d : mServicoDrive->IncluirDrives()) DrvDrive->addItem(qt(d));
-    // The drive list starts on the drive of the process's current folder.
-    std::error_code ec;
-    const std::string atual = mServicoDrive->extrairDriveDoPath(fs::current_path(ec).string());
-    if (DrvDrive->findText(qt(atual)) < 0) DrvDrive->insertItem(0, qt(atual));
-    DrvDrive->setCurrentIndex(DrvDrive->findText(qt(atual)));
-
-    connect(DrvDrive, &QComboBox::activated, this, &FrmAtualizarOrigem::trocarDrive);
-    connect(DirDiretorio, &QListView::clicked, this, &FrmAtualizarOrigem::clicarPasta);
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(grdLista->linhaAtual() > 0); });
     connect(grdLista, &GradeLista::linhaEscolhida, this, [this] { ok(); });
     connect(cmdOk, &QPushButton::clicked, this, &FrmAtualizarOrigem::ok);
@@ -234,65 +174,16 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
 
 FrmAtualizarOrigem::~FrmAtualizarOrigem() = default;
 
-std::string FrmAtualizarOrigem::caminhoOrigem() const { return mServicoDrive->incluiBarraFinalCaminho(mPasta); }
+std::string FrmAtualizarOrigem::caminhoOrigem() const { return mSeletor->caminho(); }
 
-void FrmAtualizarOrigem::pasta(const std::string& caminho) {
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::path(caminho), ec);
-    mPasta = ec ? caminho : p.string();
-    DirDiretorio->setRootIndex(mPastas->index(qt(mPasta)));
-    pastaAlterada();
-}
+void FrmAtualizarOrigem::pasta(const std::string& caminho) { mSeletor->pasta(caminho); }
 
-void FrmAtualizarOrigem::InicializarDiretorioOrigem() {
-    ListaPastasDialogo lista([this] { return mPasta; }, [this](const std::string& c) { pasta(c); });
-    mServicoDrive->trocarDriveDoDiretorio(mServicoDrive->extrairDriveDoPath(utf8(DrvDrive->currentText())), lista);
-}
-
-void FrmAtualizarOrigem::trocarDrive(int indice) {
-    const std::string novo = mServicoDrive->extrairDriveDoPath(utf8(DrvDrive->itemText(indice)));
-    const std::string atual = mServicoDrive->extrairDriveDoPath(mPasta);
-    if (QString::fromStdString(novo).toUpper() == QString::fromStdString(atual).toUpper()) return;
-    ListaPastasDialogo lista([this] { return mPasta; }, [this](const std::string& c) { pasta(c); });
-    // A path without a drive root (a network path) is no drive that can be reached.
-    if (!novo.empty() && mServicoDrive->validarAcessoAoDrive(novo) && mServicoDrive->trocarDriveDoDiretorio(novo, lista) == 0)
-        return;
-    mServicoMensagem->exibeMensagemErro("005040", Botao::cCRITICO);
-    // Back to the drive of the folder shown, or to the program's drive when that one is gone too.
-    const std::string volta = driveDeRetorno(*mServicoDrive, mPasta);
-    if (DrvDrive->findText(qt(volta)) < 0) DrvDrive->addItem(qt(volta));
-    DrvDrive->setCurrentIndex(DrvDrive->findText(qt(volta)));
-}
-
-void FrmAtualizarOrigem::clicarPasta(const QModelIndex& indice) {
-    if (!indice.isValid()) return;
-    std::string destino = utf8(mPastas->filePath(indice));
-    if (mPastas->fileName(indice) == QStringLiteral("..")) destino = fs::path(mPasta).parent_path().string();
-    std::error_code ec;
-    fs::directory_iterator teste(destino, ec);
-    if (ec == std::errc::permission_denied) {
-        mServicoMensagem->exibeMensagemErro("005440", Botao::cCRITICO);
-        ListaPastasDialogo lista([this] { return mPasta; }, [this](const std::string& c) { pasta(c); });
-        mServicoDrive->trocarDriveDoDiretorio(mServicoDrive->extrairDriveDoPath(utf8(DrvDrive->currentText())), lista);
-        return;
-    }
-    // Any other failure leaves the list where it was.
-    if (ec || destino.empty()) return;
-    pasta(destino);
-}
+void FrmAtualizarOrigem::InicializarDiretorioOrigem() { mSeletor->inicializarNaRaiz(); }
 
 void FrmAtualizarOrigem::pastaAlterada() {
-    std::vector<std::string> nomes;
-    std::error_code ec;
-    for (fs::directory_iterator it(mPasta, ec), fim; !ec && it != fim; it.increment(ec))
-        if (it->is_regular_file(ec)) nomes.push_back(it->path().filename().string());
-    Colecao<std::string> textos;
-    try {
-        textos = mServicoDrive->extrairArquivosDiretorio(mPasta, nomes, std::string(mDados.extensao));
-    } catch (const std::exception&) {
-        // A file gone between the listing and its date: the folder lists nothing until entered again.
-    }
-    const auto arquivos = montarListaArquivos(textos);
+    std::vector<std::string> tipos{std::string(mDados.extensao)};
+    if (!mDados.outraExtensao.empty()) tipos.emplace_back(mDados.outraExtensao);
+    const auto arquivos = listarArquivosPasta(*mServicoDrive, mSeletor->caminho(), tipos);
     MatrizLista m(static_cast<int>(arquivos.size()));
     for (std::size_t i = 0; i < arquivos.size(); ++i) {
         m.valor(static_cast<int>(i) + 1, 0, arquivos[i].nome);
@@ -308,7 +199,7 @@ void FrmAtualizarOrigem::ok() {
     const int linha = grdLista->linhaAtual();
     if (linha <= 0 || mProgresso) return;
     FrmAtualizando janela(this);
-    janela.textoInicial(qt(cTEXTO_INICIO_ATUALIZACAO));
+    janela.textoInicial(qt(mDados.textoInicio));
     janela.Acao(mAcao, mOperacao);
     janela.ArquivoSelecionado(grdLista->matriz().valor(linha, 0));
     mProgresso = &janela;

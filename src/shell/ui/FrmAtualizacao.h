@@ -19,7 +19,6 @@
 #include "core/OrigemAtualizacao.h"
 
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QListView;
 class QProgressBar;
@@ -29,6 +28,7 @@ class QTimer;
 namespace zezav {
 
 class GradeLista;
+class SeletorPasta;
 class S_Ajuda;
 class S_Drive;
 class S_Mensagem;
@@ -111,16 +111,12 @@ Q_SIGNALS:
     void progressoExibido(FrmAtualizando* janela);
 
 private:
-    void trocarDrive(int indice);
-    void clicarPasta(const QModelIndex& indice);
     void pastaAlterada();
     void ok();
 
     DadosOrigemAtualizacao mDados;
     std::shared_ptr<S_Drive> mServicoDrive;
-    std::shared_ptr<S_Mensagem> mServicoMensagem;
-    QFileSystemModel* mPastas;
-    std::string mPasta;
+    SeletorPasta* mSeletor;
     IAcao* mAcao = nullptr;
     IOperacaoArquivo* mOperacao = nullptr;
     FrmAtualizando* mProgresso = nullptr;

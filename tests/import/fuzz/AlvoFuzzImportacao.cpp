@@ -1,10 +1,14 @@
-// Fuzzing target of the import checks: any bytes as an import file go through the structure
-// check and, record by record, through the check of their sheet. Nothing may crash, no
-// exception may escape and nothing is written; a file that passes the structure check must
-// name a stored statement of digits, capitals and hyphens only.
+// Fuzzing target of the import: any bytes as an import file go through the structure check,
+// record by record through the check of their sheet, and straight through the import driver,
+// whatever the structure check found. Nothing may crash and no exception may escape; the
+// structure check writes nothing, and a file that passes it must name a stored statement of
+// digits, capitals and hyphens only; the driver writes one temporary file in the folder of
+// stored statements when it succeeds and nothing when it fails, and the target puts that file in
+// place as the import command does, so the folder only ever holds stored-statement names.
 //
-// libFuzzer calls LLVMFuzzerTestOneInput directly (clang, -fsanitize=fuzzer); the test suite
-// calls it with a seeded mutator, a bounded number of times.
+// libFuzzer calls LLVMFuzzerTestOneInput directly (clang, -fsanitize=fuzzer) on a copy of the
+// build's program folder in a temporary folder; the test suite calls it with a seeded mutator,
+// a bounded number of times, on its own temporary program folder.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +17,23 @@
 #include <regex>
 #include <string>
 
+#include <filesystem>
+#include <random>
+
+#include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/S_Mensagem.h"
 #include "import/ArquivoImportacao.h"
+#include "import/LigacaoImportacao.h"
 #include "import/ChecagensFichaLinha.h"
 #include "import/ChecagensListaCredito.h"
 #include "import/LeiturasImportacao.h"
 #include "import/P_DemonstrativoImportacao.h"
+#include "servicos/F_Servicos.h"
+#include "statement/Demonstrativo.h"
 #include "statement/LayoutRegistro.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/P_Demonstrativo.h"
 
 namespace {
 
@@ -34,6 +46,21 @@ const P_DemonstrativoImportacao& importacao() {
         return r;
     }();
     return *p;
+}
+
+// A box that gives up a failed file step (Cancel) and takes the default button otherwise, so a
+// write that fails never loops.
+class CaixaDesiste : public ICaixaMensagem {
+public:
+    int exibir(const std::string&, int estilo, const std::string&) override {
+        return (estilo & 0x0F) == Botao::cREPETIR_CANCELAR ? Botao::cCANCELAR : CaixaMensagemRoteiro::respostaPadrao(estilo);
+    }
+};
+
+// The import persistence over the registry's services, made by LLVMFuzzerInitialize.
+std::shared_ptr<P_DemonstrativoImportacao>& driver() {
+    static std::shared_ptr<P_DemonstrativoImportacao> p;
+    return p;
 }
 
 bool nomeGeradoValido(const std::string& nome) {
@@ -64,11 +91,36 @@ ValoresDemonstrativo valoresDoR01(std::string_view r01) {
 // Inputs that passed the structure check so far (the suite makes sure its mutants reach the
 // generated name).
 long gArquivosAprovadosFuzzImportacao = 0;
+// Inputs the driver imported and put in place so far.
+long gArquivosImportadosFuzzImportacao = 0;
+// Whether the inputs go through the driver too (the suite runs its many quick mutants without it).
+bool gDriverFuzzImportacao = true;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    using namespace zezav;
+    namespace fs = std::filesystem;
 #ifdef ZEZAV_PROGRAMA
-    if (zezav::Programa::pasta().empty()) zezav::Programa::pasta(ZEZAV_PROGRAMA);
+    // Run alone (no program folder with tables set): a copy of the build's program folder, so the
+    // statements the driver stores stay out of the build.
+    if (!fs::is_regular_file(Programa::caminhoTabela("Perfis.xml"))) {
+        const fs::path copia = fs::temp_directory_path() / ("zezav-fuzz-" + std::to_string(std::random_device{}()));
+        fs::create_directories(copia / std::string(Programa::cPASTA_DEMONSTRATIVOS));
+        const fs::path origem = ZEZAV_PROGRAMA;
+        fs::copy(origem / std::string(Programa::cPASTA_TABELAS), copia / std::string(Programa::cPASTA_TABELAS),
+                 fs::copy_options::recursive);
+        fs::copy_file(origem / std::string(Programa::cARQUIVO_INI), copia / std::string(Programa::cARQUIVO_INI));
+        Programa::pasta(copia);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Programa::pasta(), ec);
+        });
+    }
 #endif
+    registrarCamadaImportacao();
+    F_Servicos servicos;
+    servicos.inicializarServicos();
+    servicos.Mensagem()->CaixaMensagem(std::make_shared<CaixaDesiste>());
+    driver() = importacaoDemonstrativo(servicos);
     return 0;
 }
 
@@ -100,5 +152,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         else if (fichaCreditoImportacao(ficha))
             p.validarImportacaoFichaCredito(ficha, registro, d, n, tipo, itens);
     }
+
+    // The driver on the same records, whatever the structure check found.
+    if (!gDriverFuzzImportacao) return 0;
+    if (!driver()) std::abort();
+    E_ListaPendenciasImportacao itensDriver;
+    std::unique_ptr<Demonstrativo> importado;
+    std::string temporario;
+    const bool importou = driver()->importarDemonstrativo(arquivo, itensDriver, importado, temporario);
+    if (!importou) {
+        if (importado || !temporario.empty()) std::abort();
+        return 0;
+    }
+    if (!importado || temporario.empty()) std::abort();
+    const std::filesystem::path pasta = P_Demonstrativo::pastaDemonstrativosArmazenados();
+    const std::filesystem::path destino = importado->nomeArquivo();
+    if (std::filesystem::path(temporario).parent_path() != pasta.parent_path() ||
+        destino.parent_path() != pasta.parent_path() || !nomeGeradoValido(destino.filename().string()))
+        std::abort();
+    if (!P_DemonstrativoImportacao::instalarDemonstrativoImportado(temporario, destino.string())) std::abort();
+    ++gArquivosImportadosFuzzImportacao;
     return 0;
 }

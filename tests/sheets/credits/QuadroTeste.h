@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ class ControladorQueRecusa : public IControladorLista, private IRegistrosLista<E
 public:
     explicit ControladorQueRecusa(IControladorLista& real) : mReal(real) {}
     bool recusar = false;
+    // The test fails in the middle: the record is filed, then the sheet throws.
+    bool falhar = false;
     zezav::Demonstrativo* DemonstrativoLista() const override { return mReal.DemonstrativoLista(); }
     const std::string& NumeroFichaLista() const override { return mReal.NumeroFichaLista(); }
     IRegistrosLista<E_Credito>& registrosCredito() override { return *this; }
@@ -72,6 +75,7 @@ private:
     std::shared_ptr<ColecaoCreditos> selecionados() override { return mReal.registrosCredito().selecionados(); }
     void testar(std::shared_ptr<E_Credito> r, int& p, bool& aceito) override {
         mReal.registrosCredito().testar(std::move(r), p, aceito);
+        if (falhar) throw std::runtime_error("falha no meio da gravação");
         if (recusar) aceito = false;
     }
     bool remover(const std::string& f, const std::string& o, bool alterando) override {

@@ -235,7 +235,14 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
     EXPECT_EQ(q.modo(), "ALTE");
     EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    // A test that fails midway is undone the same way.
     recusa->recusar = false;
+    recusa->falhar = true;
+    q.ok();
+    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+    EXPECT_EQ(q.modo(), "ALTE");
+    EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    recusa->falhar = false;
     q.ok();
     EXPECT_EQ(creditos("27A").CreditosSelecionados()->Item(1)->ContribuicaoDiferida(), "400,00");
     // Another branch of the same company, same period: refused as a duplicate.

@@ -1,0 +1,53 @@
+#pragma once
+// The look shared by the small file and folder dialogs and their progress windows: positions
+// given in twips, the grey background, navy label texts, bold buttons that are never the
+// default button.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <string_view>
+
+#include "shell/Ambiente.h"
+#include "shell/ui/Qt.h"
+
+namespace zezav::estilo {
+
+constexpr int px(int twips) { return twips / 15; }
+
+inline const QColor cAZUL_ESCURO(0, 0, 128);
+inline const QColor cCINZA_FUNDO(192, 192, 192);
+
+inline void fundoCinza(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cCINZA_FUNDO);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+inline QFont negrito(std::string_view familia, double pontos) {
+    QFont f(qt(familia));
+    f.setPointSizeF(pontos);
+    f.setBold(true);
+    return f;
+}
+
+inline QLabel* rotuloAzul(const QString& texto, QWidget* pai) {
+    auto* l = new QLabel(texto, pai);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, cAZUL_ESCURO);
+    l->setPalette(p);
+    return l;
+}
+
+inline QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFont(negrito(cFONTE_ARIAL, 9));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace zezav::estilo

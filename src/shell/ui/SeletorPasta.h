@@ -1,0 +1,73 @@
+#pragma once
+// The drive list and folder list of the file and folder dialogs (update sources, import, backup,
+// restore, registration-data recovery), as one piece of behaviour over the two widgets a dialog
+// lays out.
+//
+// The drive list offers the program's drive and the removable volumes. Choosing a drive moves
+// the folder list to its root; a drive that cannot be reached shows the dialog's message and
+// the drive list goes back to the drive of the folder shown, or to the program's drive when that
+// one is gone too (never to a fixed letter). A single click on a folder opens it; a folder that
+// refuses access shows "005440" and the folder list goes back to the drive's root. Every change
+// of folder is announced by pastaAlterada.
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QFileSystemModel;
+class QListView;
+class QModelIndex;
+
+namespace zezav {
+
+class S_Drive;
+class S_Mensagem;
+
+class SeletorPasta : public QObject {
+    Q_OBJECT
+public:
+    struct Opcoes {
+        // The message of a drive that cannot be reached.
+        std::string codigoFalhaDrive = "005040";
+        // A drive refused before it is tried (the backup refuses optical discs): shows its own
+        // message and answers true to refuse.
+        std::function<bool(const std::string& raiz)> recusar;
+    };
+
+    SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, QObject* pai = nullptr);
+    ~SeletorPasta() override;
+
+    // Points the folder list at the root of the drive shown in the drive list.
+    void inicializarNaRaiz();
+    // Points the drive and folder lists at a start folder (the drive's root when the folder
+    // cannot be shown).
+    void inicializarEm(const std::string& pasta);
+    // The folder shown, with its final separator.
+    std::string caminho() const;
+    // Shows a folder (tests, and the moves above).
+    void pasta(const std::string& caminho);
+    // What a click on an entry does (tests click through here as well).
+    void clicar(const QModelIndex& indice);
+    // What choosing the drive list's entry does.
+    void trocarDrive(int indice);
+
+Q_SIGNALS:
+    void pastaAlterada();
+
+private:
+    // Moves the folder list to the root of raiz: 0, or the failure number with the list where it was.
+    int irParaRaiz(const std::string& raiz);
+    void mostrarDrive(const std::string& raiz);
+
+    QComboBox* mDrive;
+    QListView* mPastas;
+    QFileSystemModel* mModelo;
+    Opcoes mOpcoes;
+    std::shared_ptr<S_Drive> mServicoDrive;
+    std::shared_ptr<S_Mensagem> mServicoMensagem;
+    std::string mPasta;
+};
+
+}  // namespace zezav

@@ -1,0 +1,432 @@
+// The import and the utilities on the desktop: in the running program, a backup and a restore,
+// a registration-data recovery, and a clean, a same-key and a faulty import (whose pending list
+// is printed to PDF), each through the menus; one image of every dialog and window into capturas/.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "comum/DialogosQt.h"
+#include "comum/JanelaProgressoRoteiro.h"
+#include "comum/ProgramaTemporario.h"
+#include "core/IVisualizadorAjuda.h"
+#include "core/Mensagem.h"
+#include "core/S_Ajuda.h"
+#include "core/S_Mensagem.h"
+#include "delivery/FixturaEntrega.h"
+#include "delivery/LigacaoEntrega.h"
+#include "delivery/P_DemonstrativoEntrega.h"
+#include "shell/Demonstrativos.h"
+#include "import/A_RecuperarDadosCadDemons.h"
+#include "import/DemonstrativosImportacao.h"
+#include "import/E_ListaPendenciasImportacao.h"
+#include "import/LigacaoImportacao.h"
+#include "import/ui/FrmRelacaoPendenciasImportacao.h"
+#include "import/ui/FrmUtilitarios.h"
+#include "printing/CamadaImpressao.h"
+#include "printing/S_Impressao.h"
+#include "printing/ui/DesktopImpressao.h"
+#include "printing/ui/ImpressoraQt.h"
+#include "servicos/F_Servicos.h"
+#include "shell/Ambiente.h"
+#include "shell/MenuOpcoes.h"
+#include "shell/VUZ.h"
+#include "shell/ui/CicloQt.h"
+#include "shell/ui/FrmAtualizacao.h"
+#include "shell/ui/Inicio.h"
+#include "shell/ui/mdiVUZ.h"
+#include "statement/P_Demonstrativo.h"
+#include "statement/S_Demonstrativo.h"
+#include "statement/ui/GradeLista.h"
+
+namespace fs = std::filesystem;
+using namespace zezav;
+using M = MenuOpcoes;
+
+namespace {
+
+using teste::capturar;
+using teste::quandoModal;
+
+// A dialog left open by a failed step would keep the test waiting.
+void vigiar(QObject* contexto) {
+    QTimer::singleShot(60000, contexto, [] {
+        ADD_FAILURE() << "um diálogo ficou aberto";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<QMainWindow*>(w)) j->close();
+    });
+}
+
+void clicarLinha(GradeLista* g, int linha, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, m, g->visualRect(g->modelo()->index(linha - 1, 0)).center());
+}
+
+// A stored statement of the key, filled as the import checks want it.
+std::string armazenar(const V_DemonstrativoChave& chave, const std::string& nome) {
+    auto d = F_Servicos().Demonstrativo()->criar(chave);
+    EXPECT_TRUE(d);
+    if (!d) return {};
+    teste::preencherIdentificacao(*d);
+    d->NomeEmpresarial(nome);
+    EXPECT_TRUE(d->salvar());
+    return d->nomeArquivo();
+}
+
+// The program with the import and the utilities on the desktop, run once around a body.
+class ProgramaUi {
+public:
+    ProgramaUi() {
+        registrarCamadaEntrega();
+        registrarCamadaImportacao();
+        registrarImpressao();
+        registrarCicloDesktop();
+        registrarUtilitariosDesktop();
+    }
+    // Runs the body with the main window shown; the boxes are scripted.
+    void executar(const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
+        OpcoesInicio o;
+        o.pastaPrograma = programa.pasta();
+        o.caixaMensagem = caixa;
+        o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
+        o.ambiente = std::make_shared<AmbienteRoteiro>();
+        o.abrirEndereco = [](const std::string&) {};
+        o.aoPrepararJanela = [this](QMainWindow& janela, VUZ& vuz) {
+            ImpressoraQt::Opcoes io;
+            io.pastaPdf = pdfs();
+            io.somentePdf = true;
+            OpcoesImpressaoDesktop d;
+            d.impressora = std::make_shared<ImpressoraQt>(io);
+            d.janela = &janela;
+            d.nomePrograma = "Zezav";
+            instalarImpressaoDesktop(*F_Servicos().Impressao(), d);
+            (void)vuz;
+        };
+        bool executou = false;
+        o.aoExibirJanela = [&](QMainWindow& janela) {
+            vigiar(&janela);
+            corpo(static_cast<mdiVUZ&>(janela), *VUZ::Atual());
+            executou = true;
+            janela.close();
+        };
+        int argc = 1;
+        char nome[] = "zezav";
+        char* argv[] = {nome, nullptr};
+        EXPECT_EQ(executarPrograma(argc, argv, o), 0);
+        EXPECT_TRUE(executou);
+    }
+    std::string texto(const std::string& codigo, const std::optional<std::string>& p1 = {}) const {
+        return F_Servicos().Mensagem()->obtemTextoMensagemErro(codigo, p1);
+    }
+    std::vector<std::string> exibidas() {
+        std::vector<std::string> r;
+        for (const auto& e : caixa->exibidas) r.push_back(e.texto);
+        caixa->exibidas.clear();
+        return r;
+    }
+    fs::path armazenados() const { return programa.pasta() / "Demonstrativos"; }
+    fs::path pdfs() const { return programa.pasta() / "pdf"; }
+
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+};
+
+std::size_t quantosArquivos(const fs::path& pasta) {
+    std::size_t n = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) n += it->is_regular_file();
+    return n;
+}
+
+TEST(UtilitariosPrograma, CopiaERestauracaoPelosMenus) {
+    ProgramaUi p;
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        armazenar(teste::chaveDemonstrativo(), "Primeira Ltda");
+        armazenar(teste::chaveDemonstrativo("11222333000262", "2", "200907"), "Segunda Ltda");
+        vuz.Menu().habilita();
+        const fs::path destino = p.programa.pasta() / "copias";
+        fs::create_directories(destino);
+
+        quandoModal<FrmDemonstrativoGravarCopiaSeguranca>([&](FrmDemonstrativoGravarCopiaSeguranca* d) {
+            EXPECT_EQ(d->grdLista->matriz().linhas(), 2);
+            d->pasta(destino.string());
+            EXPECT_FALSE(d->cmdOk->isEnabled());
+            clicarLinha(d->grdLista, 1);
+            EXPECT_TRUE(d->cmdOk->isEnabled());
+            // Todos selects both; again clears; again selects.
+            QTest::mouseClick(d->cmdTodas, Qt::LeftButton);
+            QTest::mouseClick(d->cmdTodas, Qt::LeftButton);
+            EXPECT_FALSE(d->cmdOk->isEnabled());
+            QTest::mouseClick(d->cmdTodas, Qt::LeftButton);
+            ASSERT_EQ(d->grdLista->selecionadas().size(), 2u);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            // The dialog stays for another copy; Esc closes it.
+            EXPECT_TRUE(d->isVisible());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        j.getMenu(M::cGRAVAR_COPIA_SEGURANCA)->trigger();
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("005250")}));
+        EXPECT_EQ(quantosArquivos(destino / "11222333"), 2u);
+
+        // Into an empty folder of stored statements.
+        for (const auto& e : fs::directory_iterator(p.armazenados())) fs::remove(e.path());
+        quandoModal<FrmDemonstrativoRestaurarCopiaSeguranca>([&](FrmDemonstrativoRestaurarCopiaSeguranca* d) {
+            EXPECT_FALSE(d->cmdTodas->isEnabled());
+            d->pasta(destino.string());
+            ASSERT_EQ(d->grdLista->matriz().linhas(), 2);
+            EXPECT_TRUE(d->cmdTodas->isEnabled());
+            clicarLinha(d->grdLista, 1);
+            clicarLinha(d->grdLista, 2, Qt::ControlModifier);
+            ASSERT_TRUE(d->cmdOk->isEnabled());
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(d->cmdCancelar, Qt::LeftButton);
+        });
+        j.findChild<QAction*>(QStringLiteral("mnuUtilRestaurarCopiaSeguranca"))->trigger();
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("005280")}));
+        EXPECT_EQ(quantosArquivos(p.armazenados()), 2u);
+    });
+}
+
+TEST(UtilitariosPrograma, RecuperacaoPeloMenu) {
+    ProgramaUi p;
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        const std::string destino = armazenar(teste::chaveDemonstrativo(), "Destino Ltda");
+        armazenar(teste::chaveDemonstrativo("11222333000262", "2", "200903"), "Origem Comércio Ltda");
+        vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(destino));
+        vuz.Menu().habilita();
+        quandoModal<FrmDemonstrativoRecuperarDadosCadastrais>([&](FrmDemonstrativoRecuperarDadosCadastrais* d) {
+            EXPECT_EQ(d->lblTexto->text().toStdString(), A_RecuperarDadosCadDemons::textoAberto());
+            ASSERT_EQ(d->grdLista->matriz().linhas(), 1);
+            EXPECT_EQ(d->grdLista->linhaAtual(), 1);
+            ASSERT_TRUE(d->cmdOk->isEnabled());
+            p.caixa->respostas = {Botao::cSIM, Botao::cOK, Botao::cNAO};
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            // Started from the menu, the dialog stays.
+            EXPECT_TRUE(d->isVisible());
+            QTest::keyClick(d, Qt::Key_F1);
+            QTest::mouseClick(d->cmdCancelar, Qt::LeftButton);
+        });
+        j.getMenu(M::cRECUPERAR_DADOS_CADASTRAIS)->trigger();
+        const auto textos = p.exibidas();
+        ASSERT_GE(textos.size(), 2u);
+        EXPECT_EQ(textos[0], p.texto("005310"));
+        EXPECT_EQ(textos[1], p.texto(std::string(cMSG_DADOS_RECUPERADOS)));
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_EQ(vuz.DemonstrativoAberto()->NomeEmpresarial(), "Origem Comércio Ltda");
+    });
+}
+
+TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
+    ProgramaUi p;
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        const fs::path origem = p.programa.pasta() / "origem";
+        fs::create_directories(origem);
+        // A monthly delivery file the program wrote, and a damaged copy of it.
+        const std::string armazenado = armazenar(teste::chaveDemonstrativo(), "Empresa Ltda");
+        {
+            auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(armazenado);
+            const std::string nome = F_Servicos().PerDemonstrativo()->definirNomeArquivo(
+                d->CNPJ(), d->Periodicidade(), d->MesAno(), d->Tipo(), d->SituacaoEspecial(), "DEC");
+            const fs::path pasta = p.programa.pasta() / "Demonstrativos Gravados" / "x";
+            fs::create_directories(pasta);
+            teste::JanelaProgressoRoteiro prog;
+            ASSERT_TRUE(entregaDemonstrativo(F_Servicos())->gerarArquivoEntregaZOV(armazenado, (pasta / nome).string(), prog,
+                                                                                  teste::parametros(1)));
+            std::string bytes = teste::lerBytes(pasta / nome);
+            teste::gravarBytes(origem / "mensal.DEC", bytes);
+            bytes.erase(bytes.find("\r\nR02 ") + 10, 1);
+            teste::gravarBytes(origem / "danificado.dec", bytes);
+            teste::gravarBytes(origem / "outro.txt", "x");
+            fs::remove_all(pasta.parent_path());
+        }
+        fs::remove(armazenado);
+        p.exibidas();
+        vuz.Menu().habilita();
+
+        // Picks a file in the import dialog and runs it.
+        auto importar = [&](int linha, std::function<void(FrmAtualizarOrigem*)> depois = {}) {
+            quandoModal<FrmAtualizarOrigem>([&, linha, depois](FrmAtualizarOrigem* d) {
+                EXPECT_EQ(d->objectName(), QStringLiteral("FrmImportarDemonstrativo"));
+                d->pasta(origem.string());
+                ASSERT_EQ(d->grdLista->matriz().linhas(), 2);
+                EXPECT_FALSE(d->cmdOk->isEnabled());
+                clicarLinha(d->grdLista, linha);
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                if (depois) depois(d);
+            });
+            j.findChild<QAction*>(QStringLiteral("mnuUtilImportarDemonstrativo"))->trigger();
+        };
+
+        // Clean: imported; No to "import another?" closes the dialog.
+        p.caixa->respostas = {Botao::cNAO};
+        importar(2);
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900030")}));
+        ASSERT_TRUE(fs::exists(armazenado));
+        const std::string importado = teste::lerBytes(armazenado);
+
+        // The same key again: the question, Yes, then Yes keeps the dialog for another file.
+        p.caixa->respostas = {Botao::cSIM, Botao::cSIM};
+        importar(2, [](FrmAtualizarOrigem* d) {
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(d->cmdCancelar, Qt::LeftButton);
+        });
+        const auto textos = p.exibidas();
+        ASSERT_EQ(textos.size(), 2u);
+        EXPECT_EQ(textos[1], p.texto("900030"));
+        EXPECT_TRUE(fs::exists(armazenado));
+
+        // Faulty: the pending window, printed to PDF, closed by Enter; nothing stored changes.
+        bool janelaVista = false;
+        quandoModal<FrmRelacaoPendenciasImportacao>([&](FrmRelacaoPendenciasImportacao* w) {
+            janelaVista = true;
+            EXPECT_EQ(w->txtCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
+            EXPECT_EQ(w->txtMesAno->text(), QStringLiteral("06/2009"));
+            EXPECT_EQ(w->txtTipo->text(), QStringLiteral("Original"));
+            EXPECT_GT(w->grdListaPendencias->matriz().linhas(), 0);
+            capturar(*w, "janela_pendencias_importacao");
+            QTest::mouseClick(w->CmdImprimir, Qt::LeftButton);
+            EXPECT_TRUE(w->CmdImprimir->isEnabled());
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        importar(1, [](FrmAtualizarOrigem* d) {
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(d->cmdCancelar, Qt::LeftButton);
+        });
+        EXPECT_TRUE(janelaVista);
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900035")}));
+        EXPECT_EQ(teste::lerBytes(armazenado), importado);
+        EXPECT_EQ(quantosArquivos(p.pdfs()), 1u);
+    });
+}
+
+// ---------------------------------------------------------------- images
+
+class UtilitariosUi : public testing::Test {
+protected:
+    UtilitariosUi() {
+        F_Servicos().inicializarServicos();
+        F_Servicos().Mensagem()->CaixaMensagem(caixa);
+        ajuda.Visualizador(visualizador);
+        vigiar(&app);
+    }
+    ~UtilitariosUi() override { F_Servicos().finalizarServicos(); }
+
+    int argc = 1;
+    char nome[24] = "test_utilitarios_ui";
+    char* argv[2] = {nome, nullptr};
+    QApplication app{argc, argv};
+    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
+    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+    std::shared_ptr<VisualizadorAjudaRoteiro> visualizador = std::make_shared<VisualizadorAjudaRoteiro>();
+    S_Ajuda ajuda;
+};
+
+TEST_F(UtilitariosUi, ImagemDeCadaJanela) {
+    ColecaoDemonstrativosLista linhas;
+    for (auto [cnpj, mes, nome] : {std::tuple{"11222333000181", "200906", "Indústria de Ação São João Ltda"},
+                                   std::tuple{"11222333000262", "200907", "Filial Comércio & Serviços Ltda"}}) {
+        auto l = std::make_shared<V_DemonstrativoLista>();
+        l->CNPJ(cnpj);
+        l->Periodicidade("1");
+        l->MesAno(mes);
+        l->NomeEmpresarial(nome);
+        l->SituacaoEspecial("0");
+        l->Tipo("0");
+        linhas.Add(l);
+    }
+    auto mostrar = [](QWidget& w) {
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // The folder list fills as its folder is read.
+        if (auto* pastas = w.findChild<QListView*>(QStringLiteral("DirDiretorio")))
+            QTRY_VERIFY(pastas->model()->rowCount(pastas->rootIndex()) > 0);
+    };
+
+    FrmDemonstrativoGravarCopiaSeguranca gravar(&ajuda);
+    gravar.AtribuirLista(linhas);
+    gravar.InicializarDiretorioDestino();
+    mostrar(gravar);
+    EXPECT_EQ(gravar.windowTitle(), QStringLiteral("Gravar Cópia de Segurança"));
+    // The grid sorted as every list: the latest month first.
+    EXPECT_EQ(gravar.grdLista->matriz().valor(1, 2), "200907");
+    capturar(gravar, "dialogo_gravar_copia");
+    QTest::keyClick(&gravar, Qt::Key_F1);
+    EXPECT_EQ(visualizador->aberturas.back().contexto, FrmDemonstrativoGravarCopiaSeguranca::cAJUDA);
+
+    FrmDemonstrativoRestaurarCopiaSeguranca restaurar(&ajuda);
+    restaurar.InicializarDiretorioOrigem();
+    mostrar(restaurar);
+    capturar(restaurar, "dialogo_restaurar_copia");
+    QTest::mouseClick(restaurar.cmdAjuda, Qt::LeftButton);
+    EXPECT_EQ(visualizador->aberturas.back().contexto, FrmDemonstrativoRestaurarCopiaSeguranca::cAJUDA);
+
+    FrmDemonstrativoRecuperarDadosCadastrais recuperar(&ajuda);
+    recuperar.CNPJDestino("11222333000181");
+    recuperar.Texto(A_RecuperarDadosCadDemons::textoNovo());
+    recuperar.InicializarDiretorioOrigem((programa.pasta() / "Demonstrativos").string());
+    recuperar.AtribuirLista(linhas);
+    mostrar(recuperar);
+    capturar(recuperar, "dialogo_recuperar_dados");
+    QTest::keyClick(&recuperar, Qt::Key_F1);
+    EXPECT_EQ(visualizador->aberturas.back().contexto, FrmDemonstrativoRecuperarDadosCadastrais::cAJUDA);
+
+    FrmDemonstrativoGravandoRestaurandoCopia progresso;
+    progresso.mensagem("INDUSTRIA DE ACAO & SAO JOAO LTDA");
+    progresso.mensagemSecundaria("11.222.333/0001-81   06/2009   Mensal   Original\nIncorporação/ Incorporada   15/06/2009");
+    progresso.progresso(30, 100);
+    mostrar(progresso);
+    EXPECT_EQ(progresso.lblNomeEmpresarial->text(), QStringLiteral("INDUSTRIA DE ACAO & SAO JOAO LTDA"));
+    capturar(progresso, "janela_copia_seguranca");
+    progresso.fechar();
+
+    const fs::path origem = programa.pasta() / "origem";
+    for (const char* n : {"VERIRUZ-2009.DEC", "exportado.imp", "leia.txt"}) teste::gravarBytes(origem / n, "x");
+    FrmAtualizarOrigem importar(cORIGEM_IMPORTACAO, &ajuda);
+    importar.pasta(origem.string());
+    mostrar(importar);
+    EXPECT_EQ(importar.windowTitle(), QStringLiteral("Importar Demonstrativo"));
+    ASSERT_EQ(importar.grdLista->matriz().linhas(), 2);
+    EXPECT_EQ(importar.grdLista->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome do Arquivo de Origem"));
+    capturar(importar, "dialogo_importar");
+    QTest::keyClick(&importar, Qt::Key_F1);
+    EXPECT_EQ(visualizador->aberturas.back().contexto, 53);
+
+    E_ListaPendenciasImportacao lista;
+    for (auto [registro, campo, codigo] : {std::tuple{12, "02", "900140"}, std::tuple{2, "05", "900150"},
+                                           std::tuple{2, "03", "900140"}}) {
+        auto item = std::make_shared<E_PendenciaImportacao>();
+        item->Registro(registro);
+        item->TipoRegistro(registro == 2 ? "R01 " : "R06A");
+        item->OrdemCampo(campo);
+        auto m = std::make_shared<Mensagem>(*F_Servicos().Mensagem()->obterMensagemPorCodigo(codigo));
+        item->Mensagem(m);
+        lista.inserir(item);
+    }
+    FrmRelacaoPendenciasImportacao pendencias({"11222333000181", "Empresa", "200901", "0", "", "1"}, lista, &ajuda);
+    mostrar(pendencias);
+    EXPECT_EQ(pendencias.txtMesAno->text(), QStringLiteral("01/2009"));
+    EXPECT_EQ(pendencias.txtTipo->text(), QStringLiteral("Retificador"));
+    EXPECT_EQ(pendencias.txtErros->text(), QStringLiteral("Erros - 3"));
+    EXPECT_EQ(pendencias.txtAvisos->text(), QStringLiteral("Avisos - 0"));
+    EXPECT_EQ(pendencias.grdListaPendencias->matriz().valor(1, 2), "03");
+    EXPECT_EQ(pendencias.grdListaPendencias->matriz().valor(3, 0), "12");
+    capturar(pendencias, "janela_pendencias_importacao_itens");
+    QTest::keyClick(&pendencias, Qt::Key_F1);
+    EXPECT_EQ(visualizador->aberturas.back().contexto, FrmRelacaoPendenciasImportacao::cAJUDA);
+    QTest::keyClick(&pendencias, Qt::Key_Return);
+    EXPECT_FALSE(pendencias.isVisible());
+}
+
+}  // namespace
