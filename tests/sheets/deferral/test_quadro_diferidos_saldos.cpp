@@ -407,6 +407,7 @@ TEST_F(QuadroDiferidosSaldos, Ficha28ACofins) {
 TEST_F(QuadroSaldosAte3112, Ficha26BAnosAte2005) {
     QuadroLista& q = abrir("26B");
     q.incluir();
+    q.focoPedido();  // what opening the empty sheet asked for
     escolher(q, campo::cOrigem, cINTERNO);
     escolher(q, campo::cTipo, cTIPO1);
     EXPECT_EQ(textos(q.campo(campo::cAno).itens), (std::vector<std::string>{"2002", "2003", "2004", "2005"}));
