@@ -1,6 +1,7 @@
 #include "sheets/credits/QuadroCascata.h"
 
 #include "reference/CarregadorTabela.h"
+#include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
 #include "sheets/credits/FormulariosCredito.h"
 #include "sheets/credits/RegistrosLista.h"
@@ -42,6 +43,49 @@ CondicaoCampo QuadroCascata::naoCumulativo() { return condicao::regime(cREGIME_N
 CondicaoCampo QuadroCascata::periodoCompleto() {
     using namespace condicao;
     return todas({escolhido(campo::cAno), escolhido(campo::cMes)});
+}
+
+CondicaoCampo QuadroCascata::cascataCompleta() {
+    using namespace condicao;
+    return todas({escolhido(campo::cOrigem), escolhido(campo::cTipo), periodoCompleto()});
+}
+
+std::vector<RegraCampo> QuadroCascata::regrasCascata() {
+    using namespace condicao;
+    return {
+        {std::string(campo::cOrigem), sempre(), {}, sempre()},
+        {std::string(campo::cTipo), escolhido(campo::cOrigem), {}, nunca()},
+        {std::string(campo::cAno), escolhido(campo::cTipo), {}, nunca()},
+        {std::string(campo::cMes), escolhido(campo::cAno), {}, nunca()},
+    };
+}
+
+std::vector<DefinicaoCampo> QuadroCascata::camposCascata(std::vector<DefinicaoCampo> antes,
+                                                         std::vector<DefinicaoCampo> depois, bool comRegime) {
+    if (comRegime) antes.push_back(campoLista(campo::cRegime, "Regime de Apuração da Contribuição"));
+    for (auto& d : {campoLista(campo::cOrigem, "Origem do Crédito"), campoLista(campo::cTipo, "Tipo de Crédito"),
+                    campoLista(campo::cAno, "Ano"), campoLista(campo::cMes, "Mês")})
+        antes.push_back(d);
+    antes.insert(antes.end(), depois.begin(), depois.end());
+    return antes;
+}
+
+std::vector<DefinicaoCampo> QuadroCascata::camposSucedida() {
+    return {campoMascara(campo::cCNPJ, "CNPJ da Sucedida"), campoLista(campo::cEvento, "Evento"),
+            campoMascara(campo::cData, "Data do Evento")};
+}
+
+std::vector<RegraCampo> QuadroCascata::regrasSucedida() {
+    using namespace condicao;
+    return {{std::string(campo::cCNPJ), sempre(), {}, sempre()},
+            {std::string(campo::cEvento), sempre(), {}, sempre()},
+            {std::string(campo::cData), sempre(), {}, sempre()}};
+}
+
+void QuadroCascata::preencherEventos(S_CNPJ& cnpj) {
+    auto& evento = alterarCampo(campo::cEvento);
+    if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
+        for (const auto& e : *eventos) evento.itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
 }
 
 void QuadroCascata::preencherListasIniciais() {
@@ -134,6 +178,16 @@ std::vector<std::string> QuadroCascata::textosCascata(const E_Credito& c) const 
     for (const std::string& t : {c.OrigemCredito(), c.CodTipoCredito(), c.TipoCredito(), c.Ano(),
                                  nomeMes(valorNumerico(c.Mes())), textoPeriodo(c.Ano(), c.Mes())})
         r.push_back(t);
+    return r;
+}
+
+std::vector<std::string> QuadroCascata::linhaCascata(const E_Credito& c, const std::vector<std::string>& antes,
+                                                    std::initializer_list<std::string> valores) const {
+    std::vector<std::string> r{c.Ordem()};
+    r.insert(r.end(), antes.begin(), antes.end());
+    const auto cascata = textosCascata(c);
+    r.insert(r.end(), cascata.begin(), cascata.end());
+    for (const std::string& v : valores) r.push_back(textoValorGrade(v));
     return r;
 }
 

@@ -214,20 +214,9 @@ std::vector<std::string> QuadroControleDiferimento::colunasRegistro(const E_Cred
 QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& creditos, S_CNPJ& cnpj)
     : ComChaveUnica(controlador, "G9C", creditos) {
     const std::string saldo(cCAMPO_SALDO);
-    definirCampos({
-        campoMascara(campo::cCNPJ, "CNPJ da Sucedida"),
-        campoLista(campo::cEvento, "Evento"),
-        campoMascara(campo::cData, "Data do Evento"),
-        campoLista(campo::cOrigem, "Origem do Crédito"),
-        campoLista(campo::cTipo, "Tipo de Crédito"),
-        campoLista(campo::cAno, "Ano"),
-        campoLista(campo::cMes, "Mês"),
-        campoValor(saldo, "Saldo Disponível", false),
-    });
+    definirCampos(camposCascata(camposSucedida(), {campoValor(saldo, "Saldo Disponível", false)}));
     mListasFixas = {nome(campo::cEvento), nome(campo::cOrigem)};
-    if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
-        for (const auto& e : *eventos)
-            alterarCampo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
+    preencherEventos(cnpj);
     ColunasCascata cascata;
     cascata.periodo = "Período de Apuração do Crédito (Ano/Mês)";
     cascata.origem = 2000;
@@ -242,33 +231,21 @@ QuadroNoveColunas::QuadroNoveColunas(IControladorLista& controlador, S_Credito& 
     colunas.push_back({"Saldo Disponível", true, 1500, true});
     definirColunas(std::move(colunas));
     const CondicaoCampo completo =
-        todas({preenchido(campo::cCNPJ), preenchido(campo::cData), escolhido(campo::cEvento), escolhido(campo::cOrigem),
-               escolhido(campo::cTipo), escolhido(campo::cAno), escolhido(campo::cMes)});
+        todas({preenchido(campo::cCNPJ), preenchido(campo::cData), escolhido(campo::cEvento), cascataCompleta()});
     // Altering opens the CNPJ and the balance only.
-    definirRegrasEstado(
-        {
-            {nome(campo::cCNPJ), sempre(), sempre(), sempre()},
-            {nome(campo::cEvento), sempre(), {}, sempre()},
-            {nome(campo::cData), sempre(), {}, sempre()},
-            {nome(campo::cOrigem), sempre(), {}, sempre()},
-            {nome(campo::cTipo), escolhido(campo::cOrigem), {}, nunca()},
-            {nome(campo::cAno), escolhido(campo::cTipo), {}, nunca()},
-            {nome(campo::cMes), escolhido(campo::cAno), {}, nunca()},
-            {saldo, completo, sempre(), nunca()},
-            {nome(campo::cOK), completo, sempre(), {}},
-        },
-        {saldo});
+    auto regras = regrasSucedida();
+    regras.front().alteracao = sempre();
+    const auto listas = regrasCascata();
+    regras.insert(regras.end(), listas.begin(), listas.end());
+    regras.push_back({saldo, completo, sempre(), nunca()});
+    regras.push_back({nome(campo::cOK), completo, sempre(), {}});
+    definirRegrasEstado(std::move(regras), {saldo});
     definirRegrasEntrada(&regrasEntradaSaldosTransferidos());
     preencherListasIniciais();
 }
 
 std::vector<std::string> QuadroNoveColunas::colunasRegistro(const E_Credito& c) const {
-    auto r = textosCascata(c);
-    const auto sucedida = textosSucedida(c);
-    r.insert(r.begin(), sucedida.begin(), sucedida.end());
-    r.insert(r.begin(), c.Ordem());
-    r.push_back(textoValorGrade(c.SaldoDisponivel()));
-    return r;
+    return linhaCascata(c, textosSucedida(c), {c.SaldoDisponivel()});
 }
 
 void QuadroNoveColunas::mostrarLinha(const std::vector<std::string>& linha) {
@@ -290,13 +267,7 @@ void QuadroNoveColunas::aoSair(std::string_view n) {
 QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Credito& creditos)
     : ComChaveUnica(controlador, "G6SD", creditos) {
     const std::string saldo(cCAMPO_SALDO);
-    definirCampos({
-        campoLista(campo::cOrigem, "Origem do Crédito"),
-        campoLista(campo::cTipo, "Tipo de Crédito"),
-        campoLista(campo::cAno, "Ano"),
-        campoLista(campo::cMes, "Mês"),
-        campoValor(saldo, "Saldo Disponível", false),
-    });
+    definirCampos(camposCascata({}, {campoValor(saldo, "Saldo Disponível", false)}));
     mListasFixas = {nome(campo::cOrigem)};
     ColunasCascata cascata;
     cascata.periodo = "Período de Apuração do Crédito Ano/Mês";
@@ -307,28 +278,17 @@ QuadroSaldosCreditos::QuadroSaldosCreditos(IControladorLista& controlador, S_Cre
     colunas.insert(colunas.begin(), {"Ordem", true, 600});
     colunas.push_back({"Saldo Disponível", true, 1800, true});
     definirColunas(std::move(colunas));
-    const CondicaoCampo completo = todas(
-        {escolhido(campo::cOrigem), escolhido(campo::cTipo), escolhido(campo::cAno), escolhido(campo::cMes)});
     // No focus moves: the user tabs through the cascade.
-    definirRegrasEstado(
-        {
-            {nome(campo::cOrigem), sempre(), {}, sempre()},
-            {nome(campo::cTipo), escolhido(campo::cOrigem), {}, nunca()},
-            {nome(campo::cAno), escolhido(campo::cTipo), {}, nunca()},
-            {nome(campo::cMes), escolhido(campo::cAno), {}, nunca()},
-            {saldo, completo, sempre(), nunca()},
-            {nome(campo::cOK), completo, sempre(), {}},
-        },
-        {});
+    auto regras = regrasCascata();
+    regras.push_back({saldo, cascataCompleta(), sempre(), nunca()});
+    regras.push_back({nome(campo::cOK), cascataCompleta(), sempre(), {}});
+    definirRegrasEstado(std::move(regras), {});
     definirRegrasEntrada(&regrasEntradaSaldosAte3112());
     preencherListasIniciais();
 }
 
 std::vector<std::string> QuadroSaldosCreditos::colunasRegistro(const E_Credito& c) const {
-    auto r = textosCascata(c);
-    r.insert(r.begin(), c.Ordem());
-    r.push_back(textoValorGrade(c.SaldoDisponivel()));
-    return r;
+    return linhaCascata(c, {}, {c.SaldoDisponivel()});
 }
 
 void QuadroSaldosCreditos::mostrarLinha(const std::vector<std::string>& linha) {
