@@ -31,14 +31,6 @@ QString celula(FrmLista& f, int linha, int coluna) {
 }
 QComboBox* combo(FrmLista& f, std::string_view nome) { return qobject_cast<QComboBox*>(f.controle(nome)); }
 
-V_DemonstrativoChave janeiro2006() {
-    auto c = chaveDemonstrativo();
-    c.MesAno("200601");
-    c.PeriodoInicial("20060101");
-    c.PeriodoFinal("20060131");
-    return c;
-}
-
 TEST(FormulariosDiferidosSaldos, Ficha12NosDoisRegimes) {
     ProgramaDiferidosSaldos p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
@@ -153,7 +145,7 @@ TEST(FormulariosDiferidosSaldos, Ficha26ASucedidas) {
 
 TEST(FormulariosDiferidosSaldos, Ficha28BEReabertura) {
     ProgramaDiferidosSaldos p;
-    EXPECT_TRUE(p.executar(janeiro2006(), [&](mdiVUZ& j, VUZ& vuz) {
+    EXPECT_TRUE(p.executar(chaveJaneiro2006(), [&](mdiVUZ& j, VUZ& vuz) {
         FrmLista& f = abrirLista(vuz, "28B");
         EXPECT_EQ(f.HelpContext(), 176);
         auto incluir = [&](const QString& ano, const QString& mes, const QString& saldo) {

@@ -117,13 +117,7 @@ protected:
 // The balances up to 31 December are kept in the statements of January 2006.
 class QuadroSaldosAte3112 : public QuadroDiferidosSaldos {
 protected:
-    V_DemonstrativoChave chave() override {
-        auto c = chaveDemonstrativo();
-        c.MesAno("200601");
-        c.PeriodoInicial("20060101");
-        c.PeriodoFinal("20060131");
-        return c;
-    }
+    V_DemonstrativoChave chave() override { return chaveJaneiro2006(); }
 };
 
 TEST_F(QuadroDiferidosSaldos, ControladoresDasTresFamilias) {

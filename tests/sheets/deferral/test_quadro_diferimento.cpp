@@ -139,13 +139,7 @@ TEST_F(QuadroDiferimento, OkRecusadoEm11) {
 // The balances at 31 December are kept in the statements of January 2006.
 class QuadroSaldos : public QuadroDiferimento {
 protected:
-    V_DemonstrativoChave chave() override {
-        auto c = chaveDemonstrativo();
-        c.MesAno("200601");
-        c.PeriodoInicial("20060101");
-        c.PeriodoFinal("20060131");
-        return c;
-    }
+    V_DemonstrativoChave chave() override { return chaveJaneiro2006(); }
 };
 
 TEST_F(QuadroSaldos, SaldosAte2005) {
