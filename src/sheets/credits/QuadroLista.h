@@ -185,6 +185,10 @@ protected:
     void relatarErro(const std::string& rotulo, const std::exception* erro) const;
     // Shows a message of the table.
     int mensagem(const std::string& codigo, int estilo) const;
+    // The early check of a masked field (a CNPJ or a date) the focus leaves: nothing for an empty
+    // field; the field-state rule for a valid value; the code (when there is one) for any other.
+    // The focus is not held and what was typed stays: OK checks it again.
+    void checarMascara(std::string_view nome, std::string_view codigo);
 
     // A cell of a grid row ("" outside it), and an amount cell as its field takes it back.
     static const std::string& textoDaLinha(const std::vector<std::string>& linha, std::size_t coluna);

@@ -16,33 +16,6 @@ namespace {
 const std::string cINTERNO = "Aquisição no Mercado Interno";
 const std::string cTIPO1 = "Vinculado à Receita Tributada no Mercado Interno";
 
-// A controller whose sheet refuses the records tested while `recusar` is set, after filing
-// them, as a sheet does when a listener on another sheet refuses an amount.
-class ControladorQueRecusa : public IControladorLista, private IRegistrosLista<E_Credito> {
-public:
-    explicit ControladorQueRecusa(IControladorLista& real) : mReal(real) {}
-    bool recusar = false;
-    // The test fails in the middle: the record is filed, then the sheet throws.
-    bool falhar = false;
-    zezav::Demonstrativo* DemonstrativoLista() const override { return mReal.DemonstrativoLista(); }
-    const std::string& NumeroFichaLista() const override { return mReal.NumeroFichaLista(); }
-    IRegistrosLista<E_Credito>& registrosCredito() override { return *this; }
-    IRegistrosLista<E_Retido>& registrosRetido() override { return mReal.registrosRetido(); }
-    void travarJanela(bool travar) override { mReal.travarJanela(travar); }
-
-private:
-    std::shared_ptr<ColecaoCreditos> selecionados() override { return mReal.registrosCredito().selecionados(); }
-    void testar(std::shared_ptr<E_Credito> r, int& p, bool& aceito) override {
-        mReal.registrosCredito().testar(std::move(r), p, aceito);
-        if (falhar) throw std::runtime_error("falha no meio da gravação");
-        if (recusar) aceito = false;
-    }
-    bool remover(const std::string& f, const std::string& o, bool alterando) override {
-        return mReal.registrosCredito().remover(f, o, alterando);
-    }
-    IControladorLista& mReal;
-};
-
 class QuadroDiferimento : public AmbienteListas {
 protected:
     void SetUp() override {
@@ -181,13 +154,7 @@ TEST_F(QuadroDiferimento, OkRecusadoEm11) {
 // The balances at 31 December are kept in the statements of January 2006.
 class QuadroSaldos : public QuadroDiferimento {
 protected:
-    V_DemonstrativoChave chave() override {
-        auto c = chaveDemonstrativo();
-        c.MesAno("200601");
-        c.PeriodoInicial("20060101");
-        c.PeriodoFinal("20060131");
-        return c;
-    }
+    V_DemonstrativoChave chave() override { return chaveJaneiro2006(); }
 };
 
 TEST_F(QuadroSaldos, SaldosAte2005) {
