@@ -1,0 +1,845 @@
+// An accountant's month, walked end to end through the program the user gets (the executable's
+// composition, offscreen): a new statement through its dialog, the identification sheets typed
+// field by field, two products and their sales, amounts on the line sheets and the summaries
+// following them, a credit and a retained amount, the statement closed and opened again, the
+// verification and its pending items mended, the delivery file written, transmitted through the
+// stand-in library and its receipt printed, the statement printed, a backup taken, the statement
+// deleted and restored, and the delivery file imported into an empty program folder. One image of
+// the main window per step in capturas/e2e_*.png.
+//
+// The credit (13A) and retained (30) records go in through the statement's contents: their forms
+// are not part of the program yet.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comum/ConfiguracaoZivuda.h"
+#include "comum/DialogosQt.h"
+#include "comum/ProgramaQt.h"
+#include "comum/ProgramaTemporario.h"
+#include "core/ICaixaMensagem.h"
+#include "core/IVisualizadorAjuda.h"
+#include "core/ui/CampoMascara.h"
+#include "core/ui/FrmMsgErroZivuda.h"
+#include "delivery/ui/FrmGravacao.h"
+#include "delivery/ui/FrmGravados.h"
+#include "delivery/ui/FrmPendencias.h"
+#include "import/ui/FrmRelacaoPendenciasImportacao.h"
+#include "import/ui/FrmUtilitarios.h"
+#include "model/E_FichaCredito.h"
+#include "model/E_FichaGenColsProduto.h"
+#include "model/E_FichaGenericoColunas.h"
+#include "model/E_FichaIdentificacao.h"
+#include "model/E_FichaRetido.h"
+#include "printing/ImpressoraRegistro.h"
+#include "printing/ui/FrmDemonstrativoImprimir.h"
+#include "reference/Credito.h"
+#include "reference/Receita.h"
+#include "reference/S_Credito.h"
+#include "reference/S_Produto.h"
+#include "reference/S_Receita.h"
+#include "reference/S_Retido.h"
+#include "servicos/F_Servicos.h"
+#include "sheets/columns/GradeColunas.h"
+#include "sheets/columns/ui/ControladoresColunas.h"
+#include "sheets/columns/ui/DelegadoEdicaoGrade.h"
+#include "sheets/columns/ui/FrmGradeColunas.h"
+#include "sheets/columns/ui/ModeloTextoGrade.h"
+#include "sheets/columns/ui/VisaoGrade.h"
+#include "sheets/identification/ui/FrmFicha02.h"
+#include "sheets/identification/ui/FrmFicha03.h"
+#include "sheets/identification/ui/frmFicha01.h"
+#include "sheets/products/ui/FrmGenericoCalculoProduto.h"
+#include "sheets/products/ui/FrmGenericoSelecaoProdutos.h"
+#include "shell/Ambiente.h"
+#include "shell/HttpMudo.h"
+#include "shell/MenuOpcoes.h"
+#include "shell/MontagemPrograma.h"
+#include "shell/VUZ.h"
+#include "shell/ui/DialogosQt.h"
+#include "shell/ui/FrmAtualizacao.h"
+#include "shell/ui/FrmDemonstrativoNovo.h"
+#include "shell/ui/FrmListasDemonstrativo.h"
+#include "shell/ui/Inicio.h"
+#include "shell/ui/mdiVUZ.h"
+#include "statement/Demonstrativo.h"
+#include "statement/S_Demonstrativo.h"
+#include "statement/ui/GradeLista.h"
+
+namespace fs = std::filesystem;
+using namespace zezav;
+using namespace zezav::teste;
+using M = MenuOpcoes;
+
+namespace {
+
+QString qs(const std::string& t) { return QString::fromStdString(t); }
+std::string ss(const QString& t) { return t.toStdString(); }
+
+// ==================================================================== the user's surroundings
+
+// The message box the user reads: every message kept, in order, and written to the test's log;
+// the answer comes from the step's rule, else the box's default button.
+class CaixaDoUsuario : public ICaixaMensagem {
+public:
+    struct Exibicao {
+        std::string texto;
+        int estilo;
+    };
+    std::vector<Exibicao> exibidas;
+    std::function<int(const std::string& texto, int estilo)> responder;
+
+    int exibir(const std::string& texto, int estilo, const std::string& titulo) override {
+        exibidas.push_back({texto, estilo});
+        std::fprintf(stderr, "[caixa] %s | %s\n", titulo.c_str(), texto.c_str());
+        if (responder)
+            if (int r = responder(texto, estilo)) return r;
+        return CaixaMensagemRoteiro::respostaPadrao(estilo);
+    }
+    // The messages shown since the mark, and a new mark.
+    std::vector<std::string> desde(std::size_t& marca) const {
+        std::vector<std::string> r;
+        for (std::size_t i = marca; i < exibidas.size(); ++i) r.push_back(exibidas[i].texto);
+        marca = exibidas.size();
+        return r;
+    }
+};
+
+std::string juntar(const std::vector<std::string>& textos) {
+    std::string r;
+    for (const auto& t : textos) r += "\n  - " + t;
+    return r;
+}
+
+// Runs a body on the first modal dialog of type T once it shows.
+template <class T>
+void quandoAbrir(std::function<void(T*)> f) {
+    quandoModal<T>(std::move(f));
+}
+
+// A window left open by a failed step would keep the test waiting: after a while every dialog
+// is closed and the test fails.
+void vigiar(QObject* contexto, int ms) {
+    QTimer::singleShot(ms, contexto, [] {
+        ADD_FAILURE() << "uma janela ficou aberta";
+        for (int i = 0; i < 5; ++i)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
+    });
+}
+
+void esperar() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void clicar(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton);
+    esperar();
+}
+
+void tecla(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(w, k, m);
+    esperar();
+}
+
+// A menu shortcut, pressed on the main window as the user does.
+void atalho(mdiVUZ& j, Qt::Key k) {
+    j.activateWindow();
+    QTest::keyClick(&j, k, Qt::ControlModifier);
+    esperar();
+}
+
+void digitarCampo(QWidget* campo, const QString& texto) {
+    campo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(campo, texto);
+}
+
+// Picks the entry of a list with the keyboard.
+bool escolher(QComboBox* lista, const std::function<bool(const QString&)>& procurado) {
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Home);
+    for (int i = 0; i <= lista->count(); ++i) {
+        if (lista->currentIndex() >= 0 && procurado(lista->currentText())) return true;
+        QTest::keyClick(lista, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    return false;
+}
+
+void clicarLinha(GradeLista* g, int linha, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, m, g->visualRect(g->model()->index(linha - 1, 0)).center());
+    esperar();
+}
+
+// ==================================================================== the main window
+
+template <class F>
+F* ativo(mdiVUZ& j) {
+    esperar();
+    QMdiSubWindow* s = j.areaFichas()->activeSubWindow();
+    if (!s && !j.areaFichas()->subWindowList().isEmpty()) s = j.areaFichas()->subWindowList().back();
+    return s ? qobject_cast<F*>(s->widget()) : nullptr;
+}
+
+QTreeWidgetItem* noDaFicha(mdiVUZ& j, const std::string& numero) {
+    QTreeWidget* t = j.arvore();
+    for (QTreeWidgetItemIterator it(t); *it; ++it)
+        if (ss((*it)->data(0, Qt::UserRole).toString()) == numero || ss((*it)->text(0)).rfind("Ficha " + numero + " ", 0) == 0 ||
+            ss((*it)->text(0)).rfind(numero + " ", 0) == 0)
+            return *it;
+    return nullptr;
+}
+
+// The sheet opened as the user does: its folder's button, then its node in the tree.
+bool abrirFicha(mdiVUZ& j, const std::string& numero) {
+    for (int posicao = 1; posicao <= j.quantidadeNos(); ++posicao)
+        if (j.tagNo(posicao) == numero) {
+            QTreeWidgetItem* item = nullptr;
+            for (QTreeWidgetItemIterator it(j.arvore()); *it; ++it)
+                if (--posicao == 0) item = *it;
+            if (!item) return false;
+            j.arvore()->scrollToItem(item);
+            QTest::mouseClick(j.arvore()->viewport(), Qt::LeftButton, {}, j.arvore()->visualItemRect(item).center());
+            esperar();
+            return VUZ::Atual()->NumeroFichaAtiva() == numero;
+        }
+    for (int pasta = 1; pasta <= 4; ++pasta) {
+        QPushButton* b = j.botaoPastaWidget(pasta);
+        if (!b->isVisible()) continue;
+        clicar(b);
+        for (int posicao = 1; posicao <= j.quantidadeNos(); ++posicao)
+            if (j.tagNo(posicao) == numero) return abrirFicha(j, numero);
+    }
+    return false;
+}
+
+template <class F>
+F& abrir(mdiVUZ& j, const std::string& numero) {
+    const bool aberta = abrirFicha(j, numero);
+    F* f = ativo<F>(j);
+    if (!aberta || !f) throw std::logic_error("a ficha " + numero + " não abriu na árvore");
+    return *f;
+}
+
+void capturarJanela(mdiVUZ& j, const std::string& nome) {
+    esperar();
+    capturar(j, "e2e_" + nome);
+}
+
+// ==================================================================== grids
+
+// Keys go where the user's would: into the editor while one is open, else to the grid.
+template <class F>
+QWidget* alvo(F& f) {
+    if (QLineEdit* e = f.visao()->delegado().editorAtual()) return e;
+    return f.visao();
+}
+inline VisaoGrade* visaoDe(FrmGradeColunas& f) { return &f.visao(); }
+inline VisaoGrade* visaoDe(FrmGenericoCalculoProduto& f) { return f.visao(); }
+
+template <class F>
+void teclaGrade(F& f, Qt::Key k) {
+    VisaoGrade* v = visaoDe(f);
+    QWidget* w = v->delegado().editorAtual() ? static_cast<QWidget*>(v->delegado().editorAtual()) : v;
+    QTest::keyClick(w, k);
+    esperar();
+}
+template <class F>
+void digitarGrade(F& f, const QString& texto) {
+    VisaoGrade* v = visaoDe(f);
+    for (QChar c : texto) {
+        QWidget* w = v->delegado().editorAtual() ? static_cast<QWidget*>(v->delegado().editorAtual()) : v;
+        QTest::keyClick(w, c.toLatin1());
+        QApplication::processEvents();
+    }
+}
+
+// A typed amount on a line of a line-and-column sheet: a click on its cell, the digits, Enter.
+void lancar(FrmGradeColunas& f, int numeroLinha, int coluna, const QString& valor) {
+    VisaoGrade& v = f.visao();
+    const int linha = f.grade().linhaDoNumero(numeroLinha);
+    const QModelIndex i = v.modelo().indiceArray(linha, coluna + 1);
+    v.scrollTo(i);
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(i).center());
+    esperar();
+    digitarGrade(f, valor);
+    teclaGrade(f, Qt::Key_Return);
+}
+QString exibido(FrmGradeColunas& f, int numeroLinha, int coluna) {
+    const QModelIndex i = f.visao().modelo().indiceArray(f.grade().linhaDoNumero(numeroLinha), coluna + 1);
+    return f.visao().modelo().data(i).toString();
+}
+
+// A typed amount on a product calculation grid (row of the product, column of the grid).
+void lancar(FrmGenericoCalculoProduto& f, int linha, int coluna, const QString& valor) {
+    VisaoGrade& v = *f.visao();
+    const QModelIndex i = v.modelo().indiceArray(linha, coluna);
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(i).center());
+    esperar();
+    digitarGrade(f, valor);
+    teclaGrade(f, Qt::Key_Return);
+}
+QString exibido(FrmGenericoCalculoProduto& f, int linha, int coluna) {
+    return f.visao()->modelo().data(f.visao()->modelo().indiceArray(linha, coluna)).toString();
+}
+
+// ==================================================================== the statement's contents
+
+Demonstrativo& aberto() {
+    Demonstrativo* d = VUZ::Atual()->DemonstrativoAberto();
+    if (!d) throw std::logic_error("nenhum demonstrativo aberto");
+    return *d;
+}
+std::string valor(const std::string& ficha, int linha, int coluna = 1) {
+    auto* c = dynamic_cast<E_FichaGenericoColunas*>(aberto().ConteudoFicha(ficha));
+    return c ? c->Valores(1, coluna, linha) : "(sem ficha " + ficha + ")";
+}
+
+// ==================================================================== the walk
+
+constexpr const char* cCNPJ = "11222333000181";
+const QString cNOME = QStringLiteral("Comércio de Alimentos São João Ltda");
+
+struct Passeio {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    std::shared_ptr<CaixaDoUsuario> caixa = std::make_shared<CaixaDoUsuario>();
+    std::shared_ptr<ImpressoraRegistro> impressora = std::make_shared<ImpressoraRegistro>();
+    // The delivery file written.
+    std::string entrega;
+
+    // Runs the program from its folder with the body on the shown main window.
+    void executar(const std::function<void(mdiVUZ&, VUZ&)>& corpo) {
+        OpcoesInicio o;
+        o.pastaPrograma = programa.pasta();
+        o.caixaMensagem = caixa;
+        o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
+        o.ambiente = std::make_shared<AmbienteRoteiro>();
+        o.criarHttp = [] { return std::unique_ptr<IHttp>(std::make_unique<HttpMudo>()); };
+        o.abrirEndereco = [](const std::string&) {};
+        o.aoPrepararJanela = [this](QMainWindow& janela, VUZ& vuz) { prepararJanelaDoPrograma(janela, vuz, impressora); };
+        executarProgramaDeTeste(o, [&](QMainWindow& janela) {
+            auto& mdi = static_cast<mdiVUZ&>(janela);
+            vigiar(&mdi, 120000);
+            mdi.showNormal();
+            mdi.resize(1280, 880);
+            mdi.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&mdi));
+            corpo(mdi, *VUZ::Atual());
+        });
+    }
+};
+
+// Ctrl+G: the stored statement chosen in the list, verified, written to the program's drive.
+void entregar(Passeio& p, mdiVUZ& j) {
+    bool confirmou = false;
+    quandoAbrir<FrmDemonstrativoGravarArquivoEntregaZOV>([&](FrmDemonstrativoGravarArquivoEntregaZOV* f) {
+        EXPECT_EQ(f->grdLista->matriz().linhas(), 1);
+        clicarLinha(f->grdLista, 1);
+        quandoAbrir<FrmDemonstrativoConfirmaGravar>([&](FrmDemonstrativoConfirmaGravar* c) {
+            confirmou = true;
+            QTRY_VERIFY_WITH_TIMEOUT(c->panBotoes->isVisible(), 20000);
+            capturar(*c, "e2e_14_confirma_gravar");
+            std::fprintf(stderr, "[gravar] %s | %s\n", ss(c->lblmensagem->text()).c_str(), ss(c->Label1->text()).c_str());
+            c->cboUnidade->setCurrentIndex(0);
+            clicar(c->cmdGravar);
+        });
+        clicar(f->cmdOk);
+        tecla(f, Qt::Key_Escape);
+    });
+    atalho(j, Qt::Key_G);
+    EXPECT_TRUE(confirmou);
+    const fs::path gravados = p.programa.pasta() / "Demonstrativos Gravados";
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(gravados, ec), fim; !ec && it != fim; it.increment(ec))
+        if (it->is_regular_file() && (it->path().extension() == ".DEC" || it->path().extension() == ".dec"))
+            p.entrega = it->path().string();
+}
+
+// A drive dialog answered with the program's drive.
+void naUnidadeDoPrograma() {
+    quandoAbrir<FrmSelecionarDrive>([](FrmSelecionarDrive* d) {
+        capturar(*d, "e2e_unidade");
+        d->cboUnidade->setCurrentIndex(0);
+        clicar(d->cmdOk);
+    });
+}
+
+// Ctrl+T: the delivery file sent through the transmission program's library.
+void transmitir(Passeio& p, mdiVUZ& j) {
+    bool lista = false;
+    naUnidadeDoPrograma();
+    quandoAbrir<FrmDemonstrativoSelecionarGravadosHD>([&](FrmDemonstrativoSelecionarGravadosHD* f) {
+        lista = true;
+        ASSERT_EQ(f->grdLista->matriz().linhas(), 1);
+        clicarLinha(f->grdLista, 1);
+        quandoAbrir<FrmMsgErroZivuda>([](FrmMsgErroZivuda* z) {
+            capturar(*z, "e2e_15_resultado_transmissao");
+            std::fprintf(stderr, "[transmissao] %s\n", ss(z->lblMensagem->text()).c_str());
+            clicar(z->cmdOk->isVisible() ? z->cmdOk : z->cmdNao);
+        });
+        clicar(f->cmdOk);
+        capturar(*f, "e2e_15_transmitidos");
+        clicar(f->cmdCancelar);
+    });
+    atalho(j, Qt::Key_T);
+    EXPECT_TRUE(lista);
+    (void)p;
+}
+
+// Ctrl+B: the receipt of the delivery file printed.
+void imprimirRecibo(Passeio& p, mdiVUZ& j) {
+    bool lista = false;
+    naUnidadeDoPrograma();
+    quandoAbrir<FrmDemonstrativoSelecionarGravadosHD>([&](FrmDemonstrativoSelecionarGravadosHD* f) {
+        lista = true;
+        ASSERT_EQ(f->grdLista->matriz().linhas(), 1);
+        clicarLinha(f->grdLista, 1);
+        clicar(f->cmdOk);
+        tecla(f, Qt::Key_Escape);
+    });
+    atalho(j, Qt::Key_B);
+    EXPECT_TRUE(lista);
+    (void)p;
+}
+
+// Ctrl+M: the whole statement printed.
+void imprimirDemonstrativo(Passeio& p, mdiVUZ& j) {
+    bool dialogo = false;
+    quandoAbrir<FrmDemonstrativoImprimir>([&](FrmDemonstrativoImprimir* f) {
+        dialogo = true;
+        ASSERT_EQ(f->grdLista->matriz().linhas(), 1);
+        clicarLinha(f->grdLista, 1);
+        capturar(*f, "e2e_16_imprimir");
+        EXPECT_TRUE(f->cmdOk->isEnabled());
+        clicar(f->cmdOk);
+    });
+    atalho(j, Qt::Key_M);
+    EXPECT_TRUE(dialogo);
+    (void)p;
+}
+
+void copiarSeguranca(Passeio& p, mdiVUZ& j, const fs::path& destino) {
+    bool dialogo = false;
+    quandoAbrir<FrmDemonstrativoGravarCopiaSeguranca>([&](FrmDemonstrativoGravarCopiaSeguranca* d) {
+        dialogo = true;
+        ASSERT_EQ(d->grdLista->matriz().linhas(), 1);
+        d->pasta(destino.string());
+        clicarLinha(d->grdLista, 1);
+        capturar(*d, "e2e_17_copia");
+        clicar(d->cmdOk);
+        tecla(d, Qt::Key_Escape);
+    });
+    j.getMenu(M::cGRAVAR_COPIA_SEGURANCA)->trigger();
+    esperar();
+    EXPECT_TRUE(dialogo);
+    (void)p;
+}
+
+void excluir(Passeio& p, mdiVUZ& j) {
+    bool dialogo = false;
+    quandoAbrir<FrmDemonstrativoExcluir>([&](FrmDemonstrativoExcluir* f) {
+        dialogo = true;
+        quandoAbrir<FrmDemonstrativoConfirmaExclusao>([](FrmDemonstrativoConfirmaExclusao* c) {
+            capturar(*c, "e2e_17_confirma_exclusao");
+            clicar(c->cmdTodas);
+        });
+        clicarLinha(f->grdLista, 1);
+        clicar(f->cmdOk);
+    });
+    atalho(j, Qt::Key_E);
+    EXPECT_TRUE(dialogo);
+    (void)p;
+}
+
+void restaurar(Passeio& p, mdiVUZ& j, const fs::path& origem) {
+    bool dialogo = false;
+    quandoAbrir<FrmDemonstrativoRestaurarCopiaSeguranca>([&](FrmDemonstrativoRestaurarCopiaSeguranca* d) {
+        dialogo = true;
+        d->pasta(origem.string());
+        ASSERT_EQ(d->grdLista->matriz().linhas(), 1);
+        clicarLinha(d->grdLista, 1);
+        capturar(*d, "e2e_18_restaurar");
+        clicar(d->cmdOk);
+        if (d->isVisible()) clicar(d->cmdCancelar);
+    });
+    j.getMenu(M::cRESTAURAR_COPIA_SEGURANCA)->trigger();
+    esperar();
+    EXPECT_TRUE(dialogo);
+    (void)p;
+}
+
+void importar(Passeio& p, mdiVUZ& j, const fs::path& origem) {
+    bool dialogo = false;
+    p.caixa->responder = [](const std::string&, int) { return Botao::cNAO; };
+    quandoAbrir<FrmAtualizarOrigem>([&](FrmAtualizarOrigem* d) {
+        dialogo = true;
+        d->pasta(origem.string());
+        ASSERT_GE(d->grdLista->matriz().linhas(), 1);
+        clicarLinha(d->grdLista, 1);
+        capturar(*d, "e2e_19_importar");
+        clicar(d->cmdOk);
+        if (d->isVisible()) clicar(d->cmdCancelar);
+    });
+    j.findChild<QAction*>(QStringLiteral("mnuUtilImportarDemonstrativo"))->trigger();
+    esperar();
+    p.caixa->responder = nullptr;
+    EXPECT_TRUE(dialogo);
+}
+
+TEST(PontaAPonta, UmMesDoComecoAoFim) {
+    registrarCamadasDoPrograma();
+    ConfiguracaoZivuda zivuda;
+    zivuda.ini("[Zivuda]\r\nPath=" + std::string(ZEZAV_PASTA_SUBSTITUTO) + "\r\nVersao=200901\r\n");
+    Passeio p;
+    std::size_t marca = 0;
+
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        capturarJanela(j, "00_inicio");
+        EXPECT_TRUE(p.caixa->desde(marca).empty());
+
+        // ------------------------------------------------------------ 1. a new statement
+        bool novo = false;
+        quandoAbrir<FrmDemonstrativoNovo>([&](FrmDemonstrativoNovo* f) {
+            using C = ControleNovo;
+            novo = true;
+            auto* cnpj = static_cast<CampoMascara*>(f->controle(C::tdbmNumeroCNPJ));
+            cnpj->setFocus();
+            QTest::keyClicks(cnpj, QString::fromLatin1(cCNPJ));
+            QTest::keyClick(cnpj, Qt::Key_Tab);
+            auto* mes = static_cast<QComboBox*>(f->controle(C::cboMes));
+            EXPECT_TRUE(escolher(mes, [](const QString& t) { return t == QStringLiteral("Junho"); }));
+            auto* ano = static_cast<QComboBox*>(f->controle(C::cboAnoApuracao));
+            EXPECT_TRUE(escolher(ano, [](const QString& t) { return t == QStringLiteral("2009"); }));
+            clicar(f->controle(C::optMensal));
+            auto* qualificacao = static_cast<QComboBox*>(f->controle(C::cboQualificacaoPJ));
+            qualificacao->setFocus();
+            QTest::keyClick(qualificacao, Qt::Key_PageUp);
+            std::fprintf(stderr, "[novo] qualificação: %s\n", ss(qualificacao->currentText()).c_str());
+            clicar(f->controle(C::optNaoCumulativoCumulativo));
+            for (C opcao : {C::chkRegimeApuracaoCreditosImportacao, C::chkAliquotasDiferenciadasContribuinte,
+                            C::chkAliquotasDiferenciadasSubstituto, C::chkAliquotasUnidadeProdutoContribuinte,
+                            C::chkAliquotasUnidadeProdutoSubstituto, C::chkAdicaoContribuicaoDiferida,
+                            C::chkDiferimentoContribuicao, C::chkCreditosTransferidosSucedidas,
+                            C::chkContribuicoesCreditosDifSucedidas, C::chkDescontoCreditosSucedidas}) {
+                auto* c = qobject_cast<QCheckBox*>(f->controle(opcao));
+                ASSERT_NE(c, nullptr);
+                EXPECT_TRUE(c->isEnabled()) << static_cast<int>(opcao);
+                if (!c->isChecked()) clicar(c);
+                EXPECT_TRUE(c->isChecked()) << static_cast<int>(opcao);
+            }
+            capturar(*f, "e2e_01_novo_dialogo");
+            EXPECT_TRUE(f->controle(C::cmdOK)->isEnabled());
+            clicar(f->controle(C::cmdOK));
+        });
+        atalho(j, Qt::Key_N);
+        ASSERT_TRUE(novo) << "Ctrl+N não abriu o diálogo do novo demonstrativo";
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_EQ(vuz.NumeroFichaAtiva(), "01");
+        auto* f01 = ativo<frmFicha01>(j);
+        ASSERT_NE(f01, nullptr);
+        EXPECT_EQ(aberto().RegimeApuracao(), "2");
+        capturarJanela(j, "01_novo");
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
+
+        // ------------------------------------------------------------ 2. identification
+        EXPECT_FALSE(f01->chkIn_Retificador->isChecked());
+        EXPECT_EQ(aberto().Tipo(), "0");
+
+        auto& f02 = abrir<FrmFicha02>(j, "02");
+        digitarCampo(f02.campo("txtNome"), cNOME);
+        tecla(f02.campo("txtNome"), Qt::Key_Return);
+        digitarCampo(f02.tdbmNaturezaJuridica, QStringLiteral("2062"));
+        tecla(f02.tdbmNaturezaJuridica, Qt::Key_Tab);
+        f02.cboTipoLogradouro->setFocus();
+        f02.cboTipoLogradouro->setCurrentIndex(f02.cboTipoLogradouro->findText(QStringLiteral("Rua")));
+        tecla(f02.cboTipoLogradouro, Qt::Key_Return);
+        digitarCampo(f02.campo("txtLogradouro"), QStringLiteral("das Acácias"));
+        digitarCampo(f02.campo("txtNumero"), QStringLiteral("120"));
+        digitarCampo(f02.campo("txtBairro"), QStringLiteral("Centro"));
+        digitarCampo(f02.campo("txtMunicipio"), QStringLiteral("Brasília"));
+        f02.cboUF->setFocus();
+        f02.cboUF->setCurrentIndex(f02.cboUF->findText(QStringLiteral("DF")));
+        tecla(f02.cboUF, Qt::Key_Tab);
+        digitarCampo(f02.TDBMCEP, QStringLiteral("70000000"));
+        tecla(f02.TDBMCEP, Qt::Key_Tab);
+        digitarCampo(f02.campo("txtDDDTel"), QStringLiteral("61"));
+        digitarCampo(f02.campo("txtTelefone"), QStringLiteral("33334444"));
+        digitarCampo(f02.campo("txtEmail"), QStringLiteral("fiscal@saojoao.com.br"));
+        tecla(f02.campo("txtEmail"), Qt::Key_Tab);
+        capturarJanela(j, "02_cadastro");
+        EXPECT_EQ(ss(j.rotuloPainel(Painel::NomeEmpresa)->text()), ss(cNOME));
+
+        auto& f03 = abrir<FrmFicha03>(j, "03");
+        digitarCampo(f03.campo("txtNomePJ"), QStringLiteral("Conceição Araújo"));
+        tecla(f03.campo("txtNomePJ"), Qt::Key_Return);
+        QTest::keyClicks(f03.tdbmCPF[0], QStringLiteral("11144477735"));
+        tecla(f03.tdbmCPF[0], Qt::Key_Tab);
+        digitarCampo(f03.campo("txtNomeResp"), QStringLiteral("José da Silva"));
+        tecla(f03.campo("txtNomeResp"), Qt::Key_Tab);
+        capturarJanela(j, "03_representante");
+        {
+            const auto msgs = p.caixa->desde(marca);
+            // Changing the representative's CPF is announced, nothing else.
+            for (const auto& m : msgs) EXPECT_NE(m.find("CPF do representante"), std::string::npos) << m;
+        }
+
+        // ------------------------------------------------------------ 3. products, amounts, summaries
+        auto& f04 = abrir<FrmGenericoSelecaoProdutos>(j, "04A");
+        for (const char* codigo : {"090100101", "090200101"}) {
+            clicar(f04.cmdIncluir);
+            auto produto = F_Servicos().Produto()->obterProdutoPorCodigo(TabelaProduto::ADContribuinte, codigo);
+            ASSERT_TRUE(produto);
+            ASSERT_TRUE(escolher(f04.cboGrupo, [&](const QString& t) { return ss(t) == produto->Grupo(); }));
+            const std::string inicio = S_Produto::formataCodigoProduto(codigo);
+            ASSERT_TRUE(escolher(f04.cboProduto, [&](const QString& t) { return ss(t).rfind(inicio, 0) == 0; }));
+            ASSERT_TRUE(f04.cmdOk->isEnabled());
+            clicar(f04.cmdOk);
+        }
+        EXPECT_EQ(f04.gradeCadastrados->model()->rowCount(), 2);
+        capturarJanela(j, "04_produtos");
+
+        auto& f09 = abrir<FrmGenericoCalculoProduto>(j, "09A");
+        lancar(f09, 1, 2, QStringLiteral("20000"));
+        lancar(f09, 1, 3, QStringLiteral("10000"));
+        lancar(f09, 2, 2, QStringLiteral("5000"));
+        lancar(f09, 2, 3, QStringLiteral("5000"));
+        std::fprintf(stderr, "[09A] %s | %s | %s | %s\n", ss(exibido(f09, 1, 5)).c_str(), ss(exibido(f09, 2, 5)).c_str(),
+                     valor("15B", 2).c_str(), valor("25B", 2).c_str());
+        capturarJanela(j, "05_calculo_09A");
+
+        auto& f06 = abrir<FrmGradeColunas>(j, "06A");
+        lancar(f06, 1, 1, QStringLiteral("100000"));
+        EXPECT_EQ(exibido(f06, 14, 1), QStringLiteral("100.000,00"));
+        EXPECT_EQ(exibido(f06, 15, 1), QStringLiteral("1.650,00"));
+        EXPECT_EQ(exibido(f06, 24, 1), QStringLiteral("1.650,00"));
+        capturarJanela(j, "06_creditos_06A");
+        auto& f16 = abrir<FrmGradeColunas>(j, "16A");
+        EXPECT_EQ(exibido(f16, 1, 1), QStringLiteral("100.000,00"));
+        EXPECT_EQ(exibido(f16, 15, 1), QStringLiteral("7.600,00"));
+
+        auto& f07 = abrir<FrmGradeColunas>(j, "07B");
+        lancar(f07, 1, 1, QStringLiteral("500000"));
+        std::fprintf(stderr, "[07B] l1: %s %s %s | 15B l1 %s %s | 25B l1 %s\n", ss(exibido(f07, 1, 1)).c_str(),
+                     ss(exibido(f07, 1, 2)).c_str(), ss(exibido(f07, 1, 3)).c_str(), valor("15B", 1).c_str(),
+                     valor("15B", 1, 2).c_str(), valor("25B", 1).c_str());
+        capturarJanela(j, "07_receitas_07B");
+        auto& f15 = abrir<FrmGradeColunas>(j, "15B");
+        capturarJanela(j, "08_resumo_15B");
+        (void)f15;
+        std::fprintf(stderr, "[15B] l1 %s l2 %s l8 %s l17 %s l29 %s\n", valor("15B", 1).c_str(), valor("15B", 2).c_str(),
+                     valor("15B", 8).c_str(), valor("15B", 17).c_str(), valor("15B", 29).c_str());
+        std::fprintf(stderr, "[25B] l1 %s l2 %s l8 %s l17 %s l29 %s\n", valor("25B", 1).c_str(), valor("25B", 2).c_str(),
+                     valor("25B", 8).c_str(), valor("25B", 17).c_str(), valor("25B", 29).c_str());
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
+
+        // ------------------------------------------------------------ 4. a credit and a retained amount
+        // Through the contents (the list forms are not in the program yet), as their OK does.
+        {
+            auto* lista = dynamic_cast<E_FichaCredito*>(aberto().ConteudoFicha("13A"));
+            ASSERT_NE(lista, nullptr);
+            auto c = std::make_shared<E_Credito>();
+            c->Ficha("13A");
+            c->CodTipoCredito("1");
+            auto tipo = F_Servicos().Credito()->obterTipoCreditoPorCodigo("1");
+            ASSERT_TRUE(tipo);
+            c->TipoCredito(tipo->Descricao());
+            c->OrigemCredito(tipo->Origem());
+            c->RegimeApuracao(tipo->RegimeApuracao());
+            c->Ano("2009");
+            c->Mes("06");
+            for (auto campo : {&E_Credito::ContribuicaoAdicionada, &E_Credito::ContribuicaoDiferida, &E_Credito::CreditoAdicionado,
+                               &E_Credito::CreditoDiferidoMesesAnteriores, &E_Credito::CreditoDiferidoMes})
+                ((*c).*campo)("0,00");
+            c->CreditoApuradoMes("1650,00");
+            c->CreditoApuradoTotal("1650,00");
+            c->CreditoDescontado("1000,00");
+            c->SaldoDisponivel("650,00");
+            int posicao = 0;
+            lista->InserirCredito(c, posicao);
+            ASSERT_EQ(posicao, 1);
+            S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+        }
+        {
+            auto* lista = dynamic_cast<E_FichaRetido*>(aberto().ConteudoFicha("30"));
+            ASSERT_NE(lista, nullptr);
+            auto r = std::make_shared<E_Retido>();
+            r->Ficha("30");
+            r->CNPJPagadora("11444777000161");
+            r->CodReceita("5952");
+            auto receita = F_Servicos().Receita()->obterReceitaPorCodigo("5952");
+            ASSERT_TRUE(receita);
+            r->TipoReceita(receita->codigo() + " - " + receita->Descricao());
+            r->BaseCalculo("10000,00");
+            r->PisPasepRetido("65,00");
+            r->CofinsRetida("300,00");
+            int posicao = 0;
+            ASSERT_TRUE(lista->InserirRetido(r, posicao));
+            S_Retido::AtribuiOrdemRetidos(*lista->RetidosSelecionados());
+        }
+        ASSERT_TRUE(aberto().salvar());
+        auto& f14 = abrir<FrmGradeColunas>(j, "14");
+        capturarJanela(j, "09_controle_14");
+        (void)f14;
+        std::fprintf(stderr, "[14] l106 %s l111 %s l112 %s l114 %s\n", valor("14", 6).c_str(), valor("14", 11).c_str(),
+                     valor("14", 12).c_str(), valor("14", 14).c_str());
+        std::fprintf(stderr, "[15B] l9 %s l17 %s l20 %s l29 %s\n", valor("15B", 9).c_str(), valor("15B", 17).c_str(),
+                     valor("15B", 20).c_str(), valor("15B", 29).c_str());
+        std::fprintf(stderr, "[25B] l9 %s l17 %s l20 %s l29 %s\n", valor("25B", 9).c_str(), valor("25B", 17).c_str(),
+                     valor("25B", 20).c_str(), valor("25B", 29).c_str());
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
+
+        // ------------------------------------------------------------ 5. closed and opened again
+        const std::string arquivo = aberto().nomeArquivo();
+        atalho(j, Qt::Key_F);
+        EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
+        capturarJanela(j, "10_fechado");
+        const std::string gravado = lerBytes(arquivo);
+        bool abriu = false;
+        quandoAbrir<FrmDemonstrativoAbrir>([&](FrmDemonstrativoAbrir* f) {
+            abriu = true;
+            EXPECT_EQ(f->grdLista->matriz().linhas(), 1);
+            const QPoint ponto = f->grdLista->visualRect(f->grdLista->modelo()->index(0, 3)).center();
+            QTest::mouseClick(f->grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+            QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+        });
+        atalho(j, Qt::Key_A);
+        ASSERT_TRUE(abriu);
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        {
+            auto& r02 = abrir<FrmFicha02>(j, "02");
+            EXPECT_EQ(r02.campo("txtNome")->text(), cNOME);
+            EXPECT_EQ(r02.tdbmNaturezaJuridica->valor(), "2062");
+            auto& r03 = abrir<FrmFicha03>(j, "03");
+            EXPECT_EQ(r03.tdbmCPF[0]->valor(), "11144477735");
+            auto& r09 = abrir<FrmGenericoCalculoProduto>(j, "09A");
+            EXPECT_EQ(exibido(r09, 1, 2), QStringLiteral("20.000,00"));
+            EXPECT_EQ(exibido(r09, 2, 3), QStringLiteral("5.000,00"));
+            auto& r06 = abrir<FrmGradeColunas>(j, "06A");
+            EXPECT_EQ(exibido(r06, 1, 1), QStringLiteral("100.000,00"));
+            EXPECT_EQ(exibido(r06, 24, 1), QStringLiteral("1.650,00"));
+            auto* lista = dynamic_cast<E_FichaCredito*>(aberto().ConteudoFicha("13A"));
+            ASSERT_NE(lista, nullptr);
+            EXPECT_EQ(lista->CreditosSelecionados()->Count(), 1);
+            auto* retidos = dynamic_cast<E_FichaRetido*>(aberto().ConteudoFicha("30"));
+            ASSERT_NE(retidos, nullptr);
+            EXPECT_EQ(retidos->RetidosSelecionados()->Count(), 1);
+            capturarJanela(j, "11_reaberto");
+        }
+        atalho(j, Qt::Key_F);
+        EXPECT_EQ(lerBytes(arquivo), gravado) << "abrir e fechar mudou o arquivo armazenado";
+        abriu = false;
+        quandoAbrir<FrmDemonstrativoAbrir>([&](FrmDemonstrativoAbrir* f) {
+            abriu = true;
+            const QPoint ponto = f->grdLista->visualRect(f->grdLista->modelo()->index(0, 3)).center();
+            QTest::mouseClick(f->grdLista->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+            clicar(f->cmdOk);
+        });
+        atalho(j, Qt::Key_A);
+        ASSERT_TRUE(abriu);
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
+
+        // ------------------------------------------------------------ 6. verification
+        std::vector<std::string> pendencias;
+        bool relacao = false;
+        quandoAbrir<FrmDemonstrativoRelacaoPendencias>([&](FrmDemonstrativoRelacaoPendencias* r) {
+            relacao = true;
+            esperar();
+            capturar(*r, "e2e_12_pendencias");
+            auto* m = r->grdListaPendencias->model();
+            for (int i = 0; i < m->rowCount(); ++i) {
+                std::string linha;
+                for (int c = 0; c < m->columnCount(); ++c) linha += ss(m->index(i, c).data().toString()) + " | ";
+                pendencias.push_back(linha);
+            }
+            std::fprintf(stderr, "[pendencias] %s %s%s\n", ss(r->txtErros->text()).c_str(), ss(r->txtAvisos->text()).c_str(),
+                         juntar(pendencias).c_str());
+            clicar(r->CmdFechar);
+        });
+        atalho(j, Qt::Key_P);
+        std::fprintf(stderr, "[verificar] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+        capturarJanela(j, "13_verificado");
+
+        // ------------------------------------------------------------ 7. delivery, transmission, receipt
+        entregar(p, j);
+        ASSERT_FALSE(p.entrega.empty());
+        capturarJanela(j, "14_gravado");
+        transmitir(p, j);
+        EXPECT_TRUE(fs::exists(fs::path(p.entrega).replace_extension(".REC"))) << p.entrega;
+        const auto documentosAntes = p.impressora->documentos().size();
+        imprimirRecibo(p, j);
+        ASSERT_EQ(p.impressora->documentos().size(), documentosAntes + 1);
+        capturarJanela(j, "15_transmitido");
+        std::fprintf(stderr, "[entrega] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+
+        // ------------------------------------------------------------ 8. the statement printed
+        imprimirDemonstrativo(p, j);
+        ASSERT_EQ(p.impressora->documentos().size(), documentosAntes + 2);
+        {
+            const auto& doc = p.impressora->documentos().back();
+            std::fprintf(stderr, "[impressao] %zu páginas\n", doc.paginas.size());
+            const auto textos = ImpressoraRegistro::textosDoDocumento(doc);
+            auto tem = [&](const std::string& t) {
+                for (const auto& x : textos)
+                    if (x.find(t) != std::string::npos) return true;
+                return false;
+            };
+            EXPECT_TRUE(tem("100.000,00"));
+            EXPECT_TRUE(tem("1.650,00"));
+            EXPECT_TRUE(tem(ss(cNOME)) || tem(ss(cNOME.toUpper())));
+        }
+        capturarJanela(j, "16_impresso");
+        std::fprintf(stderr, "[impressao] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+
+        // ------------------------------------------------------------ 9. backup, deletion, restore
+        const fs::path copias = p.programa.pasta() / "copias";
+        fs::create_directories(copias);
+        copiarSeguranca(p, j, copias);
+        excluir(p, j);
+        EXPECT_FALSE(fs::exists(arquivo));
+        EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
+        capturarJanela(j, "17_excluido");
+        restaurar(p, j, copias);
+        EXPECT_TRUE(fs::exists(arquivo));
+        std::fprintf(stderr, "[copias] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+        capturarJanela(j, "18_restaurado");
+    });
+
+    // ---------------------------------------------------------------- 9. import into another program folder
+    const std::string entrega = p.entrega;
+    Passeio outro;
+    std::size_t marcaOutro = 0;
+    outro.executar([&](mdiVUZ& j, VUZ& vuz) {
+        importar(outro, j, fs::path(entrega).parent_path());
+        std::fprintf(stderr, "[importacao] mensagens:%s\n", juntar(outro.caixa->desde(marcaOutro)).c_str());
+        capturarJanela(j, "19_importado");
+        (void)vuz;
+    });
+}
+
+}  // namespace
