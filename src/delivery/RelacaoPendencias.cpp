@@ -9,7 +9,6 @@
 #include "core/Texto.h"
 #include "model/E_ListaPendencias.h"
 #include "model/E_Pendencia.h"
-#include "model/Ficha.h"
 #include "model/Pasta.h"
 #include "model/S_Ficha.h"
 #include "reference/Credito.h"
@@ -72,7 +71,7 @@ S_Calendario& RelacaoPendencias::calendario() {
 
 std::string RelacaoPendencias::montarLocalPendencia(const E_Pendencia& pendencia) {
     std::vector<std::string> linhas;
-    const Ficha* f = pendencia.Ficha();
+    const FichaPendencia* f = pendencia.Ficha();
     if (f) {
         linhas.push_back(f->Pasta());
         linhas.push_back(substituirTodos(f->Tela(), cCRLF, " - "));
@@ -102,11 +101,7 @@ std::string RelacaoPendencias::montarLocalPendencia(const E_Pendencia& pendencia
 
 std::string RelacaoPendencias::descricaoPendencia(const E_Pendencia& pendencia) {
     const auto& m = pendencia.Mensagem();
-    if (!m) return " - ";
-    std::string texto = m->Descricao();
-    // A pending item carries no parameters: the marks would show as they are.
-    for (const char* marca : {"#1", "#2", "#3", "#4"}) texto = substituirTodos(std::move(texto), marca, "…");
-    return m->codigo() + " - " + texto;
+    return (m ? m->codigo() : std::string()) + " - " + pendencia.DescricaoMensagem();
 }
 
 void RelacaoPendencias::ordenar(std::vector<LinhaRelacaoPendencias>& linhas) {
@@ -131,7 +126,7 @@ void RelacaoPendencias::atribuirListaPendencias(const E_ListaPendencias& lista) 
         l.tipo = p->Tipo();
         l.descricao = descricaoPendencia(*p);
         if (const Pasta* pasta = p->Pasta()) l.pasta = pasta->ID();
-        if (const Ficha* f = p->Ficha()) l.ficha = f->Numero();
+        if (const FichaPendencia* f = p->Ficha()) l.ficha = f->Numero();
         if (const auto& produto = p->Produto()) l.produto = numeroProduto(produto->codigo());
         if (const auto& mes = p->Mes()) l.mes = mes->NumeroMes();
         l.coluna = p->Coluna();
@@ -172,7 +167,7 @@ void avisarVerificacaoInterrompida(S_Mensagem& mensagem, const E_ListaPendencias
     if (lista) {
         const auto& itens = lista->Pendencias();
         for (int i = itens.Count(); i >= 1; --i) {
-            const Ficha* f = itens.Item(i) ? itens.Item(i)->Ficha() : nullptr;
+            const FichaPendencia* f = itens.Item(i) ? itens.Item(i)->Ficha() : nullptr;
             if (!f) continue;
             onde = "a ficha " + f->Numero() + " (" + substituirTodos(f->Tela(), cCRLF, " - ") + ")";
             break;

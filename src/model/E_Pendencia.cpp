@@ -5,6 +5,14 @@
 
 namespace zezav {
 
+FichaPendencia::FichaPendencia(const zezav::Ficha& ficha)
+    : mNumero(ficha.Numero()), mPasta(ficha.Pasta()), mTela(ficha.Tela()), mImpressora(ficha.Impressora()) {}
+
+void E_Pendencia::Ficha(const zezav::Ficha* valor) {
+    if (valor) mFicha.emplace(*valor);
+    else mFicha.reset();
+}
+
 zezav::Pasta* E_Pendencia::Pasta() const {
     if (!mFicha) return nullptr;
     // The four folders never change, so one folder service serves every item without its own.
@@ -22,6 +30,27 @@ std::string E_Pendencia::Tipo() const {
         case 5: return std::string(cTIPO_AVISO);
         default: return {};
     }
+}
+
+std::string E_Pendencia::DescricaoMensagem() const {
+    if (!mMensagem) return {};
+    const std::string& texto = mMensagem->Descricao();
+    std::string r;
+    r.reserve(texto.size());
+    // Left to right, as the message service reads the table: "##" is taken whole first, so the
+    // "#1" of "###1" (a break, then a mark) is still a mark and the "1" of "##1" is text.
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '#' && i + 1 < texto.size()) {
+            const char seguinte = texto[i + 1];
+            if (seguinte == '#' || (seguinte >= '1' && seguinte <= '4')) {
+                r += seguinte == '#' ? "##" : "…";
+                ++i;
+                continue;
+            }
+        }
+        r += texto[i];
+    }
+    return r;
 }
 
 std::shared_ptr<const zezav::Mensagem> E_Pendencia::mensagemNaoEncontrada(const std::string& codigo) {

@@ -1,9 +1,13 @@
 #pragma once
 // One pending item of a verification: an error or a warning about one place of one sheet. The
-// item refers to the statement's sheet, month, product and message record; it owns none of them.
+// month, product and message records are shared with it. The sheet is not: the statement owns
+// its sheets and may be released while its list is still shown or printed (the write-for-delivery
+// dialog loads, verifies and releases statements in turn), so the item keeps a copy of what its
+// readers need of the sheet, taken when the sheet is set, and never the sheet itself.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +21,26 @@ class Ficha;
 class Pasta;
 class Produto;
 class S_Pasta;
+
+// What a pending item keeps of its sheet: copies, valid for the item's whole life.
+class FichaPendencia {
+public:
+    explicit FichaPendencia(const zezav::Ficha& ficha);
+    // "01" to "30", with the variant letter ("13A").
+    const std::string& Numero() const { return mNumero; }
+    // Name of the sheet's folder ("PIS/PASEP").
+    const std::string& Pasta() const { return mPasta; }
+    // Screen title; may hold a CR LF line break.
+    const std::string& Tela() const { return mTela; }
+    // Print title; "##" marks the printed line break.
+    const std::string& Impressora() const { return mImpressora; }
+
+private:
+    std::string mNumero;
+    std::string mPasta;
+    std::string mTela;
+    std::string mImpressora;
+};
 
 class E_Pendencia {
 public:
@@ -35,9 +59,11 @@ public:
     // The folder service's folder named by the sheet's folder; nullptr without a sheet or for a
     // folder name of no folder.
     zezav::Pasta* Pasta() const;
-    // The statement's sheet the item refers to (owned by the statement's profile).
-    zezav::Ficha* Ficha() const { return mFicha; }
-    void Ficha(zezav::Ficha* valor) { mFicha = valor; }
+    // The sheet the item refers to, as copied when it was set; nullptr for none. Setting copies
+    // what the item keeps of the sheet (FichaPendencia) and holds no reference to the sheet
+    // itself, so the item stays readable after its statement is gone.
+    const FichaPendencia* Ficha() const { return mFicha ? &*mFicha : nullptr; }
+    void Ficha(const zezav::Ficha* valor);
     // Column and sheet line; 0 for none.
     std::int16_t Coluna() const { return mColuna; }
     void Coluna(std::int16_t valor) { mColuna = valor; }
@@ -54,6 +80,10 @@ public:
     // an error: a check found something, and not knowing how grave it is must not let the
     // statement through.
     std::string Tipo() const;
+    // The message's text as the pending-item list shows it and its report prints it: the
+    // table's text with the parameter marks "#1" to "#4" (which no pending item fills) as "…";
+    // "##", the table's line break, stays. Empty without a message record.
+    std::string DescricaoMensagem() const;
 
     // The folder service that names the folder; a shared one of the program when none is set.
     void ServicoPasta(std::shared_ptr<S_Pasta> servico) { mServicoPasta = std::move(servico); }
@@ -68,7 +98,7 @@ private:
     std::int16_t mNumero = 0;
     std::int16_t mTipoCredito = 0;
     std::shared_ptr<const E_Mes> mMes;
-    zezav::Ficha* mFicha = nullptr;
+    std::optional<FichaPendencia> mFicha;
     std::int16_t mColuna = 0;
     std::int16_t mLinha = 0;
     std::shared_ptr<const zezav::Produto> mProduto;

@@ -1,5 +1,7 @@
 #include "printing/A_ImprimirDemonstrativo.h"
 
+#include <filesystem>
+
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
 #include "core/Texto.h"
@@ -18,6 +20,8 @@
 namespace zezav {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A chosen stored statement that does not load: it is named, and the others print.
 constexpr std::string_view cMSG_DEMONSTRATIVO_NAO_IMPRESSO = "990483";
@@ -139,7 +143,11 @@ void A_ImprimirDemonstrativo::Imprimir() {
         // Every chosen statement is loaded before the document starts.
         std::vector<std::unique_ptr<Demonstrativo>> demonstrativos;
         for (const auto& linha : *mSelecionados) {
-            auto d = mServicoDemonstrativo->obtemDemonstrativo(linha.valor->NomeArquivoArmazenamento());
+            // A file gone since the list was read is not handed to the loader, whose own
+            // "file not found" box would name no statement: the one box is the one below.
+            const std::string arquivo = linha.valor->NomeArquivoArmazenamento();
+            std::error_code ec;
+            auto d = fs::is_regular_file(arquivo, ec) ? mServicoDemonstrativo->obtemDemonstrativo(arquivo) : nullptr;
             if (d && d->Perfil()) {
                 demonstrativos.push_back(std::move(d));
                 continue;

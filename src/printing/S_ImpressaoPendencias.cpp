@@ -5,7 +5,6 @@
 #include "core/Mensagem.h"
 #include "core/Texto.h"
 #include "model/E_Pendencia.h"
-#include "model/Ficha.h"
 #include "model/S_Ficha.h"
 #include "printing/S_Impressao.h"
 #include "reference/CarregadorTabela.h"
@@ -165,8 +164,11 @@ bool S_Impressao::imprimirItemRelatorio(const std::string& local, const std::str
 namespace {
 // "code - text" of a report item; the table's line breaks go back to the engine's mark, so that
 // they count in the fit.
+std::string textoMensagem(const std::string& codigo, const std::string& descricao) {
+    return codigo + " - " + substituirTodos(descricao, "\r\n", "##");
+}
 std::string textoMensagem(const Mensagem* msg) {
-    return msg ? msg->codigo() + " - " + substituirTodos(msg->Descricao(), "\r\n", "##") : std::string(" - ");
+    return msg ? textoMensagem(msg->codigo(), msg->Descricao()) : std::string(" - ");
 }
 }  // namespace
 
@@ -181,7 +183,7 @@ bool S_Impressao::ImprimirPendenciaImportacao(int Registro, std::string_view Tip
 
 bool S_Impressao::ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQuebraPagina, bool forcar) {
     return protegido("S_Impressao - ImprimirPendencia - ERRO:", [&] {
-        const Ficha* ficha = objPendencia.Ficha();
+        const FichaPendencia* ficha = objPendencia.Ficha();
         // The sheet's print title stays on one line: its breaks print as " - ".
         std::string local = ficha ? ficha->Pasta() + " - " + substituirTodos(ficha->Impressora(), "##", " - ") : "";
         if (const auto& produto = objPendencia.Produto())
@@ -197,8 +199,10 @@ bool S_Impressao::ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQu
                 local += "Linha " + std::to_string(objPendencia.Linha());
             }
         }
-        return imprimirItemRelatorio(local, textoMensagem(objPendencia.Mensagem().get()), objPendencia.Tipo() + " - ",
-                                     booQuebraPagina, forcar);
+        // The message's text as the pending-item list shows it (its parameter marks as "…").
+        const auto& msg = objPendencia.Mensagem();
+        const std::string mensagem = msg ? textoMensagem(msg->codigo(), objPendencia.DescricaoMensagem()) : " - ";
+        return imprimirItemRelatorio(local, mensagem, objPendencia.Tipo() + " - ", booQuebraPagina, forcar);
     });
 }
 

@@ -32,9 +32,7 @@ bool S_Credito::mesmoPeriodo(std::string_view ano, std::string_view mes, std::st
 S_Credito::S_Credito()
     : mOrigens(std::make_shared<ColecaoOrigensCredito>()), mTipos(std::make_shared<ColecaoTiposCredito>()) {}
 
-S_Credito::~S_Credito() {
-    if (auto l = mLista.lock()) l->Limpar();
-}
+S_Credito::~S_Credito() = default;
 
 ColecaoTiposCredito& S_Credito::tipos() {
     if (mTipos->Count() == 0) {

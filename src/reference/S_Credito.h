@@ -21,7 +21,8 @@ public:
     S_Credito();
     ~S_Credito();
 
-    // Keeps a reference to the sheet's list (emptied when the service ends, if it still exists).
+    // Notes the sheet's list a form shows; the list stays the content's own and is never
+    // emptied from here (the service outlives every statement).
     void CarregaCredito(const std::shared_ptr<ColecaoCreditos>& lista) { mLista = lista; }
     // The first credit type with that code ("1", never "01"); nothing when none.
     std::shared_ptr<E_TipoCredito> obterTipoCreditoPorCodigo(std::string_view codigo);

@@ -11,9 +11,7 @@ std::optional<Decimal> valorMoeda(std::string_view texto) {
     return v->arredondado(4);
 }
 
-S_Retido::~S_Retido() {
-    if (auto l = mLista.lock()) l->Limpar();
-}
+S_Retido::~S_Retido() = default;
 
 std::shared_ptr<ColecaoRetidos> S_Retido::ObterRetidoPorFicha(IRegistrosFicha& demonstrativo, std::string_view ficha) {
     auto lista = demonstrativo.RetidosSelecionados(ficha);

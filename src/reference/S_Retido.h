@@ -17,7 +17,8 @@ class S_Retido {
 public:
     ~S_Retido();
 
-    // Keeps a reference to the sheet's list (emptied when the service ends, if it still exists).
+    // Notes the sheet's list a form shows; the list stays the content's own and is never
+    // emptied from here (the service outlives every statement).
     void carregaRetido(const std::shared_ptr<ColecaoRetidos>& lista) { mLista = lista; }
     // The first record with that code and, blanks around ignored, that paying source.
     std::shared_ptr<E_Retido> obterRetidoEspecifico(IRegistrosFicha& demonstrativo, std::string_view ficha,

@@ -9,10 +9,14 @@
 // so, and calls fechar. The controller never saves on fechar itself.
 
 #include <string>
+#include <string_view>
 
 namespace zezav {
 
 class Demonstrativo;
+
+// The message every sheet form shows when it cannot open.
+inline constexpr std::string_view cMSG_FICHA_NAO_ABERTA = "998012";
 
 class IControladorFicha {
 public:

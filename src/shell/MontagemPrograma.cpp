@@ -16,6 +16,8 @@
 #include "printing/ui/FrmDemonstrativoImprimir.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
+#include "sheets/credits/ui/FormulariosCreditoQt.h"
+#include "sheets/deferral/ui/FormulariosDiferimentoQt.h"
 #include "sheets/identification/ui/FichasIdentificacaoQt.h"
 #include "sheets/products/ui/FichasProdutosQt.h"
 #include "shell/F_Acao.h"
@@ -44,6 +46,8 @@ void registrarCamadasDoPrograma() {
     registrarImpressaoDemonstrativoDesktop();
     registrarFichasProdutos();
     registrarUtilitariosDesktop();
+    registrarControladoresCreditos();
+    registrarControladoresDiferimento();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 }

@@ -13,6 +13,7 @@
 #include "reference/Credito.h"
 #include "reference/Receita.h"
 #include "reference/S_CNPJ.h"
+#include "reference/ValoresRegistro.h"
 
 namespace zezav::interno {
 
@@ -53,23 +54,9 @@ inline bool parteDeNomeSegura(std::string_view parte) {
            parte.find("..") == std::string_view::npos && parte.find('\0') == std::string_view::npos;
 }
 
-// An amount of a list record and the field of the same name in its stored record.
-template <class Registro>
-struct ValorRegistro {
-    std::string_view campo;
-    const std::string& (Registro::*ler)() const;
-    void (Registro::*gravar)(std::string);
-};
-#define ZEZAV_VALOR_REGISTRO(Registro, nome) ValorRegistro<Registro>{#nome, &Registro::nome, &Registro::nome}
-inline constexpr ValorRegistro<E_Credito> cVALORES_CREDITO[] = {
-    ZEZAV_VALOR_REGISTRO(E_Credito, ContribuicaoAdicionada), ZEZAV_VALOR_REGISTRO(E_Credito, ContribuicaoDiferida),
-    ZEZAV_VALOR_REGISTRO(E_Credito, CreditoAdicionado),      ZEZAV_VALOR_REGISTRO(E_Credito, CreditoApuradoMes),
-    ZEZAV_VALOR_REGISTRO(E_Credito, CreditoApuradoTotal),    ZEZAV_VALOR_REGISTRO(E_Credito, CreditoDescontado),
-    ZEZAV_VALOR_REGISTRO(E_Credito, CreditoDiferidoMesesAnteriores), ZEZAV_VALOR_REGISTRO(E_Credito, CreditoDiferidoMes),
-    ZEZAV_VALOR_REGISTRO(E_Credito, SaldoDisponivel)};
-inline constexpr ValorRegistro<E_Retido> cVALORES_RETIDO[] = {ZEZAV_VALOR_REGISTRO(E_Retido, BaseCalculo),
-                                                             ZEZAV_VALOR_REGISTRO(E_Retido, PisPasepRetido),
-                                                             ZEZAV_VALOR_REGISTRO(E_Retido, CofinsRetida)};
-#undef ZEZAV_VALOR_REGISTRO
+// The amounts of the list records and the fields of the same name in their stored records.
+using zezav::cVALORES_CREDITO;
+using zezav::cVALORES_RETIDO;
+using zezav::ValorRegistro;
 
 }  // namespace zezav::interno

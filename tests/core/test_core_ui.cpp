@@ -17,6 +17,7 @@
 
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
+#include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
@@ -272,6 +273,44 @@ TEST(CampoMascaraQt, DataComAnoFixoELegenda) {
     QTest::keyClick(&data, Qt::Key_Backspace);
     QTest::keyClicks(&data, QStringLiteral("3"));
     EXPECT_EQ(data.valor(), "01022010");
+}
+
+TEST(CampoDecimalQt, ValorLimitesESemSinal) {
+    aplicacao();
+    CampoDecimal campo;
+    campo.limites(Decimal{}, *Decimal::ler("999999999999,99"));
+    QSignalSpy editados(&campo, &CampoDecimal::valorEditado);
+    QSignalSpy recusados(&campo, &CampoDecimal::valorRecusado);
+    EXPECT_EQ(campo.valor(), std::nullopt);
+    EXPECT_EQ(campo.text(), QString());
+    // The minus sign and letters are dropped; a full stop is the decimal comma.
+    QTest::keyClicks(&campo, QStringLiteral("-12a34.5"));
+    EXPECT_EQ(campo.text(), QStringLiteral("1234,5"));
+    campo.confirmar();
+    EXPECT_EQ(campo.valor(), *Decimal::ler("1234,5"));
+    EXPECT_EQ(editados.count(), 1);
+    // Left, it shows the thousands dot and two decimals.
+    campo.clearFocus();
+    EXPECT_EQ(campo.text(), QStringLiteral("1.234,50"));
+    // Confirming the same value tells nothing; emptied, it has no value.
+    campo.confirmar();
+    EXPECT_EQ(editados.count(), 1);
+    campo.setText(QString());
+    campo.confirmar();
+    EXPECT_EQ(campo.valor(), std::nullopt);
+    EXPECT_EQ(editados.count(), 2);
+    // Out of the bounds: the last value comes back.
+    campo.valor(*Decimal::ler("7"));
+    campo.limites(Decimal{}, *Decimal::ler("100"));
+    campo.setText(QStringLiteral("100,01"));
+    campo.confirmar();
+    EXPECT_EQ(campo.valor(), *Decimal::ler("7"));
+    EXPECT_EQ(recusados.count(), 1);
+    EXPECT_EQ(campo.text(), QStringLiteral("7,00"));
+    // Zero shows as "0,00"; a value set by code tells nothing.
+    campo.valor(Decimal{});
+    EXPECT_EQ(campo.text(), QStringLiteral("0,00"));
+    EXPECT_EQ(editados.count(), 2);
 }
 
 }  // namespace

@@ -114,8 +114,57 @@ TEST(E_Pendencia, FolderOfTheItemsSheet) {
     p.Ficha(&f);
     ASSERT_TRUE(p.Pasta());
     EXPECT_EQ(p.Pasta()->ID(), 3);
-    f.Pasta("OUTRA");
-    EXPECT_EQ(p.Pasta(), nullptr);
+    Ficha outra;
+    outra.Pasta("OUTRA");
+    p.Ficha(&outra);
+    EXPECT_EQ(p.Pasta(), nullptr);  // a folder name of no folder
+    p.Ficha(nullptr);
+    EXPECT_EQ(p.Ficha(), nullptr);
+}
+
+// The list outlives the statement that was verified: the item reads its sheet's number, folder
+// and titles as they were when it was made, after the sheet is gone.
+TEST(E_Pendencia, SheetReadAfterTheSheetIsGone) {
+    E_Pendencia p;
+    {
+        auto f = std::make_unique<Ficha>();
+        f->Numero("13A");
+        f->Pasta("PIS/PASEP");
+        f->Tela("Ficha 13A\r\nCréditos");
+        f->Impressora("Ficha 13A - Créditos##Não Cumulativo");
+        p.Ficha(f.get());
+        f->Numero("mudou");  // later changes of the sheet are not the item's
+    }
+    ASSERT_TRUE(p.Ficha());
+    EXPECT_EQ(p.Ficha()->Numero(), "13A");
+    EXPECT_EQ(p.Ficha()->Pasta(), "PIS/PASEP");
+    EXPECT_EQ(p.Ficha()->Tela(), "Ficha 13A\r\nCréditos");
+    EXPECT_EQ(p.Ficha()->Impressora(), "Ficha 13A - Créditos##Não Cumulativo");
+    ASSERT_TRUE(p.Pasta());
+    EXPECT_EQ(p.Pasta()->ID(), 2);
+}
+
+TEST(E_Pendencia, ParameterMarksOfTheMessageShowAsEllipsis) {
+    struct Caso {
+        const char* tabela;
+        const char* esperado;
+    } casos[] = {
+        {"Valor #1 maior que #2.", "Valor … maior que …."},
+        {"#3 e #4", "… e …"},
+        {"Sem marcas.", "Sem marcas."},
+        {"Linha##1 seguinte", "Linha##1 seguinte"},      // a line break, then text
+        {"Abaixo:###1", "Abaixo:##…"},                   // a line break, then a mark
+        {"#5, #0, # e #", "#5, #0, # e #"},              // no parameter of a pending item
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        auto p = pendencia(2);
+        auto m = std::make_shared<Mensagem>(*p->Mensagem());
+        m->Descricao(c.tabela);
+        p->Mensagem(m);
+        EXPECT_EQ(p->DescricaoMensagem(), c.esperado) << c.tabela;
+    }
+    EXPECT_EQ(E_Pendencia().DescricaoMensagem(), "");  // no message record
 }
 
 }  // namespace

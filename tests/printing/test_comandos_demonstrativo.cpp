@@ -184,6 +184,8 @@ TEST_F(ComandosDemonstrativo, ArmazenadoQueNaoCarregaEhNomeadoEOsOutrosSaem) {
         m.ok();
     };
     vuz().Menu().executa(M::cIMPRIMIR_DEMONSTRATIVO);
+    // One box, the one naming the statement: the loader's own "file not found" is not shown.
+    EXPECT_EQ(shell->caixa->exibidas.size(), 1u);
     EXPECT_EQ(exibicoes("990483"), 1);
     bool nomeado = false;
     for (const auto& e : shell->caixa->exibidas) nomeado |= e.texto.find("44.555.666/0001-81") != std::string::npos;

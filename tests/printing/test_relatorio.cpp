@@ -9,9 +9,13 @@
 
 #include "AmbienteImpressao.h"
 #include "comum/JanelaImpressaoRoteiro.h"
+#include "core/IJanelaProgresso.h"
 #include "core/Mensagem.h"
+#include "core/Texto.h"
+#include "delivery/RelacaoPendencias.h"
 #include "model/E_ListaPendencias.h"
 #include "model/Ficha.h"
+#include "model/S_Ficha.h"
 #include "printing/A_ImprimirRelacaoPendencias.h"
 #include "reference/ListasFixas.h"
 #include "reference/Produto.h"
@@ -19,6 +23,8 @@
 #include "statement/Demonstrativo.h"
 #include "statement/F_Demonstrativo.h"
 #include "statement/P_Demonstrativo.h"
+#include "statement/S_Demonstrativo.h"
+#include "verification/CamadaVerificacao.h"
 
 namespace {
 
@@ -156,6 +162,66 @@ TEST_F(RelatorioPendencias, CabecalhoEItens) {
     EXPECT_DOUBLE_EQ(texto("ERROS = 2").x, 30);
     EXPECT_DOUBLE_EQ(texto("AVISOS = 1").x, 50);
     EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+// The message of an item prints as the pending-item list shows it: its parameter marks, which
+// no item fills, as "…".
+TEST_F(RelatorioPendencias, MarcasDeParametroComoNaRelacao) {
+    auto p = pendencia(f09A.get(), "090030", 2, "Valor #1 maior que #2.##Corrija a linha #3.");
+    lista.inserir(p);
+    imprimir();
+    const auto l = linhas();
+    const auto item = std::find(l.begin(), l.end(), "ERRO - | 090030 - Valor … maior que ….");
+    ASSERT_NE(item, l.end());
+    ASSERT_NE(item + 1, l.end());
+    EXPECT_EQ(*(item + 1), "Corrija a linha ….");
+    EXPECT_EQ(RelacaoPendencias::descricaoPendencia(*p), "090030 - Valor … maior que ….##Corrija a linha ….");
+}
+
+// The write-for-delivery dialog verifies its statements in turn and releases each before the
+// next: a list kept from a released statement is still shown and printed whole, since its
+// items keep what they need of their sheets.
+TEST_F(RelatorioPendencias, ListaDeDemonstrativoJaLiberado) {
+    F_Servicos servicos;
+    ligarCamadaVerificacao(servicos);
+    auto verificado = servicos.PerDemonstrativo()->fabricaDemonstrativo().Construir(teste::chaveDemonstrativo());
+    ASSERT_TRUE(verificado);
+    // The key as the statement service writes it; the registration data stay empty, which the
+    // verification reports.
+    verificado->CNPJ("11222333000181");
+    verificado->Periodicidade("1");
+    verificado->MesAno("200906");
+    verificado->Tipo("0");
+    verificado->SituacaoEspecial("0");
+    std::shared_ptr<E_ListaPendencias> verificada;
+    JanelaProgressoNula progresso;
+    ASSERT_EQ(servicos.Demonstrativo()->verificarPendencias(*verificado, progresso, verificada),
+              ResultadoVerificacao::ComPendencias);
+    ASSERT_GT(verificada->QuantidadePendencias(), 0);
+    verificado->liberar();
+    verificado.reset();
+
+    RelacaoPendencias relacao;
+    relacao.atribuirListaPendencias(*verificada);
+    ASSERT_EQ(relacao.linhas().size(), static_cast<std::size_t>(verificada->Pendencias().Count()));
+    const LinhaRelacaoPendencias& primeira = relacao.linhas().front();
+    auto catalogo = servicos.Ficha()->ObterNovaFichaPorNumero(primeira.ficha);
+    ASSERT_TRUE(catalogo) << primeira.ficha;
+    EXPECT_EQ(primeira.local.rfind(catalogo->Pasta() + "\r\n" + substituirTodos(catalogo->Tela(), "\r\n", " - "), 0), 0u)
+        << primeira.local;
+
+    A_ImprimirRelacaoPendencias acao;
+    acao.Demonstrativo(demonstrativo.get());
+    acao.ListaPendencias(verificada.get());
+    acao.OrdenacaoListaPendencias(relacao.OrdenacaoListaPendencias());
+    acao.executaOperacao();
+    EXPECT_TRUE(caixa->exibidas.empty());
+    ASSERT_EQ(impressora->documentos().size(), 1u);
+    EXPECT_EQ(documento().estado, Estado::Encerrado);
+    const auto textos = todosOsTextos();
+    EXPECT_GE(ocorrencias(textos, catalogo->Pasta() + " - " + substituirTodos(catalogo->Impressora(), "##", " - ")), 1);
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), "ERRO -") + std::count(textos.begin(), textos.end(), "AVISO -"),
+              verificada->Pendencias().Count());
 }
 
 TEST_F(RelatorioPendencias, SituacaoEspecialComDataEDesconhecida) {

@@ -172,12 +172,18 @@ TEST(SomasDeRetidos, ExatasEBuscas) {
     EXPECT_EQ(servico.obterRetidoporOrdem(demonstrativo, "30", "2"), lista->Item(2));
     EXPECT_EQ(servico.obterRetidoporOrdem(demonstrativo, "31", "1"), nullptr);
 
-    // The list handed to carregaRetido is emptied when the service ends.
+    // A list handed to the services belongs to its sheet: their end leaves it as it was.
+    const int antes = lista->Count();
+    auto listaCreditos = std::make_shared<zezav::ColecaoCreditos>();
+    listaCreditos->Add(std::make_shared<E_Credito>());
     {
         S_Retido efemero;
         efemero.carregaRetido(lista);
+        S_Credito creditos;
+        creditos.CarregaCredito(listaCreditos);
     }
-    EXPECT_EQ(lista->Count(), 0);
+    EXPECT_EQ(listaCreditos->Count(), 1);
+    EXPECT_EQ(lista->Count(), antes);
 }
 
 }  // namespace

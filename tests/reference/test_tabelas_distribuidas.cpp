@@ -179,11 +179,10 @@ TEST_F(TabelasDistribuidas, TiposEOrigensDeCredito) {
         ASSERT_NE(tipo, nullptr) << "tipo de crédito " << c;
         std::string regimeEsperado = c == S_Credito::cCumulativo ? "Cumulativo" : "Não-Cumulativo";
         EXPECT_EQ(tipo->RegimeApuracao(), regimeEsperado) << c;
-        // The forms offer a non-cumulative type under its origin; the cumulative one is chosen by regime.
-        if (c != S_Credito::cCumulativo) {
-            EXPECT_TRUE(descricoesOrigem.count(tipo->Origem())) << "origem de " << c << ": " << tipo->Origem();
-            EXPECT_FALSE(tipo->Descricao().empty()) << c;
-        }
+        // Every type, the cumulative one included, sits under an origin of the origin table and
+        // has the caption the lists and the loaded records show.
+        EXPECT_TRUE(descricoesOrigem.count(tipo->Origem())) << "origem de " << c << ": " << tipo->Origem();
+        EXPECT_FALSE(tipo->Descricao().empty()) << c;
         EXPECT_FALSE(tipo->Selecao().empty()) << c;
         EXPECT_GT(tipo->VigenciaPis().Count() + tipo->VigenciaCofins().Count(), 0) << c;
     }

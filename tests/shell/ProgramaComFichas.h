@@ -31,6 +31,7 @@ struct ProgramaComFichas {
 
     ProgramaTemporario pasta{ProgramaTemporario::Conteudo::ProgramaConstruido};
     std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+    std::shared_ptr<VisualizadorAjudaRoteiro> ajuda = std::make_shared<VisualizadorAjudaRoteiro>();
 
     // Runs the body on the shown main window with a new statement of the key open; false when the
     // program did not get that far.
@@ -39,7 +40,7 @@ struct ProgramaComFichas {
         OpcoesInicio o;
         o.pastaPrograma = pasta.pasta();
         o.caixaMensagem = caixa;
-        o.visualizadorAjuda = std::make_shared<VisualizadorAjudaRoteiro>();
+        o.visualizadorAjuda = ajuda;
         o.ambiente = std::make_shared<AmbienteRoteiro>();
         o.criarHttp = [] { return std::unique_ptr<IHttp>(std::make_unique<HttpMudo>()); };
         o.abrirEndereco = [](const std::string&) {};

@@ -49,7 +49,8 @@ TEST_F(CriarPendencia, LinhaMesProdutoEMensagem) {
         EXPECT_EQ(p->Mes() ? p->Mes()->NumeroMes() : 0, c.mesEsperado);
         EXPECT_EQ(p->Linha(), c.linhaEsperada);
         EXPECT_EQ(p->Coluna(), 2);
-        EXPECT_EQ(p->Ficha(), &ficha);
+        ASSERT_TRUE(p->Ficha());
+        EXPECT_EQ(p->Ficha()->Numero(), "06A");
         EXPECT_EQ(p->Produto(), nullptr);
         EXPECT_EQ(p->Tipo(), "ERRO");
         EXPECT_EQ(p->Numero(), 0);  // in no list yet
@@ -201,11 +202,37 @@ TEST_F(Verificacao, SemestreNomeiaOMesDoCalendarioEAssinalaPelaPosicao) {
     std::shared_ptr<E_ListaPendencias> lista;
     EXPECT_EQ(verificar(demo, lista), ResultadoVerificacao::ComPendencias);
     EXPECT_EQ(teste::itensDa(*lista), (std::vector<ItemEsperado>{{"070040", "07A", 9, 3, 1}}));
+    // A contribution typed below its calculation is a warning: the statement can still be
+    // delivered, and the flag goes with it.
+    EXPECT_EQ(lista->QuantidadeErros(), 0);
+    EXPECT_EQ(lista->QuantidadeAvisos(), 1);
     ASSERT_EQ(lista->Parametros().Count(), 6);
     for (int p = 1; p <= 6; ++p) {
         EXPECT_EQ(lista->Parametros().Item(p)->Mes(), (p + 6 < 10 ? "0" : "") + std::to_string(p + 6));
         EXPECT_EQ(teste::parametrosDo(*lista, p), p == 3 ? std::vector<int>{7} : std::vector<int>{}) << p;
     }
+}
+
+// A flagged finding leaves the statement deliverable with its flag; a balance below zero, which
+// no one can mean, blocks it.
+TEST_F(Verificacao, AchadoComParametroEAvisoSaldoNegativoEErro) {
+    DemonstrativoPerfil demo(teste::cGERAL_SEM_OPCOES, {7});
+    receitaEmTodosOsMeses(demo, 1);
+    ASSERT_TRUE(demo.escrever("F06A/L12/C01", "1000"));
+    ASSERT_TRUE(demo.escrever("F06A/L15/C01", "16,51"));  // computed 16,50
+    std::shared_ptr<E_ListaPendencias> lista;
+    EXPECT_EQ(verificar(demo, lista), ResultadoVerificacao::ComPendencias);
+    EXPECT_EQ(teste::itensDa(*lista), (std::vector<ItemEsperado>{{"060010", "06A", 7, 1, 15}}));
+    EXPECT_EQ(lista->QuantidadeErros(), 0);
+    EXPECT_EQ(lista->QuantidadeAvisos(), 1);
+    EXPECT_EQ(teste::parametrosDo(*lista, 1), std::vector<int>{1});
+
+    ASSERT_TRUE(demo.escrever("F06A/L23/C02", "0,01"));  // line 24 of column 02 at -0,01
+    EXPECT_EQ(verificar(demo, lista), ResultadoVerificacao::ComPendencias);
+    EXPECT_EQ(teste::itensDa(*lista),
+              (std::vector<ItemEsperado>{{"060010", "06A", 7, 1, 15}, {"060020", "06A", 7, 2, 24}}));
+    EXPECT_EQ(lista->QuantidadeErros(), 1);
+    EXPECT_EQ(lista->QuantidadeAvisos(), 1);
 }
 
 TEST_F(Verificacao, FalhaNumaFichaDaOResultadoProprio) {

@@ -108,6 +108,46 @@ TEST_F(Tabelas, TodoCodigoDasRegrasEErroOuAviso) {
     }
 }
 
+// The codes of the rules that set a flag, and of every comparison with a carried value: a line
+// the user may type over, typed over on purpose. The flags travel in the delivery file, which
+// a statement with errors never reaches, so these findings must be warnings.
+std::map<std::string, std::string> codigosDeAchadosDeliberados() {
+    std::map<std::string, std::string> codigos;
+    for (const auto* familia : familiasVerificacaoLinhas())
+        for (const auto& regra : familia->regras)
+            for (const auto& [codigo, ficha] :
+                 {std::pair{regra.pis, familia->fichaPis}, std::pair{regra.cofins, familia->fichaCofins}})
+                if (!codigo.ausente() && (codigo.parametro || regra.teste == TesteLinha::Transportado))
+                    codigos[std::string(codigo.codigo)] = std::string(ficha) + ": " + std::string(regra.sentido);
+    for (const auto& f : familiasCalculoProdutos())
+        for (const auto& [c, transportado] : {std::pair{f.ambosZero, false}, {f.valorZero, false}, {f.baseZero, false},
+                                              {f.baseAcimaValor, false}, {f.valorTransportado, true},
+                                              {f.baseTransportada, true}, {f.aliquota, false}})
+            if (!c.ausente() && (c.parametro || transportado)) codigos[std::string(c.codigo)] = std::string(f.ficha);
+    return codigos;
+}
+
+TEST_F(Tabelas, AchadoComParametroOuTransporteEAviso) {
+    auto tabela = F_Mensagem::construirDeTexto(lerTextoTabela(Programa::caminhoTabela("mensagens.xml").string()));
+    ASSERT_TRUE(tabela);
+    const auto deliberados = codigosDeAchadosDeliberados();
+    EXPECT_TRUE(deliberados.count("000015"));
+    EXPECT_TRUE(deliberados.count("190050"));  // carried, without flag
+    EXPECT_EQ(deliberados.size(), 55u);
+    for (const auto& [codigo, regra] : deliberados) {
+        auto m = tabela->Item("M" + codigo);
+        ASSERT_TRUE(m) << codigo;
+        EXPECT_TRUE(m->Tipo() == 4 || m->Tipo() == 5) << codigo << " (" << regra << ") deve ser aviso";
+    }
+    // Amounts no one can mean stay errors: a negative balance, a base above its revenue or
+    // value, a base without sales, credits used beyond those available, an excluded product.
+    for (const char* codigo : {"060020", "061020", "070065", "081030", "090020", "090040", "140010", "040060"}) {
+        auto m = tabela->Item("M" + std::string(codigo));
+        ASSERT_TRUE(m) << codigo;
+        EXPECT_TRUE(m->Tipo() == 2 || m->Tipo() == 3) << codigo << " deve ser erro";
+    }
+}
+
 TEST_F(Tabelas, NenhumParametroEmDuasRegrasNemReservado) {
     const auto flags = parametrosDasRegras();
     EXPECT_FALSE(flags.empty());

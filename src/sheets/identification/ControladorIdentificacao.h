@@ -52,9 +52,6 @@ public:
     virtual void descarregar() = 0;
 };
 
-// The message every sheet form shows when it cannot open.
-inline constexpr std::string_view cMSG_FICHA_NAO_ABERTA = "998012";
-
 template <class Conteudo>
 class ControladorIdentificacao : public ControladorFichaBase {
 public:
