@@ -41,6 +41,7 @@
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/IVisualizadorAjuda.h"
+#include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "delivery/ui/FrmGravacao.h"
@@ -68,6 +69,7 @@
 #include "sheets/columns/ui/FrmGradeColunas.h"
 #include "sheets/columns/ui/ModeloTextoGrade.h"
 #include "sheets/columns/ui/VisaoGrade.h"
+#include "sheets/credits/ui/FrmListaQt.h"
 #include "sheets/identification/ui/FrmFicha02.h"
 #include "sheets/identification/ui/FrmFicha03.h"
 #include "sheets/identification/ui/frmFicha01.h"
@@ -167,16 +169,34 @@ void tecla(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     esperar();
 }
 
+// The main window active again, as a click on it makes it (the offscreen platform activates no
+// window when a modal dialog closes).
+void ativar(mdiVUZ& j) {
+    if (QApplication::activeWindow() == &j) return;
+    j.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+}
+
 // A menu shortcut, pressed on the main window as the user does.
 void atalho(mdiVUZ& j, Qt::Key k) {
-    j.activateWindow();
+    ativar(j);
     QTest::keyClick(&j, k, Qt::ControlModifier);
     esperar();
 }
 
+// Typed key by key; letters outside ASCII (the accents of Portuguese) go as the text of a key.
+void digitar(QWidget* w, const QString& texto) {
+    for (QChar c : texto) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void digitarCampo(QWidget* campo, const QString& texto) {
     campo->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(campo, texto);
+    digitar(campo, texto);
 }
 
 // Picks the entry of a list with the keyboard.
@@ -217,6 +237,7 @@ QTreeWidgetItem* noDaFicha(mdiVUZ& j, const std::string& numero) {
 
 // The sheet opened as the user does: its folder's button, then its node in the tree.
 bool abrirFicha(mdiVUZ& j, const std::string& numero) {
+    ativar(j);
     for (int posicao = 1; posicao <= j.quantidadeNos(); ++posicao)
         if (j.tagNo(posicao) == numero) {
             QTreeWidgetItem* item = nullptr;
@@ -308,6 +329,38 @@ QString exibido(FrmGenericoCalculoProduto& f, int linha, int coluna) {
     return f.visao()->modelo().data(f.visao()->modelo().indiceArray(linha, coluna)).toString();
 }
 
+// ==================================================================== list sheets
+
+void clicarBotao(FrmLista& f, std::string_view nome) {
+    QPushButton* b = f.botao(nome);
+    ASSERT_NE(b, nullptr) << nome;
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nome;
+    clicar(b);
+}
+void escolherItem(FrmLista& f, std::string_view nome, const std::function<bool(const QString&)>& procurado) {
+    auto* lista = qobject_cast<QComboBox*>(f.controle(nome));
+    ASSERT_NE(lista, nullptr) << nome;
+    ASSERT_TRUE(lista->isEnabled() && f.recipiente(nome)->isEnabled()) << nome;
+    ASSERT_TRUE(escolher(lista, procurado)) << nome;
+    esperar();
+}
+void digitarValor(FrmLista& f, std::string_view nome, const QString& texto) {
+    auto* campo = qobject_cast<CampoDecimal*>(f.controle(nome));
+    ASSERT_NE(campo, nullptr) << nome;
+    ASSERT_TRUE(f.recipiente(nome)->isEnabled()) << nome;
+    campo->setFocus();
+    campo->selectAll();
+    digitar(campo, texto);
+    tecla(campo, Qt::Key_Return);
+}
+void digitarMascara(FrmLista& f, std::string_view nome, const QString& digitos) {
+    auto* campo = qobject_cast<CampoMascara*>(f.controle(nome));
+    ASSERT_NE(campo, nullptr) << nome;
+    campo->setFocus();
+    digitar(campo, digitos);
+    tecla(campo, Qt::Key_Tab);
+}
+
 // ==================================================================== the statement's contents
 
 Demonstrativo& aberto() {
@@ -344,7 +397,7 @@ struct Passeio {
         o.aoPrepararJanela = [this](QMainWindow& janela, VUZ& vuz) { prepararJanelaDoPrograma(janela, vuz, impressora); };
         executarProgramaDeTeste(o, [&](QMainWindow& janela) {
             auto& mdi = static_cast<mdiVUZ&>(janela);
-            vigiar(&mdi, 120000);
+            vigiar(&mdi, 30000);
             mdi.showNormal();
             mdi.resize(1280, 880);
             mdi.activateWindow();
@@ -529,7 +582,7 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
             novo = true;
             auto* cnpj = static_cast<CampoMascara*>(f->controle(C::tdbmNumeroCNPJ));
             cnpj->setFocus();
-            QTest::keyClicks(cnpj, QString::fromLatin1(cCNPJ));
+            digitar(cnpj, QString::fromLatin1(cCNPJ));
             QTest::keyClick(cnpj, Qt::Key_Tab);
             auto* mes = static_cast<QComboBox*>(f->controle(C::cboMes));
             EXPECT_TRUE(escolher(mes, [](const QString& t) { return t == QStringLiteral("Junho"); }));
@@ -597,7 +650,7 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         auto& f03 = abrir<FrmFicha03>(j, "03");
         digitarCampo(f03.campo("txtNomePJ"), QStringLiteral("Conceição Araújo"));
         tecla(f03.campo("txtNomePJ"), Qt::Key_Return);
-        QTest::keyClicks(f03.tdbmCPF[0], QStringLiteral("11144477735"));
+        digitar(f03.tdbmCPF[0], QStringLiteral("11144477735"));
         tecla(f03.tdbmCPF[0], Qt::Key_Tab);
         digitarCampo(f03.campo("txtNomeResp"), QStringLiteral("José da Silva"));
         tecla(f03.campo("txtNomeResp"), Qt::Key_Tab);
@@ -658,50 +711,28 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
         // ------------------------------------------------------------ 4. a credit and a retained amount
-        // Through the contents (the list forms are not in the program yet), as their OK does.
-        {
-            auto* lista = dynamic_cast<E_FichaCredito*>(aberto().ConteudoFicha("13A"));
-            ASSERT_NE(lista, nullptr);
-            auto c = std::make_shared<E_Credito>();
-            c->Ficha("13A");
-            c->CodTipoCredito("1");
-            auto tipo = F_Servicos().Credito()->obterTipoCreditoPorCodigo("1");
-            ASSERT_TRUE(tipo);
-            c->TipoCredito(tipo->Descricao());
-            c->OrigemCredito(tipo->Origem());
-            c->RegimeApuracao(tipo->RegimeApuracao());
-            c->Ano("2009");
-            c->Mes("06");
-            for (auto campo : {&E_Credito::ContribuicaoAdicionada, &E_Credito::ContribuicaoDiferida, &E_Credito::CreditoAdicionado,
-                               &E_Credito::CreditoDiferidoMesesAnteriores, &E_Credito::CreditoDiferidoMes})
-                ((*c).*campo)("0,00");
-            c->CreditoApuradoMes("1650,00");
-            c->CreditoApuradoTotal("1650,00");
-            c->CreditoDescontado("1000,00");
-            c->SaldoDisponivel("650,00");
-            int posicao = 0;
-            lista->InserirCredito(c, posicao);
-            ASSERT_EQ(posicao, 1);
-            S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
-        }
-        {
-            auto* lista = dynamic_cast<E_FichaRetido*>(aberto().ConteudoFicha("30"));
-            ASSERT_NE(lista, nullptr);
-            auto r = std::make_shared<E_Retido>();
-            r->Ficha("30");
-            r->CNPJPagadora("11444777000161");
-            r->CodReceita("5952");
-            auto receita = F_Servicos().Receita()->obterReceitaPorCodigo("5952");
-            ASSERT_TRUE(receita);
-            r->TipoReceita(receita->codigo() + " - " + receita->Descricao());
-            r->BaseCalculo("10000,00");
-            r->PisPasepRetido("65,00");
-            r->CofinsRetida("300,00");
-            int posicao = 0;
-            ASSERT_TRUE(lista->InserirRetido(r, posicao));
-            S_Retido::AtribuiOrdemRetidos(*lista->RetidosSelecionados());
-        }
-        ASSERT_TRUE(aberto().salvar());
+        auto& f13 = abrir<FrmLista>(j, "13A");
+        clicarBotao(f13, "Incluir");
+        escolherItem(f13, "Origem", [](const QString& t) { return t == QStringLiteral("Aquisição no Mercado Interno"); });
+        escolherItem(f13, "Tipo",
+                     [](const QString& t) { return t == QStringLiteral("Vinculado à Receita Tributada no Mercado Interno"); });
+        escolherItem(f13, "Ano", [](const QString& t) { return t == QStringLiteral("2009"); });
+        escolherItem(f13, "Mes", [](const QString& t) { return t == QStringLiteral("Junho"); });
+        digitarValor(f13, "CreditoDescontado", QStringLiteral("1000"));
+        capturarJanela(j, "09_credito_13A");
+        clicarBotao(f13, "OK");
+        EXPECT_EQ(f13.grade()->model()->rowCount(), 1);
+
+        auto& f30 = abrir<FrmLista>(j, "30");
+        clicarBotao(f30, "Incluir");
+        digitarMascara(f30, "CNPJ", QStringLiteral("11444777000161"));
+        escolherItem(f30, "Receita", [](const QString& t) { return t.startsWith(QStringLiteral("5952")); });
+        digitarValor(f30, "BaseCalculo", QStringLiteral("10000"));
+        digitarValor(f30, "PisPasepRetido", QStringLiteral("65"));
+        digitarValor(f30, "CofinsRetida", QStringLiteral("300"));
+        clicarBotao(f30, "OK");
+        EXPECT_EQ(f30.grade()->model()->rowCount(), 1);
+        capturarJanela(j, "09_retido_30");
         auto& f14 = abrir<FrmGradeColunas>(j, "14");
         capturarJanela(j, "09_controle_14");
         (void)f14;
@@ -732,6 +763,7 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
         {
             auto& r02 = abrir<FrmFicha02>(j, "02");
+            QObject::disconnect(dbgc);
             EXPECT_EQ(r02.campo("txtNome")->text(), cNOME);
             EXPECT_EQ(r02.tdbmNaturezaJuridica->valor(), "2062");
             auto& r03 = abrir<FrmFicha03>(j, "03");
