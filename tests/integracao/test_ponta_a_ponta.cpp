@@ -164,6 +164,14 @@ void clicar(QWidget* w) {
     esperar();
 }
 
+// A radio button or check box clicked on its mark (a wide button takes clicks on its mark and
+// caption only).
+void marcar(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    esperar();
+}
+
 void tecla(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(w, k, m);
     esperar();
@@ -192,6 +200,15 @@ void digitar(QWidget* w, const QString& texto) {
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// A menu item chosen by its name.
+void acionarMenu(mdiVUZ& j, const char* nome) {
+    ativar(j);
+    auto* a = j.findChild<QAction*>(QString::fromLatin1(nome));
+    ASSERT_NE(a, nullptr) << nome;
+    ASSERT_TRUE(a->isEnabled()) << nome;
+    a->trigger();
 }
 
 void digitarCampo(QWidget* campo, const QString& texto) {
@@ -507,7 +524,7 @@ void copiarSeguranca(Passeio& p, mdiVUZ& j, const fs::path& destino) {
         clicar(d->cmdOk);
         tecla(d, Qt::Key_Escape);
     });
-    j.getMenu(M::cGRAVAR_COPIA_SEGURANCA)->trigger();
+    acionarMenu(j, "mnuUtilGravarCopiaSeguranca");
     esperar();
     EXPECT_TRUE(dialogo);
     (void)p;
@@ -519,10 +536,16 @@ void excluir(Passeio& p, mdiVUZ& j) {
         dialogo = true;
         quandoAbrir<FrmDemonstrativoConfirmaExclusao>([](FrmDemonstrativoConfirmaExclusao* c) {
             capturar(*c, "e2e_17_confirma_exclusao");
-            clicar(c->cmdTodas);
+            ASSERT_TRUE(c->cmdSim[0]->isVisible());
+            clicar(c->cmdSim[0]);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->isVisible(), 5000);
         });
+        EXPECT_EQ(f->grdLista->matriz().linhas(), 1);
         clicarLinha(f->grdLista, 1);
         clicar(f->cmdOk);
+        // The list read again has nothing left.
+        EXPECT_EQ(f->grdLista->matriz().linhas(), 0);
+        if (f->isVisible()) tecla(f, Qt::Key_Escape);
     });
     atalho(j, Qt::Key_E);
     EXPECT_TRUE(dialogo);
@@ -540,7 +563,7 @@ void restaurar(Passeio& p, mdiVUZ& j, const fs::path& origem) {
         clicar(d->cmdOk);
         if (d->isVisible()) clicar(d->cmdCancelar);
     });
-    j.getMenu(M::cRESTAURAR_COPIA_SEGURANCA)->trigger();
+    acionarMenu(j, "mnuUtilRestaurarCopiaSeguranca");
     esperar();
     EXPECT_TRUE(dialogo);
     (void)p;
@@ -558,7 +581,7 @@ void importar(Passeio& p, mdiVUZ& j, const fs::path& origem) {
         clicar(d->cmdOk);
         if (d->isVisible()) clicar(d->cmdCancelar);
     });
-    j.findChild<QAction*>(QStringLiteral("mnuUtilImportarDemonstrativo"))->trigger();
+    acionarMenu(j, "mnuUtilImportarDemonstrativo");
     esperar();
     p.caixa->responder = nullptr;
     EXPECT_TRUE(dialogo);
@@ -566,6 +589,7 @@ void importar(Passeio& p, mdiVUZ& j, const fs::path& origem) {
 
 TEST(PontaAPonta, UmMesDoComecoAoFim) {
     registrarCamadasDoPrograma();
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
     ConfiguracaoZivuda zivuda;
     zivuda.ini("[Zivuda]\r\nPath=" + std::string(ZEZAV_PASTA_SUBSTITUTO) + "\r\nVersao=200901\r\n");
     Passeio p;
@@ -588,23 +612,18 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
             EXPECT_TRUE(escolher(mes, [](const QString& t) { return t == QStringLiteral("Junho"); }));
             auto* ano = static_cast<QComboBox*>(f->controle(C::cboAnoApuracao));
             EXPECT_TRUE(escolher(ano, [](const QString& t) { return t == QStringLiteral("2009"); }));
-            clicar(f->controle(C::optMensal));
+            marcar(f->controle(C::optMensal));
             auto* qualificacao = static_cast<QComboBox*>(f->controle(C::cboQualificacaoPJ));
             qualificacao->setFocus();
             QTest::keyClick(qualificacao, Qt::Key_PageUp);
-            std::fprintf(stderr, "[novo] qualificação: %s\n", ss(qualificacao->currentText()).c_str());
-            clicar(f->controle(C::optNaoCumulativoCumulativo));
-            for (C opcao : {C::chkRegimeApuracaoCreditosImportacao, C::chkAliquotasDiferenciadasContribuinte,
-                            C::chkAliquotasDiferenciadasSubstituto, C::chkAliquotasUnidadeProdutoContribuinte,
-                            C::chkAliquotasUnidadeProdutoSubstituto, C::chkAdicaoContribuicaoDiferida,
-                            C::chkDiferimentoContribuicao, C::chkCreditosTransferidosSucedidas,
-                            C::chkContribuicoesCreditosDifSucedidas, C::chkDescontoCreditosSucedidas}) {
-                auto* c = qobject_cast<QCheckBox*>(f->controle(opcao));
-                ASSERT_NE(c, nullptr);
-                EXPECT_TRUE(c->isEnabled()) << static_cast<int>(opcao);
-                if (!c->isChecked()) clicar(c);
-                EXPECT_TRUE(c->isChecked()) << static_cast<int>(opcao);
-            }
+            EXPECT_EQ(qualificacao->currentText(), QStringLiteral("Pessoa Jurídica em Geral"));
+            marcar(f->controle(C::optNaoCumulativoCumulativo));
+            // The company sells products at differentiated rates; nothing else applies to it.
+            auto* diferenciadas = qobject_cast<QCheckBox*>(f->controle(C::chkAliquotasDiferenciadasContribuinte));
+            ASSERT_NE(diferenciadas, nullptr);
+            ASSERT_TRUE(diferenciadas->isEnabled());
+            marcar(diferenciadas);
+            EXPECT_TRUE(diferenciadas->isChecked());
             capturar(*f, "e2e_01_novo_dialogo");
             EXPECT_TRUE(f->controle(C::cmdOK)->isEnabled());
             clicar(f->controle(C::cmdOK));
@@ -622,6 +641,10 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         // ------------------------------------------------------------ 2. identification
         EXPECT_FALSE(f01->chkIn_Retificador->isChecked());
         EXPECT_EQ(aberto().Tipo(), "0");
+        ASSERT_TRUE(f01->optMetodDetCred[1]->isVisible());
+        ativar(j);
+        marcar(f01->optMetodDetCred[1]);
+        EXPECT_EQ(dynamic_cast<E_FichaDadosIniciais&>(*aberto().ConteudoFicha("01")).MetodoDeterminacaoCreditos(), "2");
 
         auto& f02 = abrir<FrmFicha02>(j, "02");
         digitarCampo(f02.campo("txtNome"), cNOME);
@@ -653,12 +676,19 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         digitar(f03.tdbmCPF[0], QStringLiteral("11144477735"));
         tecla(f03.tdbmCPF[0], Qt::Key_Tab);
         digitarCampo(f03.campo("txtNomeResp"), QStringLiteral("José da Silva"));
-        tecla(f03.campo("txtNomeResp"), Qt::Key_Tab);
+        tecla(f03.campo("txtNomeResp"), Qt::Key_Return);
+        digitar(f03.tdbmCPF[1], QStringLiteral("52998224725"));
+        tecla(f03.tdbmCPF[1], Qt::Key_Tab);
         capturarJanela(j, "03_representante");
         {
-            const auto msgs = p.caixa->desde(marca);
             // Changing the representative's CPF is announced, nothing else.
-            for (const auto& m : msgs) EXPECT_NE(m.find("CPF do representante"), std::string::npos) << m;
+            const auto msgs = p.caixa->desde(marca);
+            ASSERT_EQ(msgs.size(), 1u) << juntar(msgs);
+            EXPECT_NE(msgs[0].find("CPF do representante"), std::string::npos) << msgs[0];
+            const auto& c = dynamic_cast<E_FichaDadosRepresResp&>(*aberto().ConteudoFicha("03"));
+            EXPECT_EQ(c.CPFRepresentante(), "11144477735");
+            EXPECT_EQ(c.CPFResponsavel(), "52998224725");
+            EXPECT_EQ(c.NomeRepresentante(), "Conceição Araújo");
         }
 
         // ------------------------------------------------------------ 3. products, amounts, summaries
@@ -681,8 +711,9 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         lancar(f09, 1, 3, QStringLiteral("10000"));
         lancar(f09, 2, 2, QStringLiteral("5000"));
         lancar(f09, 2, 3, QStringLiteral("5000"));
-        std::fprintf(stderr, "[09A] %s | %s | %s | %s\n", ss(exibido(f09, 1, 5)).c_str(), ss(exibido(f09, 2, 5)).c_str(),
-                     valor("15B", 2).c_str(), valor("25B", 2).c_str());
+        // Rates of the table: 5,08% and 2,10% of the bases.
+        EXPECT_EQ(exibido(f09, 1, 5), QStringLiteral("508,00"));
+        EXPECT_EQ(exibido(f09, 2, 5), QStringLiteral("105,00"));
         capturarJanela(j, "05_calculo_09A");
 
         auto& f06 = abrir<FrmGradeColunas>(j, "06A");
@@ -697,17 +728,11 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
 
         auto& f07 = abrir<FrmGradeColunas>(j, "07B");
         lancar(f07, 1, 1, QStringLiteral("500000"));
-        std::fprintf(stderr, "[07B] l1: %s %s %s | 15B l1 %s %s | 25B l1 %s\n", ss(exibido(f07, 1, 1)).c_str(),
-                     ss(exibido(f07, 1, 2)).c_str(), ss(exibido(f07, 1, 3)).c_str(), valor("15B", 1).c_str(),
-                     valor("15B", 1, 2).c_str(), valor("25B", 1).c_str());
+        lancar(f07, 1, 2, QStringLiteral("500000"));
+        lancar(f07, 12, 1, QStringLiteral("25000"));
+        EXPECT_EQ(exibido(f07, 1, 3), QStringLiteral("8.250,00"));
+        EXPECT_EQ(exibido(f07, 3, 3), QStringLiteral("8.250,00"));
         capturarJanela(j, "07_receitas_07B");
-        auto& f15 = abrir<FrmGradeColunas>(j, "15B");
-        capturarJanela(j, "08_resumo_15B");
-        (void)f15;
-        std::fprintf(stderr, "[15B] l1 %s l2 %s l8 %s l17 %s l29 %s\n", valor("15B", 1).c_str(), valor("15B", 2).c_str(),
-                     valor("15B", 8).c_str(), valor("15B", 17).c_str(), valor("15B", 29).c_str());
-        std::fprintf(stderr, "[25B] l1 %s l2 %s l8 %s l17 %s l29 %s\n", valor("25B", 1).c_str(), valor("25B", 2).c_str(),
-                     valor("25B", 8).c_str(), valor("25B", 17).c_str(), valor("25B", 29).c_str());
         EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
         // ------------------------------------------------------------ 4. a credit and a retained amount
@@ -718,6 +743,8 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
                      [](const QString& t) { return t == QStringLiteral("Vinculado à Receita Tributada no Mercado Interno"); });
         escolherItem(f13, "Ano", [](const QString& t) { return t == QStringLiteral("2009"); });
         escolherItem(f13, "Mes", [](const QString& t) { return t == QStringLiteral("Junho"); });
+        // The month's credit comes from sheet 06A.
+        EXPECT_EQ(qobject_cast<CampoDecimal*>(f13.controle("CreditoApuradoMes"))->text(), QStringLiteral("1.650,00"));
         digitarValor(f13, "CreditoDescontado", QStringLiteral("1000"));
         capturarJanela(j, "09_credito_13A");
         clicarBotao(f13, "OK");
@@ -733,15 +760,34 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         clicarBotao(f30, "OK");
         EXPECT_EQ(f30.grade()->model()->rowCount(), 1);
         capturarJanela(j, "09_retido_30");
+
         auto& f14 = abrir<FrmGradeColunas>(j, "14");
+        EXPECT_EQ(exibido(f14, 106, 1), QStringLiteral("1.650,00"));
+        EXPECT_EQ(exibido(f14, 111, 1), QStringLiteral("1.650,00"));
+        EXPECT_EQ(exibido(f14, 112, 1), QStringLiteral("1.000,00"));
+        EXPECT_EQ(exibido(f14, 114, 1), QStringLiteral("650,00"));
         capturarJanela(j, "09_controle_14");
-        (void)f14;
-        std::fprintf(stderr, "[14] l106 %s l111 %s l112 %s l114 %s\n", valor("14", 6).c_str(), valor("14", 11).c_str(),
-                     valor("14", 12).c_str(), valor("14", 14).c_str());
-        std::fprintf(stderr, "[15B] l9 %s l17 %s l20 %s l29 %s\n", valor("15B", 9).c_str(), valor("15B", 17).c_str(),
-                     valor("15B", 20).c_str(), valor("15B", 29).c_str());
-        std::fprintf(stderr, "[25B] l9 %s l17 %s l20 %s l29 %s\n", valor("25B", 9).c_str(), valor("25B", 17).c_str(),
-                     valor("25B", 20).c_str(), valor("25B", 29).c_str());
+
+        // The summaries: the month's contribution, the products', the credit discounted, and the
+        // retained amounts typed on their line.
+        auto& f15 = abrir<FrmGradeColunas>(j, "15B");
+        lancar(f15, 20, 1, QStringLiteral("65"));
+        EXPECT_EQ(exibido(f15, 1, 1), QStringLiteral("8.250,00"));
+        EXPECT_EQ(exibido(f15, 2, 1), QStringLiteral("613,00"));
+        EXPECT_EQ(exibido(f15, 8, 1), QStringLiteral("8.863,00"));
+        EXPECT_EQ(exibido(f15, 9, 1), QStringLiteral("1.000,00"));
+        EXPECT_EQ(exibido(f15, 17, 1), QStringLiteral("7.863,00"));
+        EXPECT_EQ(exibido(f15, 20, 1), QStringLiteral("65,00"));
+        EXPECT_EQ(exibido(f15, 29, 1), QStringLiteral("7.798,00"));
+        capturarJanela(j, "08_resumo_15B");
+        auto& f25 = abrir<FrmGradeColunas>(j, "25B");
+        lancar(f25, 20, 1, QStringLiteral("300"));
+        EXPECT_EQ(exibido(f25, 1, 1), QStringLiteral("38.000,00"));
+        EXPECT_EQ(exibido(f25, 2, 1), QStringLiteral("2.839,00"));
+        EXPECT_EQ(exibido(f25, 8, 1), QStringLiteral("40.839,00"));
+        EXPECT_EQ(exibido(f25, 9, 1), QStringLiteral("0,00"));
+        EXPECT_EQ(exibido(f25, 29, 1), QStringLiteral("40.539,00"));
+        capturarJanela(j, "08_resumo_25B");
         EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
         // ------------------------------------------------------------ 5. closed and opened again
@@ -763,7 +809,6 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
         {
             auto& r02 = abrir<FrmFicha02>(j, "02");
-            QObject::disconnect(dbgc);
             EXPECT_EQ(r02.campo("txtNome")->text(), cNOME);
             EXPECT_EQ(r02.tdbmNaturezaJuridica->valor(), "2062");
             auto& r03 = abrir<FrmFicha03>(j, "03");
