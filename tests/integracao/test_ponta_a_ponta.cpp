@@ -40,6 +40,8 @@
 #include "comum/ProgramaQt.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
+#include "core/S_Zivuda.h"
+#include "core/Texto.h"
 #include "core/IVisualizadorAjuda.h"
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
@@ -115,7 +117,6 @@ public:
 
     int exibir(const std::string& texto, int estilo, const std::string& titulo) override {
         exibidas.push_back({texto, estilo});
-        std::fprintf(stderr, "[caixa] %s | %s\n", titulo.c_str(), texto.c_str());
         if (responder)
             if (int r = responder(texto, estilo)) return r;
         return CaixaMensagemRoteiro::respostaPadrao(estilo);
@@ -395,6 +396,22 @@ std::string valor(const std::string& ficha, int linha, int coluna = 1) {
 constexpr const char* cCNPJ = "11222333000181";
 const QString cNOME = QStringLiteral("Comércio de Alimentos São João Ltda");
 
+// Whether some text of a printed document holds t.
+bool impresso(const ImpressoraRegistro::Documento& doc, const std::string& t) {
+    for (const auto& x : ImpressoraRegistro::textosDoDocumento(doc))
+        if (x.find(t) != std::string::npos) return true;
+    return false;
+}
+
+std::vector<std::string> linhasDoArquivo(const std::string& bytes) {
+    std::vector<std::string> r;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = bytes.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
+        r.push_back(bytes.substr(inicio, fim - inicio));
+    if (inicio < bytes.size()) r.push_back(bytes.substr(inicio));
+    return r;
+}
+
 struct Passeio {
     ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
     std::shared_ptr<CaixaDoUsuario> caixa = std::make_shared<CaixaDoUsuario>();
@@ -434,7 +451,8 @@ void entregar(Passeio& p, mdiVUZ& j) {
             confirmou = true;
             QTRY_VERIFY_WITH_TIMEOUT(c->panBotoes->isVisible(), 20000);
             capturar(*c, "e2e_14_confirma_gravar");
-            std::fprintf(stderr, "[gravar] %s | %s\n", ss(c->lblmensagem->text()).c_str(), ss(c->Label1->text()).c_str());
+            EXPECT_EQ(ss(c->lblmensagem->text()),
+                      "O demonstrativo examinado apresenta pendências que não impedem sua entrega à ZIZ.");
             c->cboUnidade->setCurrentIndex(0);
             clicar(c->cmdGravar);
         });
@@ -460,16 +478,16 @@ void naUnidadeDoPrograma() {
 }
 
 // Ctrl+T: the delivery file sent through the transmission program's library.
-void transmitir(Passeio& p, mdiVUZ& j) {
+void transmitir(Passeio& p, mdiVUZ& j, std::string& resultado) {
     bool lista = false;
     naUnidadeDoPrograma();
     quandoAbrir<FrmDemonstrativoSelecionarGravadosHD>([&](FrmDemonstrativoSelecionarGravadosHD* f) {
         lista = true;
         ASSERT_EQ(f->grdLista->matriz().linhas(), 1);
         clicarLinha(f->grdLista, 1);
-        quandoAbrir<FrmMsgErroZivuda>([](FrmMsgErroZivuda* z) {
+        quandoAbrir<FrmMsgErroZivuda>([&](FrmMsgErroZivuda* z) {
             capturar(*z, "e2e_15_resultado_transmissao");
-            std::fprintf(stderr, "[transmissao] %s\n", ss(z->lblMensagem->text()).c_str());
+            resultado = ss(z->lblMensagem->text());
             clicar(z->cmdOk->isVisible() ? z->cmdOk : z->cmdNao);
         });
         clicar(f->cmdOk);
@@ -594,6 +612,9 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
     zivuda.ini("[Zivuda]\r\nPath=" + std::string(ZEZAV_PASTA_SUBSTITUTO) + "\r\nVersao=200901\r\n");
     Passeio p;
     std::size_t marca = 0;
+    // The stored statement at the end of the month, and its place under the program's folder.
+    std::string gravadoFinal;
+    fs::path relativo;
 
     p.executar([&](mdiVUZ& j, VUZ& vuz) {
         capturarJanela(j, "00_inicio");
@@ -854,67 +875,103 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
                 for (int c = 0; c < m->columnCount(); ++c) linha += ss(m->index(i, c).data().toString()) + " | ";
                 pendencias.push_back(linha);
             }
-            std::fprintf(stderr, "[pendencias] %s %s%s\n", ss(r->txtErros->text()).c_str(), ss(r->txtAvisos->text()).c_str(),
-                         juntar(pendencias).c_str());
+            EXPECT_EQ(ss(r->txtErros->text()), "Erros - 0");
+            EXPECT_EQ(ss(r->txtAvisos->text()), "Avisos - 2");
             clicar(r->CmdFechar);
         });
         atalho(j, Qt::Key_P);
-        std::fprintf(stderr, "[verificar] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+        ASSERT_TRUE(relacao);
+        // Only the two notices of a company without cumulative-regime revenue remain.
+        ASSERT_EQ(pendencias.size(), 2u) << juntar(pendencias);
+        EXPECT_NE(pendencias[0].find("071120"), std::string::npos) << pendencias[0];
+        EXPECT_NE(pendencias[1].find("171120"), std::string::npos) << pendencias[1];
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
         capturarJanela(j, "13_verificado");
 
         // ------------------------------------------------------------ 7. delivery, transmission, receipt
         entregar(p, j);
         ASSERT_FALSE(p.entrega.empty());
+        const std::string nomeEntrega = "11222333000181-VERIRUZ-1-062009-ORIGI.DEC";
+        EXPECT_EQ(fs::path(p.entrega).filename().string(), nomeEntrega);
+        {
+            const auto msgs = p.caixa->desde(marca);
+            ASSERT_EQ(msgs.size(), 2u) << juntar(msgs);
+            EXPECT_EQ(msgs[0], "O demonstrativo foi gravado com sucesso e está pronto para ser transmitido à ZIZ.");
+            EXPECT_NE(msgs[1].find(nomeEntrega), std::string::npos) << msgs[1];
+        }
         capturarJanela(j, "14_gravado");
-        transmitir(p, j);
+        std::string transmissao;
+        transmitir(p, j, transmissao);
+        EXPECT_EQ(transmissao.rfind("Declaração recebida.", 0), 0u) << transmissao;
         EXPECT_TRUE(fs::exists(fs::path(p.entrega).replace_extension(".REC"))) << p.entrega;
         const auto documentosAntes = p.impressora->documentos().size();
         imprimirRecibo(p, j);
         ASSERT_EQ(p.impressora->documentos().size(), documentosAntes + 1);
+        {
+            const auto& recibo = p.impressora->documentos().back();
+            // The receipt read back: the company and the amounts to pay of the summaries.
+            EXPECT_TRUE(impresso(recibo, "CNPJ: 11.222.333/0001-81"));
+            EXPECT_TRUE(impresso(recibo, "Nome Empresarial: COMERCIO DE ALIMENTOS SAO JOAO LTDA"));
+            EXPECT_TRUE(impresso(recibo, "7.798,00"));
+            EXPECT_TRUE(impresso(recibo, "40.539,00"));
+            EXPECT_TRUE(impresso(recibo, "CPF: 529.982.247-25"));
+        }
         capturarJanela(j, "15_transmitido");
-        std::fprintf(stderr, "[entrega] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
         // ------------------------------------------------------------ 8. the statement printed
         imprimirDemonstrativo(p, j);
         ASSERT_EQ(p.impressora->documentos().size(), documentosAntes + 2);
         {
+            // What the user reads on paper: the name, the typed amounts and the summaries' results.
             const auto& doc = p.impressora->documentos().back();
-            std::fprintf(stderr, "[impressao] %zu páginas\n", doc.paginas.size());
-            const auto textos = ImpressoraRegistro::textosDoDocumento(doc);
-            auto tem = [&](const std::string& t) {
-                for (const auto& x : textos)
-                    if (x.find(t) != std::string::npos) return true;
-                return false;
-            };
-            EXPECT_TRUE(tem("100.000,00"));
-            EXPECT_TRUE(tem("1.650,00"));
-            EXPECT_TRUE(tem(ss(cNOME)) || tem(ss(cNOME.toUpper())));
+            EXPECT_GT(doc.paginas.size(), 10u);
+            EXPECT_TRUE(impresso(doc, ss(cNOME)) || impresso(doc, ss(cNOME.toUpper())));
+            for (const char* v : {"100.000,00", "1.650,00", "8.250,00", "8.863,00", "7.798,00", "40.539,00", "650,00"})
+                EXPECT_TRUE(impresso(doc, v)) << v;
         }
         capturarJanela(j, "16_impresso");
-        std::fprintf(stderr, "[impressao] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
         // ------------------------------------------------------------ 9. backup, deletion, restore
         const fs::path copias = p.programa.pasta() / "copias";
         fs::create_directories(copias);
+        const std::string antesDaCopia = lerBytes(arquivo);
         copiarSeguranca(p, j, copias);
         excluir(p, j);
         EXPECT_FALSE(fs::exists(arquivo));
         EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
         capturarJanela(j, "17_excluido");
         restaurar(p, j, copias);
-        EXPECT_TRUE(fs::exists(arquivo));
-        std::fprintf(stderr, "[copias] mensagens:%s\n", juntar(p.caixa->desde(marca)).c_str());
+        ASSERT_TRUE(fs::exists(arquivo));
+        EXPECT_EQ(lerBytes(arquivo), antesDaCopia) << "o demonstrativo restaurado difere do copiado";
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), juntar({"A cópia de segurança do demonstrativo foi gravada com sucesso.",
+                                                         "A cópia de segurança foi restaurada com sucesso."}));
+        gravadoFinal = antesDaCopia;
+        relativo = fs::relative(arquivo, p.programa.pasta());
         capturarJanela(j, "18_restaurado");
     });
 
     // ---------------------------------------------------------------- 9. import into another program folder
+    ASSERT_FALSE(gravadoFinal.empty());
     const std::string entrega = p.entrega;
     Passeio outro;
     std::size_t marcaOutro = 0;
     outro.executar([&](mdiVUZ& j, VUZ& vuz) {
         importar(outro, j, fs::path(entrega).parent_path());
-        std::fprintf(stderr, "[importacao] mensagens:%s\n", juntar(outro.caixa->desde(marcaOutro)).c_str());
+        EXPECT_EQ(juntar(outro.caixa->desde(marcaOutro)),
+                  juntar({"O demonstrativo foi importado com sucesso.\r\nDeseja importar outro arquivo?"}));
         capturarJanela(j, "19_importado");
+        // The imported statement is the one delivered, record by record: the delivery file holds
+        // its texts in upper case without accents.
+        const fs::path importado = outro.programa.pasta() / relativo;
+        ASSERT_TRUE(fs::exists(importado)) << importado;
+        const auto registros = linhasDoArquivo(lerBytes(importado.string()));
+        const auto originais = linhasDoArquivo(gravadoFinal);
+        ASSERT_EQ(registros.size(), originais.size());
+        // The header and the closing check value are the file's own.
+        for (std::size_t i = 1; i + 1 < registros.size(); ++i)
+            EXPECT_EQ(registros[i], paraWindows1252(S_Zivuda::TiraAcentos(deWindows1252(originais[i])))) << i;
         (void)vuz;
     });
 }
