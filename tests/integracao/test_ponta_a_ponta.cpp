@@ -1,14 +1,11 @@
 // An accountant's month, walked end to end through the program the user gets (the executable's
 // composition, offscreen): a new statement through its dialog, the identification sheets typed
 // field by field, two products and their sales, amounts on the line sheets and the summaries
-// following them, a credit and a retained amount, the statement closed and opened again, the
-// verification and its pending items mended, the delivery file written, transmitted through the
-// stand-in library and its receipt printed, the statement printed, a backup taken, the statement
-// deleted and restored, and the delivery file imported into an empty program folder. One image of
-// the main window per step in capturas/e2e_*.png.
-//
-// The credit (13A) and retained (30) records go in through the statement's contents: their forms
-// are not part of the program yet.
+// following them, a credit and a retained amount through their list forms, the statement closed
+// and opened again, the verification and its pending list, the delivery file written, transmitted
+// through the stand-in library and its receipt printed, the statement printed, a backup taken,
+// the statement deleted and restored, and the delivery file imported into an empty program
+// folder. One image of the main window per step in capturas/e2e_*.png.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +14,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,18 +48,11 @@
 #include "import/ui/FrmRelacaoPendenciasImportacao.h"
 #include "import/ui/FrmUtilitarios.h"
 #include "model/E_FichaCredito.h"
-#include "model/E_FichaGenColsProduto.h"
-#include "model/E_FichaGenericoColunas.h"
 #include "model/E_FichaIdentificacao.h"
 #include "model/E_FichaRetido.h"
 #include "printing/ImpressoraRegistro.h"
 #include "printing/ui/FrmDemonstrativoImprimir.h"
-#include "reference/Credito.h"
-#include "reference/Receita.h"
-#include "reference/S_Credito.h"
 #include "reference/S_Produto.h"
-#include "reference/S_Receita.h"
-#include "reference/S_Retido.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/GradeColunas.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
@@ -99,7 +88,6 @@ using M = MenuOpcoes;
 
 namespace {
 
-QString qs(const std::string& t) { return QString::fromStdString(t); }
 std::string ss(const QString& t) { return t.toStdString(); }
 
 // ==================================================================== the user's surroundings
@@ -244,15 +232,6 @@ F* ativo(mdiVUZ& j) {
     return s ? qobject_cast<F*>(s->widget()) : nullptr;
 }
 
-QTreeWidgetItem* noDaFicha(mdiVUZ& j, const std::string& numero) {
-    QTreeWidget* t = j.arvore();
-    for (QTreeWidgetItemIterator it(t); *it; ++it)
-        if (ss((*it)->data(0, Qt::UserRole).toString()) == numero || ss((*it)->text(0)).rfind("Ficha " + numero + " ", 0) == 0 ||
-            ss((*it)->text(0)).rfind(numero + " ", 0) == 0)
-            return *it;
-    return nullptr;
-}
-
 // The sheet opened as the user does: its folder's button, then its node in the tree.
 bool abrirFicha(mdiVUZ& j, const std::string& numero) {
     ativar(j);
@@ -385,10 +364,6 @@ Demonstrativo& aberto() {
     Demonstrativo* d = VUZ::Atual()->DemonstrativoAberto();
     if (!d) throw std::logic_error("nenhum demonstrativo aberto");
     return *d;
-}
-std::string valor(const std::string& ficha, int linha, int coluna = 1) {
-    auto* c = dynamic_cast<E_FichaGenericoColunas*>(aberto().ConteudoFicha(ficha));
-    return c ? c->Valores(1, coluna, linha) : "(sem ficha " + ficha + ")";
 }
 
 // ==================================================================== the walk
@@ -842,10 +817,16 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
             EXPECT_EQ(exibido(r06, 24, 1), QStringLiteral("1.650,00"));
             auto* lista = dynamic_cast<E_FichaCredito*>(aberto().ConteudoFicha("13A"));
             ASSERT_NE(lista, nullptr);
-            EXPECT_EQ(lista->CreditosSelecionados()->Count(), 1);
+            ASSERT_EQ(lista->CreditosSelecionados()->Count(), 1);
+            EXPECT_EQ(lista->CreditosSelecionados()->Item(1)->CreditoDescontado(), "1000,00");
             auto* retidos = dynamic_cast<E_FichaRetido*>(aberto().ConteudoFicha("30"));
             ASSERT_NE(retidos, nullptr);
-            EXPECT_EQ(retidos->RetidosSelecionados()->Count(), 1);
+            ASSERT_EQ(retidos->RetidosSelecionados()->Count(), 1);
+            EXPECT_EQ(retidos->RetidosSelecionados()->Item(1)->CofinsRetida(), "300,00");
+            auto& r15 = abrir<FrmGradeColunas>(j, "15B");
+            EXPECT_EQ(exibido(r15, 29, 1), QStringLiteral("7.798,00"));
+            auto& r25 = abrir<FrmGradeColunas>(j, "25B");
+            EXPECT_EQ(exibido(r25, 29, 1), QStringLiteral("40.539,00"));
             capturarJanela(j, "11_reaberto");
         }
         atalho(j, Qt::Key_F);
