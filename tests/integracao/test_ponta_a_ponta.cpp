@@ -205,18 +205,6 @@ void digitarCampo(QWidget* campo, const QString& texto) {
     digitar(campo, texto);
 }
 
-// Picks the entry of a list with the keyboard.
-bool escolher(QComboBox* lista, const std::function<bool(const QString&)>& procurado) {
-    lista->setFocus();
-    QTest::keyClick(lista, Qt::Key_Home);
-    for (int i = 0; i <= lista->count(); ++i) {
-        if (lista->currentIndex() >= 0 && procurado(lista->currentText())) return true;
-        QTest::keyClick(lista, Qt::Key_Down);
-        QApplication::processEvents();
-    }
-    return false;
-}
-
 void clicarLinha(GradeLista* g, int linha, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, m, g->visualRect(g->model()->index(linha - 1, 0)).center());
     esperar();
@@ -338,7 +326,7 @@ void escolherItem(FrmLista& f, std::string_view nome, const std::function<bool(c
     auto* lista = qobject_cast<QComboBox*>(f.controle(nome));
     ASSERT_NE(lista, nullptr) << nome;
     ASSERT_TRUE(lista->isEnabled() && f.recipiente(nome)->isEnabled()) << nome;
-    ASSERT_TRUE(escolher(lista, procurado)) << nome;
+    ASSERT_TRUE(escolherNaLista(lista, procurado)) << nome;
     esperar();
 }
 void digitarValor(FrmLista& f, std::string_view nome, const QString& texto) {
@@ -605,9 +593,9 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
             digitar(cnpj, QString::fromLatin1(cCNPJ));
             QTest::keyClick(cnpj, Qt::Key_Tab);
             auto* mes = static_cast<QComboBox*>(f->controle(C::cboMes));
-            EXPECT_TRUE(escolher(mes, [](const QString& t) { return t == QStringLiteral("Junho"); }));
+            EXPECT_TRUE(escolherNaLista(mes, [](const QString& t) { return t == QStringLiteral("Junho"); }));
             auto* ano = static_cast<QComboBox*>(f->controle(C::cboAnoApuracao));
-            EXPECT_TRUE(escolher(ano, [](const QString& t) { return t == QStringLiteral("2009"); }));
+            EXPECT_TRUE(escolherNaLista(ano, [](const QString& t) { return t == QStringLiteral("2009"); }));
             marcar(f->controle(C::optMensal));
             auto* qualificacao = static_cast<QComboBox*>(f->controle(C::cboQualificacaoPJ));
             qualificacao->setFocus();
@@ -693,9 +681,9 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
             clicar(f04.cmdIncluir);
             auto produto = F_Servicos().Produto()->obterProdutoPorCodigo(TabelaProduto::ADContribuinte, codigo);
             ASSERT_TRUE(produto);
-            ASSERT_TRUE(escolher(f04.cboGrupo, [&](const QString& t) { return ss(t) == produto->Grupo(); }));
+            ASSERT_TRUE(escolherNaLista(f04.cboGrupo, [&](const QString& t) { return ss(t) == produto->Grupo(); }));
             const std::string inicio = S_Produto::formataCodigoProduto(codigo);
-            ASSERT_TRUE(escolher(f04.cboProduto, [&](const QString& t) { return ss(t).rfind(inicio, 0) == 0; }));
+            ASSERT_TRUE(escolherNaLista(f04.cboProduto, [&](const QString& t) { return ss(t).rfind(inicio, 0) == 0; }));
             ASSERT_TRUE(f04.cmdOk->isEnabled());
             clicar(f04.cmdOk);
         }
