@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comum/ConfiguracaoZivuda.h"
@@ -300,6 +301,10 @@ QString exibido(FrmGradeColunas& f, int numeroLinha, int coluna) {
     const QModelIndex i = f.visao().modelo().indiceArray(f.grade().linhaDoNumero(numeroLinha), coluna + 1);
     return f.visao().modelo().data(i).toString();
 }
+// The amounts a sheet shows in its first column, line by line.
+void conferir(FrmGradeColunas& f, std::initializer_list<std::pair<int, const char*>> linhas) {
+    for (const auto& [linha, texto] : linhas) EXPECT_EQ(ss(exibido(f, linha, 1)), texto) << "linha " << linha;
+}
 
 // A typed amount on a product calculation grid (row of the product, column of the grid).
 void lancar(FrmGenericoCalculoProduto& f, int linha, int coluna, const QString& valor) {
@@ -441,7 +446,7 @@ void naUnidadeDoPrograma() {
 }
 
 // Ctrl+T: the delivery file sent through the transmission program's library.
-void transmitir(Passeio& p, mdiVUZ& j, std::string& resultado) {
+void transmitir(mdiVUZ& j, std::string& resultado) {
     bool lista = false;
     naUnidadeDoPrograma();
     quandoAbrir<FrmDemonstrativoSelecionarGravadosHD>([&](FrmDemonstrativoSelecionarGravadosHD* f) {
@@ -459,11 +464,10 @@ void transmitir(Passeio& p, mdiVUZ& j, std::string& resultado) {
     });
     atalho(j, Qt::Key_T);
     EXPECT_TRUE(lista);
-    (void)p;
 }
 
 // Ctrl+B: the receipt of the delivery file printed.
-void imprimirRecibo(Passeio& p, mdiVUZ& j) {
+void imprimirRecibo(mdiVUZ& j) {
     bool lista = false;
     naUnidadeDoPrograma();
     quandoAbrir<FrmDemonstrativoSelecionarGravadosHD>([&](FrmDemonstrativoSelecionarGravadosHD* f) {
@@ -475,11 +479,10 @@ void imprimirRecibo(Passeio& p, mdiVUZ& j) {
     });
     atalho(j, Qt::Key_B);
     EXPECT_TRUE(lista);
-    (void)p;
 }
 
 // Ctrl+M: the whole statement printed.
-void imprimirDemonstrativo(Passeio& p, mdiVUZ& j) {
+void imprimirDemonstrativo(mdiVUZ& j) {
     bool dialogo = false;
     quandoAbrir<FrmDemonstrativoImprimir>([&](FrmDemonstrativoImprimir* f) {
         dialogo = true;
@@ -491,10 +494,9 @@ void imprimirDemonstrativo(Passeio& p, mdiVUZ& j) {
     });
     atalho(j, Qt::Key_M);
     EXPECT_TRUE(dialogo);
-    (void)p;
 }
 
-void copiarSeguranca(Passeio& p, mdiVUZ& j, const fs::path& destino) {
+void copiarSeguranca(mdiVUZ& j, const fs::path& destino) {
     bool dialogo = false;
     quandoAbrir<FrmDemonstrativoGravarCopiaSeguranca>([&](FrmDemonstrativoGravarCopiaSeguranca* d) {
         dialogo = true;
@@ -508,10 +510,9 @@ void copiarSeguranca(Passeio& p, mdiVUZ& j, const fs::path& destino) {
     acionarMenu(j, "mnuUtilGravarCopiaSeguranca");
     esperar();
     EXPECT_TRUE(dialogo);
-    (void)p;
 }
 
-void excluir(Passeio& p, mdiVUZ& j) {
+void excluir(mdiVUZ& j) {
     bool dialogo = false;
     quandoAbrir<FrmDemonstrativoExcluir>([&](FrmDemonstrativoExcluir* f) {
         dialogo = true;
@@ -530,41 +531,24 @@ void excluir(Passeio& p, mdiVUZ& j) {
     });
     atalho(j, Qt::Key_E);
     EXPECT_TRUE(dialogo);
-    (void)p;
 }
 
-void restaurar(Passeio& p, mdiVUZ& j, const fs::path& origem) {
+// A list dialog over a folder (restore, import), from its menu item: the folder given, its one
+// file chosen, OK.
+template <class D>
+void escolherNaPasta(mdiVUZ& j, const char* menu, const fs::path& pasta, const std::string& imagem) {
     bool dialogo = false;
-    quandoAbrir<FrmDemonstrativoRestaurarCopiaSeguranca>([&](FrmDemonstrativoRestaurarCopiaSeguranca* d) {
+    quandoAbrir<D>([&](D* d) {
         dialogo = true;
-        d->pasta(origem.string());
+        d->pasta(pasta.string());
         ASSERT_EQ(d->grdLista->matriz().linhas(), 1);
         clicarLinha(d->grdLista, 1);
-        capturar(*d, "e2e_18_restaurar");
+        capturar(*d, imagem);
         clicar(d->cmdOk);
         if (d->isVisible()) clicar(d->cmdCancelar);
     });
-    acionarMenu(j, "mnuUtilRestaurarCopiaSeguranca");
+    acionarMenu(j, menu);
     esperar();
-    EXPECT_TRUE(dialogo);
-    (void)p;
-}
-
-void importar(Passeio& p, mdiVUZ& j, const fs::path& origem) {
-    bool dialogo = false;
-    p.caixa->responder = [](const std::string&, int) { return Botao::cNAO; };
-    quandoAbrir<FrmAtualizarOrigem>([&](FrmAtualizarOrigem* d) {
-        dialogo = true;
-        d->pasta(origem.string());
-        ASSERT_GE(d->grdLista->matriz().linhas(), 1);
-        clicarLinha(d->grdLista, 1);
-        capturar(*d, "e2e_19_importar");
-        clicar(d->cmdOk);
-        if (d->isVisible()) clicar(d->cmdCancelar);
-    });
-    acionarMenu(j, "mnuUtilImportarDemonstrativo");
-    esperar();
-    p.caixa->responder = nullptr;
     EXPECT_TRUE(dialogo);
 }
 
@@ -702,13 +686,10 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
 
         auto& f06 = abrir<FrmGradeColunas>(j, "06A");
         lancar(f06, 1, 1, QStringLiteral("100000"));
-        EXPECT_EQ(exibido(f06, 14, 1), QStringLiteral("100.000,00"));
-        EXPECT_EQ(exibido(f06, 15, 1), QStringLiteral("1.650,00"));
-        EXPECT_EQ(exibido(f06, 24, 1), QStringLiteral("1.650,00"));
+        conferir(f06, {{14, "100.000,00"}, {15, "1.650,00"}, {24, "1.650,00"}});
         capturarJanela(j, "06_creditos_06A");
         auto& f16 = abrir<FrmGradeColunas>(j, "16A");
-        EXPECT_EQ(exibido(f16, 1, 1), QStringLiteral("100.000,00"));
-        EXPECT_EQ(exibido(f16, 15, 1), QStringLiteral("7.600,00"));
+        conferir(f16, {{1, "100.000,00"}, {15, "7.600,00"}});
 
         auto& f07 = abrir<FrmGradeColunas>(j, "07B");
         lancar(f07, 1, 1, QStringLiteral("500000"));
@@ -746,31 +727,19 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         capturarJanela(j, "09_retido_30");
 
         auto& f14 = abrir<FrmGradeColunas>(j, "14");
-        EXPECT_EQ(exibido(f14, 106, 1), QStringLiteral("1.650,00"));
-        EXPECT_EQ(exibido(f14, 111, 1), QStringLiteral("1.650,00"));
-        EXPECT_EQ(exibido(f14, 112, 1), QStringLiteral("1.000,00"));
-        EXPECT_EQ(exibido(f14, 114, 1), QStringLiteral("650,00"));
+        conferir(f14, {{106, "1.650,00"}, {111, "1.650,00"}, {112, "1.000,00"}, {114, "650,00"}});
         capturarJanela(j, "09_controle_14");
 
         // The summaries: the month's contribution, the products', the credit discounted, and the
         // retained amounts typed on their line.
         auto& f15 = abrir<FrmGradeColunas>(j, "15B");
         lancar(f15, 20, 1, QStringLiteral("65"));
-        EXPECT_EQ(exibido(f15, 1, 1), QStringLiteral("8.250,00"));
-        EXPECT_EQ(exibido(f15, 2, 1), QStringLiteral("613,00"));
-        EXPECT_EQ(exibido(f15, 8, 1), QStringLiteral("8.863,00"));
-        EXPECT_EQ(exibido(f15, 9, 1), QStringLiteral("1.000,00"));
-        EXPECT_EQ(exibido(f15, 17, 1), QStringLiteral("7.863,00"));
-        EXPECT_EQ(exibido(f15, 20, 1), QStringLiteral("65,00"));
-        EXPECT_EQ(exibido(f15, 29, 1), QStringLiteral("7.798,00"));
+        conferir(f15, {{1, "8.250,00"}, {2, "613,00"}, {8, "8.863,00"}, {9, "1.000,00"}, {17, "7.863,00"},
+                       {20, "65,00"}, {29, "7.798,00"}});
         capturarJanela(j, "08_resumo_15B");
         auto& f25 = abrir<FrmGradeColunas>(j, "25B");
         lancar(f25, 20, 1, QStringLiteral("300"));
-        EXPECT_EQ(exibido(f25, 1, 1), QStringLiteral("38.000,00"));
-        EXPECT_EQ(exibido(f25, 2, 1), QStringLiteral("2.839,00"));
-        EXPECT_EQ(exibido(f25, 8, 1), QStringLiteral("40.839,00"));
-        EXPECT_EQ(exibido(f25, 9, 1), QStringLiteral("0,00"));
-        EXPECT_EQ(exibido(f25, 29, 1), QStringLiteral("40.539,00"));
+        conferir(f25, {{1, "38.000,00"}, {2, "2.839,00"}, {8, "40.839,00"}, {9, "0,00"}, {20, "300,00"}, {29, "40.539,00"}});
         capturarJanela(j, "08_resumo_25B");
         EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
@@ -870,11 +839,11 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         }
         capturarJanela(j, "14_gravado");
         std::string transmissao;
-        transmitir(p, j, transmissao);
+        transmitir(j, transmissao);
         EXPECT_EQ(transmissao.rfind("Declaração recebida.", 0), 0u) << transmissao;
         EXPECT_TRUE(fs::exists(fs::path(p.entrega).replace_extension(".REC"))) << p.entrega;
         const auto documentosAntes = p.impressora->documentos().size();
-        imprimirRecibo(p, j);
+        imprimirRecibo(j);
         ASSERT_EQ(p.impressora->documentos().size(), documentosAntes + 1);
         {
             const auto& recibo = p.impressora->documentos().back();
@@ -889,7 +858,7 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
         // ------------------------------------------------------------ 8. the statement printed
-        imprimirDemonstrativo(p, j);
+        imprimirDemonstrativo(j);
         ASSERT_EQ(p.impressora->documentos().size(), documentosAntes + 2);
         {
             // What the user reads on paper: the name, the typed amounts and the summaries' results.
@@ -906,12 +875,13 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         const fs::path copias = p.programa.pasta() / "copias";
         fs::create_directories(copias);
         const std::string antesDaCopia = lerBytes(arquivo);
-        copiarSeguranca(p, j, copias);
-        excluir(p, j);
+        copiarSeguranca(j, copias);
+        excluir(j);
         EXPECT_FALSE(fs::exists(arquivo));
         EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
         capturarJanela(j, "17_excluido");
-        restaurar(p, j, copias);
+        escolherNaPasta<FrmDemonstrativoRestaurarCopiaSeguranca>(j, "mnuUtilRestaurarCopiaSeguranca", copias,
+                                                                 "e2e_18_restaurar");
         ASSERT_TRUE(fs::exists(arquivo));
         EXPECT_EQ(lerBytes(arquivo), antesDaCopia) << "o demonstrativo restaurado difere do copiado";
         EXPECT_EQ(juntar(p.caixa->desde(marca)), juntar({"A cópia de segurança do demonstrativo foi gravada com sucesso.",
@@ -926,8 +896,11 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
     const std::string entrega = p.entrega;
     Passeio outro;
     std::size_t marcaOutro = 0;
-    outro.executar([&](mdiVUZ& j, VUZ& vuz) {
-        importar(outro, j, fs::path(entrega).parent_path());
+    outro.executar([&](mdiVUZ& j, VUZ&) {
+        // The question after the import ("import another file?") is answered No.
+        outro.caixa->responder = [](const std::string&, int) { return Botao::cNAO; };
+        escolherNaPasta<FrmAtualizarOrigem>(j, "mnuUtilImportarDemonstrativo", fs::path(entrega).parent_path(),
+                                            "e2e_19_importar");
         EXPECT_EQ(juntar(outro.caixa->desde(marcaOutro)),
                   juntar({"O demonstrativo foi importado com sucesso.\r\nDeseja importar outro arquivo?"}));
         capturarJanela(j, "19_importado");
@@ -941,7 +914,6 @@ TEST(PontaAPonta, UmMesDoComecoAoFim) {
         // The header and the closing check value are the file's own.
         for (std::size_t i = 1; i + 1 < registros.size(); ++i)
             EXPECT_EQ(registros[i], paraWindows1252(S_Zivuda::TiraAcentos(deWindows1252(originais[i])))) << i;
-        (void)vuz;
     });
 }
 
