@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
