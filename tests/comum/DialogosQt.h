@@ -1,8 +1,11 @@
 #pragma once
-// What the desktop tests share: an image of a window into capturas/ under the build folder, and
-// a step that runs on a modal dialog once it shows (the dialog's own event loop is running).
+// What the desktop tests share: an image of a window into capturas/ under the build folder, a
+// step that runs on a modal dialog once it shows (the dialog's own event loop is running), and
+// an entry of a drop-down list picked with the keyboard.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +38,19 @@ void quandoModal(std::function<void(T*)> f) {
         f(w);
     });
     t->start(20);
+}
+
+// Picks the first entry of a list that procurado accepts with the keyboard (Home, then Down), as
+// the user does; False when none is.
+inline bool escolherNaLista(QComboBox* lista, const std::function<bool(const QString&)>& procurado) {
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Home);
+    for (int i = 0; i <= lista->count(); ++i) {
+        if (lista->currentIndex() >= 0 && procurado(lista->currentText())) return true;
+        QTest::keyClick(lista, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    return false;
 }
 
 }  // namespace zezav::teste

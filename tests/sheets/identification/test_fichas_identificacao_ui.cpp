@@ -257,6 +257,38 @@ TEST(FichasIdentificacaoUi, Ficha02NomeNaturezaArvoreERecuperacao) {
     });
 }
 
+// Showing a sheet window may move the focus through its fields before the form holds the stored
+// values (the window's activation gives the first field the focus, then the form takes it):
+// leaving an empty field then must not write it over the stored value.
+TEST(FichasIdentificacaoUi, FocoAntesDaCargaNaoApagaValores) {
+    executar([](mdiVUZ& j, CaixaMensagemRoteiro& caixa) {
+        VUZ& vuz = *VUZ::Atual();
+        conteudo<E_FichaDadosCadastrais>("02").NomeEmpresarial("Comercio Exemplo Ltda");
+        conteudo<E_FichaDadosRepresResp>("03").NomeRepresentante("Fulano de Tal");
+        bool movido = false;
+        auto ligacao = QObject::connect(j.areaFichas(), &QMdiArea::subWindowActivated, [&](QMdiSubWindow* s) {
+            auto* f = s ? qobject_cast<FormularioFichaQt*>(s->widget()) : nullptr;
+            if (!f) return;
+            auto* primeiro = f->findChild<QLineEdit*>(QStringLiteral("txtNome"));
+            if (!primeiro) primeiro = f->findChild<QLineEdit*>(QStringLiteral("txtNomePJ"));
+            ASSERT_NE(primeiro, nullptr);
+            primeiro->setFocus(Qt::ActiveWindowFocusReason);
+            f->setFocus(Qt::OtherFocusReason);
+            movido = true;
+        });
+        vuz.abrirFicha("02");
+        vuz.abrirFicha("03");
+        QObject::disconnect(ligacao);
+        EXPECT_TRUE(movido);
+        EXPECT_EQ(conteudo<E_FichaDadosCadastrais>("02").NomeEmpresarial(), "Comercio Exemplo Ltda");
+        EXPECT_EQ(conteudo<E_FichaDadosRepresResp>("03").NomeRepresentante(), "Fulano de Tal");
+        auto* f = formulario<FrmFicha03>(j);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->campo("txtNomePJ")->text(), QStringLiteral("Fulano de Tal"));
+        EXPECT_TRUE(caixa.exibidas.empty());
+    });
+}
+
 TEST(FichasIdentificacaoUi, Ficha03CPFsECommitAoFechar) {
     executar([](mdiVUZ& j, CaixaMensagemRoteiro& caixa) {
         VUZ& vuz = *VUZ::Atual();

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "comum/ChavesDemonstrativo.h"
+#include "comum/DialogosQt.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/IVisualizadorAjuda.h"
@@ -90,18 +91,6 @@ void clicar(QWidget* w) {
     QApplication::processEvents();
 }
 
-// Picks an entry of a list with the keyboard, as the user would.
-bool escolher(QComboBox* lista, const std::function<bool(const QString&)>& procurado) {
-    lista->setFocus();
-    QTest::keyClick(lista, Qt::Key_Home);
-    for (int i = 0; i <= lista->count(); ++i) {
-        if (lista->currentIndex() >= 0 && procurado(lista->currentText())) return true;
-        QTest::keyClick(lista, Qt::Key_Down);
-        QApplication::processEvents();
-    }
-    return false;
-}
-
 // Incluir, the product's category and itself chosen with the keyboard, OK.
 void registrar(FrmGenericoSelecaoProdutos& f, const std::string& codigo) {
     clicar(f.cmdIncluir);
@@ -112,9 +101,9 @@ void registrar(FrmGenericoSelecaoProdutos& f, const std::string& codigo) {
                                           : TabelaProduto::AUSubstituto,
         codigo);
     ASSERT_TRUE(produto);
-    ASSERT_TRUE(escolher(f.cboGrupo, [&](const QString& t) { return t.toStdString() == produto->Grupo(); }));
+    ASSERT_TRUE(teste::escolherNaLista(f.cboGrupo, [&](const QString& t) { return t.toStdString() == produto->Grupo(); }));
     const std::string inicio = S_Produto::formataCodigoProduto(codigo);
-    ASSERT_TRUE(escolher(f.cboProduto, [&](const QString& t) { return t.toStdString().rfind(inicio, 0) == 0; }));
+    ASSERT_TRUE(teste::escolherNaLista(f.cboProduto, [&](const QString& t) { return t.toStdString().rfind(inicio, 0) == 0; }));
     ASSERT_TRUE(f.cmdOk->isEnabled());
     clicar(f.cmdOk);
 }
@@ -421,8 +410,8 @@ TEST(FichasProdutos, CadaFormularioEOAvisoGuardamSuaImagem) {
         capturar(au, "produtos_cadastro_05B");
         // Entry mode, a category and a product chosen.
         clicar(au.cmdIncluir);
-        escolher(au.cboGrupo, [](const QString&) { return true; });
-        escolher(au.cboProduto, [](const QString&) { return true; });
+        teste::escolherNaLista(au.cboGrupo, [](const QString&) { return true; });
+        teste::escolherNaLista(au.cboProduto, [](const QString&) { return true; });
         capturar(au, "produtos_cadastro_05B_inclusao");
         clicar(au.cmdCancelar);
 

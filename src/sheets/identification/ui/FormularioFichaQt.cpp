@@ -213,8 +213,13 @@ bool FormularioFichaQt::sair(QWidget* campo, QWidget* novo) {
     return true;
 }
 
+void FormularioFichaQt::carregarConteudo() {
+    CarregaConteudo();
+    mCarregado = true;
+}
+
 void FormularioFichaQt::focoAlterado(QWidget* antigo, QWidget* novo) {
-    if (mValidando || mDescarregando) return;
+    if (mValidando || mDescarregando || !mCarregado) return;
     QWidget* saindo = mPendente ? mPendente.data() : registrado(antigo);
     if (!novo || !isAncestorOf(novo)) {
         // Out of the form: the field is left when the focus comes back, or committed by the shell.
@@ -246,7 +251,7 @@ bool FormularioFichaQt::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool FormularioFichaQt::confirmarEdicao() {
-    if (mDescarregando) return true;
+    if (mDescarregando || !mCarregado) return true;
     QWidget* campo = campoPendente();
     if (!campo) return true;
     mPendente = nullptr;
@@ -278,7 +283,7 @@ void FormularioIdentificacaoQt::exibir() {
     if (mFormulario) mFormulario->exibir();
 }
 void FormularioIdentificacaoQt::CarregaConteudo() {
-    if (mFormulario) mFormulario->CarregaConteudo();
+    if (mFormulario) mFormulario->carregarConteudo();
 }
 bool FormularioIdentificacaoQt::confirmarEdicao() { return !mFormulario || mFormulario->confirmarEdicao(); }
 void FormularioIdentificacaoQt::descarregar() {

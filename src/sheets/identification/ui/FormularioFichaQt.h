@@ -11,7 +11,9 @@
 // silently, and the commit runs. When the focus goes out of the form (another window, the sheet
 // tree, a message box) nothing runs: the field stays pending, and is left when the focus comes
 // back to another control of the form, or committed by the shell (confirmarEdicao) before a
-// command runs or the sheet closes — whatever its value, an empty one or "0" included.
+// command runs or the sheet closes — whatever its value, an empty one or "0" included. Before
+// the form first holds the content (carregarConteudo), no field is left or committed: the focus
+// the window's showing moves through its still empty fields writes nothing.
 
 #include <QPointer>
 #include <QString>
@@ -45,6 +47,8 @@ public:
     virtual void AtribuirAnoMesApuracao(const std::string& anoMes) {}
     virtual void atribuirTitulo(const std::string& titulo) = 0;
     virtual void CarregaConteudo() = 0;
+    // Loads the content (CarregaConteudo); from then on the fields are left and committed.
+    void carregarConteudo();
     void AtribuirHelpContext(int contexto) { mContexto = contexto; }
     int HelpContext() const { return mContexto; }
     // Shows the form as a maximised sheet window of the main window (a window of its own when
@@ -111,6 +115,7 @@ private:
     int mContexto = 0;
     bool mValidando = false;
     bool mDescarregando = false;
+    bool mCarregado = false;
     bool mComerClique = false;
     bool mComerSoltura = false;
 };
