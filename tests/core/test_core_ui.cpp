@@ -17,6 +17,7 @@
 
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
+#include "core/ui/BotoesMarcacao.h"
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
@@ -36,6 +37,27 @@ QApplication& aplicacao() {
     // Never destroyed: the application must outlive every static of the test program.
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// A form gives its options fixed widths wider than their captions: a click on the blank end of
+// that width chooses the option, as on the control the user sees.
+TEST(BotoesMarcacaoQt, CliqueNaParteEmBrancoMarca) {
+    aplicacao();
+    QWidget janela;
+    BotaoOpcao opcao(QStringLiteral("Sim"), &janela);
+    CaixaMarcacao caixa(QStringLiteral("Sim"), &janela);
+    QRadioButton comum(QStringLiteral("Sim"), &janela);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&opcao, &caixa, &comum}) b->setFixedWidth(400);
+    janela.show();
+    const QPoint fim(390, opcao.height() / 2);
+    QTest::mouseClick(&comum, Qt::LeftButton, {}, fim);
+    ASSERT_FALSE(comum.isChecked());  // the plain control ignores it: the case this guards
+    QTest::mouseClick(&opcao, Qt::LeftButton, {}, fim);
+    EXPECT_TRUE(opcao.isChecked());
+    QTest::mouseClick(&caixa, Qt::LeftButton, {}, fim);
+    EXPECT_TRUE(caixa.isChecked());
+    QTest::mouseClick(&caixa, Qt::LeftButton, {}, fim);
+    EXPECT_FALSE(caixa.isChecked());
 }
 
 TEST(EditorValorQt, DigitacaoRespeitaOsLimites) {

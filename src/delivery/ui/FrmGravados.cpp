@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "delivery/AcoesEntrega.h"
@@ -28,7 +29,7 @@ FrmDemonstrativoSelecionarGravadosHD::FrmDemonstrativoSelecionarGravadosHD(S_Aju
     colunas << QStringLiteral("Transmitido");
     grdLista = new GradeLista(formatadorListaDemonstrativos(mServicoLista, true), true, this, colunas);
     grdLista->setObjectName(QStringLiteral("grdLista"));
-    chkCertificado = new QCheckBox(QStringLiteral("Certificação Digital"), this);
+    chkCertificado = new CaixaMarcacao(QStringLiteral("Certificação Digital"), this);
     chkCertificado->setObjectName(QStringLiteral("chkCertificado"));
     chkCertificado->setFont(arial(9, true));
     chkCertificado->installEventFilter(this);

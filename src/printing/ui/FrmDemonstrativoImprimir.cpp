@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
@@ -70,7 +71,7 @@ FrmDemonstrativoImprimir::FrmDemonstrativoImprimir(S_Ajuda* ajuda, QWidget* pai)
     lblDemonstrativoSelecionado->setWordWrap(true);
     lblDemonstrativoSelecionado->setFixedWidth(250);
 
-    chkDemonstrativoCompleto = new QCheckBox(QStringLiteral("Demonstrativo completo"), this);
+    chkDemonstrativoCompleto = new CaixaMarcacao(QStringLiteral("Demonstrativo completo"), this);
     chkDemonstrativoCompleto->setObjectName(QStringLiteral("chkDemonstrativoCompleto"));
     QFont negrito = chkDemonstrativoCompleto->font();
     negrito.setBold(true);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/VisualizadorAjudaQt.h"
@@ -117,13 +118,13 @@ void FrmDemonstrativoNovo::montar() {
         return f;
     };
     auto caixa = [&](QWidget* pai, C c, const char* nome, const QString& texto) {
-        auto* b = new QCheckBox(texto, pai);
+        auto* b = new CaixaMarcacao(texto, pai);
         b->setFont(negrito);
         registrar(c, b, nome);
         return b;
     };
     auto opcao = [&](QWidget* pai, C c, const char* nome, const QString& texto) {
-        auto* b = new QRadioButton(texto, pai);
+        auto* b = new BotaoOpcao(texto, pai);
         b->setFont(negrito);
         // The model keeps the options exclusive and may leave a group with none chosen.
         b->setAutoExclusive(false);

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/ui/BotoesMarcacao.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Form.h"
 #include "core/S_Mensagem.h"
@@ -107,7 +108,7 @@ frmFicha01::frmFicha01(I_FichaDadosIniciais& controlador, QWidget* pai)
     auto* tipoLayout = new QVBoxLayout(tipo);
     tipoLayout->setContentsMargins(0, 0, 0, 0);
     tipoLayout->setSpacing(2);
-    chkIn_Retificador = new QCheckBox(QStringLiteral("Demonstrativo Retificador"), tipo);
+    chkIn_Retificador = new CaixaMarcacao(QStringLiteral("Demonstrativo Retificador"), tipo);
     chkIn_Retificador->setObjectName(QStringLiteral("chkIn_Retificador"));
     chkIn_Retificador->setFont(fonte(8.25, true));
     pintarTexto(chkIn_Retificador);
@@ -142,7 +143,7 @@ frmFicha01::frmFicha01(I_FichaDadosIniciais& controlador, QWidget* pai)
     auto* metodo = new QGridLayout(FraMetodoDeterminacaoCreditos);
     mGrupoMetodo = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(cOPCOES[i]), FraMetodoDeterminacaoCreditos);
+        auto* o = new BotaoOpcao(QString::fromUtf8(cOPCOES[i]), FraMetodoDeterminacaoCreditos);
         o->setObjectName(QStringLiteral("optMetodDetCred%1").arg(i + 1));
         o->setFont(fonte(8.25, i == 0));
         pintarTexto(o);
