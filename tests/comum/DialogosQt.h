@@ -1,10 +1,14 @@
 #pragma once
 // What the desktop tests share: an image of a window into capturas/ under the build folder, a
-// step that runs on a modal dialog once it shows (the dialog's own event loop is running), and
-// an entry of a drop-down list picked with the keyboard.
+// step that runs on a modal dialog once it shows (the dialog's own event loop is running), an
+// entry of a drop-down list picked with the keyboard, and a watch over dialogs left open.
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -51,6 +55,21 @@ inline bool escolherNaLista(QComboBox* lista, const std::function<bool(const QSt
         QApplication::processEvents();
     }
     return false;
+}
+
+// A dialog left open by a failed step would keep the test waiting: after ms every dialog shown
+// is closed (with fecharPrincipais, every main window too) and the test fails.
+inline void vigiar(QObject* contexto, int ms = 60000, bool fecharPrincipais = true) {
+    QTimer::singleShot(ms, contexto, [fecharPrincipais] {
+        ADD_FAILURE() << "um diálogo ficou aberto";
+        // A dialog closed may have opened the next one.
+        for (int i = 0; i < 5; ++i)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
+        if (fecharPrincipais)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* j = qobject_cast<QMainWindow*>(w)) j->close();
+    });
 }
 
 }  // namespace zezav::teste

@@ -55,19 +55,10 @@ using M = MenuOpcoes;
 
 namespace {
 
+using teste::vigiar;
+
 using teste::capturar;
 using teste::quandoModal;
-
-// A dialog left open by a failed step would keep the test waiting.
-void vigiar(QObject* contexto) {
-    QTimer::singleShot(60000, contexto, [] {
-        ADD_FAILURE() << "um diálogo ficou aberto";
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* j = qobject_cast<QMainWindow*>(w)) j->close();
-    });
-}
 
 void clicarLinha(GradeLista* g, int linha, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, m, g->visualRect(g->modelo()->index(linha - 1, 0)).center());

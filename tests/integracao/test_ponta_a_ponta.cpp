@@ -88,6 +88,8 @@ using M = MenuOpcoes;
 
 namespace {
 
+using teste::vigiar;
+
 std::string ss(const QString& t) { return t.toStdString(); }
 
 // ==================================================================== the user's surroundings
@@ -128,17 +130,6 @@ std::string juntar(const std::vector<std::string>& textos) {
 template <class T>
 void quandoAbrir(std::function<void(T*)> f) {
     quandoModal<T>(std::move(f));
-}
-
-// A window left open by a failed step would keep the test waiting: after a while every dialog
-// is closed and the test fails.
-void vigiar(QObject* contexto, int ms) {
-    QTimer::singleShot(ms, contexto, [] {
-        ADD_FAILURE() << "uma janela ficou aberta";
-        for (int i = 0; i < 5; ++i)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
-    });
 }
 
 void esperar() {
@@ -398,7 +389,7 @@ struct Passeio {
         o.aoPrepararJanela = [this](QMainWindow& janela, VUZ& vuz) { prepararJanelaDoPrograma(janela, vuz, impressora); };
         executarProgramaDeTeste(o, [&](QMainWindow& janela) {
             auto& mdi = static_cast<mdiVUZ&>(janela);
-            vigiar(&mdi, 30000);
+            vigiar(&mdi, 30000, false);
             mdi.showNormal();
             mdi.resize(1280, 880);
             mdi.activateWindow();

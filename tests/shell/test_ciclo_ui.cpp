@@ -51,23 +51,13 @@ using C = ControleNovo;
 
 namespace {
 
+using teste::vigiar;
+
 using teste::capturar;
 using teste::quandoModal;
 
 std::shared_ptr<V_DemonstrativoLista> linha(const std::string& nome, const std::string& mesAno, const std::string& arquivo) {
     return teste::linhaLista(nome, mesAno, arquivo);
-}
-
-// A dialog left open by a failed step would keep the test waiting: after a while every dialog
-// shown is closed and the test fails.
-void vigiar(QObject* contexto) {
-    QTimer::singleShot(30000, contexto, [] {
-        ADD_FAILURE() << "um diálogo ficou aberto";
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* j = qobject_cast<QMainWindow*>(w)) j->close();
-    });
 }
 
 class CicloUi : public testing::Test {
