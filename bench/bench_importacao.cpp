@@ -210,14 +210,39 @@ struct Importacao {
     }
 
     // The delivery file of a statement of that size, moved out of the program's folders.
-    std::string escrever(int quantos, int retidos, const std::string& nome, int& registros) {
+    // The key of the largest statement, made monthly.
+    V_DemonstrativoChave chaveMensal() {
         V_DemonstrativoChave chave = teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
         const V_DemonstrativoChave mensal = teste::chaveDemonstrativo();
         chave.Periodicidade(mensal.Periodicidade());
         chave.MesAno(mensal.MesAno());
         chave.PeriodoInicial(mensal.PeriodoInicial());
         chave.PeriodoFinal(mensal.PeriodoFinal());
-        auto d = servicos.Demonstrativo()->criar(chave);
+        return chave;
+    }
+
+    // The delivery file of a saved statement, written by the program and moved to destino; its
+    // number of records.
+    int entregar(const Demonstrativo& d, const std::string& destino) {
+        auto persistencia = servicos.PerDemonstrativo();
+        const std::string arquivo = persistencia->definirNomeArquivo(d.CNPJ(), d.Periodicidade(), d.MesAno(), d.Tipo(),
+                                                                     d.SituacaoEspecial(), "DEC");
+        const std::string pasta = programa.caminho("Demonstrativos Gravados/" + arquivo.substr(0, arquivo.size() - 4));
+        std::filesystem::create_directories(pasta);
+        Colecao<std::shared_ptr<E_Parametros>> parametros;
+        auto rpar = std::make_shared<E_Parametros>();
+        rpar->Mes("06");
+        parametros.Add(rpar);
+        JanelaProgressoNula progresso;
+        entregaDemonstrativo(servicos)->gerarArquivoEntregaZOV(d.nomeArquivo(), pasta + "/" + arquivo, progresso, parametros);
+        std::filesystem::rename(pasta + "/" + arquivo, destino);
+        ArquivoImportacao a;
+        a.ler(destino);
+        return a.Quantidade();
+    }
+
+    std::string escrever(int quantos, int retidos, const std::string& nome, int& registros) {
+        auto d = servicos.Demonstrativo()->criar(chaveMensal());
         teste::preencherComoUsuario(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(), quantos);
         S_CNPJ cnpj;
         for (auto ficha : {"13B", "23B", "26A", "27A", "28A", "29A"}) {
@@ -246,23 +271,9 @@ struct Importacao {
             S_Retido::AtribuiOrdemRetidos(*lista->RetidosSelecionados());
         }
         d->salvar();
-        auto persistencia = servicos.PerDemonstrativo();
-        const std::string arquivo = persistencia->definirNomeArquivo(d->CNPJ(), d->Periodicidade(), d->MesAno(), d->Tipo(),
-                                                                     d->SituacaoEspecial(), "DEC");
-        const std::string pasta = programa.caminho("Demonstrativos Gravados/" + arquivo.substr(0, arquivo.size() - 4));
-        std::filesystem::create_directories(pasta);
-        Colecao<std::shared_ptr<E_Parametros>> parametros;
-        auto rpar = std::make_shared<E_Parametros>();
-        rpar->Mes("06");
-        parametros.Add(rpar);
-        JanelaProgressoNula progresso;
-        entregaDemonstrativo(servicos)->gerarArquivoEntregaZOV(d->nomeArquivo(), pasta + "/" + arquivo, progresso, parametros);
         const std::string destino = programa.caminho(nome + ".dec");
-        std::filesystem::rename(pasta + "/" + arquivo, destino);
+        registros = entregar(*d, destino);
         std::filesystem::remove(d->nomeArquivo());
-        ArquivoImportacao a;
-        a.ler(destino);
-        registros = a.Quantidade();
         return destino;
     }
 };
@@ -352,12 +363,7 @@ struct ListaLonga {
 ListaLonga escreverListaLonga(Importacao& i, int quantos) {
     ListaLonga r;
     auto& servicos = i.servicos;
-    V_DemonstrativoChave chave = teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
-    const V_DemonstrativoChave mensal = teste::chaveDemonstrativo();
-    chave.Periodicidade(mensal.Periodicidade());
-    chave.MesAno(mensal.MesAno());
-    chave.PeriodoInicial(mensal.PeriodoInicial());
-    chave.PeriodoFinal(mensal.PeriodoFinal());
+    V_DemonstrativoChave chave = i.chaveMensal();
     // A company of its own for each size: the stored statements stay side by side.
     chave.CNPJ(teste::cnpjValido(12000000 + quantos));
     auto d = servicos.Demonstrativo()->criar(chave);
@@ -376,22 +382,8 @@ ListaLonga escreverListaLonga(Importacao& i, int quantos) {
     }
     if (!d->salvar()) return r;
     r.armazenado = d->nomeArquivo();
-    auto persistencia = servicos.PerDemonstrativo();
-    const std::string arquivo = persistencia->definirNomeArquivo(d->CNPJ(), d->Periodicidade(), d->MesAno(), d->Tipo(),
-                                                                 d->SituacaoEspecial(), "DEC");
-    const std::string pasta = i.programa.caminho("Demonstrativos Gravados/" + arquivo.substr(0, arquivo.size() - 4));
-    std::filesystem::create_directories(pasta);
-    Colecao<std::shared_ptr<E_Parametros>> parametros;
-    auto rpar = std::make_shared<E_Parametros>();
-    rpar->Mes("06");
-    parametros.Add(rpar);
-    JanelaProgressoNula progresso;
-    entregaDemonstrativo(servicos)->gerarArquivoEntregaZOV(d->nomeArquivo(), pasta + "/" + arquivo, progresso, parametros);
     r.entrega = i.programa.caminho("lista" + std::to_string(quantos) + ".dec");
-    std::filesystem::rename(pasta + "/" + arquivo, r.entrega);
-    ArquivoImportacao a;
-    a.ler(r.entrega);
-    r.registros = a.Quantidade();
+    r.registros = i.entregar(*d, r.entrega);
     return r;
 }
 
