@@ -1,9 +1,10 @@
 // The list-sheet frame on the largest statement the shipped tables allow, filled as the statement
 // benchmarks fill it (every product, 200 credits spread over the credit sheets, 100 retained
 // records): the OK cycle of a new credit on "13A" and of a new retention on "30" (entry check,
-// tested storing, renumbering, grid rebuilt), the deletion of a credit (the question answered,
-// the record removed with its row zeroed, the grid rebuilt), and for scale the bare tested
-// insertion into the sheet's content.
+// tested storing, renumbering, grid rebuilt), the same cycle of a succeeded company's balance on
+// a full "26A" (its checks compare the entry with every listed record), the deletion of a credit
+// (the question answered, the record removed with its row zeroed, the grid rebuilt), and for
+// scale the bare tested insertion into the sheet's content.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,8 @@
 #include "servicos/F_Servicos.h"
 #include "sheets/credits/ControladorLista.h"
 #include "sheets/credits/FormulariosCredito.h"
+#include "sheets/deferral/FormulariosDiferidosSaldos.h"
+#include "sheets/deferral/RegrasDiferimento.h"
 #include "shell/VUZ.h"
 #include "statement/P_Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"
@@ -68,6 +71,7 @@ struct Caso {
     std::unique_ptr<ControladorLista> abrir(std::uint8_t tipo, const std::string& numero, QuadroLista*& quadro) {
         auto* f = new FormularioDeBanco([tipo](IControladorLista& c) -> std::unique_ptr<QuadroLista> {
             if (tipo == 20) return std::make_unique<QuadroRetidos>(c, *F_Servicos().Receita(), *F_Servicos().Retido());
+            if (tipo == 16) return std::make_unique<QuadroNoveColunas>(c, *F_Servicos().Credito(), *F_Servicos().CNPJ());
             return std::make_unique<QuadroCreditosMes>(c, *F_Servicos().Credito());
         });
         std::unique_ptr<IFormularioLista> dono(f);
@@ -222,6 +226,48 @@ void BM_Exclusao13A(benchmark::State& state) {
     state.counters["creditos"] = conteudo.CreditosSelecionados()->Count();
 }
 BENCHMARK(BM_Exclusao13A)->Unit(benchmark::kMicrosecond);
+
+// "26A" filled with the balances of as many succeeded companies as the argument says (the
+// content takes them without checking their numbers), then the OK cycle of one more company.
+void BM_OkInclusao26A(benchmark::State& state) {
+    auto& conteudo = dynamic_cast<E_FichaCredito&>(*caso().demonstrativo->ConteudoFicha("26A"));
+    const auto tipo1 = F_Servicos().Credito()->obterTipoCreditoPorCodigo("1");
+    for (int i = conteudo.CreditosSelecionados() ? conteudo.CreditosSelecionados()->Count() : 0; i < state.range(0);
+         ++i) {
+        auto c = std::make_shared<E_Credito>();
+        c->Ficha("26A");
+        c->CNPJSucedida(std::to_string(44000000000000LL + 1000000LL * i + 181));
+        c->IDEvento("1");
+        c->Evento("Incorporação");
+        c->DataEvento("10022009");
+        c->OrigemCredito(tipo1->Origem());
+        c->CodTipoCredito("1");
+        c->TipoCredito(tipo1->Descricao());
+        c->Ano("2009");
+        c->Mes("02");
+        c->SaldoDisponivel("10,00");
+        int p = 0;
+        conteudo.InserirCredito(c, p);
+    }
+    S_Credito::AtribuiOrdemCredito(*conteudo.CreditosSelecionados());
+    cicloOk(
+        state, 16, "26A",
+        [](QuadroLista& q) {
+            q.editarDigitos(campo::cCNPJ, "33000167000101");
+            q.sair(campo::cCNPJ);
+            escolherTexto(q, campo::cEvento, "Incorporação");
+            q.editarDigitos(campo::cData, "10022009");
+            q.sair(campo::cData);
+            escolherTexto(q, campo::cOrigem, "Aquisição no Mercado Interno");
+            escolherTexto(q, campo::cTipo, "Vinculado à Receita Tributada no Mercado Interno");
+            escolherTexto(q, campo::cAno, "2009");
+            escolherTexto(q, campo::cMes, "Fevereiro");
+            q.editarValor(cCAMPO_SALDO, *Decimal::ler("500"));
+        },
+        [&](const std::string& ordem) { conteudo.RemoverCredito("26A", ordem, false); });
+    state.counters["creditos"] = conteudo.CreditosSelecionados()->Count();
+}
+BENCHMARK(BM_OkInclusao26A)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_OkInclusao30(benchmark::State& state) {
     auto& conteudo = dynamic_cast<E_FichaRetido&>(*caso().demonstrativo->ConteudoFicha("30"));

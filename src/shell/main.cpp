@@ -25,6 +25,7 @@
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ControladoresColunas.h"
 #include "sheets/credits/ui/FormulariosCreditoQt.h"
+#include "sheets/deferral/ui/FormulariosDiferidosSaldosQt.h"
 #include "sheets/deferral/ui/FormulariosDiferimentoQt.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     registrarUtilitariosDesktop();
     registrarControladoresCreditos();
     registrarControladoresDiferimento();
+    registrarControladoresDiferidosSaldos();
     F_Acao::registrar(MenuOpcoes::cCONFIGURAR_IMPRESSAO,
                       [](VUZ&) -> std::unique_ptr<IAcao> { return std::make_unique<A_ConfigurarImpressao>(); });
 

@@ -42,6 +42,15 @@ inline V_DemonstrativoChave chaveDemonstrativo(const std::string& cnpj = "112223
     return c;
 }
 
+// The same key, monthly January 2006: the month that keeps the balances up to 31 December.
+inline V_DemonstrativoChave chaveJaneiro2006(const std::string& cnpj = "11222333000181") {
+    V_DemonstrativoChave c = chaveDemonstrativo(cnpj);
+    c.MesAno("200601");
+    c.PeriodoInicial("20060101");
+    c.PeriodoFinal("20060131");
+    return c;
+}
+
 // The same key, semiannual for the first half of 2009.
 inline V_DemonstrativoChave chaveSemestral(const std::string& cnpj = "11222333000181") {
     V_DemonstrativoChave c = chaveDemonstrativo(cnpj);

@@ -98,6 +98,9 @@ struct CamposEntrada {
     std::map<std::string, std::optional<Decimal>, std::less<>> valores;
     // The grid's rows (column 0 the record's order), as the grid holds them.
     std::vector<std::vector<std::string>> linhas;
+    // The order of the record being altered ("" while including): a check that compares the
+    // entry with the other records leaves this row out.
+    std::string ordem;
 
     std::optional<Decimal> valor(std::string_view nome) const;
     // An amount counts as empty when it has no value or is zero.

@@ -21,15 +21,15 @@ ConfiguracaoCascata ConfiguracaoCascata::daFicha(std::string_view ficha) {
                         ficha == "29B" || ficha == "28A" || ficha == "28B";
     c.semJanelas = !pis && !cofins;
     c.tributo = cofins ? Tributo::Cofins : Tributo::PisPasep;
-    const bool regimePrimeiro =
-        ficha == "11" || ficha == "21" || ficha == "27A" || ficha == "29A" || ficha == "27B" || ficha == "29B";
+    const bool regimePrimeiro = ficha == "11" || ficha == "21" || ficha == "12" || ficha == "22" || ficha == "27A" ||
+                                ficha == "29A" || ficha == "27B" || ficha == "29B";
     if (regimePrimeiro) {
         c.regimePrimeiro = true;
         c.regimeFixo.clear();
         c.origens = FonteOrigens::TiposDoRegime;
     }
     // The balances at 31 December are those of the years up to the last one they were kept.
-    if (ficha == "27B" || ficha == "29B") c.anoLimite = 2005;
+    if (ficha == "27B" || ficha == "29B" || ficha == "26B" || ficha == "28B") c.anoLimite = 2005;
     return c;
 }
 
@@ -41,6 +41,14 @@ CascataCredito::CascataCredito(ConfiguracaoCascata configuracao, std::shared_ptr
 
 std::vector<ItemLista> CascataCredito::regimes() {
     return {{std::string(cREGIME_CUMULATIVO), 1}, {std::string(cREGIME_NAO_CUMULATIVO), 2}};
+}
+
+std::vector<ItemLista> CascataCredito::regimesOferecidos() const {
+    std::vector<ItemLista> itens;
+    for (const auto& r : mConfiguracao.regimes)
+        for (const auto& i : regimes())
+            if (i.texto == r) itens.push_back(i);
+    return itens;
 }
 
 std::string CascataCredito::regimeEfetivo(std::string_view regime) const {
@@ -55,6 +63,7 @@ std::vector<ItemLista> CascataCredito::origens(std::string_view regime) const {
     for (const auto& e : *mTipos) {
         const auto& t = *e.valor;
         if (!r.empty() && t.RegimeApuracao() != r) continue;
+        if (mConfiguracao.somenteMercadoInterno && t.Origem() != cORIGEM_MERCADO_INTERNO) continue;
         if (std::find(doRegime.begin(), doRegime.end(), t.Origem()) == doRegime.end()) doRegime.push_back(t.Origem());
     }
     std::vector<ItemLista> itens;

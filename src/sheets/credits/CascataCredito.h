@@ -34,10 +34,14 @@ struct ConfiguracaoCascata {
     std::string codigoCumulativo = std::string(S_Credito::cCumulativo);
     // The last year offered; 0 for no limit.
     long anoLimite = 0;
+    // The regimes the regime list offers, in this order (where the regime comes first).
+    std::vector<std::string> regimes = {std::string(cREGIME_CUMULATIVO), std::string(cREGIME_NAO_CUMULATIVO)};
+    // Only the origin of domestic acquisitions is offered (a statement without credits on
+    // imports).
+    bool somenteMercadoInterno = false;
 
-    // The set-up of a sheet: "13A", "13B", "11", "27A", "27B" and their Cofins twins (the
-    // credit-list sheets of other families take the nearest of these). An unknown sheet gets
-    // no windows at all (empty year lists).
+    // The set-up of a sheet: "13A", "13B", "11", "12", "26A", "26B", "27A", "27B" and their
+    // Cofins twins. An unknown sheet gets no windows at all (empty year lists).
     static ConfiguracaoCascata daFicha(std::string_view ficha);
     bool semJanelas = false;
 };
@@ -51,6 +55,8 @@ public:
 
     // "Cumulativo", then "Não-Cumulativo".
     static std::vector<ItemLista> regimes();
+    // The regimes of this set-up, in its order; item data as in regimes().
+    std::vector<ItemLista> regimesOferecidos() const;
     // The origins for the regime (the fixed one when the regime is not chosen first); item data
     // the position from 1.
     std::vector<ItemLista> origens(std::string_view regime) const;
@@ -77,6 +83,10 @@ private:
     std::shared_ptr<const ColecaoTiposCredito> mTipos;
     std::shared_ptr<const ColecaoOrigensCredito> mOrigens;
 };
+
+// The origin of domestic acquisitions, the only one offered where credits on imports are not
+// declared.
+inline constexpr std::string_view cORIGEM_MERCADO_INTERNO = "Aquisição no Mercado Interno";
 
 // "Janeiro" .. "Dezembro" for 1 .. 12; "" otherwise.
 std::string nomeMes(long mes);

@@ -26,6 +26,12 @@ const std::vector<LinhaControladorLista>& linhasControladorLista() {
          RegistroLista::Credito, false, "Abrir - Ficha G2C "},
         {17, "I_FichaGenOnzeColunas", {"27A", "29A"}, "FrmGenericoOnzeColunas", "G11C", RegistroLista::Credito,
          false, "Abrir - Ficha G2C "},
+        {13, "I_FichaGenSeisColCDif", {"12", "22"}, "FrmGenericoSeisColunasControleDiferimento", "G6CD",
+         RegistroLista::Credito, false, "Abrir - Ficha G2C "},
+        {14, "I_FichaGenSeisColCd", {"26B", "28B"}, "FrmGenericoSeisColunasSaldosCreditos", "G6SD",
+         RegistroLista::Credito, true, "Abrir - Ficha G2C "},
+        {16, "I_FichaGenNoveColunas", {"26A", "28A"}, "FrmGenericoNoveColunas", "G9C", RegistroLista::Credito, false,
+         "Abrir - Ficha G2C "},
     };
     return t;
 }

@@ -10,8 +10,7 @@
 // dispatcher: it saves the statement (the family's row says so) and then calls fechar, which
 // unloads the form.
 //
-// The rows of the five families of the credit, retained, deferral and balance sheets are
-// here; another list family (the deferred credits, the credit balances) adds its row.
+// The rows of the eight families of the credit, retained, deferral and balance sheets are here.
 
 #include <cstdint>
 #include <functional>
@@ -80,7 +79,7 @@ struct LinhaControladorLista {
 };
 
 // The families' rows: "13A"/"23A" (12), "13B"/"23B" (19), "30" (20), "11"/"21"/"27B"/"29B"
-// (15), "27A"/"29A" (17).
+// (15), "27A"/"29A" (17), "12"/"22" (13), "26B"/"28B" (14), "26A"/"28A" (16).
 const std::vector<LinhaControladorLista>& linhasControladorLista();
 const LinhaControladorLista* linhaControladorLista(std::uint8_t tipo);
 

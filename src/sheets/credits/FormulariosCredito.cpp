@@ -28,42 +28,19 @@ ColunasCascata colunasPeriodoApuracao() {
     return c;
 }
 
-// Origin, type, year and month chosen (and the CNPJ typed, on the forms that have one).
-CondicaoCampo cascataCompleta(bool comCNPJ) {
-    std::vector<CondicaoCampo> c = {escolhido(campo::cOrigem), escolhido(campo::cTipo), escolhido(campo::cAno),
-                                    escolhido(campo::cMes)};
-    if (comCNPJ) c.push_back(preenchido(campo::cCNPJ));
-    return todas(std::move(c));
-}
-
-// The rows of the origin, type, year and month lists: each opens once the one before has a
-// choice, and is emptied when it locks; none opens in an alteration.
-std::vector<RegraCampo> regrasCascata() {
-    return {
-        {std::string(campo::cOrigem), sempre(), {}, sempre()},
-        {std::string(campo::cTipo), escolhido(campo::cOrigem), {}, nunca()},
-        {std::string(campo::cAno), escolhido(campo::cTipo), {}, nunca()},
-        {std::string(campo::cMes), escolhido(campo::cAno), {}, nunca()},
-    };
-}
-
 }  // namespace
 
 // ================================================================ 13A / 23A
 
 QuadroCreditosMes::QuadroCreditosMes(IControladorLista& controlador, S_Credito& creditos)
     : QuadroCascata(controlador, "G5C", creditos) {
-    definirCampos({
-        campoLista(campo::cOrigem, "Origem do Crédito"),
-        campoLista(campo::cTipo, "Tipo de Crédito"),
-        campoLista(campo::cAno, "Ano"),
-        campoLista(campo::cMes, "Mês"),
+    definirCampos(camposCascata({}, {
         campoValor(cCAMPO_APURADO, "Crédito Apurado no mês", true),
         campoValor(cCAMPO_DIFERIDO_ANTERIORES, "Crédito Diferido em Meses Anteriores", false),
         campoValor(cCAMPO_DIFERIDO_MES, "(-)Crédito Diferido no Mês", false),
         campoValor(cCAMPO_TOTAL, "Total de Crédito Apurado no Mês", true),
         campoValor(cCAMPO_DESCONTADO, "Crédito Descontado no Mês", false),
-    });
+    }));
     mListasFixas = {std::string(campo::cOrigem)};
     auto colunas = colunasCascata(colunasPeriodoApuracao());
     colunas.insert(colunas.begin(), {"Ordem", true, 700});
@@ -73,7 +50,7 @@ QuadroCreditosMes::QuadroCreditosMes(IControladorLista& controlador, S_Credito& 
                                    {"Total de Crédito Apurado no Mês", false, 0, true},
                                    {"Crédito Descontado no Mês", true, 2000, true}});
     definirColunas(std::move(colunas));
-    const CondicaoCampo pronto = cascataCompleta(false);
+    const CondicaoCampo pronto = cascataCompleta();
     auto regras = regrasCascata();
     for (auto nome : {cCAMPO_APURADO, cCAMPO_DIFERIDO_ANTERIORES, cCAMPO_DIFERIDO_MES, cCAMPO_TOTAL})
         regras.push_back({std::string(nome), nunca(), {}, pronto});
@@ -91,12 +68,9 @@ void QuadroCreditosMes::limpaCampos() {
 }
 
 std::vector<std::string> QuadroCreditosMes::colunasRegistro(const E_Credito& c) const {
-    auto r = textosCascata(c);
-    r.insert(r.begin(), c.Ordem());
-    for (const std::string& v : {c.CreditoApuradoMes(), c.CreditoDiferidoMesesAnteriores(), c.CreditoDiferidoMes(),
-                                 c.CreditoApuradoTotal(), c.CreditoDescontado()})
-        r.push_back(textoValorGrade(v));
-    return r;
+    return linhaCascata(c, {},
+                        {c.CreditoApuradoMes(), c.CreditoDiferidoMesesAnteriores(), c.CreditoDiferidoMes(),
+                         c.CreditoApuradoTotal(), c.CreditoDescontado()});
 }
 
 void QuadroCreditosMes::mostrarLinha(const std::vector<std::string>& linha) {
@@ -163,21 +137,15 @@ void QuadroCreditosMes::calculaTotal(std::string_view origem) {
 
 QuadroCreditosSucedidas::QuadroCreditosSucedidas(IControladorLista& controlador, S_Credito& creditos)
     : QuadroCascata(controlador, "G6CS", creditos) {
-    definirCampos({
-        campoMascara(campo::cCNPJ, "CNPJ da Sucedida"),
-        campoLista(campo::cOrigem, "Origem do Crédito"),
-        campoLista(campo::cTipo, "Tipo de Crédito"),
-        campoLista(campo::cAno, "Ano"),
-        campoLista(campo::cMes, "Mês"),
-        campoValor(cCAMPO_APURADO, "Crédito Apurado no Mês", true),
-        campoValor(cCAMPO_DESCONTADO, "Crédito Descontado no Mês", false),
-    });
+    definirCampos(camposCascata({campoMascara(campo::cCNPJ, "CNPJ da Sucedida")},
+                                {campoValor(cCAMPO_APURADO, "Crédito Apurado no Mês", true),
+                                 campoValor(cCAMPO_DESCONTADO, "Crédito Descontado no Mês", false)}));
     mListasFixas = {std::string(campo::cOrigem)};
     auto colunas = colunasCascata(colunasPeriodoApuracao());
     colunas.insert(colunas.begin(), {{"Ordem", true, 700}, {"CNPJ da Sucedida", true, 2000}});
     colunas.insert(colunas.end(), {{"Crédito Apurado no mês", false, 0, true}, {"Crédito Descontado no Mês", true, 2000, true}});
     definirColunas(std::move(colunas));
-    const CondicaoCampo pronto = cascataCompleta(true);
+    const CondicaoCampo pronto = todas({cascataCompleta(), preenchido(campo::cCNPJ)});
     const CondicaoCampo doMes = todas({pronto, periodoDoMes()});
     auto regras = regrasCascata();
     regras.insert(regras.begin(), {std::string(campo::cCNPJ), sempre(), {}, sempre()});
@@ -190,11 +158,7 @@ QuadroCreditosSucedidas::QuadroCreditosSucedidas(IControladorLista& controlador,
 }
 
 std::vector<std::string> QuadroCreditosSucedidas::colunasRegistro(const E_Credito& c) const {
-    auto r = textosCascata(c);
-    r.insert(r.begin(), {c.Ordem(), textoCNPJGrade(c.CNPJSucedida())});
-    r.push_back(textoValorGrade(c.CreditoApuradoMes()));
-    r.push_back(textoValorGrade(c.CreditoDescontado()));
-    return r;
+    return linhaCascata(c, {textoCNPJGrade(c.CNPJSucedida())}, {c.CreditoApuradoMes(), c.CreditoDescontado()});
 }
 
 void QuadroCreditosSucedidas::mostrarLinha(const std::vector<std::string>& linha) {
@@ -205,15 +169,7 @@ void QuadroCreditosSucedidas::mostrarLinha(const std::vector<std::string>& linha
 }
 
 void QuadroCreditosSucedidas::aoSair(std::string_view nome) {
-    if (nome != campo::cCNPJ) return;
-    const std::string& cnpj = campo(campo::cCNPJ).digitos;
-    if (aparar(cnpj).empty()) return;
-    if (S_CNPJ::Valida(cnpj))
-        atualizaEstadoCampos();
-    else if (numeroFicha() == "13B")
-        mensagem("131060", Botao::cCRITICO);
-    else if (numeroFicha() == "23B")
-        mensagem("231060", Botao::cCRITICO);
+    if (nome == campo::cCNPJ) checarMascara(nome, numeroFicha() == "13B" ? "131060" : numeroFicha() == "23B" ? "231060" : "");
 }
 
 // ================================================================ 30
@@ -290,13 +246,7 @@ void QuadroRetidos::mostrarLinha(const std::vector<std::string>& linha) {
 }
 
 void QuadroRetidos::aoSair(std::string_view nome) {
-    if (nome != campo::cCNPJ) return;
-    const std::string& cnpj = campo(campo::cCNPJ).digitos;
-    if (aparar(cnpj).empty()) return;
-    if (S_CNPJ::Valida(cnpj))
-        atualizaEstadoCampos();
-    else if (numeroFicha() == "30")
-        mensagem("300020", Botao::cCRITICO);
+    if (nome == campo::cCNPJ) checarMascara(nome, numeroFicha() == "30" ? "300020" : "");
 }
 
 std::shared_ptr<E_Retido> QuadroRetidos::montaRegistro(const CamposEntrada& entrada) const {

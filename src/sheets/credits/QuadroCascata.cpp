@@ -1,6 +1,9 @@
 #include "sheets/credits/QuadroCascata.h"
 
 #include "reference/CarregadorTabela.h"
+#include "reference/S_CNPJ.h"
+#include "reference/S_Calendario.h"
+#include "sheets/credits/FormulariosCredito.h"
 #include "sheets/credits/RegistrosLista.h"
 
 namespace zezav {
@@ -40,6 +43,49 @@ CondicaoCampo QuadroCascata::naoCumulativo() { return condicao::regime(cREGIME_N
 CondicaoCampo QuadroCascata::periodoCompleto() {
     using namespace condicao;
     return todas({escolhido(campo::cAno), escolhido(campo::cMes)});
+}
+
+CondicaoCampo QuadroCascata::cascataCompleta() {
+    using namespace condicao;
+    return todas({escolhido(campo::cOrigem), escolhido(campo::cTipo), periodoCompleto()});
+}
+
+std::vector<RegraCampo> QuadroCascata::regrasCascata() {
+    using namespace condicao;
+    return {
+        {std::string(campo::cOrigem), sempre(), {}, sempre()},
+        {std::string(campo::cTipo), escolhido(campo::cOrigem), {}, nunca()},
+        {std::string(campo::cAno), escolhido(campo::cTipo), {}, nunca()},
+        {std::string(campo::cMes), escolhido(campo::cAno), {}, nunca()},
+    };
+}
+
+std::vector<DefinicaoCampo> QuadroCascata::camposCascata(std::vector<DefinicaoCampo> antes,
+                                                         std::vector<DefinicaoCampo> depois, bool comRegime) {
+    if (comRegime) antes.push_back(campoLista(campo::cRegime, "Regime de Apuração da Contribuição"));
+    for (auto& d : {campoLista(campo::cOrigem, "Origem do Crédito"), campoLista(campo::cTipo, "Tipo de Crédito"),
+                    campoLista(campo::cAno, "Ano"), campoLista(campo::cMes, "Mês")})
+        antes.push_back(d);
+    antes.insert(antes.end(), depois.begin(), depois.end());
+    return antes;
+}
+
+std::vector<DefinicaoCampo> QuadroCascata::camposSucedida() {
+    return {campoMascara(campo::cCNPJ, "CNPJ da Sucedida"), campoLista(campo::cEvento, "Evento"),
+            campoMascara(campo::cData, "Data do Evento")};
+}
+
+std::vector<RegraCampo> QuadroCascata::regrasSucedida() {
+    using namespace condicao;
+    return {{std::string(campo::cCNPJ), sempre(), {}, sempre()},
+            {std::string(campo::cEvento), sempre(), {}, sempre()},
+            {std::string(campo::cData), sempre(), {}, sempre()}};
+}
+
+void QuadroCascata::preencherEventos(S_CNPJ& cnpj) {
+    auto& evento = alterarCampo(campo::cEvento);
+    if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
+        for (const auto& e : *eventos) evento.itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
 }
 
 void QuadroCascata::preencherListasIniciais() {
@@ -96,9 +142,6 @@ void QuadroCascata::aoEscolher(std::string_view nome) {
     }
 }
 
-namespace {
-// Chooses the item with the text (or, without a text, the number); an item the list lacks is
-// added, so the row shows as stored.
 void mostrarItem(EstadoCampo& e, std::string_view texto, long dado, bool porDado) {
     if (texto.empty() && !porDado) {
         e.indice = -1;
@@ -108,6 +151,8 @@ void mostrarItem(EstadoCampo& e, std::string_view texto, long dado, bool porDado
     e.itens.push_back({std::string(texto), dado});
     e.indice = static_cast<int>(e.itens.size()) - 1;
 }
+
+namespace {
 long numeroDoMes(std::string_view nome) {
     for (long m = 1; m <= 12; ++m)
         if (nomeMes(m) == nome) return m;
@@ -136,6 +181,16 @@ std::vector<std::string> QuadroCascata::textosCascata(const E_Credito& c) const 
     return r;
 }
 
+std::vector<std::string> QuadroCascata::linhaCascata(const E_Credito& c, const std::vector<std::string>& antes,
+                                                    std::initializer_list<std::string> valores) const {
+    std::vector<std::string> r{c.Ordem()};
+    r.insert(r.end(), antes.begin(), antes.end());
+    const auto cascata = textosCascata(c);
+    r.insert(r.end(), cascata.begin(), cascata.end());
+    for (const std::string& v : valores) r.push_back(textoValorGrade(v));
+    return r;
+}
+
 void QuadroCascata::mostrarCascata(const std::vector<std::string>& linha, std::size_t desde) {
     std::size_t k = desde;
     if (temCampo(campo::cRegime)) {
@@ -157,6 +212,19 @@ void QuadroCascata::mostrarCascata(const std::vector<std::string>& linha, std::s
     auto& m = alterarCampo(campo::cMes);
     m.itens = mCascata.meses(regime(), codigoTipo(), a.dado().value_or(0));
     if (!nomeDoMes.empty()) mostrarItem(m, nomeDoMes, numeroDoMes(nomeDoMes), true);
+}
+
+std::vector<std::string> QuadroCascata::textosSucedida(const E_Credito& c) {
+    return {textoCNPJGrade(c.CNPJSucedida()), c.IDEvento(), c.Evento(), S_Calendario::formataData(c.DataEvento(), 1)};
+}
+
+void QuadroCascata::mostrarSucedida(const std::vector<std::string>& linha, std::size_t desde) {
+    alterarCampo(campo::cCNPJ).digitos = soDigitos(textoDaLinha(linha, desde));
+    // The event by its caption, or by its id when the caption is no longer the table's.
+    auto& evento = alterarCampo(campo::cEvento);
+    if (!evento.escolherTexto(textoDaLinha(linha, desde + 2)) && !textoDaLinha(linha, desde + 1).empty())
+        evento.escolherDado(valorNumerico(textoDaLinha(linha, desde + 1)));
+    alterarCampo(campo::cData).digitos = soDigitos(textoDaLinha(linha, desde + 3));
 }
 
 std::shared_ptr<E_Credito> QuadroCascata::montaRegistro(const CamposEntrada& entrada) const {

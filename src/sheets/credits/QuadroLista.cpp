@@ -6,6 +6,9 @@
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/S_Mensagem.h"
+#include "core/Texto.h"
+#include "reference/S_CNPJ.h"
+#include "reference/S_Calendario.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/credits/ControladorLista.h"
 #include "shell/VUZ.h"
@@ -147,6 +150,10 @@ int QuadroLista::larguraColunaTwips(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() ? mColunas[static_cast<std::size_t>(coluna)].larguraTwips : 0;
 }
 
+bool QuadroLista::comDica(int coluna) const {
+    return colunaVisivel(coluna) && !mColunas[static_cast<std::size_t>(coluna)].valor;
+}
+
 IFonteGrade::Alinhamento QuadroLista::alinhamentoColuna(int coluna) const {
     return coluna >= 0 && coluna < colunasGrade() && mColunas[static_cast<std::size_t>(coluna)].valor ? Alinhamento::Direita
                                                                                                       : Alinhamento::Esquerda;
@@ -175,6 +182,7 @@ CamposEntrada QuadroLista::camposEntrada() const {
     for (std::size_t i = 0; i < mDefinicoes.size(); ++i)
         if (mDefinicoes[i].tipo == TipoCampoLista::Valor) c.valores[mDefinicoes[i].nome] = mEstados[i].valor;
     c.linhas = mMatriz;
+    if (mModo == "ALTE") c.ordem = mStrOrdem;
     return c;
 }
 
@@ -339,6 +347,19 @@ void QuadroLista::editarDigitos(std::string_view nome, std::string digitos) {
     EstadoCampo& e = alterarCampo(nome);
     if (!e.habilitado || !emEdicao()) return;
     e.digitos = std::move(digitos);
+}
+
+void QuadroLista::checarMascara(std::string_view nome, std::string_view codigo) {
+    const std::string digitos(aparar(campo(nome).digitos));
+    if (digitos.empty()) return;
+    const bool valido = definicao(nome)->tipo == TipoCampoLista::Data
+                            ? digitos.size() == 8 && S_Calendario::ValidaData(digitos.substr(0, 2) + "/" +
+                                                                             digitos.substr(2, 2) + "/" + digitos.substr(4))
+                            : S_CNPJ::Valida(digitos);
+    if (valido)
+        atualizaEstadoCampos();
+    else if (!codigo.empty())
+        mensagem(std::string(codigo), Botao::cCRITICO);
 }
 
 void QuadroLista::sair(std::string_view nome) {

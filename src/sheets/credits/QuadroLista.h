@@ -133,7 +133,8 @@ public:
     std::string tituloColuna(int coluna) const override;
     bool colunaVisivel(int coluna) const override;
     int larguraColunaTwips(int coluna) const override;
-    bool comDica(int coluna) const override { return false; }
+    // Text columns show their whole text as a tip (a long caption the column cuts).
+    bool comDica(int coluna) const override;
     // Amounts right, texts left.
     Alinhamento alinhamentoColuna(int coluna) const override;
 
@@ -184,6 +185,10 @@ protected:
     void relatarErro(const std::string& rotulo, const std::exception* erro) const;
     // Shows a message of the table.
     int mensagem(const std::string& codigo, int estilo) const;
+    // The early check of a masked field (a CNPJ or a date) the focus leaves: nothing for an empty
+    // field; the field-state rule for a valid value; the code (when there is one) for any other.
+    // The focus is not held and what was typed stays: OK checks it again.
+    void checarMascara(std::string_view nome, std::string_view codigo);
 
     // A cell of a grid row ("" outside it), and an amount cell as its field takes it back.
     static const std::string& textoDaLinha(const std::vector<std::string>& linha, std::size_t coluna);

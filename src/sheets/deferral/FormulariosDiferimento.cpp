@@ -46,15 +46,8 @@ std::vector<RegraCampo> regrasRegime(const std::string& contribuicao, const std:
 QuadroOitoColunas::QuadroOitoColunas(IControladorLista& controlador, S_Credito& creditos)
     : QuadroCascata(controlador, "G8C", creditos) {
     const std::string contribuicao = campoContribuicao(numeroFicha()), credito = campoCredito(numeroFicha());
-    definirCampos({
-        campoLista(campo::cRegime, "Regime de Apuração da Contribuição"),
-        campoLista(campo::cOrigem, "Origem do Crédito"),
-        campoLista(campo::cTipo, "Tipo de Crédito"),
-        campoLista(campo::cAno, "Ano"),
-        campoLista(campo::cMes, "Mês"),
-        campoValor(contribuicao, rotuloContribuicao(), false),
-        campoValor(credito, rotuloCredito(), false),
-    });
+    definirCampos(camposCascata(
+        {}, {campoValor(contribuicao, rotuloContribuicao(), false), campoValor(credito, rotuloCredito(), false)}, true));
     mListasFixas = {std::string(campo::cRegime)};
     ColunasCascata cascata;
     cascata.periodo = "Período do Diferimento (Ano/Mês)";
@@ -81,11 +74,9 @@ std::string QuadroOitoColunas::rotuloCredito() const {
 
 std::vector<std::string> QuadroOitoColunas::colunasRegistro(const E_Credito& c) const {
     const bool adicionados = numeroFicha() == "11" || numeroFicha() == "21";
-    auto r = textosCascata(c);
-    r.insert(r.begin(), c.Ordem());
-    r.push_back(textoValorGrade(adicionados ? c.ContribuicaoAdicionada() : c.ContribuicaoDiferida()));
-    r.push_back(textoValorGrade(adicionados ? c.CreditoAdicionado() : c.CreditoDiferidoMes()));
-    return r;
+    return linhaCascata(c, {},
+                        {adicionados ? c.ContribuicaoAdicionada() : c.ContribuicaoDiferida(),
+                         adicionados ? c.CreditoAdicionado() : c.CreditoDiferidoMes()});
 }
 
 void QuadroOitoColunas::mostrarLinha(const std::vector<std::string>& linha) {
@@ -99,21 +90,12 @@ void QuadroOitoColunas::mostrarLinha(const std::vector<std::string>& linha) {
 QuadroOnzeColunas::QuadroOnzeColunas(IControladorLista& controlador, S_Credito& creditos, S_CNPJ& cnpj)
     : QuadroCascata(controlador, "G11C", creditos) {
     const std::string contribuicao = campoContribuicao(numeroFicha()), credito = campoCredito(numeroFicha());
-    definirCampos({
-        campoMascara(campo::cCNPJ, "CNPJ da Sucedida"),
-        campoLista(campo::cEvento, "Evento"),
-        campoMascara(campo::cData, "Data do Evento"),
-        campoLista(campo::cRegime, "Regime de Apuração da Contribuição"),
-        campoLista(campo::cOrigem, "Origem do Crédito"),
-        campoLista(campo::cTipo, "Tipo de Crédito"),
-        campoLista(campo::cAno, "Ano"),
-        campoLista(campo::cMes, "Mês"),
-        campoValor(contribuicao, "Contribuição Diferida", false),
-        campoValor(credito, "Crédito Diferido", false),
-    });
+    definirCampos(camposCascata(camposSucedida(),
+                                {campoValor(contribuicao, "Contribuição Diferida", false),
+                                 campoValor(credito, "Crédito Diferido", false)},
+                                true));
     mListasFixas = {std::string(campo::cRegime), std::string(campo::cEvento)};
-    if (auto eventos = cnpj.obterSituacoesEspeciaisCredito())
-        for (const auto& e : *eventos) alterarCampo(campo::cEvento).itens.push_back({e.valor->situacaoEspecial(), e.valor->ID()});
+    preencherEventos(cnpj);
     ColunasCascata cascata;
     cascata.codigo = "Codigo Tipo Credito";
     cascata.periodo = "Período do Diferimento Ano/Mês";
@@ -131,28 +113,19 @@ QuadroOnzeColunas::QuadroOnzeColunas(IControladorLista& controlador, S_Credito& 
     definirColunas(std::move(colunas));
     auto regras = regrasRegime(contribuicao, credito,
                                {preenchido(campo::cCNPJ), escolhido(campo::cEvento), preenchido(campo::cData)});
-    regras.insert(regras.begin(), {{std::string(campo::cCNPJ), sempre(), {}, sempre()},
-                                   {std::string(campo::cEvento), sempre(), {}, sempre()},
-                                   {std::string(campo::cData), sempre(), {}, sempre()}});
+    const auto sucedida = regrasSucedida();
+    regras.insert(regras.begin(), sucedida.begin(), sucedida.end());
     definirRegrasEstado(std::move(regras), {contribuicao});
     definirRegrasEntrada(&regrasEntradaSucedidasDiferidas());
     preencherListasIniciais();
 }
 
 std::vector<std::string> QuadroOnzeColunas::colunasRegistro(const E_Credito& c) const {
-    auto r = textosCascata(c);
-    r.insert(r.begin(), {c.Ordem(), textoCNPJGrade(c.CNPJSucedida()), c.IDEvento(), c.Evento(),
-                         S_Calendario::formataData(c.DataEvento(), 1)});
-    r.push_back(textoValorGrade(c.ContribuicaoDiferida()));
-    r.push_back(textoValorGrade(c.CreditoDiferidoMes()));
-    return r;
+    return linhaCascata(c, textosSucedida(c), {c.ContribuicaoDiferida(), c.CreditoDiferidoMes()});
 }
 
 void QuadroOnzeColunas::mostrarLinha(const std::vector<std::string>& linha) {
-    alterarCampo(campo::cCNPJ).digitos = soDigitos(textoDaLinha(linha, 1));
-    auto& evento = alterarCampo(campo::cEvento);
-    if (!evento.escolherTexto(textoDaLinha(linha, 3)) && !textoDaLinha(linha, 2).empty()) evento.escolherDado(valorNumerico(textoDaLinha(linha, 2)));
-    alterarCampo(campo::cData).digitos = soDigitos(textoDaLinha(linha, 4));
+    mostrarSucedida(linha, 1);
     mostrarCascata(linha, 5);
     alterarCampo(campoContribuicao(numeroFicha())).valor = valorDaLinha(linha, 12);
     alterarCampo(campoCredito(numeroFicha())).valor = valorDaLinha(linha, 13);
@@ -160,23 +133,10 @@ void QuadroOnzeColunas::mostrarLinha(const std::vector<std::string>& linha) {
 
 void QuadroOnzeColunas::aoSair(std::string_view nome) {
     const bool pis = numeroFicha() == "27A", cofins = numeroFicha() == "29A";
-    if (nome == campo::cCNPJ) {
-        const std::string& cnpj = campo(campo::cCNPJ).digitos;
-        if (aparar(cnpj).empty()) return;
-        if (S_CNPJ::Valida(cnpj))
-            atualizaEstadoCampos();
-        else if (pis || cofins)
-            mensagem(pis ? "270010" : "290010", Botao::cCRITICO);
-    } else if (nome == campo::cData) {
-        const std::string data(aparar(campo(campo::cData).digitos));
-        if (data.empty()) return;
-        const bool valida = data.size() == 8 && S_Calendario::ValidaData(data.substr(0, 2) + "/" + data.substr(2, 2) +
-                                                                         "/" + data.substr(4, 4));
-        if (valida)
-            atualizaEstadoCampos();
-        else if (pis || cofins)
-            mensagem(pis ? "270030" : "290030", Botao::cCRITICO);
-    }
+    if (nome == campo::cCNPJ)
+        checarMascara(nome, pis ? "270010" : cofins ? "290010" : "");
+    else if (nome == campo::cData)
+        checarMascara(nome, pis ? "270030" : cofins ? "290030" : "");
 }
 
 }  // namespace zezav

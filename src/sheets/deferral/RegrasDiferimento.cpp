@@ -41,6 +41,17 @@ bool eventoAntesDoPeriodo(const CamposEntrada& c, const ContextoEntrada&) {
     return evento < *p;
 }
 
+bool cnpjInvalido(const CamposEntrada& c, const ContextoEntrada&) { return !S_CNPJ::Valida(c.cnpj); }
+bool saldoVazio(const CamposEntrada& c, const ContextoEntrada&) { return c.vazio(cCAMPO_SALDO); }
+// Some other record of the grid (the one being changed left out) matches the entry in every
+// column of the key.
+bool duplicadoOutro(const CamposEntrada& c, const std::vector<ColunaChave>& chave) {
+    if (c.ordem.empty()) return duplicado(c, chave);
+    CamposEntrada outros = c;
+    std::erase_if(outros.linhas, [&](const std::vector<std::string>& l) { return !l.empty() && l[0] == c.ordem; });
+    return duplicado(outros, chave);
+}
+
 }  // namespace
 
 std::string campoContribuicao(std::string_view ficha) {
@@ -119,6 +130,72 @@ const ConjuntoRegras& regrasEntradaSucedidasDiferidas() {
              },
              {{"27A", R::NaoCumulativo, "270080"}, {"27A", R::Cumulativo, "270110"},
               {"29A", R::NaoCumulativo, "290080"}, {"29A", R::Cumulativo, "290110"}}},
+        }};
+    return r;
+}
+
+const ConjuntoRegras& regrasEntradaDiferidosMes() {
+    static const ConjuntoRegras r{
+        {"12", "22"},
+        {
+            {"regime de apuração não escolhido", {}, regimeDesconhecido,
+             {{"12", R::Qualquer, "120120"}, {"22", R::Qualquer, "220120"}}},
+            {"contribuição diferida vazia", {}, contribuicaoVazia,
+             {{"12", R::NaoCumulativo, "120010"}, {"12", R::Cumulativo, "120040"},
+              {"22", R::NaoCumulativo, "220010"}, {"22", R::Cumulativo, "220040"}}},
+            // Equal amounts pass.
+            {"crédito diferido maior que a contribuição diferida", {}, creditoMaior,
+             {{"12", R::NaoCumulativo, "120020"}, {"12", R::Cumulativo, "120110"},
+              {"22", R::NaoCumulativo, "220020"}, {"22", R::Cumulativo, "220110"}}},
+            {"regime, origem e tipo já informados", emInclusao,
+             [](const CamposEntrada& c, const ContextoEntrada&) {
+                 return duplicado(c, {{1, textoRegime}, {2, textoOrigem}, {4, textoTipo}});
+             },
+             {{"12", R::NaoCumulativo, "120030"}, {"12", R::Cumulativo, "120050"},
+              {"22", R::NaoCumulativo, "220030"}, {"22", R::Cumulativo, "220050"}}},
+        }};
+    return r;
+}
+
+const ConjuntoRegras& regrasEntradaSaldosTransferidos() {
+    static const ConjuntoRegras r{
+        {"26A", "28A"},
+        {
+            {"CNPJ da sucedida inválido", {}, cnpjInvalido, {{"26A", R::Qualquer, "260010"}, {"28A", R::Qualquer, "280010"}}},
+            {"sucedida com a raiz do declarante", {}, raizDoDeclarante,
+             {{"26A", R::Qualquer, "260020"}, {"28A", R::Qualquer, "280020"}}},
+            {"data do evento incompleta ou inválida", {}, dataInvalida,
+             {{"26A", R::Qualquer, "260030"}, {"28A", R::Qualquer, "280030"}}},
+            {"evento depois do último dia do período", {}, eventoAposPeriodoFinal,
+             {{"26A", R::Qualquer, "260040"}, {"28A", R::Qualquer, "280040"}}},
+            {"período do crédito posterior ao mês do demonstrativo", {}, periodoPosterior,
+             {{"26A", R::Qualquer, "260050"}, {"28A", R::Qualquer, "280050"}}},
+            {"período do crédito posterior ao mês do evento", {}, eventoAntesDoPeriodo,
+             {{"26A", R::Qualquer, "260055"}, {"28A", R::Qualquer, "280055"}}},
+            {"saldo disponível vazio", {}, saldoVazio, {{"26A", R::Qualquer, "260060"}, {"28A", R::Qualquer, "280060"}}},
+            {"sucedida, origem, tipo e período já informados", {},
+             [](const CamposEntrada& c, const ContextoEntrada&) {
+                 return duplicadoOutro(c, {{1, textoCNPJ, Comparacao::RaizCNPJ},
+                                           {5, textoOrigem},
+                                           {7, textoTipo},
+                                           {8, textoAno},
+                                           {9, textoMes}});
+             },
+             {{"26A", R::Qualquer, "260070"}, {"28A", R::Qualquer, "280070"}}},
+        }};
+    return r;
+}
+
+const ConjuntoRegras& regrasEntradaSaldosAte3112() {
+    static const ConjuntoRegras r{
+        {"26B", "28B"},
+        {
+            {"saldo disponível vazio", {}, saldoVazio, {{"26B", R::Qualquer, "261010"}, {"28B", R::Qualquer, "281010"}}},
+            {"origem, tipo e período já informados", emInclusao,
+             [](const CamposEntrada& c, const ContextoEntrada&) {
+                 return duplicado(c, {{1, textoOrigem}, {3, textoTipo}, {4, textoAno}, {5, textoMes}});
+             },
+             {{"26B", R::Qualquer, "261020"}, {"28B", R::Qualquer, "281020"}}},
         }};
     return r;
 }

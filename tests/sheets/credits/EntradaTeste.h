@@ -30,6 +30,18 @@ inline void periodo(CamposEntrada& c, long ano, long mes) {
     c.mes = {nomes[mes], mes};
 }
 
+// The texts and the numbers of a list's items.
+inline std::vector<std::string> textos(const std::vector<ItemLista>& itens) {
+    std::vector<std::string> r;
+    for (const auto& i : itens) r.push_back(i.texto);
+    return r;
+}
+inline std::vector<long> dados(const std::vector<ItemLista>& itens) {
+    std::vector<long> r;
+    for (const auto& i : itens) r.push_back(i.dado);
+    return r;
+}
+
 struct CasoEntrada {
     std::string descricao;
     std::function<void(CamposEntrada&)> ajuste;
@@ -37,12 +49,14 @@ struct CasoEntrada {
     std::optional<std::string> codigo;
 };
 
-// The code of the twin sheet: "13..." -> "23...", "11..." -> "21...", "27..." -> "29...".
+// The code of the twin sheet: "13..." -> "23...", "11..." -> "21...", "27..." -> "29...",
+// "26..." -> "28...".
 inline std::optional<std::string> codigoGemeo(const std::optional<std::string>& codigo) {
     if (!codigo || codigo->size() != 6) return codigo;
     std::string c = *codigo;
     if (c[0] == '1') c[0] = '2';
     else if (c.compare(0, 2, "27") == 0) c[1] = '9';
+    else if (c.compare(0, 2, "26") == 0) c[1] = '8';
     return c;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,33 @@ private:
     std::vector<std::string>& mChamadas;
     QuadroLista*& mSaida;
     std::unique_ptr<QuadroLista> mQuadro;
+};
+
+// A controller whose sheet refuses the records tested while `recusar` is set, after filing
+// them, as a sheet does when a listener on another sheet refuses an amount.
+class ControladorQueRecusa : public IControladorLista, private IRegistrosLista<E_Credito> {
+public:
+    explicit ControladorQueRecusa(IControladorLista& real) : mReal(real) {}
+    bool recusar = false;
+    // The test fails in the middle: the record is filed, then the sheet throws.
+    bool falhar = false;
+    zezav::Demonstrativo* DemonstrativoLista() const override { return mReal.DemonstrativoLista(); }
+    const std::string& NumeroFichaLista() const override { return mReal.NumeroFichaLista(); }
+    IRegistrosLista<E_Credito>& registrosCredito() override { return *this; }
+    IRegistrosLista<E_Retido>& registrosRetido() override { return mReal.registrosRetido(); }
+    void travarJanela(bool travar) override { mReal.travarJanela(travar); }
+
+private:
+    std::shared_ptr<ColecaoCreditos> selecionados() override { return mReal.registrosCredito().selecionados(); }
+    void testar(std::shared_ptr<E_Credito> r, int& p, bool& aceito) override {
+        mReal.registrosCredito().testar(std::move(r), p, aceito);
+        if (falhar) throw std::runtime_error("falha no meio da gravação");
+        if (recusar) aceito = false;
+    }
+    bool remover(const std::string& f, const std::string& o, bool alterando) override {
+        return mReal.registrosCredito().remover(f, o, alterando);
+    }
+    IControladorLista& mReal;
 };
 
 class AmbienteListas : public ::testing::Test {

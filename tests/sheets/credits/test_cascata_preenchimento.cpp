@@ -6,6 +6,7 @@
 #include "comum/ProgramaTemporario.h"
 #include "reference/S_Credito.h"
 #include "sheets/credits/CascataCredito.h"
+#include "sheets/credits/EntradaTeste.h"
 #include "sheets/credits/PreenchimentoCredito.h"
 #include "sheets/credits/QuadroTeste.h"
 
@@ -14,16 +15,6 @@ using namespace zezav::teste;
 
 namespace {
 
-std::vector<std::string> textos(const std::vector<ItemLista>& itens) {
-    std::vector<std::string> r;
-    for (const auto& i : itens) r.push_back(i.texto);
-    return r;
-}
-std::vector<long> dados(const std::vector<ItemLista>& itens) {
-    std::vector<long> r;
-    for (const auto& i : itens) r.push_back(i.dado);
-    return r;
-}
 std::vector<long> faixa(long de, long ate) {
     std::vector<long> r;
     for (long a = de; a <= ate; ++a) r.push_back(a);

@@ -161,6 +161,11 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
         clicar(f, "OK");
         EXPECT_TRUE(p.exibidas().empty());
         ASSERT_EQ(f.grade()->model()->rowCount(), 1);
+        // A caption the column cuts shows whole as the cell's tip; amounts give none.
+        const QAbstractItemModel* m = f.grade()->model();
+        EXPECT_EQ(m->data(m->index(0, 2), Qt::ToolTipRole).toString(),
+                  QStringLiteral("3746 - Cofins - Retenção na fonte sobre pagamentos por aquisição de autopeças"));
+        EXPECT_EQ(m->data(m->index(0, 4), Qt::ToolTipRole).toString(), QString());
         QTableWidget* rodape = f.rodape();
         ASSERT_TRUE(rodape->isVisible());
         EXPECT_EQ(rodape->item(0, 2)->text(), QStringLiteral("Total"));

@@ -7,6 +7,7 @@
 #include "core/S_Mensagem.h"
 #include "sheets/credits/EntradaTeste.h"
 #include "sheets/credits/RegrasEntrada.h"
+#include "sheets/credits/RegistrosLista.h"
 
 using namespace zezav;
 using namespace zezav::teste;
@@ -213,6 +214,24 @@ TEST(RegrasEntrada, TodoCodigoTemMensagem) {
     auto exclusao = S_Mensagem().obterMensagemPorCodigo("001460");
     ASSERT_TRUE(exclusao);
     EXPECT_EQ(exclusao->Descricao().find('#'), std::string::npos);
+}
+
+// The retained record keeps the table's code of the revenue chosen, four digits, whatever its
+// caption starts with (a code of three digits would leave "561 " in a cut of the caption).
+TEST(RegistrosLista, RetidoComOCodigoDaTabela) {
+    ColecaoReceitas receitas;
+    auto receita = std::make_shared<E_Receita>();
+    receita->codigo(561);
+    receita->Descricao("Receita de código curto");
+    receitas.Add(receita, "561");
+    CamposEntrada c = retido();
+    c.ficha = "30";
+    c.receita = {"561 - Receita de código curto", 561};
+    auto r = montaRetido(c, receitas);
+    EXPECT_EQ(r->CodReceita(), "0561");
+    EXPECT_EQ(r->TipoReceita(), "561 - Receita de código curto");
+    EXPECT_EQ(r->CNPJPagadora(), "33000167000101");
+    EXPECT_EQ(r->PisPasepRetido(), "65,00");
 }
 
 }  // namespace

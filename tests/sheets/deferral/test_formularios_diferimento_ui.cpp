@@ -91,11 +91,7 @@ TEST(FormulariosDiferimento, SucedidasEm27A) {
 
 TEST(FormulariosDiferimento, SaldosEm3112) {
     ProgramaDiferimento p;
-    auto chave = chaveDemonstrativo();
-    chave.MesAno("200601");
-    chave.PeriodoInicial("20060101");
-    chave.PeriodoFinal("20060131");
-    EXPECT_TRUE(p.executar(chave, [&](mdiVUZ&, VUZ& vuz) {
+    EXPECT_TRUE(p.executar(chaveJaneiro2006(), [&](mdiVUZ&, VUZ& vuz) {
         FrmLista& f = abrirLista(vuz, "27B");
         EXPECT_EQ(f.rotuloCampo("ContribuicaoDiferida")->text(), QStringLiteral("Contribuição Diferida"));
         clicar(f, "Incluir");

@@ -16,38 +16,14 @@ namespace {
 const std::string cINTERNO = "Aquisição no Mercado Interno";
 const std::string cTIPO1 = "Vinculado à Receita Tributada no Mercado Interno";
 
-// A controller whose sheet refuses the records tested while `recusar` is set, after filing
-// them, as a sheet does when a listener on another sheet refuses an amount.
-class ControladorQueRecusa : public IControladorLista, private IRegistrosLista<E_Credito> {
-public:
-    explicit ControladorQueRecusa(IControladorLista& real) : mReal(real) {}
-    bool recusar = false;
-    // The test fails in the middle: the record is filed, then the sheet throws.
-    bool falhar = false;
-    zezav::Demonstrativo* DemonstrativoLista() const override { return mReal.DemonstrativoLista(); }
-    const std::string& NumeroFichaLista() const override { return mReal.NumeroFichaLista(); }
-    IRegistrosLista<E_Credito>& registrosCredito() override { return *this; }
-    IRegistrosLista<E_Retido>& registrosRetido() override { return mReal.registrosRetido(); }
-    void travarJanela(bool travar) override { mReal.travarJanela(travar); }
-
-private:
-    std::shared_ptr<ColecaoCreditos> selecionados() override { return mReal.registrosCredito().selecionados(); }
-    void testar(std::shared_ptr<E_Credito> r, int& p, bool& aceito) override {
-        mReal.registrosCredito().testar(std::move(r), p, aceito);
-        if (falhar) throw std::runtime_error("falha no meio da gravação");
-        if (recusar) aceito = false;
-    }
-    bool remover(const std::string& f, const std::string& o, bool alterando) override {
-        return mReal.registrosCredito().remover(f, o, alterando);
-    }
-    IControladorLista& mReal;
-};
-
 class QuadroDiferimento : public AmbienteListas {
 protected:
     void SetUp() override {
         AmbienteListas::SetUp();
-        registrar(15, [](IControladorLista& c) { return std::make_unique<QuadroOitoColunas>(c, *F_Servicos().Credito()); });
+        registrar(15, [this](IControladorLista& c) {
+            recusaOito = std::make_unique<ControladorQueRecusa>(c);
+            return std::make_unique<QuadroOitoColunas>(*recusaOito, *F_Servicos().Credito());
+        });
         registrar(17, [this](IControladorLista& c) {
             recusa = std::make_unique<ControladorQueRecusa>(c);
             return std::make_unique<QuadroOnzeColunas>(*recusa, *F_Servicos().Credito(), *F_Servicos().CNPJ());
@@ -63,7 +39,19 @@ protected:
         escolher(q, campo::cTipo, cTIPO1);
         periodo(q, ano, mes);
     }
-    std::unique_ptr<ControladorQueRecusa> recusa;
+    // OK while the sheet refuses: "000010", the edit mode kept, every cell as `antes`.
+    void okRecusado(QuadroLista& q, ControladorQueRecusa& r, const std::vector<std::string>& antes) {
+        const std::string modo = q.modo();
+        r.recusar = true;
+        q.ok();
+        r.recusar = false;
+        EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
+        EXPECT_EQ(q.modo(), modo);
+        EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
+    }
+    // The refusing controllers go before the shell: the sheet is closed first.
+    void TearDown() override { shell.vuz->fecharFichaAtiva(); }
+    std::unique_ptr<ControladorQueRecusa> recusa, recusaOito;
 };
 
 TEST_F(QuadroDiferimento, AdicionadosNaoCumulativo) {
@@ -166,13 +154,7 @@ TEST_F(QuadroDiferimento, OkRecusadoEm11) {
 // The balances at 31 December are kept in the statements of January 2006.
 class QuadroSaldos : public QuadroDiferimento {
 protected:
-    V_DemonstrativoChave chave() override {
-        auto c = chaveDemonstrativo();
-        c.MesAno("200601");
-        c.PeriodoInicial("20060101");
-        c.PeriodoFinal("20060131");
-        return c;
-    }
+    V_DemonstrativoChave chave() override { return chaveJaneiro2006(); }
 };
 
 TEST_F(QuadroSaldos, SaldosAte2005) {
@@ -213,6 +195,24 @@ TEST_F(QuadroSaldos, SaldosAte2005) {
     EXPECT_EQ(c.ContribuicaoDiferida(), "6,00");
 }
 
+// The balances are stored tested, as "11" is: a record the sheet refuses leaves it again with
+// "000010", and a refused change brings the old record back, every cell as before OK.
+TEST_F(QuadroSaldos, SaldoRecusadoPelaFichaNosDoisModos) {
+    QuadroLista& q = abrir("27B");
+    q.incluir();
+    naoCumulativo(q, "2005", "Março");
+    q.editarValor("ContribuicaoDiferida", dec("10"));
+    okRecusado(q, *recusaOito, retrato(d()));
+    EXPECT_EQ(creditos("27B").CreditosSelecionados()->Count(), 0);
+    q.ok();
+    ASSERT_EQ(q.modo(), "");
+    const auto depois = retrato(d());
+    q.alterar();
+    q.editarValor("ContribuicaoDiferida", dec("20"));
+    okRecusado(q, *recusaOito, depois);
+    EXPECT_EQ(creditos("27B").CreditosSelecionados()->Item(1)->ContribuicaoDiferida(), "10,00");
+}
+
 TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     QuadroLista& q = abrir("27A");
     EXPECT_EQ(shell.vuz->tipoFichaAtiva(), 17);
@@ -237,13 +237,7 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     q.editarValor("ContribuicaoDiferida", dec("300"));
     q.editarValor("CreditoDiferidoMes", dec("100"));
     // Refused by the sheet: tested like "11", undone, "000010".
-    const auto antes = retrato(d());
-    recusa->recusar = true;
-    q.ok();
-    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
-    EXPECT_EQ(q.modo(), "INCL");
-    EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
-    recusa->recusar = false;
+    okRecusado(q, *recusa, retrato(d()));
     q.ok();
     ASSERT_EQ(q.modo(), "");
     const E_Credito& c = *creditos("27A").CreditosSelecionados()->Item(1);
@@ -257,13 +251,8 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     const auto depois = retrato(d());
     q.alterar();
     q.editarValor("ContribuicaoDiferida", dec("400"));
-    recusa->recusar = true;
-    q.ok();
-    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
-    EXPECT_EQ(q.modo(), "ALTE");
-    EXPECT_EQ(primeiraDiferenca(depois, retrato(d())), "");
+    okRecusado(q, *recusa, depois);
     // A test that fails midway is undone the same way.
-    recusa->recusar = false;
     recusa->falhar = true;
     q.ok();
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
@@ -302,8 +291,6 @@ TEST_F(QuadroDiferimento, SucedidasComEventoEData) {
     EXPECT_EQ(lista.Item(2)->CodTipoCredito(), "9");
     EXPECT_EQ(lista.Item(2)->CreditoDiferidoMes(), "0,00");
     EXPECT_EQ(lista.Item(2)->IDEvento(), "4");
-    // The refusing controller goes before the sheet is closed: the sheet is closed first.
-    shell.vuz->abrirFicha("01");
 }
 
 }  // namespace
