@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <unistd.h>
 
@@ -209,14 +210,39 @@ struct Importacao {
     }
 
     // The delivery file of a statement of that size, moved out of the program's folders.
-    std::string escrever(int quantos, int retidos, const std::string& nome, int& registros) {
+    // The key of the largest statement, made monthly.
+    V_DemonstrativoChave chaveMensal() {
         V_DemonstrativoChave chave = teste::chaveDoMaiorDemonstrativo(servicos.PerDemonstrativo()->fabricaDemonstrativo());
         const V_DemonstrativoChave mensal = teste::chaveDemonstrativo();
         chave.Periodicidade(mensal.Periodicidade());
         chave.MesAno(mensal.MesAno());
         chave.PeriodoInicial(mensal.PeriodoInicial());
         chave.PeriodoFinal(mensal.PeriodoFinal());
-        auto d = servicos.Demonstrativo()->criar(chave);
+        return chave;
+    }
+
+    // The delivery file of a saved statement, written by the program and moved to destino; its
+    // number of records.
+    int entregar(const Demonstrativo& d, const std::string& destino) {
+        auto persistencia = servicos.PerDemonstrativo();
+        const std::string arquivo = persistencia->definirNomeArquivo(d.CNPJ(), d.Periodicidade(), d.MesAno(), d.Tipo(),
+                                                                     d.SituacaoEspecial(), "DEC");
+        const std::string pasta = programa.caminho("Demonstrativos Gravados/" + arquivo.substr(0, arquivo.size() - 4));
+        std::filesystem::create_directories(pasta);
+        Colecao<std::shared_ptr<E_Parametros>> parametros;
+        auto rpar = std::make_shared<E_Parametros>();
+        rpar->Mes("06");
+        parametros.Add(rpar);
+        JanelaProgressoNula progresso;
+        entregaDemonstrativo(servicos)->gerarArquivoEntregaZOV(d.nomeArquivo(), pasta + "/" + arquivo, progresso, parametros);
+        std::filesystem::rename(pasta + "/" + arquivo, destino);
+        ArquivoImportacao a;
+        a.ler(destino);
+        return a.Quantidade();
+    }
+
+    std::string escrever(int quantos, int retidos, const std::string& nome, int& registros) {
+        auto d = servicos.Demonstrativo()->criar(chaveMensal());
         teste::preencherComoUsuario(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(), quantos);
         S_CNPJ cnpj;
         for (auto ficha : {"13B", "23B", "26A", "27A", "28A", "29A"}) {
@@ -245,23 +271,9 @@ struct Importacao {
             S_Retido::AtribuiOrdemRetidos(*lista->RetidosSelecionados());
         }
         d->salvar();
-        auto persistencia = servicos.PerDemonstrativo();
-        const std::string arquivo = persistencia->definirNomeArquivo(d->CNPJ(), d->Periodicidade(), d->MesAno(), d->Tipo(),
-                                                                     d->SituacaoEspecial(), "DEC");
-        const std::string pasta = programa.caminho("Demonstrativos Gravados/" + arquivo.substr(0, arquivo.size() - 4));
-        std::filesystem::create_directories(pasta);
-        Colecao<std::shared_ptr<E_Parametros>> parametros;
-        auto rpar = std::make_shared<E_Parametros>();
-        rpar->Mes("06");
-        parametros.Add(rpar);
-        JanelaProgressoNula progresso;
-        entregaDemonstrativo(servicos)->gerarArquivoEntregaZOV(d->nomeArquivo(), pasta + "/" + arquivo, progresso, parametros);
         const std::string destino = programa.caminho(nome + ".dec");
-        std::filesystem::rename(pasta + "/" + arquivo, destino);
+        registros = entregar(*d, destino);
         std::filesystem::remove(d->nomeArquivo());
-        ArquivoImportacao a;
-        a.ler(destino);
-        registros = a.Quantidade();
         return destino;
     }
 };
@@ -333,3 +345,72 @@ BENCHMARK(BM_ImportacaoDriver)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 BENCHMARK(BM_ImportacaoDriverMetade)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportacaoCompleta)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportacaoCompletaMetade)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ---------------------------------------------------------------- long credit lists
+// The same monthly statement with n credits of succeeded companies split over three lists
+// ("13B", "23B", "26A"; a list holds at most 999), everything else as the user fills it. Loading its stored file and
+// importing its delivery file, for n = 500, 1,000 and 2,000: times that double with n show that
+// no record rebuilds the sums over the records before it.
+
+namespace {
+
+struct ListaLonga {
+    std::string armazenado;  // the stored statement
+    std::string entrega;     // its delivery file
+    int registros = 0;
+};
+
+ListaLonga escreverListaLonga(Importacao& i, int quantos) {
+    ListaLonga r;
+    auto& servicos = i.servicos;
+    V_DemonstrativoChave chave = i.chaveMensal();
+    // A company of its own for each size: the stored statements stay side by side.
+    chave.CNPJ(teste::cnpjValido(12000000 + quantos));
+    auto d = servicos.Demonstrativo()->criar(chave);
+    teste::preencherComoUsuario(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(), 2);
+    S_CNPJ cnpj;
+    for (auto ficha : {"13B", "23B", "26A"}) {
+        auto* lista = dynamic_cast<E_FichaCredito*>(d->ConteudoFicha(ficha));
+        if (!lista) return r;
+        for (int k = 1; k < quantos / 3; ++k) {
+            auto c = teste::creditoImportavel(ficha, *d, *servicos.Credito(), cnpj);
+            c->CNPJSucedida(teste::cnpjValido(44000000 + k));
+            int posicao = 0;
+            lista->InserirCredito(c, posicao);
+        }
+        S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+    }
+    if (!d->salvar()) return r;
+    r.armazenado = d->nomeArquivo();
+    r.entrega = i.programa.caminho("lista" + std::to_string(quantos) + ".dec");
+    r.registros = i.entregar(*d, r.entrega);
+    return r;
+}
+
+const ListaLonga& listaLonga(int quantos) {
+    static std::map<int, ListaLonga> feitas;
+    auto it = feitas.find(quantos);
+    if (it == feitas.end()) it = feitas.emplace(quantos, escreverListaLonga(importacaoGrande(), quantos)).first;
+    return it->second;
+}
+
+}  // namespace
+
+static void BM_CargaListasLongas(benchmark::State& e) {
+    const ListaLonga& l = listaLonga(static_cast<int>(e.range(0)));
+    auto servico = importacaoGrande().servicos.Demonstrativo();
+    for (auto _ : e) {
+        auto d = servico->obtemDemonstrativo(l.armazenado);
+        if (!d) {
+            e.SkipWithError("demonstrativo não carregado");
+            break;
+        }
+    }
+    e.counters["creditos"] = static_cast<double>(e.range(0));
+}
+static void BM_ImportacaoListasLongas(benchmark::State& e) {
+    const ListaLonga& l = listaLonga(static_cast<int>(e.range(0)));
+    importarDriver(e, l.entrega, l.registros);
+}
+BENCHMARK(BM_CargaListasLongas)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoListasLongas)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -534,7 +534,21 @@ void P_DemonstrativoImportacao::carregarRegistroFichaImportacao(std::string_view
     CargaRegistro(*this, demonstrativo, registro, versao, arquivo, numeroRegistro, contadorRetidos, lista).carregar();
 }
 
+namespace {
+
+void cargaEmBlocoRetidos(Demonstrativo& demonstrativo, bool emBloco) {
+    if (auto* retidos = dynamic_cast<E_FichaRetido*>(demonstrativo.ConteudoFicha(S_Ficha::cDemonstrativoPisCofinsRetidosFonte)))
+        retidos->CargaEmBloco(emBloco);
+}
+
+}  // namespace
+
+void P_DemonstrativoImportacao::iniciarCargaImportacao(Demonstrativo& demonstrativo) const {
+    cargaEmBlocoRetidos(demonstrativo, true);
+}
+
 void P_DemonstrativoImportacao::concluirCargaImportacao(Demonstrativo& demonstrativo) const {
+    cargaEmBlocoRetidos(demonstrativo, false);
     for (const auto& f : cFICHAS_PRODUTO) {
         auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(demonstrativo.ConteudoFicha(f.cadastro));
         if (!cadastro || cadastro->ProdutosSelecionados().Count() == 0) continue;

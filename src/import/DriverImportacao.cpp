@@ -249,6 +249,7 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
         d->nomeArquivo(nomeFinal);
 
         const ValoresDemonstrativo valores = valoresDemonstrativo(*d);
+        iniciarCargaImportacao(*d);
         for (std::string_view registro = arquivo.Registro(numero); !registro.empty();
              registro = arquivo.Registro(++numero)) {
             const std::string tipo(registro.substr(0, 4));

@@ -159,9 +159,12 @@ public:
     void carregarRegistroFichaImportacao(std::string_view registro, Demonstrativo& demonstrativo, int versao,
                                          const ArquivoImportacao& arquivo, int numeroRegistro, int contadorRetidos,
                                          E_ListaPendenciasImportacao& lista) const;
-    // After the last record: every product calculation sheet takes a line for each product its
-    // register holds, so register and calculation sheets agree even when the file gave a sheet no
-    // record.
+    // Before the first record: the retained-at-source list types its rows once, when the load
+    // ends, instead of at each record.
+    void iniciarCargaImportacao(Demonstrativo& demonstrativo) const;
+    // After the last record: the retained list's rows typed; every product calculation sheet
+    // takes a line for each product its register holds, so register and calculation sheets
+    // agree even when the file gave a sheet no record.
     void concluirCargaImportacao(Demonstrativo& demonstrativo) const;
 
     // ---------------------------------------------------------------- per-sheet checks (phase II)

@@ -8,22 +8,26 @@ namespace zezav {
 
 namespace {
 
-std::string aparado(const std::string& texto) {
+std::string_view aparado(std::string_view texto) {
     auto inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string::npos) return {};
+    if (inicio == std::string_view::npos) return {};
     auto fim = texto.find_last_not_of(" \t");
     return texto.substr(inicio, fim - inicio + 1);
 }
 
 // List key: trimmed CNPJ of the succeeded company, type, year, month.
-std::string chaveOrdem(const E_Credito& c) { return aparado(c.CNPJSucedida()) + c.CodTipoCredito() + c.Ano() + c.Mes(); }
+std::string chaveOrdem(const E_Credito& c) {
+    return std::string(aparado(c.CNPJSucedida())) + c.CodTipoCredito() + c.Ano() + c.Mes();
+}
 
 // Order of two records: field by field, so that a record without a succeeded company (empty
 // CNPJ) comes before every record with one, whatever its type; comparing the joined key as one
-// text would put "3..." after "1111...".
+// text would put "3..." after "1111...". Views, not copies: a long list is walked at every
+// insertion.
 bool antes(const E_Credito& a, const E_Credito& b) {
-    return std::make_tuple(aparado(a.CNPJSucedida()), a.CodTipoCredito(), a.Ano(), a.Mes()) <
-           std::make_tuple(aparado(b.CNPJSucedida()), b.CodTipoCredito(), b.Ano(), b.Mes());
+    using V = std::string_view;
+    return std::make_tuple(aparado(a.CNPJSucedida()), V(a.CodTipoCredito()), V(a.Ano()), V(a.Mes())) <
+           std::make_tuple(aparado(b.CNPJSucedida()), V(b.CodTipoCredito()), V(b.Ano()), V(b.Mes()));
 }
 
 }  // namespace
@@ -35,11 +39,30 @@ E_FichaCredito::~E_FichaCredito() {
     fecharLoja();
 }
 
-void E_FichaCredito::reconstruirLinhas() {
+void E_FichaCredito::reconstruirLinhas() const {
     montarLinhas(mLinhasRegistros, mCreditosSelecionados->Count(), [&](int p) {
         const auto& c = *mCreditosSelecionados->Item(p);
         return c.CodTipoCredito() + c.Ano() + c.Mes();
     });
+    mLinhasDesatualizadas = false;
+}
+
+const ColecaoLinhas& E_FichaCredito::LinhasRegistros() const {
+    if (mLinhasDesatualizadas) reconstruirLinhas();
+    return mLinhasRegistros;
+}
+
+bool E_FichaCredito::concluirSomasPendentes() {
+    if (!mSomasPendentes) return true;
+    mSomasPendentes = false;
+    if (!mInserirCalculosCreditos || mInserirCalculosCreditos(*this, "")) return true;
+    depurar(rotuloErro("Carregando ", 5, "somas não refeitas na ficha " + mNumeroFicha, "E_FichaCredito"));
+    return false;
+}
+
+void E_FichaCredito::Carregando(bool carregando) {
+    if (!carregando) concluirSomasPendentes();
+    E_FichaLista::Carregando(carregando);
 }
 
 void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito) {
@@ -72,13 +95,15 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
     else
         lista->Add(credito, "C" + chave);
     mCreditosSelecionados = lista;
-    reconstruirLinhas();
+    // The record lines are built when next read: a load inserts record after record.
+    mLinhasDesatualizadas = true;
 
     store.NumeroFicha(mNumeroFicha);
-    store.ColunasProdutoCredito(mColunas);
+    // Only the counts that change are given again: a resize may lay out the whole store anew.
+    if (store.Colunas() != mColunas) store.ColunasProdutoCredito(mColunas);
     ++mLinhas;
     store.LinhasProdutoCredito(mLinhas);
-    store.MesesProdutoCredito(mMeses);
+    if (store.Meses() != mMeses) store.MesesProdutoCredito(mMeses);
     store.Carregando(mCarregando);
 
     // The later rows move down and the new one starts at zero before the sums are rebuilt, so
@@ -86,14 +111,19 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
     // amounts reach them as the row is filled below.
     store.inserirNovaLinha(p);
     store.zerarValoresNovaLinha(p);
-    if (mInserirCalculosCreditos && !mInserirCalculosCreditos(*this, "")) {
+    // A load rebuilds the sums over the whole list once, when it ends (Carregando(false)): each
+    // rebuild walks every record, and while loading it only wires. The first record rebuilds at
+    // once, so that sums that cannot be planned refuse it as before.
+    if (mCarregando && lista->Count() > 1 && mInserirCalculosCreditos) {
+        mSomasPendentes = true;
+    } else if (mInserirCalculosCreditos && !mInserirCalculosCreditos(*this, "")) {
         // The sums could not be rebuilt: they stay as they were, and so does the list.
         depurar(rotuloErro("InserirCredito ", 5, "somas não refeitas na ficha " + mNumeroFicha, "E_FichaCredito"));
         store.removerValoresProdutoCredito(p);
         --mLinhas;
         store.LinhasProdutoCredito(mLinhas);
         lista->Remove(p);
-        reconstruirLinhas();
+        mLinhasDesatualizadas = true;
         if (lista->Count() == 0) mObjetoUnicoTela.Remove(1);
         posicao = 0;
         if (aceito) *aceito = false;
@@ -120,6 +150,7 @@ void E_FichaCredito::TestarCredito(std::shared_ptr<E_Credito> credito, int& posi
 
 void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string& ordem, bool alterando) {
     protegido("RemoverCredito ", [&] {
+        concluirSomasPendentes();  // the removal's rebuild starts from the sums the list has
         const int r = posicaoPorOrdem(*mCreditosSelecionados, ficha, ordem);
         E_FichaGenericoColunas* store = loja();
         if (r == 0 || !store) {
@@ -196,6 +227,7 @@ std::string E_FichaCredito::Valores(int mes, int coluna, int linha, const std::s
 }
 
 void E_FichaCredito::fechar() {
+    mSomasPendentes = false;
     if (mCreditosSelecionados) {
         for (int i = mCreditosSelecionados->Count(); i >= 1; --i) mCreditosSelecionados->Remove(i);
     }

@@ -25,7 +25,9 @@ public:
     // Rebuilds the carried sums fed by this sheet's records (the cross-sheet wiring), called on
     // every insertion (codTipoCredito "") and removal (the removed record's type), once the
     // rows of the inner store sit where the list says. False when the sums could not be
-    // rebuilt: the insertion or removal is then undone.
+    // rebuilt: the insertion or removal is then undone. While loading, only the first record of
+    // the list rebuilds at once (a rebuild that cannot be planned fails there as before); the
+    // later ones leave one rebuild over the whole list for the end of the load.
     using InsercaoCalculosCreditos = std::function<bool(E_FichaCredito& ficha, const std::string& codTipoCredito)>;
 
     E_FichaCredito();
@@ -66,19 +68,27 @@ public:
     bool fichaEstaPreenchida() const override { return mCreditosSelecionados && mCreditosSelecionados->Count() > 0; }
     // Removes every record and drops the statement.
     void fechar() override;
+    // Leaving the load runs the rebuild the loaded records left pending, still as a load's
+    // (wiring only), before the flag goes down.
+    using E_FichaLista::Carregando;
+    void Carregando(bool carregando) override;
 
     // One line per record in list order: Item and Sequencial its position, Tela and Impressora
     // the record's type, year and month. The inner store's rows when its rules are rebuilt.
-    const ColecaoLinhas& LinhasRegistros() const { return mLinhasRegistros; }
+    const ColecaoLinhas& LinhasRegistros() const;
 
 private:
     void inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito);
-    void reconstruirLinhas();
+    void reconstruirLinhas() const;
+    // The rebuild left pending by a load, run now (still loading). False when it failed.
+    bool concluirSomasPendentes();
 
     Rastro mRastro{"E_FichaCredito"};
     std::shared_ptr<ColecaoCreditos> mCreditosSelecionados;
-    ColecaoLinhas mLinhasRegistros;
+    mutable ColecaoLinhas mLinhasRegistros;
+    mutable bool mLinhasDesatualizadas = false;
     InsercaoCalculosCreditos mInserirCalculosCreditos;
+    bool mSomasPendentes = false;  // records loaded since the last rebuild
 };
 
 }  // namespace zezav

@@ -84,7 +84,7 @@ E_FichaGenericoColunas::~E_FichaGenericoColunas() { fechar(); }
 std::size_t E_FichaGenericoColunas::indice(int mes, int coluna, int linha) const {
     if (mes < 0 || mes > mMeses || coluna < 0 || coluna > mColunas || linha < 0 || linha > mLinhas)
         throw std::out_of_range("célula fora da folha " + mNumeroFicha + ": " + chaveCelula(mes, coluna, linha));
-    return (static_cast<std::size_t>(mes) * (mColunas + 1) + coluna) * (mLinhas + 1) + linha;
+    return (static_cast<std::size_t>(linha) * (mMeses + 1) + mes) * (mColunas + 1) + coluna;
 }
 
 void E_FichaGenericoColunas::redimensionar(int meses, int colunas, int linhas, bool manter) {
@@ -94,17 +94,27 @@ void E_FichaGenericoColunas::redimensionar(int meses, int colunas, int linhas, b
     // A cell nobody has written yet holds a zero amount, as the stored file and every reader of
     // the values (prints, delivery file, verification) expect; the slots of index 0 name no
     // cell and stay empty.
-    std::vector<std::string> novo(static_cast<std::size_t>(meses + 1) * (colunas + 1) * (linhas + 1));
-    for (int m = 1; m <= meses; ++m)
-        for (int c = 1; c <= colunas; ++c)
-            for (int l = 1; l <= linhas; ++l)
-                novo[(static_cast<std::size_t>(m) * (colunas + 1) + c) * (linhas + 1) + l] = "0,00";
+    const std::size_t porLinha = static_cast<std::size_t>(meses + 1) * (colunas + 1);
+    auto zerarLinhas = [&](std::vector<std::string>& cubo, int de, int ate) {
+        for (int l = std::max(de, 1); l <= ate; ++l)
+            for (int m = 1; m <= meses; ++m)
+                for (int c = 1; c <= colunas; ++c) cubo[(l * porLinha) + static_cast<std::size_t>(m) * (colunas + 1) + c] = "0,00";
+    };
+    if (manter && meses == mMeses && colunas == mColunas) {
+        // Rows are the outer index: a list growing or shrinking by a record keeps every other
+        // text where it is, and the vector's own growth keeps a long list's loading linear.
+        mCubo.resize(porLinha * (linhas + 1));
+        zerarLinhas(mCubo, mLinhas + 1, linhas);
+        mLinhas = linhas;
+        return;
+    }
+    std::vector<std::string> novo(porLinha * (linhas + 1));
+    zerarLinhas(novo, 1, linhas);
     if (manter) {
-        for (int m = 0; m <= std::min(meses, mMeses); ++m)
-            for (int c = 0; c <= std::min(colunas, mColunas); ++c)
-                for (int l = 0; l <= std::min(linhas, mLinhas); ++l)
-                    novo[(static_cast<std::size_t>(m) * (colunas + 1) + c) * (linhas + 1) + l] =
-                        std::move(mCubo[indice(m, c, l)]);
+        for (int l = 0; l <= std::min(linhas, mLinhas); ++l)
+            for (int m = 0; m <= std::min(meses, mMeses); ++m)
+                for (int c = 0; c <= std::min(colunas, mColunas); ++c)
+                    novo[l * porLinha + static_cast<std::size_t>(m) * (colunas + 1) + c] = std::move(mCubo[indice(m, c, l)]);
     }
     mCubo = std::move(novo);
     mMeses = meses;
@@ -531,16 +541,26 @@ void E_FichaGenericoColunas::reanunciarLinhas(int desde) {
 
 void E_FichaGenericoColunas::inserirNovaLinha(int posicao) {
     if (posicao < 1 || posicao > mLinhas) throw std::out_of_range("posição de linha inválida");
-    for (int m = 1; m <= mMeses; ++m)
-        for (int c = 1; c <= mColunas; ++c)
-            for (int l = mLinhas; l > posicao; --l) celula(m, c, l) = celula(m, c, l - 1);
+    // Every text but the last one moved is taken over (its own slot is written next); row
+    // posicao keeps its text.
+    for (int l = mLinhas; l > posicao; --l)
+        for (int m = 1; m <= mMeses; ++m)
+            for (int c = 1; c <= mColunas; ++c)
+                if (l - 1 > posicao)
+                    celula(m, c, l) = std::move(celula(m, c, l - 1));
+                else
+                    celula(m, c, l) = celula(m, c, l - 1);
 }
 
 void E_FichaGenericoColunas::removerValoresProdutoCredito(int posicao) {
     if (posicao < 1 || posicao > mLinhas) throw std::out_of_range("posição de linha inválida");
-    for (int m = 1; m <= mMeses; ++m)
-        for (int c = 1; c <= mColunas; ++c)
-            for (int l = posicao; l < mLinhas; ++l) celula(m, c, l) = celula(m, c, l + 1);
+    for (int l = posicao; l < mLinhas; ++l)
+        for (int m = 1; m <= mMeses; ++m)
+            for (int c = 1; c <= mColunas; ++c)
+                if (l + 1 < mLinhas)
+                    celula(m, c, l) = std::move(celula(m, c, l + 1));
+                else
+                    celula(m, c, l) = celula(m, c, l + 1);
 }
 
 void E_FichaGenericoColunas::preencherNovaLinhaCredito(int posicao, const E_Credito& credito) {

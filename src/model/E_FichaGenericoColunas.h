@@ -227,7 +227,8 @@ private:
     std::string mNumeroFicha;
     bool mCarregando = false;
     int mMeses = 0, mColunas = 0, mLinhas = 0;
-    // (mMeses + 1) * (mColunas + 1) * (mLinhas + 1) texts, month-major.
+    // (mMeses + 1) * (mColunas + 1) * (mLinhas + 1) texts, row-major (then month, then column),
+    // so that adding or dropping the last row of a list moves nothing else.
     std::vector<std::string> mCubo;
     // Row 0 .. n, slot 0 .. mMeses * mColunas + 1 (see the class comment).
     std::vector<std::vector<std::string>> mTipos;

@@ -13,6 +13,17 @@ namespace {
 // List key: trimmed CNPJ of the paying source, then the revenue code.
 std::string chaveOrdem(const E_Retido& r) { return std::string(aparar(r.CNPJPagadora())) + r.CodReceita(); }
 
+// Whether the record's key comes after chave, compared as the joined text without building it:
+// a long list is walked at every insertion.
+bool depoisDe(const E_Retido& r, std::string_view chave) {
+    const std::string_view cnpj = aparar(r.CNPJPagadora());
+    const std::string_view codigo = r.CodReceita();
+    const std::size_t n = std::min(cnpj.size(), chave.size());
+    if (int c = cnpj.substr(0, n).compare(chave.substr(0, n)); c != 0) return c > 0;
+    if (n < cnpj.size()) return true;  // chave is a proper prefix of the CNPJ
+    return codigo > chave.substr(n);
+}
+
 }  // namespace
 
 E_FichaRetido::E_FichaRetido() : mRetidosSelecionados(std::make_shared<ColecaoRetidos>()) {}
@@ -41,7 +52,7 @@ bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posica
     auto& lista = *mRetidosSelecionados;
     int p = lista.Count() + 1;
     for (int i = 1; i <= lista.Count(); ++i)
-        if (chaveOrdem(*lista.Item(i)) > chave) {
+        if (depoisDe(*lista.Item(i), chave)) {
             p = i;
             break;
         }
@@ -67,7 +78,7 @@ bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posica
     // Typing the rows walks every row of every month and column. A load inserts record after
     // record and nothing reads the types until it ends, so the rows are typed once then
     // (Carregando(false)) instead of again at each record.
-    if (mCarregando)
+    if (mCarregando || mEmBloco)
         mLinhasPendentes = true;
     else
         tiparLinhas();
@@ -116,7 +127,12 @@ void E_FichaRetido::tiparLinhas() {
 
 void E_FichaRetido::Carregando(bool carregando) {
     E_FichaLista::Carregando(carregando);
-    if (!carregando && mLinhasPendentes) tiparLinhas();
+    if (!carregando && !mEmBloco && mLinhasPendentes) tiparLinhas();
+}
+
+void E_FichaRetido::CargaEmBloco(bool emBloco) {
+    mEmBloco = emBloco;
+    if (!emBloco && !mCarregando && mLinhasPendentes) tiparLinhas();
 }
 
 void E_FichaRetido::removerLinha(int linha) {

@@ -41,6 +41,10 @@ public:
     using E_FichaLista::Carregando;
     // Ending the loading mode types the rows of the records loaded meanwhile.
     void Carregando(bool carregando) override;
+    // An import files record after record, each amount checked as it comes: between
+    // CargaEmBloco(true) and CargaEmBloco(false) the rows are typed once, at the end, as while
+    // loading. Nothing reads the row types in between.
+    void CargaEmBloco(bool emBloco);
 
     // Files the record at its key place (the record object itself) and writes its amounts into
     // its row in every month. posicao receives the 1-based place. Outside loading every amount
@@ -93,6 +97,7 @@ private:
     std::shared_ptr<ColecaoRetidos> mRetidosSelecionados;
     ColecaoLinhas mLinhasRegistros;
     bool mLinhasPendentes = false;  // records loaded whose rows are not typed yet
+    bool mEmBloco = false;
 };
 
 }  // namespace zezav

@@ -203,8 +203,9 @@ TEST_F(FichaRetido, CarregandoGuardaSemConferir) {
 }
 
 TEST_F(FichaRetido, CargaTipaAsLinhasAoTerminarComoAInclusaoUmAUm) {
-    // The same records loaded (rows typed once, when loading ends) and inserted one by one
-    // (rows typed at every insertion) leave the same lines, rows and row types.
+    // The same records loaded (rows typed once, when loading ends), imported in bulk and
+    // inserted one by one (rows typed at every insertion) leave the same lines, rows and row
+    // types.
     ProgramaDistribuido programa;
     auto outraFicha = S_Ficha().ObterNovaFichaPorNumero("30");
     auto* umAUm = dynamic_cast<E_FichaRetido*>(outraFicha->conteudo());
@@ -237,6 +238,18 @@ TEST_F(FichaRetido, CargaTipaAsLinhasAoTerminarComoAInclusaoUmAUm) {
     const auto carregado = descrever(*conteudo);
     EXPECT_EQ(conteudo->LinhasRegistros().Count(), 5);
     EXPECT_EQ(carregado, descrever(*umAUm));
+    // The same under an import's bulk mode: every amount checked, the rows typed when it ends.
+    auto fichaEmBloco = S_Ficha().ObterNovaFichaPorNumero("30");
+    auto* emBloco = dynamic_cast<E_FichaRetido*>(fichaEmBloco->conteudo());
+    ASSERT_TRUE(emBloco);
+    emBloco->Meses(2);
+    emBloco->definirTiposDasLinhasPorMesColuna("30", {});
+    emBloco->CargaEmBloco(true);
+    for (const auto& [cnpj, codigo] : chavesRegistros)
+        ASSERT_TRUE(emBloco->InserirRetido(retido(cnpj, codigo, "100,00", "1,00", "3,00"), posicao));
+    emBloco->CargaEmBloco(false);
+    EXPECT_EQ(descrever(*emBloco), carregado);
+    emBloco->fechar();
     // A record removed after the load types what is left as an insertion would.
     renumerar();
     for (int i = 1; i <= umAUm->RetidosSelecionados()->Count(); ++i) umAUm->RetidosSelecionados()->Item(i)->Ordem(std::to_string(i));

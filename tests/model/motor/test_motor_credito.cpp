@@ -38,11 +38,13 @@ struct ListaComSoma : ::testing::Test {
     PlanilhaTeste p{2};
     E_FichaCredito* creditos = nullptr;
     E_FichaGenericoColunas* resumo = nullptr;
+    int refeitas = 0;  // rebuilds of the sum
 
     void SetUp() override {
         resumo = &p.folha("15B", 1, 10);
         creditos = &p.listaCreditos("13A");
         creditos->InserirCalculosCreditos([this](E_FichaCredito& f, const std::string&) {
+            ++refeitas;
             std::string soma;
             for (int r = 1; r <= f.CreditosSelecionados()->Count(); ++r)
                 soma += (soma.empty() ? "" : " + ") + std::string("F13A/L0") + std::to_string(r) + "/C04";
@@ -169,6 +171,46 @@ TEST_F(ListaComSoma, TesteRecusadoNaoDeixaRastroNaSoma) {
     EXPECT_EQ(creditos->CreditosSelecionados()->Count(), 1);
     EXPECT_EQ(loja.Linhas(), 1);
     EXPECT_EQ(p.ler("F15B/L06/C01"), "10,00");
+}
+
+// A load rebuilds the sum at its first record (a sum that cannot be planned refuses it there)
+// and once more for the whole list when it ends; the list is then wired as if each record had
+// been typed.
+TEST_F(ListaComSoma, CargaRefazASomaUmaVezAoFim) {
+    creditos->Carregando(true);
+    int posicao = 0;
+    creditos->InserirCredito(credito("13A", "2", "2026", "01", "100,00"), posicao);
+    creditos->InserirCredito(credito("13A", "3", "2026", "01", "1,00"), posicao);
+    creditos->InserirCredito(credito("13A", "1", "2026", "01", "10,00"), posicao);
+    EXPECT_EQ(posicao, 1);
+    EXPECT_EQ(refeitas, 1);
+    creditos->Carregando(false);
+    EXPECT_EQ(refeitas, 2);
+    creditos->Carregando(false);
+    EXPECT_EQ(refeitas, 2);
+    renumerar(*creditos);
+    ASSERT_EQ(creditos->LinhasRegistros().Count(), 3);
+    EXPECT_EQ(creditos->LinhasRegistros().Item(1)->Tela(), "1202601");
+    EXPECT_EQ(creditos->LinhasRegistros().Item(3)->Tela(), "3202601");
+
+    // Every row feeds the sum: a typed amount and a typed record reach it at once.
+    bool aceito = true;
+    creditos->ObjetoUnicoTela().Item(1)->Valores(1, 4, 3, "5,00", aceito);
+    EXPECT_TRUE(aceito);
+    EXPECT_EQ(p.ler("F15B/L06/C01"), "115,00");
+    creditos->InserirCredito(credito("13A", "4", "2026", "01", "0,50"), posicao);
+    EXPECT_EQ(p.ler("F15B/L06/C01"), "115,50");
+
+    // A removal while loading starts from the sum over every record loaded so far.
+    creditos->Carregando(true);
+    creditos->InserirCredito(credito("13A", "5", "2026", "01", "7,00"), posicao);
+    EXPECT_EQ(refeitas, 3);
+    renumerar(*creditos);
+    creditos->RemoverCredito("13A", "1", true);
+    EXPECT_EQ(refeitas, 5);
+    creditos->Carregando(false);
+    EXPECT_EQ(refeitas, 5);
+    EXPECT_EQ(creditos->CreditosSelecionados()->Count(), 4);
 }
 
 TEST(ListaCreditos, CarregandoNaoAvisaERemoverInexistenteNadaMuda) {
