@@ -270,12 +270,13 @@ private:
         int linha = 0;
         for (int k = 1; k <= loja.Produtos()->Count() && linha == 0; ++k)
             if (loja.Produtos()->Item(k)->codigo() == produto->codigo()) linha = k;
-        // A product's row holds the months from its first month in the statement on.
+        // The store keeps the record's month where the statement has it; a month before the
+        // product's validity is none of the product's.
         const int inicio = S_Produto::determinaMesInicialProduto(std::to_string(produto->InicioValidade()),
                                                                  S_Calendario::ObterAnoMesDeData(mD.PeriodoInicial()));
-        const auto mesRegistro = inteiroCampo(r.texto("Mes"));
-        const auto mes = indiceMes(std::to_string(mesRegistro.value_or(-99) - inicio + 1), loja.Meses(), ordemDe(l, "Mes"));
+        const auto mes = indiceMes(r.texto("Mes"), loja.Meses(), ordemDe(l, "Mes"));
         if (!mes) return;
+        if (*mes < inicio) return item("900120", ordemDe(l, "Mes"));
         const std::string_view meio = f->porUnidade() ? "VendasQuantidade" : "BaseCalculo";
         const std::pair<std::string_view, TipoCampo> colunas[] = {
             {"VendasValor", TipoCampo::Valor},

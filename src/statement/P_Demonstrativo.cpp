@@ -289,12 +289,11 @@ void registrosCalculoProduto(std::string& saida, E_FichaGenColsProduto& conteudo
     for (int k = 1; k <= produtos.Count(); ++k) {
         const auto& produto = produtos.Item(k);
         const int f = S_Produto::determinaMesInicialProduto(std::to_string(produto->InicioValidade()), anoMesInicial);
-        // The row keeps the product's months from its first valid month on; the store holds as
-        // many months as the period, so a product valid from a later month has months that fall
-        // past the period's end: they are no month of the statement and give no record.
-        const int mesesProduto = std::min(loja->Meses(), meses.Count() - f + 1);
-        for (int m = 1; m <= mesesProduto; ++m) {
-            auto mes = numeroMes(meses, m + f - 1);
+        // The store keeps month m of the statement in its month m, as every sheet does; a product
+        // valid from a later month gives records from that month on, none for the months before.
+        const int ultimo = std::min(loja->Meses(), meses.Count());
+        for (int m = f; m <= ultimo; ++m) {
+            auto mes = numeroMes(meses, m);
             if (!mes) {
                 falhas.push_back({"R" + numero, "Mes", produto->codigo(), "mês do produto fora do período do demonstrativo"});
                 break;

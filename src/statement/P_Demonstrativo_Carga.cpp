@@ -211,7 +211,11 @@ private:
             }
         const int inicio = S_Produto::determinaMesInicialProduto(std::to_string(produto->InicioValidade()),
                                                                  S_Calendario::ObterAnoMesDeData(mD.PeriodoInicial()));
-        const int mes = indiceMes(inteiroObrigatorio(r, "Mes") - inicio + 1, loja.Meses());
+        // The record's month is the statement's month it belongs to, and the store keeps it there;
+        // a month before the product's validity is none of the product's.
+        const int numeroMes = inteiroObrigatorio(r, "Mes");
+        const int mes = indiceMes(numeroMes, loja.Meses());
+        if (mes < inicio) recusar("o mês " + std::to_string(numeroMes) + " está fora da vigência do produto " + codigo);
         const char* campos[] = {"VendasValor", ligacao.porUnidade() ? "VendasQuantidade" : "BaseCalculo", "Aliquota",
                                 "ValorApurado"};
         for (int c = 1; c <= loja.Colunas() && c <= 4; ++c)

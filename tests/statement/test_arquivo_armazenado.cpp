@@ -337,11 +337,11 @@ TEST_F(ArquivoArmazenado, ProdutoValidoDesdeMeioDoSemestreGravaOsMesesDaSuaVigen
     ASSERT_NE(calculo, nullptr);
     ASSERT_EQ(calculo->ObjetoUnicoTela().Count(), 1);
     auto& loja = *calculo->ObjetoUnicoTela().Item(1);
-    // The row keeps the product's months from October on: its first month is October.
+    // The row keeps each month where the statement has it: October is its fourth month.
     bool ok = true;
     loja.Carregando(true);
-    loja.Valores(1, 1, 1, "1234,56", ok);
-    loja.Valores(3, 2, 1, "7,125", ok);
+    loja.Valores(4, 1, 1, "1234,56", ok);
+    loja.Valores(6, 2, 1, "7,125", ok);
     loja.Carregando(false);
     ASSERT_TRUE(d->salvar()) << ::testing::PrintToString(mensagens());
 
@@ -362,8 +362,8 @@ TEST_F(ArquivoArmazenado, ProdutoValidoDesdeMeioDoSemestreGravaOsMesesDaSuaVigen
     ASSERT_TRUE(lido) << ::testing::PrintToString(mensagens());
     auto* lidoCalculo = dynamic_cast<E_FichaGenColsProduto*>(lido->ConteudoFicha("10A"));
     ASSERT_NE(lidoCalculo, nullptr);
-    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(1, 1, 1), "1234,56");
-    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(3, 2, 1), "7,125");
+    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(4, 1, 1), "1234,56");
+    EXPECT_EQ(lidoCalculo->ObjetoUnicoTela().Item(1)->Valores(6, 2, 1), "7,125");
     ASSERT_TRUE(lido->salvar());
     EXPECT_EQ(bytes(*lido), gravado);
 }
