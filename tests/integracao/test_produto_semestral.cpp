@@ -241,6 +241,18 @@ TEST_F(ProdutoSemestral, CadaMesDoProdutoFicaNoSeuMes) {
         EXPECT_TRUE(itensImportacao(lista).empty()) << testing::PrintToString(itensImportacao(lista));
         conferirMeses(*importado, "importado");
         conferirResumos(*importado, "importado");
+
+        // A record of the October product for August, a month it is not valid in, is refused on
+        // its month and moves nothing.
+        std::string agosto;
+        for (const auto& r : registrosCalculo(entrega, "10A"))
+            if (r.compare(4, 11, "10010050110") == 0) agosto = r.substr(0, 13) + "08" + r.substr(15);
+        ASSERT_FALSE(agosto.empty());
+        const ArquivoImportacao fora("CABECALHO\r\n" + agosto + "\r\n");
+        E_ListaPendenciasImportacao itensFora;
+        importacao->carregarRegistroFichaImportacao(fora.Registro(2), *importado, 240, fora, 2, 0, itensFora);
+        EXPECT_EQ(itensImportacao(itensFora), (std::vector<ItemImportacao>{{"900120", 2, "R10A", "03"}}));
+        conferirMeses(*importado, "importado, agosto recusado");
     }
 
     // Verified: nothing to report on the product sheets.
