@@ -71,7 +71,8 @@ std::string ordemImpressa(std::string_view ordem) {
     return n + ".";
 }
 
-// A value with that many decimals (no thousands marks); a text that is no number as it is.
+// A value with that many decimals (thousands marked, as the masks group them); a text that is
+// no number as it is.
 std::string comCasas(std::string_view valor, int casas) {
     auto v = Decimal::ler(valor);
     return v ? v->formatar(casas, true) : std::string(valor);
@@ -491,14 +492,14 @@ bool S_Impressao::imprimirFichaDadosIniciais(Demonstrativo& d) {
             r.push_back(descer(1));
             r.push_back(lembrar(32));
             r.push_back(linha(std::string(cROTULO_METODO_CREDITOS)));
-            // The description starts on the label's row; without one the notice goes below the
-            // label.
+            // The description starts on the label's row. Without one, regime "2" still steps one
+            // row down from the label's row (so "Atenção:" is on the next row); regime "1" puts
+            // the notice right below the label.
             const std::string_view descricao = descricaoMetodoCreditos(regime, iniciais.MetodoDeterminacaoCreditos());
-            if (!descricao.empty()) {
-                r.push_back(voltar(32));
-                r.push_back(texto(std::string(descricao), cCOLUNA_DESCRICAO_METODO, 0));
-            }
-            if (regime == S_Demonstrativo::cREGIME_NAO_CUMULATIVO_PARCIAL) r.push_back(descer(1));
+            const bool parcial = regime == S_Demonstrativo::cREGIME_NAO_CUMULATIVO_PARCIAL;
+            if (!descricao.empty() || parcial) r.push_back(voltar(32));
+            if (!descricao.empty()) r.push_back(texto(std::string(descricao), cCOLUNA_DESCRICAO_METODO, 0));
+            if (parcial) r.push_back(descer(1));
             r.push_back(linha("Atenção:"));
             r.push_back(linha(std::string(cAVISO_METODO_CREDITOS)));
         }

@@ -306,6 +306,43 @@ TEST_F(Fichas, DadosIniciaisGeometria) {
     EXPECT_NEAR(atencao->y, fimDescricao + 1, cTOL);
 }
 
+// Where "Atenção:" stands after the credit method: below the description (one empty row more
+// with regime "2"); without a description, regime "2" steps one row down from the label's row
+// and regime "1" puts it right below the label.
+TEST_F(Fichas, AtencaoAposOMetodoDeCreditos) {
+    const double h = MetricaFonte::alturaLinha(8);
+    struct Caso {
+        const char *regime, *metodo;
+        bool descricao;
+        double abaixoDoRotulo;  // without a description: "Atenção:" this far below the label's row
+        double abaixoDaDescricao;
+    };
+    const Caso casos[] = {
+        {"2", "1", false, 1, 0}, {"2", "0", false, 1, 0}, {"2", "3", true, 0, 1},
+        {"1", "1", true, 0, 0},  {"1", "9", false, h, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.regime) + "/" + c.metodo);
+        impressora = std::make_shared<ImpressoraRegistro>();
+        impressao->Impressora(impressora);
+        auto d = construir();
+        d->RegimeApuracao(c.regime);
+        d->DadosIniciais()->MetodoDeterminacaoCreditos(c.metodo);
+        ASSERT_TRUE(imprimir(*d, "01"));
+        const Texto* rotulo = texto("Método de Determinação dos Créditos:");
+        const Texto* atencao = texto("Atenção:");
+        ASSERT_TRUE(rotulo && atencao);
+        double fimDescricao = -1;
+        for (const auto& x : textos(0))
+            if (std::abs(x.x - 29.5) < cTOL) fimDescricao = std::max(fimDescricao, x.y + h);
+        EXPECT_EQ(fimDescricao >= 0, c.descricao);
+        if (c.descricao)
+            EXPECT_NEAR(atencao->y, fimDescricao + c.abaixoDaDescricao, cTOL);
+        else
+            EXPECT_NEAR(atencao->y, rotulo->y + c.abaixoDoRotulo, cTOL);
+    }
+}
+
 // ============================================================================ sheets "02" and "03"
 
 TEST_F(Fichas, DadosCadastraisComColunasECEPComZeros) {
