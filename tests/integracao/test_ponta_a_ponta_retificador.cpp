@@ -1,11 +1,13 @@
 // A second month walked through the program the user gets (offscreen), over what the first walk
-// leaves aside: a rectifying statement with the receipt number of the one it replaces, the
-// deferral sheets (a contribution and a credit deferred in the month on 12, others of an earlier
-// month added back on 11), a succeeded company's credit on 13B with its balance on 26A, the
-// Cofins credit on 23A, the control sheets 14 and 24 and the summaries 15B and 25B checked to the
-// cent against the amounts worked out by hand, the delivery file written under its rectifying
-// name with the receipt number in its record, and that file, spoilt, imported into an empty
-// program folder: the import's pending-item window shows and its list is printed to a PDF file.
+// leaves aside: a rectifying statement with the receipt number of the one it replaces; the
+// deferral sheets of both contributions (amounts deferred in the month on 12 and 22, others of an
+// earlier month added back on 11 and 21); a succeeded company's credits on 13B and 23B with their
+// balances on 26A and 28A; the month's credits on 13A and 23A; the control sheets 14 and 24 and
+// the summaries 15B and 25B checked to the cent against the amounts worked out by hand; the
+// statement closed, opened and printed; the delivery file written under its rectifying name with
+// the receipt number in its records, transmitted, and its receipt printed; and that file, spoilt,
+// imported into an empty program folder: the import's pending-item window shows, its list is
+// printed to a PDF file, and every record but the spoilt one arrives as delivered.
 // One image per step in capturas/e2r_*.png.
 #include "PasseioPrograma.h"
 
@@ -50,6 +52,12 @@ std::string tipoEReciboDoR01(const std::vector<std::string>& registros) {
     for (const auto& r : registros)
         if (r.rfind("R01", 0) == 0 && r.size() >= 71) return r.substr(41, 1) + " " + r.substr(61, 10);
     return "sem R01";
+}
+
+// The records but the R02.
+std::vector<std::string> semR02(std::vector<std::string> registros) {
+    std::erase_if(registros, [](const std::string& r) { return r.rfind("R02", 0) == 0; });
+    return registros;
 }
 
 // A contribution and its credit deferred in the month (12, 22), of the non-cumulative regime.
@@ -123,8 +131,12 @@ void saldoSucedida(mdiVUZ& j, const std::string& ficha, const QString& saldo) {
 TEST(PontaAPonta, RetificadorComDiferimentoESucedidas) {
     registrarCamadasDoPrograma();
     prefixoImagens() = "e2r_";
+    ConfiguracaoZivuda zivuda;
+    zivuda.ini("[Zivuda]\r\nPath=" + std::string(ZEZAV_PASTA_SUBSTITUTO) + "\r\nVersao=200901\r\n");
     Passeio p;
     std::size_t marca = 0;
+    // The stored statement as delivered.
+    std::string gravadoFinal;
     const std::string recibo = CalculaDVRecibo(cRECIBO);
     ASSERT_EQ(recibo.size(), 12u);
 
@@ -295,7 +307,25 @@ TEST(PontaAPonta, RetificadorComDiferimentoESucedidas) {
             ASSERT_EQ(msgs.size(), 2u) << juntar(msgs);
             EXPECT_NE(msgs[1].find(nomeEntrega), std::string::npos) << msgs[1];
         }
-        capturarJanela(j, "07_gravado");
+        capturarJanela(j, "09_gravado");
+        gravadoFinal = lerBytes(aberto().nomeArquivo());
+
+        // ------------------------------------------------------------ 10. transmitted, its receipt printed
+        std::string transmissao;
+        transmitir(j, transmissao);
+        EXPECT_EQ(transmissao.rfind("Declaração recebida.", 0), 0u) << transmissao;
+        imprimirRecibo(j);
+        ASSERT_EQ(p.impressora->documentos().size(), 2u);
+        {
+            // The receipt names the statement rectified and the amounts to pay of the summaries.
+            const auto& doc = p.impressora->documentos().back();
+            EXPECT_TRUE(impresso(doc, "Demonstrativo Retificador: SIM"));
+            EXPECT_TRUE(impresso(doc, "Nº Recibo do Demonstrativo Retificado: 12.34.56.78.90." + recibo.substr(10)))
+                << juntar(ImpressoraRegistro::textosDoDocumento(doc));
+            EXPECT_TRUE(impresso(doc, "6.350,00"));
+            EXPECT_TRUE(impresso(doc, "30.400,00"));
+        }
+        EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
     });
 
     // The delivery file carries the rectifying type in its header and its R01 record, and the
@@ -306,7 +336,7 @@ TEST(PontaAPonta, RetificadorComDiferimentoESucedidas) {
     EXPECT_EQ(registros[0].substr(20, 1), "1") << registros[0];
     EXPECT_EQ(tipoEReciboDoR01(registros), "1 " + std::string(cRECIBO));
 
-    // ---------------------------------------------------------------- 10. a spoilt delivery file imported
+    // ---------------------------------------------------------------- 11. a spoilt delivery file imported
     // The telephone of the R02 record gets a letter: the import reports the field and the
     // pending-item window lists it; its list is printed as a PDF file.
     Passeio outro;
@@ -348,7 +378,15 @@ TEST(PontaAPonta, RetificadorComDiferimentoESucedidas) {
         for (fs::recursive_directory_iterator it(vuz.getPathDemonstrativosArmazenados(), ec), fim; !ec && it != fim;
              it.increment(ec))
             if (it->is_regular_file()) importado = lerBytes(it->path());
-        EXPECT_EQ(tipoEReciboDoR01(linhasDoArquivo(importado)), "1 " + std::string(cRECIBO));
+        // Every other record, the lists of the deferral, succeeded-company and balance sheets
+        // among them, is the one delivered (texts in upper case without accents).
+        const auto registrosImportados = semR02(linhasDoArquivo(importado));
+        const auto originais = semR02(linhasDoArquivo(gravadoFinal));
+        ASSERT_GT(originais.size(), 20u);
+        ASSERT_EQ(registrosImportados.size(), originais.size());
+        for (std::size_t i = 1; i + 1 < originais.size(); ++i)
+            EXPECT_EQ(registrosImportados[i], paraWindows1252(S_Zivuda::TiraAcentos(deWindows1252(originais[i])))) << i;
+        EXPECT_EQ(tipoEReciboDoR01(registrosImportados), "1 " + std::string(cRECIBO));
         capturarJanela(j, "08_importado");
     });
     EXPECT_TRUE(janelaPendencias);
