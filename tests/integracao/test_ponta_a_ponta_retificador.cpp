@@ -223,6 +223,10 @@ TEST(PontaAPonta, RetificadorComDiferimentoESucedidas) {
         sucedida(j, "23B", QStringLiteral("1000"), QStringLiteral("600"));
         saldoSucedida(j, "26A", QStringLiteral("300"));
         saldoSucedida(j, "28A", QStringLiteral("1000"));
+        // The balances up to 31 December (26B, 28B) belong to January 2006 statements only: this
+        // month's tree has no such sheet.
+        EXPECT_FALSE(abrirFicha(j, "26B"));
+        EXPECT_FALSE(abrirFicha(j, "28B"));
         EXPECT_EQ(juntar(p.caixa->desde(marca)), "");
 
         // ------------------------------------------------------------ 6. the controls and the summaries, to the cent
