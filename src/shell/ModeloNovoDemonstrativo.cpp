@@ -318,6 +318,15 @@ bool ModeloNovoDemonstrativo::saiCampo(ControleNovo campo, ControleNovo destino)
 
 void ModeloNovoDemonstrativo::ok() {
     if (mConcluido || !e(C::cmdOK).habilitado) return;
+    // The OK button asks only for some CNPJ, and the lists can still be reached after the CNPJ
+    // check refused the field: a CNPJ incomplete or wrong never reaches the key, nor a month
+    // chosen meanwhile, whose period was never set.
+    const std::string& cnpj = e(C::tdbmNumeroCNPJ).valor;
+    if (MascaraCampo::preenchidos(cnpj) != S_CNPJ::Tamanho || !S_CNPJ::Valida(cnpj)) {
+        mensagem("000020", Botao::cCRITICO);
+        mFoco = C::tdbmNumeroCNPJ;
+        return;
+    }
     auto chave = montarChaveDemonstrativo();
     std::string cnpjEncontrado;
     if (mExisteDemonstrativo && mExisteDemonstrativo(*chave, cnpjEncontrado)) {
@@ -704,6 +713,11 @@ void ModeloNovoDemonstrativo::restaurarValorAnterior(ControleNovo campo) {
     mRestaurando = true;
     atribuirValor(campo, mValorAnterior);
     mRestaurando = false;
+    // Not checked again, but still a change of the field: OK follows what it now holds.
+    if (MascaraCampo::preenchidos(e(campo).valor) == S_Calendario::TamanhoDataDDMM)
+        atualizaBotaoOK();
+    else
+        habilitar(C::cmdOK, false);
 }
 
 bool ModeloNovoDemonstrativo::validaPreenchimentoCNPJ() {

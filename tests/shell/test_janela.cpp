@@ -210,6 +210,32 @@ TEST(JanelaPrincipal, SairPeloMenuEBotaoDeImprimir) {
     EXPECT_EQ(codigo, 0);
 }
 
+// While the menus are held disabled (a command runs, a sheet form edits a list record, a folder
+// or sheet is changing) no command starts, by shortcut or toolbar; once enabled by state again,
+// the shortcuts work.
+TEST(JanelaPrincipal, AtalhosParadosComOsMenusDesabilitados) {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    const int codigo = executar(programa.pasta(), std::make_shared<CaixaMensagemRoteiro>(), [&](mdiVUZ& j) {
+        VUZ& vuz = *VUZ::Atual();
+        vuz.abrirDemonstrativo(novoDemonstrativo());
+        vuz.Menu().habilita();
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        QApplication::setActiveWindow(&j);
+        vuz.Menu().desabilita();
+        for (int b = 1; b <= 14; ++b) EXPECT_FALSE(ativo(j.botao(b))) << b;
+        for (auto c : {M::cDEMONSTRATIVO, M::cUTILITARIOS, M::cAJUDA}) EXPECT_FALSE(ativo(j.getMenu(c))) << c;
+        QTest::keyClick(&j, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(&j, Qt::Key_R, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_NE(vuz.DemonstrativoAberto(), nullptr);
+        EXPECT_FALSE(vuz.encerrando());
+        vuz.Menu().habilita();
+        QTest::keyClick(&j, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
+    });
+    EXPECT_EQ(codigo, 0);
+}
+
 // ---------------------------------------------------------------- the dialogs
 
 TEST(Dialogos, SobreTabelasEUnidade) {

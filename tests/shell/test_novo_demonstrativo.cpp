@@ -84,12 +84,14 @@ protected:
     std::shared_ptr<S_Meses> meses = std::make_shared<S_Meses>();
     // The statement the existence test finds: its CNPJ, or none.
     std::optional<std::string> existente;
-    ModeloNovoDemonstrativo m{std::make_shared<S_CNPJ>(), calendario, meses, mensagem,
-                              [this](const V_DemonstrativoChave&, std::string& cnpj) {
-                                  if (!existente) return false;
-                                  cnpj = *existente;
-                                  return true;
-                              }};
+    ModeloNovoDemonstrativo::ExisteDemonstrativo existe() {
+        return [this](const V_DemonstrativoChave&, std::string& cnpj) {
+            if (!existente) return false;
+            cnpj = *existente;
+            return true;
+        };
+    }
+    ModeloNovoDemonstrativo m{std::make_shared<S_CNPJ>(), calendario, meses, mensagem, existe()};
 };
 
 TEST_F(NovoDemonstrativo, CargaEEtapaCompacta) {
@@ -589,6 +591,200 @@ TEST_F(NovoDemonstrativo, SubstitutoSegundoOTipoDeEntidade) {
         m.habilitaDesabilitaAliquotasSubstituto();
         EXPECT_EQ(marcado(C::chkAliquotasDiferenciadasSubstituto), !c.desmarca)
             << c.qualificacao << " " << c.entidade;
+    }
+}
+
+// The whole key the dialog hands over, one line per row: CNPJ | periodicity | MesAno | situation |
+// its date | period start | period end | qualification | entity type | exclusion | its date |
+// Simples | its date | regime | the ten option flags (import credits, the four rates, the five
+// credits).
+std::string linhaChave(const V_DemonstrativoChave& k) {
+    std::string r = k.CNPJ() + "|" + k.Periodicidade() + "|" + k.MesAno() + "|" + k.SituacaoEspecial() + "|" +
+                    k.DataSituacaoEspecial() + "|" + k.PeriodoInicial() + "|" + k.PeriodoFinal() + "|" +
+                    k.QualificacaoPJ() + "|" + k.TipoEntidade() + "|" + k.Desenquadramento() + "|" +
+                    k.DataDesenquadramento() + "|" + k.InclusaoSimples() + "|" + k.DataInclusao() + "|" +
+                    k.RegimeApuracao() + "|";
+    for (const std::string& f :
+         {k.RegimeApuracaoCreditosImportacao(), k.AliquotasDiferenciadasContribuinte(),
+          k.AliquotasDiferenciadasSubstituto(), k.AliquotasUnidadeProdutoContribuinte(),
+          k.AliquotasUnidadeProdutoSubstituto(), k.AdicaoContribuicaoDiferida(), k.DiferimentoContribuicao(),
+          k.CreditosTransferidosSucedidas(), k.ContribuicoesCreditosDifSucedidas(),
+          k.DescontoCreditosTransferidosSucedidas()})
+        r += f;
+    return r;
+}
+
+// Each row: what the user gives the dialog, in the order of the screen, and the key OK returns.
+TEST_F(NovoDemonstrativo, ChavePorEntradas) {
+    struct Caso {
+        const char* nome;
+        const char* cnpj;
+        C periodicidade;
+        int mes, ano;  // positions in the lists
+        int qualificacao, entidade;  // codes; entidade 0: none
+        C regime;                    // cmdOK: none
+        std::vector<C> marcadas;     // boxes ticked after the regime
+        const char* inicio;          // period start typed ("": the proposed 01MM)
+        int situacao;                // position in the event list, -1: box unticked
+        const char* dataSituacao;
+        const char* desenquadramento;  // date typed after ticking the box ("": box left alone)
+        const char* simples;           // likewise
+        const char* chave;
+    };
+    const C dif = C::chkAliquotasDiferenciadasContribuinte, difS = C::chkAliquotasDiferenciadasSubstituto,
+            uni = C::chkAliquotasUnidadeProdutoContribuinte, uniS = C::chkAliquotasUnidadeProdutoSubstituto,
+            imp = C::chkRegimeApuracaoCreditosImportacao, adi = C::chkAdicaoContribuicaoDiferida,
+            dfm = C::chkDiferimentoContribuicao, cts = C::chkCreditosTransferidosSucedidas,
+            ccd = C::chkContribuicoesCreditosDifSucedidas, dsc = C::chkDescontoCreditosSucedidas;
+    const std::vector<Caso> casos = {
+        {"geral, não-cumulativo, nada marcado", "11222333000181", C::optMensal, cMARCO, c2009, 1, 0,
+         C::optNaoCumulativo, {}, "", -1, "", "", "",
+         "11222333000181|1|200903|0||20090301|20090331|1|0|0||2||1|2222222222"},
+        {"geral, parcial, marcas", "11222333000181", C::optMensal, cMARCO, c2009, 1, 0,
+         C::optNaoCumulativoCumulativo, {imp, dif, uniS, adi, dsc}, "", -1, "", "", "",
+         "11222333000181|1|200903|0||20090301|20090331|1|0|0||2||2|1122112221"},
+        {"geral, cumulativo, Simples", "11222333000181", C::optSemestral, cFEVEREIRO, c2008, 1, 0,
+         C::optCumulativo, {difS, cts}, "", -1, "", "", "1002",
+         "11222333000181|2|200802|0||20080201|20080209|1|0|0||1|20080210|3|0212222122"},
+        {"geral, fevereiro de 2009", "11222333000181", C::optMensal, cFEVEREIRO, c2009, 1, 0, C::optCumulativo,
+         {}, "", -1, "", "", "", "11222333000181|1|200902|0||20090201|20090228|1|0|0||2||3|0222222222"},
+        {"geral, situação especial fecha o Simples", "11222333000181", C::optMensal, 10, 2, 1, 0,
+         C::optNaoCumulativo, {}, "", 2, "2011", "", "",
+         "11222333000181|1|201011|3|20101120|20101101|20101120|1|0|0||0||1|2222222222"},
+        {"geral, início no dia 5, Simples no dia 6", "11222333000181", C::optMensal, cMARCO, c2009, 1, 0,
+         C::optNaoCumulativo, {}, "0503", -1, "", "", "0603",
+         "11222333000181|1|200903|0||20090305|20090305|1|0|0||1|20090306|1|2222222222"},
+        {"corretora, dezembro de 2012", "44555666000181", C::optMensal, 11, 4, 2, 0, C::cmdOK, {adi, cts},
+         "", -1, "", "", "", "44555666000181|1|201212|0||20121201|20121231|2|0|0||2||0|0000012122"},
+        {"seguradora, cisão parcial fecha o Simples", "44555666000181", C::optSemestral, 0, 3, 4, 0, C::cmdOK, {dfm, ccd},
+         "", 5, "3101", "", "",
+         "44555666000181|2|201101|6|20110131|20110101|20110131|4|0|0||0||0|0000021212"},
+        {"imune com tipo 2, desenquadrada", "11222333000181", C::optMensal, cABRIL, c2009, 5, 2, C::cmdOK,
+         {dif, uniS, dsc}, "", -1, "", "1504", "",
+         "11222333000181|1|200904|0||20090401|20090415|5|2|1|20090415|0||0|0122122221"},
+        {"isenta, previdência fechada (8)", "11222333000181", C::optMensal, cMARCO, c2009, 6, 8,
+         C::cmdOK, {adi}, "", -1, "", "", "",
+         "11222333000181|1|200903|0||20090301|20090331|6|8|2||0||0|0000012222"},
+        {"isenta, tipo 13, situação especial", "11222333000181", C::optMensal, cMARCO, c2009, 6, 13, C::cmdOK,
+         {}, "", 0, "0103", "", "",
+         "11222333000181|1|200903|1|20090301|20090301|20090301|6|13|2||0||0|0000022222"},
+        {"isenta, tipo 9, não-cumulativo com importação", "11222333000181", C::optSemestral, cMARCO, c2009, 6, 9,
+         C::optNaoCumulativo, {imp, difS, uni}, "", -1, "", "", "",
+         "11222333000181|2|200903|0||20090301|20090331|6|9|2||0||1|1211222222"},
+        {"isenta, outras entidades (4), desenquadrada", "11222333000181", C::optMensal, cMARCO, 4, 6, 4,
+         C::optCumulativo, {}, "", -1, "", "3103", "",
+         "11222333000181|1|201203|0||20120301|20120331|6|4|1|20120331|0||3|0222222222"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // A fresh dialog for each row, as the command loads one per run.
+        ModeloNovoDemonstrativo d{std::make_shared<S_CNPJ>(), calendario, meses, mensagem, existe()};
+        d.carregar();
+        auto digitarEm = [&d](C campo, const std::string& valor) {
+            d.entraCampo(campo);
+            d.alteraData(campo, valor);
+            d.saiCampo(campo, C::cmdOK);
+        };
+        d.alteraCNPJ(c.cnpj);
+        d.escolheOpcao(c.periodicidade);
+        d.escolheLista(C::cboAnoApuracao, c.ano);
+        d.escolheLista(C::cboMes, (c.mes + 1) % 12);
+        d.escolheLista(C::cboMes, c.mes);
+        d.escolheLista(C::cboQualificacaoPJ, qualificacao(c.qualificacao));
+        if (c.entidade) d.escolheLista(C::cboTipoEntidade, entidade(c.qualificacao, c.entidade));
+        if (c.regime != C::cmdOK) d.escolheOpcao(c.regime);
+        for (C caixaMarcada : c.marcadas) d.marca(caixaMarcada, true);
+        if (*c.inicio) digitarEm(C::tdbmPeriodoInicial, c.inicio);
+        if (c.situacao >= 0) {
+            d.marca(C::chkSituacaoEspecial, true);
+            d.escolheLista(C::cboSituacaoEspecial, c.situacao);
+            digitarEm(C::tdbmDataSituacaoEspecial, c.dataSituacao);
+        }
+        if (*c.desenquadramento) {
+            d.marca(C::chkDesenquadramento, true);
+            digitarEm(C::tdbmDataDesenquadramento, c.desenquadramento);
+        }
+        if (*c.simples) {
+            d.marca(C::chkSimples, true);
+            digitarEm(C::tdbmDataInclusaoSimples, c.simples);
+        }
+        // Only the notice of a period start other than the 1st may have been shown.
+        for (const auto& codigo : codigos()) EXPECT_EQ(codigo, "000080");
+        ASSERT_TRUE(d.estado(C::cmdOK).habilitado);
+        d.ok();
+        ASSERT_TRUE(d.concluido());
+        ASSERT_NE(d.obterDadosNovoDemonstrativo(), nullptr);
+        EXPECT_EQ(linhaChave(*d.obterDadosNovoDemonstrativo()), c.chave);
+        EXPECT_TRUE(codigos().empty());
+    }
+}
+
+// OK takes the key fields as they stand: a CNPJ left incomplete or wrong (the message came and
+// went, the focus can still reach a list by the mouse and OK by its access key) must not reach
+// the key, nor a month chosen while the CNPJ was incomplete, which set no period.
+TEST_F(NovoDemonstrativo, OkSoComCnpjCompletoEValido) {
+    for (const std::string cnpj : {"1122233300018", "11222333000182"}) {
+        SCOPED_TRACE(cnpj);
+        ModeloNovoDemonstrativo d{std::make_shared<S_CNPJ>(), calendario, meses, mensagem, existe()};
+        d.carregar();
+        d.alteraCNPJ(cCNPJ);
+        d.escolheOpcao(C::optMensal);
+        d.escolheLista(C::cboAnoApuracao, c2009);
+        d.escolheLista(C::cboMes, cMARCO);
+        d.alteraCNPJ(cnpj);
+        d.escolheLista(C::cboMes, cABRIL);
+        d.escolheLista(C::cboQualificacaoPJ, qualificacao(2));
+        codigos();
+        d.ok();
+        EXPECT_EQ(codigos(), std::vector<std::string>{"000020"});
+        EXPECT_FALSE(d.concluido());
+        EXPECT_EQ(d.obterDadosNovoDemonstrativo(), nullptr);
+        EXPECT_EQ(d.focoSolicitado(), C::tdbmNumeroCNPJ);
+        // Put right, the CNPJ sets the period of the month shown.
+        d.alteraCNPJ(cCNPJ);
+        d.escolheLista(C::cboQualificacaoPJ, qualificacao(2));
+        d.ok();
+        ASSERT_TRUE(d.concluido());
+        EXPECT_EQ(linhaChave(*d.obterDadosNovoDemonstrativo()),
+                  "11222333000181|1|200904|0||20090401|20090430|2|0|0||2||0|0000022222");
+        EXPECT_TRUE(codigos().empty());
+    }
+}
+
+// A date refused on leaving its field gets its saved value back, and that value is a change of
+// the field like any other: when it is complete, OK is weighed again instead of staying off.
+TEST_F(NovoDemonstrativo, ValorGuardadoDevolvidoReavaliaOBotaoOK) {
+    struct Caso {
+        const char* nome;
+        C caixa;  // cmdOK: no box
+        C campo;
+        const char* valido;
+        const char* incompleto;
+        const char* codigo;
+    };
+    for (auto c : {Caso{"início", C::cmdOK, C::tdbmPeriodoInicial, "0203", "1", "000050"},
+                   Caso{"situação especial", C::chkSituacaoEspecial, C::tdbmDataSituacaoEspecial, "1503", "15", "000030"},
+                   Caso{"desenquadramento", C::chkDesenquadramento, C::tdbmDataDesenquadramento, "1503", "2", "000085"},
+                   Caso{"Simples", C::chkSimples, C::tdbmDataInclusaoSimples, "1503", "150", "000140"}}) {
+        SCOPED_TRACE(c.nome);
+        chave();
+        // Qualification 3 asks for no regime and opens Simples; 6 with type 8 opens the exclusion.
+        m.escolheLista(C::cboQualificacaoPJ, qualificacao(c.caixa == C::chkDesenquadramento ? 6 : 3));
+        if (c.caixa == C::chkDesenquadramento) m.escolheLista(C::cboTipoEntidade, entidade(6, 8));
+        if (c.caixa != C::cmdOK) m.marca(c.caixa, true);
+        if (c.caixa == C::chkSituacaoEspecial) m.escolheLista(C::cboSituacaoEspecial, 0);
+        ASSERT_TRUE(digitar(c.campo, c.valido));
+        ASSERT_TRUE(habilitado(C::cmdOK));
+        const std::string fim = m.estado(C::tdbmPeriodoFinal).valor;
+        m.entraCampo(c.campo);
+        m.alteraData(c.campo, c.incompleto);
+        EXPECT_FALSE(habilitado(C::cmdOK));
+        codigos();
+        EXPECT_FALSE(m.saiCampo(c.campo, C::cboQualificacaoPJ));
+        EXPECT_EQ(codigos(), std::vector<std::string>{c.codigo});
+        EXPECT_EQ(m.estado(c.campo).valor, c.valido);
+        EXPECT_EQ(m.estado(C::tdbmPeriodoFinal).valor, fim);
+        EXPECT_TRUE(habilitado(C::cmdOK));
     }
 }
 
