@@ -656,8 +656,8 @@ TEST_F(NovoDemonstrativo, ChavePorEntradas) {
          "11222333000181|1|200903|0||20090305|20090305|1|0|0||1|20090306|1|2222222222"},
         {"corretora, dezembro de 2012", "44555666000181", C::optMensal, 11, 4, 2, 0, C::cmdOK, {adi, cts},
          "", -1, "", "", "", "44555666000181|1|201212|0||20121201|20121231|2|0|0||2||0|0000012122"},
-        {"seguradora, cisão parcial fecha o Simples", "44555666000181", C::optSemestral, 0, 3, 4, 0, C::cmdOK, {dfm, ccd},
-         "", 5, "3101", "", "",
+        {"seguradora, cisão parcial fecha o Simples", "44555666000181", C::optSemestral, 0, 3, 4, 0, C::cmdOK,
+         {dfm, ccd}, "", 5, "3101", "", "",
          "44555666000181|2|201101|6|20110131|20110101|20110131|4|0|0||0||0|0000021212"},
         {"imune com tipo 2, desenquadrada", "11222333000181", C::optMensal, cABRIL, c2009, 5, 2, C::cmdOK,
          {dif, uniS, dsc}, "", -1, "", "1504", "",
@@ -763,7 +763,8 @@ TEST_F(NovoDemonstrativo, ValorGuardadoDevolvidoReavaliaOBotaoOK) {
         const char* codigo;
     };
     for (auto c : {Caso{"início", C::cmdOK, C::tdbmPeriodoInicial, "0203", "1", "000050"},
-                   Caso{"situação especial", C::chkSituacaoEspecial, C::tdbmDataSituacaoEspecial, "1503", "15", "000030"},
+                   Caso{"situação especial", C::chkSituacaoEspecial, C::tdbmDataSituacaoEspecial, "1503", "15",
+                        "000030"},
                    Caso{"desenquadramento", C::chkDesenquadramento, C::tdbmDataDesenquadramento, "1503", "2", "000085"},
                    Caso{"Simples", C::chkSimples, C::tdbmDataInclusaoSimples, "1503", "150", "000140"}}) {
         SCOPED_TRACE(c.nome);
