@@ -125,11 +125,10 @@ void FormularioFichaQt::descarregar() {
     }
 }
 
-QWidget* FormularioFichaQt::criarCorpo() {
+QWidget* FormularioFichaQt::criarCorpo(bool focoNaRolagem) {
     auto* rolagem = new QScrollArea(this);
     rolagem->setFrameShape(QFrame::NoFrame);
-    // The scrolling frame is no field: neither the opening focus nor Tab or Enter stops on it.
-    rolagem->setFocusPolicy(Qt::NoFocus);
+    if (!focoNaRolagem) rolagem->setFocusPolicy(Qt::NoFocus);
     rolagem->setWidgetResizable(true);
     auto* externo = new QVBoxLayout(this);
     externo->setContentsMargins(0, 0, 0, 0);

@@ -75,8 +75,10 @@ public:
 
 protected:
     // The form's body: a vertical layout in a scroll area filling the form, so a sheet area
-    // smaller than the form scrolls instead of cutting it.
-    QWidget* criarCorpo();
+    // smaller than the form scrolls instead of cutting it. focoNaRolagem False: the scroll area
+    // is no stop of Tab or Enter and does not take the focus when the window is activated (the
+    // identification forms, whose first field takes it).
+    QWidget* criarCorpo(bool focoNaRolagem = true);
     // The title label (lblCaption) in the body's style: bold, wrapped.
     QLabel* criarTitulo(QWidget* corpo);
     // The sheet's title on the label (its line breaks kept) and, on one line, as the caption.

@@ -56,7 +56,7 @@ QWidget* par(QLabel* rotulo, QWidget* campo, QWidget* pai) {
 
 FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
     : FormularioFichaQt(QStringLiteral("FrmFicha02"), pai), mControlador(controlador) {
-    QWidget* corpo = criarCorpo();
+    QWidget* corpo = criarCorpo(false);
     auto* vertical = static_cast<QVBoxLayout*>(corpo->layout());
     vertical->setSpacing(6);
 
