@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTreeView>
@@ -47,10 +48,20 @@ int mascaraShift(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
+// The next field, as Tab gives it: within the field's own window (a sheet window of the main
+// window, or a top-level window), the first field again after the last.
 void focarProximo(QWidget* campo) {
+    QWidget* janela = campo->window();
+    for (QWidget* w = campo->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w)) {
+            janela = w;
+            break;
+        }
+    auto campoSeguinte = [janela](QWidget* w) {
+        return janela->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+    };
     QWidget* w = campo->nextInFocusChain();
-    while (w && w != campo && !(w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)))
-        w = w->nextInFocusChain();
+    while (w && w != campo && !campoSeguinte(w)) w = w->nextInFocusChain();
     if (w && w != campo) w->setFocus(Qt::TabFocusReason);
 }
 

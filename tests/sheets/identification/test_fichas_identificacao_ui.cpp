@@ -360,6 +360,47 @@ TEST(FichasIdentificacaoUi, Ficha03CPFsECommitAoFechar) {
     });
 }
 
+// Each sheet opens with the focus on its first field, and Enter or Tab on its last stop goes
+// round to the first again: neither the scrolling frame nor the main window's controls are stops.
+TEST(FichasIdentificacaoUi, FocoInicialETabulacaoDentroDaFicha) {
+    executar([](mdiVUZ& j, CaixaMensagemRoteiro& caixa) {
+        VUZ& vuz = *VUZ::Atual();
+        struct Caso {
+            const char* ficha;
+            const char* primeiro;
+            const char* ultimo;  // Enter (but on the button) and Tab on it
+            const char* seguinte;
+        };
+        const Caso casos[] = {
+            {"01", "chkIn_Retificador", "optMetodDetCred3", "chkIn_Retificador"},
+            {"02", "txtNome", "txtEmail", "cmdRecupera"},
+            {"02", "txtNome", "cmdRecupera", "txtNome"},
+            {"03", "txtNomePJ", "txtEmailResp", "txtNomePJ"},
+        };
+        auto nomeDoFoco = [] {
+            QWidget* w = QApplication::focusWidget();
+            return w ? w->objectName().toStdString() : std::string("(nenhum)");
+        };
+        for (const auto& c : casos) {
+            vuz.abrirFicha(c.ficha);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QMdiSubWindow* s = j.areaFichas()->activeSubWindow();
+            ASSERT_NE(s, nullptr) << c.ficha;
+            QApplication::processEvents();
+            EXPECT_EQ(nomeDoFoco(), c.primeiro) << c.ficha;
+            auto* ultimo = s->widget()->findChild<QWidget*>(QString::fromUtf8(c.ultimo));
+            ASSERT_NE(ultimo, nullptr) << c.ultimo;
+            for (auto tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+                if (tecla == Qt::Key_Return && qobject_cast<QPushButton*>(ultimo)) continue;
+                ultimo->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(ultimo, tecla);
+                EXPECT_EQ(nomeDoFoco(), c.seguinte) << c.ficha << " " << c.ultimo << " " << tecla;
+            }
+        }
+        EXPECT_TRUE(caixa.exibidas.empty());
+    });
+}
+
 TEST(FichasIdentificacaoUi, FichaMensagemTituloEmDuasLinhas) {
     executar([](mdiVUZ& j, CaixaMensagemRoteiro&) {
         auto janela = criarFichaMensagem();

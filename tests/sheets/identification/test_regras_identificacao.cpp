@@ -190,6 +190,95 @@ TEST_F(ExibicaoFicha01Teste, DatasSituacaoERecibo) {
     EXPECT_EQ(texto(e, "lblSituacaoEspecial"), "Situação:  ");
 }
 
+// One property (or two) changed from the fixture's statement, and what one line then shows: each
+// rule of the lines once, with the values that turn it on and off.
+TEST_F(ExibicaoFicha01Teste, CadaLinhaPorValorDasSuasPropriedades) {
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> alteracoes;
+        const char* controle;
+        bool visivel;
+        const char* texto;  // nullptr: not compared (a hidden line)
+    };
+    const Caso casos[] = {
+        {{{"Periodicidade", "2"}}, "lblPeriodicidade", true, "Periodicidade: Semestral"},
+        {{{"SituacaoEspecial", "1"}}, "lblSituacaoEspecial", true, "Situação:  Extinção"},
+        {{{"SituacaoEspecial", "2"}}, "lblSituacaoEspecial", true, "Situação:  Fusão"},
+        {{{"SituacaoEspecial", "4"}}, "lblSituacaoEspecial", true, "Situação:  Incorporação/ Incorporadora"},
+        {{{"SituacaoEspecial", "5"}}, "lblSituacaoEspecial", true, "Situação:  Cisão Total"},
+        {{{"SituacaoEspecial", "6"}}, "lblSituacaoEspecial", true, "Situação:  Cisão Parcial"},
+        {{{"RegimeApuracao", "1"}}, "lblRegimeApuracaoPisCofins", true,
+         "Regime de Apuração de PIS/Pasep e Cofins: Regime Não-Cumulativo"},
+        {{{"RegimeApuracao", "3"}}, "lblRegimeApuracaoPisCofins", true,
+         "Regime de Apuração de PIS/Pasep e Cofins: Regime Cumulativo"},
+        // Import credits: only outside the cumulative regime, and only when the option was offered.
+        {{{"RegimeApuracao", "1"}, {"RegimeApuracaoCreditosImportacao", "2"}}, "lblRegimeApuracaoCreditosImportacao",
+         true, "Apuração de Créditos sobre Operações de Importação: NÃO"},
+        {{{"RegimeApuracao", "3"}, {"RegimeApuracaoCreditosImportacao", "2"}}, "lblRegimeApuracaoCreditosImportacao",
+         false, nullptr},
+        {{{"RegimeApuracao", "1"}, {"RegimeApuracaoCreditosImportacao", "0"}}, "lblRegimeApuracaoCreditosImportacao",
+         false, nullptr},
+        // The exclusion and the Simples: the flag's line when offered, its date only with the flag.
+        {{{"Desenquadramento", "2"}}, "lblDesenquadramento", true, "Desenquadramento: NÃO"},
+        {{{"Desenquadramento", "2"}}, "lblDtDesenquadramento", false, nullptr},
+        {{{"Desenquadramento", "0"}, {"DataDesenquadramento", "20090615"}}, "lblDtDesenquadramento", false, nullptr},
+        {{{"InclusaoSimples", "1"}, {"DataInclusao", "20090301"}}, "lblInclusaoSimples", true,
+         "Inclusão no Simples: SIM"},
+        {{{"InclusaoSimples", "1"}, {"DataInclusao", "20090301"}}, "lblDtInclusao", true, "Data da Inclusão: 01/03/2009"},
+        {{{"InclusaoSimples", "0"}, {"DataInclusao", "20090301"}}, "lblInclusaoSimples", false, nullptr},
+        {{{"InclusaoSimples", "0"}, {"DataInclusao", "20090301"}}, "lblDtInclusao", false, nullptr},
+        // A substitute rate line reads its own flag, "0" as "NÃO".
+        {{{"AliquotasDiferenciadasSubstituto", "1"}}, "lblAliquotasDiferenciadasSubstituto", true,
+         "Apuração de PIS/Pasep e Cofins a Alíquotas Diferenciadas na Condição de Substituto: SIM"},
+        {{{"AliquotasUnidadeProdutoSubstituto", "0"}}, "lblAliquotasPorUnidadeProdutoSubstituto", true,
+         "Apuração de PIS/Pasep e Cofins a Alíquotas por Unidade de Medida de Produto na Condição de Substituto: NÃO"},
+        // The five options always shown: the flag's text, or the caption alone for "0".
+        {{{"AdicaoContribuicaoDiferida", "0"}}, "lblAdicaoCreditosDiferidosMesesAnt", true,
+         "Adição de Contribuição ou Crédito Diferidos em Meses Anteriores: "},
+        {{{"CreditosTransferidosSucedidas", "2"}}, "lblCreditosTransferidosMes", true,
+         "Créditos Transferidos por PJ Sucedidas no Mês: NÃO"},
+        {{{"ContribuicoesCreditosDifSucedidas", "0"}}, "lblContribuicoesCreditosDifSucedidas", true,
+         "Contribuições e Créditos Diferidos Transferidos por PJ Sucedidas no Mês: "},
+        {{{"DescontoCreditosTransferidosSucedidas", "1"}}, "lblDescontoCreditosSucedidas", true,
+         "Desconto no Mês de Créditos Transferidos por PJ Sucedidas: SIM"},
+        {{{"DiferimentoContribuicao", "1"}}, "lblDiferimentoOuCreditoMes", true,
+         "Diferimento de Contribuição ou Crédito no Mês: SIM"},
+    };
+    const auto base = valores;
+    for (const auto& c : casos) {
+        valores = base;
+        std::string rotulo = c.controle;
+        for (const auto& [propriedade, valor] : c.alteracoes) {
+            valores[propriedade] = valor;
+            rotulo += std::string(" ") + propriedade + "=" + valor;
+        }
+        const ExibicaoFicha01 e = montar();
+        EXPECT_EQ(visivel(e, c.controle), c.visivel) << rotulo;
+        if (c.texto) EXPECT_EQ(texto(e, c.controle), c.texto) << rotulo;
+    }
+}
+
+TEST_F(ExibicaoFicha01Teste, ReciboSoNoDemonstrativoRetificador) {
+    struct Caso {
+        const char* tipo;
+        const char* recibo;
+        bool retificador;
+        std::string exibido;
+    };
+    const Caso casos[] = {
+        {"0", "1234567890", false, ""},
+        {"1", "1234567890", true, S_Demonstrativo::CalculaDVRecibo("1234567890")},
+        {"1", "0000000000", true, ""},
+        {"1", "", true, ""},
+    };
+    for (const auto& c : casos) {
+        valores["Tipo"] = c.tipo;
+        valores["NumeroReciboRetificador"] = c.recibo;
+        const ExibicaoFicha01 e = montar();
+        EXPECT_EQ(e.retificador, c.retificador) << c.tipo << "/" << c.recibo;
+        EXPECT_EQ(e.recibo, c.exibido) << c.tipo << "/" << c.recibo;
+    }
+}
+
 TEST(OpcoesMetodoTeste, CliqueEFocoDuranteOCommitDoShell) {
     EXPECT_EQ(OpcoesMetodo::clique(2, false), "2");
     EXPECT_EQ(OpcoesMetodo::clique(2, true), "");

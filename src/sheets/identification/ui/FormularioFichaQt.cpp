@@ -94,6 +94,7 @@ void FormularioFichaQt::exibir() {
     if (!principal) {
         for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
         show();
+        if (mCarregado) focarPrimeiroCampo();
         return;
     }
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -101,6 +102,15 @@ void FormularioFichaQt::exibir() {
     mJanela->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     mJanela->installEventFilter(new GuardaJanela(this, mJanela));
     mJanela->showMaximized();
+    if (mCarregado) focarPrimeiroCampo();
+}
+
+void FormularioFichaQt::focarPrimeiroCampo() {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void FormularioFichaQt::descarregar() {
@@ -115,9 +125,10 @@ void FormularioFichaQt::descarregar() {
     }
 }
 
-QWidget* FormularioFichaQt::criarCorpo() {
+QWidget* FormularioFichaQt::criarCorpo(bool focoNaRolagem) {
     auto* rolagem = new QScrollArea(this);
     rolagem->setFrameShape(QFrame::NoFrame);
+    if (!focoNaRolagem) rolagem->setFocusPolicy(Qt::NoFocus);
     rolagem->setWidgetResizable(true);
     auto* externo = new QVBoxLayout(this);
     externo->setContentsMargins(0, 0, 0, 0);
@@ -216,6 +227,8 @@ bool FormularioFichaQt::sair(QWidget* campo, QWidget* novo) {
 void FormularioFichaQt::carregarConteudo() {
     CarregaConteudo();
     mCarregado = true;
+    // Shown before it was filled (sheets "01" and "02"): the first field takes the focus now.
+    if (isVisible()) focarPrimeiroCampo();
 }
 
 void FormularioFichaQt::focoAlterado(QWidget* antigo, QWidget* novo) {

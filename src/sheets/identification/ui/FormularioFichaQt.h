@@ -52,7 +52,8 @@ public:
     void AtribuirHelpContext(int contexto) { mContexto = contexto; }
     int HelpContext() const { return mContexto; }
     // Shows the form as a maximised sheet window of the main window (a window of its own when
-    // the program has none, as in some tests).
+    // the program has none, as in some tests). Once shown and filled, the form's first field in
+    // tab order has the focus.
     void exibir();
     // Closes the sheet window; the form is deleted once control returns to the event loop and
     // does nothing more meanwhile.
@@ -74,8 +75,10 @@ public:
 
 protected:
     // The form's body: a vertical layout in a scroll area filling the form, so a sheet area
-    // smaller than the form scrolls instead of cutting it.
-    QWidget* criarCorpo();
+    // smaller than the form scrolls instead of cutting it. focoNaRolagem False: the scroll area
+    // is no stop of Tab or Enter and does not take the focus when the window is activated (the
+    // identification forms, whose first field takes it).
+    QWidget* criarCorpo(bool focoNaRolagem = true);
     // The title label (lblCaption) in the body's style: bold, wrapped.
     QLabel* criarTitulo(QWidget* corpo);
     // The sheet's title on the label (its line breaks kept) and, on one line, as the caption.
@@ -100,6 +103,8 @@ protected:
 
 private:
     void focoAlterado(QWidget* antigo, QWidget* novo);
+    // Gives the focus to the first field in tab order, once the form is filled and shown.
+    void focarPrimeiroCampo();
     QWidget* registrado(QWidget* w) const;
     // Leaves campo for the control novo; False when its check kept the focus.
     bool sair(QWidget* campo, QWidget* novo);

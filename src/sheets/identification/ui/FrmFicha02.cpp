@@ -56,17 +56,13 @@ QWidget* par(QLabel* rotulo, QWidget* campo, QWidget* pai) {
 
 FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
     : FormularioFichaQt(QStringLiteral("FrmFicha02"), pai), mControlador(controlador) {
-    QWidget* corpo = criarCorpo();
+    QWidget* corpo = criarCorpo(false);
     auto* vertical = static_cast<QVBoxLayout*>(corpo->layout());
     vertical->setSpacing(6);
 
-    // The title and the recovery button.
+    // The title; the recovery button goes under it once the fields are made (below).
     lblCaption = criarTitulo(corpo);
     vertical->addWidget(lblCaption);
-    cmdRecupera = new QPushButton(QStringLiteral("&Recuperar Dados Cadastrais/Produtos Cadastrados"), corpo);
-    cmdRecupera->setObjectName(QStringLiteral("cmdRecupera"));
-    cmdRecupera->setFont(fonte(8.25, true));
-    vertical->addWidget(cmdRecupera, 0, Qt::AlignRight);
 
     auto texto = [&](std::string_view controle, QWidget* pai) {
         const CampoTextoFicha* d = zezav::campoTexto(camposTextoFicha02(), controle);
@@ -175,6 +171,13 @@ FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
     trvNaturezaJuridica->setColumnCount(1);
     trvNaturezaJuridica->hide();
     trvNaturezaJuridica->installEventFilter(this);
+
+    // The recovery button is made last so that it is the last stop of the tab order (the form's
+    // first field, which takes the focus when the sheet opens, is the name).
+    cmdRecupera = new QPushButton(QStringLiteral("&Recuperar Dados Cadastrais/Produtos Cadastrados"), corpo);
+    cmdRecupera->setObjectName(QStringLiteral("cmdRecupera"));
+    cmdRecupera->setFont(fonte(8.25, true));
+    vertical->insertWidget(1, cmdRecupera, 0, Qt::AlignRight);
 
     // Tab order: name, the tree's button, the tree, the code, the address in reading order,
     // the recovery button last.

@@ -22,7 +22,7 @@ namespace zezav {
 
 FrmFicha03::FrmFicha03(I_FichaDadosRepresResp& controlador, QWidget* pai)
     : FormularioFichaQt(QStringLiteral("FrmFicha03"), pai), mControlador(controlador) {
-    QWidget* corpo = criarCorpo();
+    QWidget* corpo = criarCorpo(false);
     auto* vertical = static_cast<QVBoxLayout*>(corpo->layout());
     vertical->setSpacing(8);
 

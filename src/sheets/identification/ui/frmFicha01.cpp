@@ -64,7 +64,7 @@ const char* const cOPCOES[] = {"Vinculados à Receita Auferida Exclusivamente no
 
 frmFicha01::frmFicha01(I_FichaDadosIniciais& controlador, QWidget* pai)
     : FormularioFichaQt(QStringLiteral("frmFicha01"), pai), mControlador(controlador) {
-    QWidget* corpo = criarCorpo();
+    QWidget* corpo = criarCorpo(false);
     auto* vertical = static_cast<QVBoxLayout*>(corpo->layout());
 
     // The title, with the statement type at its right, over the read-only lines.
