@@ -289,6 +289,32 @@ TEST(FichasIdentificacaoUi, FocoAntesDaCargaNaoApagaValores) {
     });
 }
 
+// A stored street type or state the lists lack (an imported or recovered statement, a changed
+// table) survives the user passing through the lists and closing the sheet.
+TEST(FichasIdentificacaoUi, ListaSemSelecaoNaoApagaOValorArmazenado) {
+    executar([](mdiVUZ& j, CaixaMensagemRoteiro&) {
+        VUZ& vuz = *VUZ::Atual();
+        auto& c = conteudo<E_FichaDadosCadastrais>("02");
+        c.TipoLogradouro("VIELA ANTIGA");
+        c.UF("ZZ");
+        vuz.abrirFicha("02");
+        auto* f = formulario<FrmFicha02>(j);
+        ASSERT_NE(f, nullptr);
+        auto* tipo = f->findChild<QComboBox*>(QStringLiteral("cboTipoLogradouro"));
+        auto* uf = f->findChild<QComboBox*>(QStringLiteral("cboUF"));
+        ASSERT_TRUE(tipo && uf);
+        EXPECT_EQ(tipo->currentIndex(), -1);
+        EXPECT_EQ(uf->currentIndex(), -1);
+        for (QComboBox* lista : {tipo, uf}) {
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Tab);
+        }
+        vuz.fecharFichaAtiva();
+        EXPECT_EQ(c.TipoLogradouro(), "VIELA ANTIGA");
+        EXPECT_EQ(c.UF(), "ZZ");
+    });
+}
+
 TEST(FichasIdentificacaoUi, Ficha03CPFsECommitAoFechar) {
     executar([](mdiVUZ& j, CaixaMensagemRoteiro& caixa) {
         VUZ& vuz = *VUZ::Atual();

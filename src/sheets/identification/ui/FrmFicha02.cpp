@@ -221,15 +221,20 @@ FrmFicha02::FrmFicha02(I_FichaDadosCadastrais& controlador, QWidget* pai)
     });
 
     // The lists and postal codes.
+    // A list without a selection holds a stored value it lacks (after an import, a recovery or
+    // a table change) and the user chose nothing: passing through it keeps the stored value.
     registrarSaida(cboTipoLogradouro, nullptr, [this] {
         protegido("cboTipoLogradouro_LostFocus", [&] {
-            const std::string nome = cboTipoLogradouro->currentIndex() < 0 ? std::string()
-                                                                            : utf8(cboTipoLogradouro->currentText());
-            mControlador.TipoLogradouro(tipoLogradouroAoSair(nome));
+            if (cboTipoLogradouro->currentIndex() < 0) return;
+            mControlador.TipoLogradouro(tipoLogradouroAoSair(utf8(cboTipoLogradouro->currentText())));
         });
     });
-    registrarSaida(cboUF, nullptr, [this] { mControlador.UF(utf8(cboUF->currentText())); });
-    registrarSaida(cboUFCxPostal, nullptr, [this] { mControlador.UFCaixaPostal(utf8(cboUFCxPostal->currentText())); });
+    registrarSaida(cboUF, nullptr, [this] {
+        if (cboUF->currentIndex() >= 0) mControlador.UF(utf8(cboUF->currentText()));
+    });
+    registrarSaida(cboUFCxPostal, nullptr, [this] {
+        if (cboUFCxPostal->currentIndex() >= 0) mControlador.UFCaixaPostal(utf8(cboUFCxPostal->currentText()));
+    });
     registrarSaida(TDBMCEP, nullptr, [this] { mControlador.CEP(textoAoSair(SaidaCampo::SemBrancos, TDBMCEP->valor())); });
     registrarSaida(TDBMCEPCxPostal, nullptr, [this] {
         mControlador.CEPCaixaPostal(textoAoSair(SaidaCampo::SemBrancos, TDBMCEPCxPostal->valor()));
