@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoProdutos{"corretora_nada", "2", "0", "0", "09A", {"090100101"}, {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// The group table as the specification of the sums gives it, row by row, in its own words;
+// The group table of the product sums written out again, row by row, independently of the code;
 // every classification and product sheet must rebuild exactly the lines the rows that hold
 // name, with the products their cells take.
 TEST_F(Resumos, TabelaDeGruposInteira) {
