@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "comum/AmbienteDialogos.h"
 #include "comum/DialogosQt.h"
 #include "comum/JanelaProgressoRoteiro.h"
 #include "comum/ProgramaTemporario.h"
@@ -304,25 +305,7 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
 
 // ---------------------------------------------------------------- images
 
-class UtilitariosUi : public testing::Test {
-protected:
-    UtilitariosUi() {
-        F_Servicos().inicializarServicos();
-        F_Servicos().Mensagem()->CaixaMensagem(caixa);
-        ajuda.Visualizador(visualizador);
-        vigiar(&app);
-    }
-    ~UtilitariosUi() override { F_Servicos().finalizarServicos(); }
-
-    int argc = 1;
-    char nome[24] = "test_utilitarios_ui";
-    char* argv[2] = {nome, nullptr};
-    QApplication app{argc, argv};
-    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
-    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
-    std::shared_ptr<VisualizadorAjudaRoteiro> visualizador = std::make_shared<VisualizadorAjudaRoteiro>();
-    S_Ajuda ajuda;
-};
+using UtilitariosUi = teste::AmbienteDialogos;
 
 TEST_F(UtilitariosUi, ImagemDeCadaJanela) {
     ColecaoDemonstrativosLista linhas;

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "comum/ChavesDemonstrativo.h"
+#include "comum/AmbienteDialogos.h"
 #include "comum/DialogosQt.h"
 #include "comum/ProgramaQt.h"
 #include "comum/ProgramaTemporario.h"
@@ -60,15 +61,8 @@ std::shared_ptr<V_DemonstrativoLista> linha(const std::string& nome, const std::
     return teste::linhaLista(nome, mesAno, arquivo);
 }
 
-class CicloUi : public testing::Test {
+class CicloUi : public teste::AmbienteDialogos {
 protected:
-    CicloUi() {
-        F_Servicos().inicializarServicos();
-        F_Servicos().Mensagem()->CaixaMensagem(caixa);
-        ajuda.Visualizador(visualizador);
-        vigiar(&app);
-    }
-    ~CicloUi() override { F_Servicos().finalizarServicos(); }
 
     QWidget* foco() const { return QApplication::focusWidget(); }
     // Loads and shows the new-statement dialog (no key stored) and puts the focus on its CNPJ.
@@ -82,14 +76,6 @@ protected:
         return cnpj;
     }
 
-    int argc = 1;
-    char nome[16] = "test_ciclo_ui";
-    char* argv[2] = {nome, nullptr};
-    QApplication app{argc, argv};
-    teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
-    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
-    std::shared_ptr<VisualizadorAjudaRoteiro> visualizador = std::make_shared<VisualizadorAjudaRoteiro>();
-    S_Ajuda ajuda;
 };
 
 // ---------------------------------------------------------------- new statement
