@@ -13,14 +13,13 @@
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/VUZ.h"
+#include "shell/ui/EstiloDialogos.h"
 #include "statement/S_FormLista.h"
 #include "statement/ui/GradeLista.h"
 
 namespace zezav {
 
 namespace {
-
-const QColor cAZUL_ESCURO(0, 0, 128);
 
 QString qs(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
@@ -36,15 +35,7 @@ QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
 }
 
 QLabel* rotulo(const QString& texto, const char* nome, QWidget* pai) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cAZUL_ESCURO);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
+    return estilo::rotuloAzulNegrito(texto, pai, nome);
 }
 
 }  // namespace

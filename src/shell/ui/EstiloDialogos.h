@@ -4,6 +4,7 @@
 // default button.
 
 #include <QColor>
+#include <QDialog>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -40,6 +41,24 @@ inline QLabel* rotuloAzul(const QString& texto, QWidget* pai) {
     p.setColor(QPalette::WindowText, cAZUL_ESCURO);
     l->setPalette(p);
     return l;
+}
+
+// A navy bold label, named when nome is given.
+inline QLabel* rotuloAzulNegrito(const QString& texto, QWidget* pai, const char* nome = nullptr) {
+    auto* l = rotuloAzul(texto, pai);
+    if (nome) l->setObjectName(QString::fromLatin1(nome));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// A modal dialog with a fixed border and no system buttons, on the grey of the program's dialogs.
+inline void prepararDialogo(QDialog* d, const QString& titulo) {
+    d->setWindowTitle(titulo);
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setModal(true);
+    fundoCinza(d);
 }
 
 inline QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {

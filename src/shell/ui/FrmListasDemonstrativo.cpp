@@ -16,6 +16,7 @@
 #include "reference/S_Calendario.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
+#include "shell/ui/EstiloDialogos.h"
 #include "shell/ui/Qt.h"
 #include "statement/S_Demonstrativo.h"
 #include "statement/S_FormLista.h"
@@ -25,29 +26,11 @@ namespace zezav {
 
 namespace {
 
-const QColor cAZUL_ESCURO(0, 0, 128);
-const QColor cCINZA_FUNDO(192, 192, 192);
+using estilo::cAZUL_ESCURO;
+using estilo::cCINZA_FUNDO;
+using estilo::prepararDialogo;
 
-void prepararDialogo(QDialog* d, const QString& titulo) {
-    d->setWindowTitle(titulo);
-    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    d->setModal(true);
-    QPalette p = d->palette();
-    p.setColor(QPalette::Window, cCINZA_FUNDO);
-    d->setPalette(p);
-    d->setAutoFillBackground(true);
-}
-
-QLabel* rotuloAzul(const QString& texto, QWidget* pai) {
-    auto* l = new QLabel(texto, pai);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cAZUL_ESCURO);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
+QLabel* rotuloAzul(const QString& texto, QWidget* pai) { return estilo::rotuloAzulNegrito(texto, pai); }
 
 QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
     auto* b = new QPushButton(texto, pai);
