@@ -106,6 +106,11 @@ VUZ::~VUZ() {
 
 VUZ* VUZ::Atual() { return atual(); }
 
+S_Ajuda* VUZ::AjudaAtual() {
+    VUZ* v = atual();
+    return v ? &v->Ajuda() : nullptr;
+}
+
 // ==================================================================== identity, build, paths
 
 void VUZ::configurar() {

@@ -83,6 +83,8 @@ public:
 
     // The application object of the running program, or nullptr.
     static VUZ* Atual();
+    // The help of the running application object; nothing when none runs.
+    static S_Ajuda* AjudaAtual();
 
     // ================================================================ start-up and stop
     // Settles the build from the compiled-in build type (development version), the identity

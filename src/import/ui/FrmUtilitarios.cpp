@@ -311,10 +311,7 @@ void FrmDemonstrativoRecuperarDadosCadastrais::ok() {
 
 namespace {
 
-S_Ajuda* ajuda() {
-    VUZ* v = VUZ::Atual();
-    return v ? &v->Ajuda() : nullptr;
-}
+S_Ajuda* ajuda() { return VUZ::AjudaAtual(); }
 
 }  // namespace
 

@@ -13,10 +13,7 @@ namespace zezav {
 
 namespace {
 
-S_Ajuda* ajuda() {
-    VUZ* v = VUZ::Atual();
-    return v ? &v->Ajuda() : nullptr;
-}
+S_Ajuda* ajuda() { return VUZ::AjudaAtual(); }
 
 }  // namespace
 
