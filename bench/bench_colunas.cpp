@@ -14,7 +14,7 @@
 #include "sheets/columns/FichaColunas.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
-#include "model/Perfil.h"
+#include "model/estrutura/Perfil.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/GradeColunas.h"
 #include "statement/Demonstrativo.h"

@@ -21,7 +21,7 @@
 #include "delivery/E_Recibo.h"
 #include "delivery/FixturaEntrega.h"
 #include "delivery/LigacaoEntrega.h"
-#include "model/Perfil.h"
+#include "model/estrutura/Perfil.h"
 #include "comum/MaiorDemonstrativo.h"
 #include "servicos/F_Servicos.h"
 #include "statement/Demonstrativo.h"

@@ -26,7 +26,7 @@
 #include "delivery/P_DemonstrativoEntrega.h"
 #include "import/DemonstrativosImportacao.h"
 #include "import/LigacaoImportacao.h"
-#include "model/E_Parametros.h"
+#include "model/estrutura/E_Parametros.h"
 #include "servicos/F_Servicos.h"
 #include "statement/P_Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "model/E_FichaGenericoColunas.h"
-#include "model/IFichasDemonstrativo.h"
-#include "model/S_Calculo.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/IFichasDemonstrativo.h"
+#include "model/motor/S_Calculo.h"
+#include "model/estrutura/S_Ficha.h"
 
 using namespace zezav;
 

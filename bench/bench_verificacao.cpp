@@ -21,7 +21,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/IJanelaProgresso.h"
 #include "core/S_Mensagem.h"
-#include "model/E_ListaPendencias.h"
+#include "model/estrutura/E_ListaPendencias.h"
 #include "reference/IRegistrosFicha.h"
 #include "servicos/F_Servicos.h"
 #include "statement/P_Demonstrativo.h"

@@ -6,13 +6,6 @@ set(ZEZAV_AVISOS -Wall -Wextra -Wno-unused-parameter)
 # A logic library: no Qt, namespace zezav, include root is src/.
 function(zezav_biblioteca nome)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  if(NOT ARG_SOURCES)
-    # A folder whose sources are still to come: an interface library keeps the link order.
-    add_library(${nome} INTERFACE)
-    target_include_directories(${nome} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${nome} INTERFACE ${ARG_DEPENDS})
-    return()
-  endif()
   add_library(${nome} STATIC ${ARG_SOURCES})
   target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${nome} PRIVATE ${ZEZAV_AVISOS})
@@ -48,9 +41,7 @@ function(zezav_teste nome)
     ZEZAV_FONTES="${CMAKE_SOURCE_DIR}"
     ZEZAV_PROGRAMA="${ZEZAV_PASTA_PROGRAMA}"
     ZEZAV_DIR_TESTE="${CMAKE_CURRENT_SOURCE_DIR}")
-  if(TARGET zezav_tabelas)
-    add_dependencies(${nome} zezav_tabelas)
-  endif()
+  add_dependencies(${nome} zezav_tabelas)
   gtest_discover_tests(${nome}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

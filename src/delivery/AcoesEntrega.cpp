@@ -14,7 +14,7 @@
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/P_DemonstrativoEntrega.h"
 #include "delivery/RelacaoPendencias.h"
-#include "model/E_ListaPendencias.h"
+#include "model/estrutura/E_ListaPendencias.h"
 #include "reference/S_CNPJ.h"
 #include "servicos/F_Servicos.h"
 #include "shell/F_Acao.h"

@@ -13,7 +13,7 @@
 #include "delivery/EntregaRegistros.h"
 #include "delivery/LayoutsEntrega.h"
 #include "delivery/P_DemonstrativoEntrega.h"
-#include "model/E_Parametros.h"
+#include "model/estrutura/E_Parametros.h"
 #include "reference/DigitoVerificador.h"
 #include "reference/S_Calendario.h"
 #include "statement/LayoutsDemonstrativo.h"

@@ -12,7 +12,7 @@
 #include "core/Texto.h"
 #include "delivery/DialogosEntrega.h"
 #include "delivery/RelacaoPendencias.h"
-#include "model/E_ListaPendencias.h"
+#include "model/estrutura/E_ListaPendencias.h"
 #include "reference/ListasFixas.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"

@@ -18,7 +18,7 @@
 #include "import/ChecagemRegistro.h"
 #include "import/ChecagensListaCredito.h"
 #include "import/P_DemonstrativoImportacao.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
 #include "reference/S_UF.h"

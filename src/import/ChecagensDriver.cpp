@@ -10,7 +10,7 @@
 #include "core/Texto.h"
 #include "import/ChecagemRegistro.h"
 #include "import/P_DemonstrativoImportacao.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_CPF.h"
 #include "reference/S_Receita.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "import/ChecagemRegistro.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "statement/LayoutsDemonstrativo.h"
 
 namespace zezav {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "import/ChecagemRegistro.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
 #include "statement/LayoutsDemonstrativo.h"

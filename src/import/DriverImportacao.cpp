@@ -12,7 +12,7 @@
 #include "import/ChecagensDriver.h"
 #include "import/LeiturasImportacao.h"
 #include "import/P_DemonstrativoImportacao.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "statement/Demonstrativo.h"
 #include "statement/FichasProduto.h"
 #include "statement/LayoutsDemonstrativo.h"

@@ -1,7 +1,7 @@
 #include "printing/A_ImprimirRelacaoPendencias.h"
 
 #include "core/S_Mensagem.h"
-#include "model/E_ListaPendencias.h"
+#include "model/estrutura/E_ListaPendencias.h"
 #include "printing/ComandosImpressao.h"
 #include "printing/S_Impressao.h"
 #include "servicos/F_Servicos.h"

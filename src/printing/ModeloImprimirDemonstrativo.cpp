@@ -1,6 +1,6 @@
 #include "printing/ModeloImprimirDemonstrativo.h"
 
-#include "model/Pasta.h"
+#include "model/estrutura/Pasta.h"
 #include "statement/S_FormLista.h"
 
 namespace zezav {

@@ -4,8 +4,8 @@
 
 #include "core/Mensagem.h"
 #include "core/Texto.h"
-#include "model/E_Pendencia.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/E_Pendencia.h"
+#include "model/estrutura/S_Ficha.h"
 #include "printing/S_Impressao.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/Credito.h"

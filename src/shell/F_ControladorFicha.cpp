@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "shell/VUZ.h"
 
 namespace zezav {

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "core/ICaixaMensagem.h"
-#include "model/Ficha.h"
-#include "model/Pasta.h"
-#include "model/Perfil.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/Pasta.h"
+#include "model/estrutura/Perfil.h"
 #include "shell/VUZ.h"
 #include "statement/Demonstrativo.h"
 

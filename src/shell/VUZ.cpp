@@ -17,7 +17,7 @@
 #include "core/S_Zivuda.h"
 #include "core/TabelasReferencia.h"
 #include "core/VerificacaoTabelas.h"
-#include "model/Perfil.h"
+#include "model/estrutura/Perfil.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
 #include "servicos/F_Servicos.h"

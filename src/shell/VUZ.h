@@ -23,7 +23,7 @@
 
 #include "core/Colecao.h"
 #include "core/Depuracao.h"
-#include "model/ResultadoVerificacao.h"
+#include "model/estrutura/ResultadoVerificacao.h"
 #include "shell/Ambiente.h"
 #include "shell/Dialogos.h"
 #include "shell/IControladorFicha.h"

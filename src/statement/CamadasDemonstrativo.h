@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "core/Colecao.h"
-#include "model/ResultadoVerificacao.h"
+#include "model/estrutura/ResultadoVerificacao.h"
 #include "statement/V_DemonstrativoLista.h"
 
 namespace zezav {

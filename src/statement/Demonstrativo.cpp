@@ -1,10 +1,10 @@
 #include "statement/Demonstrativo.h"
 
 #include "core/Texto.h"
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaIdentificacao.h"
-#include "model/E_FichaRetido.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
+#include "model/motor/E_FichaRetido.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_Meses.h"
 #include "statement/P_Demonstrativo.h"
 

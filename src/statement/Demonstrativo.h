@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "core/Depuracao.h"
-#include "model/IFichasDemonstrativo.h"
-#include "model/Perfil.h"
+#include "model/estrutura/IFichasDemonstrativo.h"
+#include "model/estrutura/Perfil.h"
 #include "reference/IRegistrosFicha.h"
 #include "reference/ListasFixas.h"
 

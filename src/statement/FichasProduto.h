@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_Produto.h"
 
 namespace zezav {

@@ -15,7 +15,7 @@
 #include "core/S_BancoDeDados.h"
 #include "core/S_Mensagem.h"
 #include "core/Texto.h"
-#include "model/E_FichaSelecaoProdutos.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
 #include "reference/S_Calendario.h"
 #include "reference/S_Produto.h"
 #include "statement/Demonstrativo.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_ListaPendencias.h"
-#include "model/Ficha.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/E_ListaPendencias.h"
+#include "model/estrutura/Ficha.h"
 #include "reference/IRegistrosFicha.h"
 #include "reference/ListasFixas.h"
 #include "reference/S_Credito.h"

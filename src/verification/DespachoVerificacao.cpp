@@ -1,6 +1,6 @@
 #include "verification/DespachoVerificacao.h"
 
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "verification/VerificadoresFicha.h"
 
 namespace zezav {

@@ -1,6 +1,6 @@
 #include "verification/ParametrosVerificacao.h"
 
-#include "model/E_ListaPendencias.h"
+#include "model/estrutura/E_ListaPendencias.h"
 
 namespace zezav {
 

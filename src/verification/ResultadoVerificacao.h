@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/ResultadoVerificacao.h"
+#include "model/estrutura/ResultadoVerificacao.h"
 
 namespace zezav {
 

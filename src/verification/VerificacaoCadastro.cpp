@@ -6,8 +6,8 @@
 
 #include "core/S_Form.h"
 #include "core/Texto.h"
-#include "model/E_FichaIdentificacao.h"
-#include "model/Ficha.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
+#include "model/estrutura/Ficha.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/Classificacao.h"
 #include "reference/S_CNPJ.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/Ficha.h"
-#include "model/Inteiro16.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/Inteiro16.h"
 #include "reference/S_Calendario.h"
 #include "reference/S_Credito.h"
 #include "statement/S_Demonstrativo.h"

@@ -2,7 +2,7 @@
 
 #include "verification/VerificacaoCreditos.h"
 
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_Retido.h"
 #include "statement/S_Demonstrativo.h"
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "model/E_FichaGenericoColunas.h"
-#include "model/Ficha.h"
-#include "model/Operacoes.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/Ficha.h"
+#include "model/motor/Operacoes.h"
+#include "model/estrutura/S_Ficha.h"
 #include "verification/ContextoVerificacao.h"
 #include "verification/S_Verificacao.h"
 #include "verification/VerificadoresFicha.h"

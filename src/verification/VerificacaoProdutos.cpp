@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 
-#include "model/E_FichaGenColsProduto.h"
-#include "model/E_FichaSelecaoProdutos.h"
-#include "model/Ficha.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaGenColsProduto.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/Produto.h"
 #include "verification/ContextoVerificacao.h"

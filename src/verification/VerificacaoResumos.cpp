@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "model/E_FichaGenericoColunas.h"
-#include "model/Ficha.h"
-#include "model/S_Ficha.h"
-#include "model/TabelasSomas.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/fiacao/TabelasSomas.h"
 #include "reference/S_Credito.h"
 #include "reference/S_Retido.h"
 #include "statement/S_Demonstrativo.h"

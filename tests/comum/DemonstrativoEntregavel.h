@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaIdentificacao.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 #include "statement/Demonstrativo.h"
 #include "statement/S_Demonstrativo.h"
 #include "statement/V_DemonstrativoChave.h"

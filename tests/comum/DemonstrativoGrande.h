@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "core/Decimal.h"
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaGenColsProduto.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaIdentificacao.h"
-#include "model/E_FichaRetido.h"
-#include "model/E_FichaSelecaoProdutos.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaGenColsProduto.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
+#include "model/motor/E_FichaRetido.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
 #include "reference/S_Credito.h"

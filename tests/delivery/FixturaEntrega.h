@@ -18,7 +18,7 @@
 #include "core/Texto.h"
 #include "core/ValorVerificacao.h"
 #include "delivery/P_DemonstrativoEntrega.h"
-#include "model/E_Parametros.h"
+#include "model/estrutura/E_Parametros.h"
 #include "statement/LayoutsDemonstrativo.h"
 
 namespace zezav::teste {

@@ -11,8 +11,8 @@
 #include "delivery/FixturaEntrega.h"
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/P_DemonstrativoEntrega.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaIdentificacao.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 #include "statement/AmbienteDemonstrativo.h"
 #include "statement/Demonstrativo.h"
 

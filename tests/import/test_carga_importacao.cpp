@@ -5,8 +5,8 @@
 #include "AmbienteImportacao.h"
 #include "DemonstrativosImportacao.h"
 #include "RegistrosImportacaoTeste.h"
-#include "model/Ficha.h"
-#include "model/Perfil.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/Perfil.h"
 
 namespace zezav::teste {
 namespace {

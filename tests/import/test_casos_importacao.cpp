@@ -14,10 +14,10 @@
 
 #include "AmbienteImportacao.h"
 #include "ArquivoCasoImportacao.h"
-#include "model/E_FichaGenColsProduto.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaIdentificacao.h"
-#include "model/E_FichaSelecaoProdutos.h"
+#include "model/motor/E_FichaGenColsProduto.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
 #include "statement/LayoutsDemonstrativo.h"
 
 namespace zezav::teste {

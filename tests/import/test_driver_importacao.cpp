@@ -4,7 +4,7 @@
 
 #include "AmbienteImportacao.h"
 #include "ArquivoCasoImportacao.h"
-#include "model/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaGenericoColunas.h"
 
 namespace zezav::teste {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "AmbienteImportacao.h"
 #include "DemonstrativosImportacao.h"
-#include "model/E_FichaIdentificacao.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 
 namespace zezav::teste {
 namespace {

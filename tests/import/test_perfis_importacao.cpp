@@ -5,9 +5,9 @@
 #include "import/ChecagensFichaLinha.h"
 #include "import/ChecagensListaCredito.h"
 #include "model/PerfisDistribuidos.h"
-#include "model/Perfil.h"
-#include "model/S_Ficha.h"
-#include "model/S_Perfil.h"
+#include "model/estrutura/Perfil.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/estrutura/S_Perfil.h"
 #include "statement/AmbienteDemonstrativo.h"
 #include "statement/S_Demonstrativo.h"
 

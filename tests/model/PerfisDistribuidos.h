@@ -12,8 +12,8 @@
 #include "comum/ProgramaTemporario.h"
 #include "core/Programa.h"
 #include "core/TabelaXml.h"
-#include "model/Operacoes.h"
-#include "model/PerfilChave.h"
+#include "model/motor/Operacoes.h"
+#include "model/estrutura/PerfilChave.h"
 
 namespace zezav::teste {
 

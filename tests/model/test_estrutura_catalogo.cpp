@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "model/ConteudoFicha.h"
-#include "model/F_Ficha.h"
-#include "model/F_Linha.h"
-#include "model/S_Ficha.h"
-#include "model/S_Linha.h"
+#include "model/estrutura/ConteudoFicha.h"
+#include "model/estrutura/F_Ficha.h"
+#include "model/estrutura/F_Linha.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/estrutura/S_Linha.h"
 #include "comum/ProgramaTemporario.h"
 
 using namespace zezav;

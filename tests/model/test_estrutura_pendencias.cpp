@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/Mensagem.h"
-#include "model/E_ListaPendencias.h"
-#include "model/Ficha.h"
-#include "model/Pasta.h"
+#include "model/estrutura/E_ListaPendencias.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/Pasta.h"
 
 using namespace zezav;
 

@@ -9,11 +9,11 @@
 
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
-#include "model/F_EnquadramentoPJ.h"
-#include "model/F_Perfil.h"
-#include "model/S_Ficha.h"
-#include "model/S_Linha.h"
-#include "model/S_Perfil.h"
+#include "model/estrutura/F_EnquadramentoPJ.h"
+#include "model/estrutura/F_Perfil.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/estrutura/S_Linha.h"
+#include "model/estrutura/S_Perfil.h"
 #include "comum/ProgramaTemporario.h"
 
 using namespace zezav;

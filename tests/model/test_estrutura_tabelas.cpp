@@ -17,11 +17,11 @@
 #include "core/S_Mensagem.h"
 #include "core/TabelaXml.h"
 #include "core/Texto.h"
-#include "model/ConteudoFicha.h"
-#include "model/S_Ficha.h"
-#include "model/S_Linha.h"
-#include "model/S_Pasta.h"
-#include "model/S_Perfil.h"
+#include "model/estrutura/ConteudoFicha.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/estrutura/S_Linha.h"
+#include "model/estrutura/S_Pasta.h"
+#include "model/estrutura/S_Perfil.h"
 
 using namespace zezav;
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "model/RegrasLinha.h"
+#include "model/regras/RegrasLinha.h"
 
 namespace zezav {
 namespace {

@@ -12,14 +12,14 @@
 
 #include "core/Programa.h"
 #include "core/TabelaXml.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/EnderecoCelula.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/EnderecoCelula.h"
 #include "model/PerfisDistribuidos.h"
-#include "model/Perfil.h"
-#include "model/PerfilChave.h"
-#include "model/RegrasLinha.h"
-#include "model/S_Ficha.h"
-#include "model/S_Perfil.h"
+#include "model/estrutura/Perfil.h"
+#include "model/estrutura/PerfilChave.h"
+#include "model/regras/RegrasLinha.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/estrutura/S_Perfil.h"
 
 namespace zezav {
 namespace {

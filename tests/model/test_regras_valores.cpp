@@ -8,10 +8,10 @@
 #include <sstream>
 #include <memory>
 
-#include "model/E_FichaGenericoColunas.h"
-#include "model/IFichasDemonstrativo.h"
-#include "model/RegrasLinha.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/IFichasDemonstrativo.h"
+#include "model/regras/RegrasLinha.h"
+#include "model/estrutura/S_Ficha.h"
 
 namespace zezav {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "AmbienteImpressao.h"
 #include "comum/ChavesDemonstrativo.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/Ficha.h"
-#include "model/Perfil.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/Perfil.h"
 #include "statement/Demonstrativo.h"
 #include "statement/F_Demonstrativo.h"
 #include "statement/P_Demonstrativo.h"

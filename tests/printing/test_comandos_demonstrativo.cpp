@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "comum/JanelaImpressaoRoteiro.h"
-#include "model/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaGenericoColunas.h"
 #include "printing/A_ImprimirDemonstrativo.h"
 #include "printing/CamadaImpressao.h"
 #include "printing/ImpressoraRegistro.h"

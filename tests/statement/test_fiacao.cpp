@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "core/TabelaXml.h"
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaGenColsProduto.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaSelecaoProdutos.h"
-#include "model/EnderecoCelula.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaGenColsProduto.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
+#include "model/motor/EnderecoCelula.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_Credito.h"
 #include "reference/S_Produto.h"
 #include "statement/AmbienteDemonstrativo.h"

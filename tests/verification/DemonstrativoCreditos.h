@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "DemonstrativoPerfil.h"
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaRetido.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaRetido.h"
 #include "reference/S_Credito.h"
 #include "reference/S_Retido.h"
 #include "verification/DespachoVerificacao.h"

@@ -7,7 +7,7 @@
 #include "DemonstrativoPerfil.h"
 #include "comum/JanelaProgressoRoteiro.h"
 #include "core/Mensagem.h"
-#include "model/E_Pendencia.h"
+#include "model/estrutura/E_Pendencia.h"
 #include "verification/DespachoVerificacao.h"
 #include "verification/ParametrosVerificacao.h"
 

@@ -13,7 +13,7 @@
 
 #include "delivery/ImpressaoEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
-#include "model/E_ListaPendencias.h"
+#include "model/estrutura/E_ListaPendencias.h"
 
 namespace zezav {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "core/Depuracao.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/Ficha.h"
-#include "model/Perfil.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/Perfil.h"
 #include "reference/S_Credito.h"
 #include "servicos/F_Servicos.h"
 #include "statement/Demonstrativo.h"

@@ -7,7 +7,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/S_Form.h"
 #include "core/S_Mensagem.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 
 namespace zezav {
 

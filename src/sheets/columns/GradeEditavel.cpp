@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 
 namespace zezav {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/IFichasDemonstrativo.h"
+#include "model/estrutura/IFichasDemonstrativo.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/S_Credito.h"
 #include "statement/Demonstrativo.h"

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "core/Depuracao.h"
-#include "model/CampoFicha.h"
+#include "model/estrutura/CampoFicha.h"
 #include "shell/IControladorFicha.h"
 
 namespace zezav {

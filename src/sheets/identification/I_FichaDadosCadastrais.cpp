@@ -1,6 +1,6 @@
 #include "sheets/identification/I_FichaDadosCadastrais.h"
 
-#include "model/Ficha.h"
+#include "model/estrutura/Ficha.h"
 #include "reference/S_Calendario.h"
 #include "shell/MenuOpcoes.h"
 #include "shell/VUZ.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "model/E_FichaIdentificacao.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 #include "sheets/identification/ControladorIdentificacao.h"
 
 namespace zezav {

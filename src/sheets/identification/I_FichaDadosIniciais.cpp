@@ -1,6 +1,6 @@
 #include "sheets/identification/I_FichaDadosIniciais.h"
 
-#include "model/Ficha.h"
+#include "model/estrutura/Ficha.h"
 
 namespace zezav {
 

@@ -5,7 +5,7 @@
 
 #include "core/Decimal.h"
 #include "core/S_Form.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 
 namespace zezav {
 

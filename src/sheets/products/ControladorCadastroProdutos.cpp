@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "model/E_FichaSelecaoProdutos.h"
-#include "model/Ficha.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_Produto.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/products/AberturaFichaProdutos.h"

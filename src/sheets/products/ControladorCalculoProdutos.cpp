@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "model/E_FichaGenColsProduto.h"
-#include "model/Ficha.h"
+#include "model/motor/E_FichaGenColsProduto.h"
+#include "model/estrutura/Ficha.h"
 #include "sheets/identification/FichaMensagem.h"
 #include "sheets/products/AberturaFichaProdutos.h"
 #include "shell/VUZ.h"

@@ -18,7 +18,7 @@
 
 #include "core/Colecao.h"
 #include "core/Depuracao.h"
-#include "model/Linha.h"
+#include "model/estrutura/Linha.h"
 #include "reference/Produto.h"
 #include "sheets/products/ConfiguracaoProdutos.h"
 #include "shell/IControladorFicha.h"

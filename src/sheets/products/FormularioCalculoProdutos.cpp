@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/S_Form.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 
 namespace zezav {

@@ -5,8 +5,8 @@
 #include "core/Depuracao.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/S_Ficha.h"
 #include "sheets/columns/ConfiguracaoGrade.h"
 
 namespace zezav {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Produto.h"
 #include "sheets/products/ConfiguracaoProdutos.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/ConteudoFicha.h"
-#include "model/E_FichaIdentificacao.h"
+#include "model/estrutura/ConteudoFicha.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 
 namespace zezav::teste {
 namespace {

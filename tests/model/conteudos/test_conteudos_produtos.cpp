@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/E_FichaGenColsProduto.h"
-#include "model/E_FichaSelecaoProdutos.h"
+#include "model/motor/E_FichaGenColsProduto.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
 #include "model/PerfisDistribuidos.h"
-#include "model/Perfil.h"
-#include "model/S_Ficha.h"
-#include "model/S_Perfil.h"
+#include "model/estrutura/Perfil.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/estrutura/S_Perfil.h"
 #include "reference/S_Produto.h"
 
 namespace zezav::teste {

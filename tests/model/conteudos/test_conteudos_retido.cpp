@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "comum/ProgramaTemporario.h"
-#include "model/E_FichaRetido.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaRetido.h"
+#include "model/estrutura/S_Ficha.h"
 #include "model/motor/PlanilhaTeste.h"
 
 namespace zezav::teste {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/EnderecoCelula.h"
-#include "model/IFichasDemonstrativo.h"
-#include "model/S_Calculo.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/EnderecoCelula.h"
+#include "model/estrutura/IFichasDemonstrativo.h"
+#include "model/motor/S_Calculo.h"
+#include "model/estrutura/S_Ficha.h"
 
 namespace zezav::teste {
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "model/TabelasSomas.h"
+#include "model/fiacao/TabelasSomas.h"
 #include "model/motor/PlanilhaTeste.h"
 
 namespace zezav::teste {

@@ -7,11 +7,11 @@
 
 #include <sstream>
 
-#include "model/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaGenericoColunas.h"
 #include "model/PerfisDistribuidos.h"
-#include "model/Perfil.h"
-#include "model/S_Ficha.h"
-#include "model/S_Perfil.h"
+#include "model/estrutura/Perfil.h"
+#include "model/estrutura/S_Ficha.h"
+#include "model/estrutura/S_Perfil.h"
 
 namespace zezav {
 namespace {

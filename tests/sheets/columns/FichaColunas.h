@@ -7,8 +7,8 @@
 #include <string>
 
 #include "comum/ChavesDemonstrativo.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/Ficha.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/estrutura/Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ControladorColunas.h"
 #include "sheets/columns/GradeColunas.h"

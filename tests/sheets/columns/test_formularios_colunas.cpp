@@ -25,7 +25,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/IVisualizadorAjuda.h"
 #include "core/S_Mensagem.h"
-#include "model/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaGenericoColunas.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/FichaColunas.h"
 #include "sheets/columns/GradeColunas.h"

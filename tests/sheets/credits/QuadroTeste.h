@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "comum/DemonstrativoGrande.h"
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaRetido.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaRetido.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/credits/ControladorLista.h"
 #include "sheets/credits/QuadroLista.h"

@@ -10,10 +10,10 @@
 #include <QTableView>
 #include <QTableWidget>
 
-#include "model/E_FichaCredito.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaRetido.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaRetido.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_Credito.h"
 #include "sheets/credits/ProgramaListas.h"
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTableView>
 
-#include "model/E_FichaCredito.h"
+#include "model/motor/E_FichaCredito.h"
 #include "sheets/credits/ProgramaListas.h"
 #include "sheets/deferral/ui/FormulariosDiferimentoQt.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/E_FichaIdentificacao.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 #include "sheets/identification/RecuperacaoRoteiro.h"
 #include "shell/Demonstrativos.h"
 #include "shell/TesteShell.h"

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "core/ui/CampoMascara.h"
-#include "model/E_FichaIdentificacao.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 #include "sheets/identification/RecuperacaoRoteiro.h"
 #include "shell/Demonstrativos.h"
 #include "shell/TesteShell.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "comum/ProgramaTemporario.h"
-#include "model/E_FichaIdentificacao.h"
+#include "model/estrutura/E_FichaIdentificacao.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
 #include "reference/S_UF.h"

@@ -14,7 +14,7 @@
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
-#include "model/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaGenericoColunas.h"
 #include "sheets/products/GradeProdutos.h"
 
 namespace zezav::teste {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "comum/ProgramaTemporario.h"
-#include "model/E_FichaGenColsProduto.h"
-#include "model/E_FichaGenericoColunas.h"
-#include "model/E_FichaSelecaoProdutos.h"
-#include "model/Ficha.h"
-#include "model/S_Ficha.h"
+#include "model/motor/E_FichaGenColsProduto.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaSelecaoProdutos.h"
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "reference/S_Produto.h"
 #include "sheets/identification/FichaMensagem.h"
 #include "sheets/products/ControladorCadastroProdutos.h"

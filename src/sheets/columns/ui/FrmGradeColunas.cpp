@@ -11,7 +11,7 @@
 #include "core/Depuracao.h"
 #include "core/S_Form.h"
 #include "core/ui/VisualizadorAjudaQt.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ControladorColunas.h"
 #include "sheets/columns/GradeColunas.h"

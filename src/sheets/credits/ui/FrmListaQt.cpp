@@ -17,7 +17,7 @@
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ModeloTextoGrade.h"
 #include "shell/F_ControladorFicha.h"

@@ -15,7 +15,7 @@
 #include "core/S_Ajuda.h"
 #include "core/S_Form.h"
 #include "core/ui/FiltroTeclasQt.h"
-#include "model/CampoFicha.h"
+#include "model/estrutura/CampoFicha.h"
 #include "shell/Ambiente.h"
 #include "shell/VUZ.h"
 #include "shell/ui/Qt.h"

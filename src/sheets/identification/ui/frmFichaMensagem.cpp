@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 
 #include "core/ui/FiltroTeclasQt.h"
-#include "model/S_Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "shell/ui/Qt.h"
 

@@ -1,0 +1,121 @@
+#include "model/motor/S_Calculo.h"
+
+#include <stdexcept>
+
+#include "core/IConteudoValor.h"
+#include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/EnderecoCelula.h"
+#include "model/estrutura/IFichasDemonstrativo.h"
+
+namespace zezav {
+
+namespace {
+
+// A cell text as a number: a blank cell is zero; any other text must be a number.
+Decimal valorCelula(const std::string& texto, std::string_view token) {
+    if (texto.find_first_not_of(" \t") == std::string::npos) return Decimal();
+    auto v = Decimal::ler(texto);
+    if (!v) throw ErroFormula("célula " + std::string(token) + " não numérica: \"" + texto + "\"");
+    return *v;
+}
+
+// The text of the cell a token names, or nothing when the token names no cell (a literal, an
+// operator or an empty token). A cell outside its content or a sheet the statement lacks throws.
+std::optional<std::string> textoCelula(const std::string& token, int mes, int coluna,
+                                       const E_FichaGenericoColunas& conteudo,
+                                       const IFichasDemonstrativo* demonstrativo) {
+    auto ref = lerOperando(token);
+    if (!ref) return std::nullopt;
+    const int m = mes + ref->deslocamentoMes;
+    const int c = ref->coluna > 0 ? ref->coluna : coluna;
+    if (ref->propria()) return conteudo.Valores(m, c, ref->linha);
+    if (!demonstrativo) throw ErroFormula("sem demonstrativo para ler " + token);
+    auto* leitor = dynamic_cast<const ILeituraCelulas*>(demonstrativo->ConteudoFicha(ref->ficha));
+    if (!leitor) throw ErroFormula("folha " + ref->ficha + " ausente do demonstrativo");
+    return leitor->Valores(m, c, ref->linha);
+}
+
+// The number an operand stands for: a cell's text (blank is zero) or a literal.
+Decimal valorOperando(const std::string& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                      const IFichasDemonstrativo* demonstrativo) {
+    if (auto texto = textoCelula(token, mes, coluna, conteudo, demonstrativo)) return valorCelula(*texto, token);
+    auto v = Decimal::ler(token);
+    if (!v || token.find(' ') != std::string::npos) throw ErroFormula("operando inválido: \"" + token + "\"");
+    return *v;
+}
+
+// Strictly left to right; a token in an operator position that is no operator is skipped.
+// Every cell a formula names is read, also where no operand is taken (a skipped token, a last
+// token after a trailing operator), so a reference that cannot be read fails the formula
+// wherever it stands.
+Decimal avaliarFormula(std::string_view formula, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                       const IFichasDemonstrativo* demonstrativo) {
+    const auto tokens = dividirFormula(formula);
+    const std::size_t n = tokens.size();
+    Decimal v = valorOperando(tokens[0], mes, coluna, conteudo, demonstrativo);
+    std::size_t k = 1;
+    while (k + 1 < n) {
+        const std::string& op = tokens[k];
+        if (op != "+" && op != "-" && op != "*" && op != "/" && op != ">") {
+            textoCelula(op, mes, coluna, conteudo, demonstrativo);
+            ++k;
+            continue;
+        }
+        const Decimal x = valorOperando(tokens[k + 1], mes, coluna, conteudo, demonstrativo);
+        switch (op[0]) {
+            case '+': v = v + x; break;
+            case '-': v = v - x; break;
+            case '*': v = v * x; break;
+            case '/': v = v / x; break;  // a zero divisor throws ErroAritmetico
+            case '>': v = v > x ? Decimal::deInteiro(-1) : Decimal(); break;
+        }
+        k += 2;
+    }
+    for (; k < n; ++k) textoCelula(tokens[k], mes, coluna, conteudo, demonstrativo);
+    return v;
+}
+
+}  // namespace
+
+const std::shared_ptr<S_Calculo>& S_Calculo::padrao() {
+    static const std::shared_ptr<S_Calculo> instancia = std::make_shared<S_Calculo>();
+    return instancia;
+}
+
+std::optional<Decimal> S_Calculo::avaliar(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                          const IFichasDemonstrativo* demonstrativo, std::string_view formula,
+                                          bool positivo, std::string* motivo) const {
+    try {
+        Decimal v = avaliarFormula(formula, mes, coluna, conteudo, demonstrativo);
+        if (positivo && v.negativo()) v = Decimal();
+        return v;
+    } catch (const std::exception& e) {
+        if (motivo) *motivo = e.what();
+        depurar(rotuloErro("S_Calculo - avaliar", 13, std::string(e.what()) + " em \"" + std::string(formula) + "\"",
+                           "S_Calculo"));
+    }
+    return std::nullopt;
+}
+
+std::string S_Calculo::efetuarCalculoSimples(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                             const IFichasDemonstrativo* demonstrativo, const std::string& formula,
+                                             bool positivo) const {
+    return protegido("S_Calculo - efetuarCalculoSimples", std::string(), [&] {
+        auto v = avaliar(mes, coluna, conteudo, demonstrativo, formula, positivo);
+        return v ? v->formatarGeral() : std::string();
+    });
+}
+
+std::string S_Calculo::efetuarCalculoCondicional(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                                 const IFichasDemonstrativo* demonstrativo,
+                                                 const std::string& condicao, const std::string& formulaVerdadeiro,
+                                                 const std::string& formulaFalso) const {
+    return protegido("S_Calculo - efetuarCalculoCondicional", std::string(), [&] {
+        auto c = avaliar(mes, coluna, conteudo, demonstrativo, condicao, false);
+        if (!c) return std::string();
+        auto v = avaliar(mes, coluna, conteudo, demonstrativo, c->zero() ? formulaFalso : formulaVerdadeiro, false);
+        return v ? v->arredondado(2).formatarGeral() : std::string();
+    });
+}
+
+}  // namespace zezav
