@@ -244,6 +244,11 @@ public:
     static void ligarOperacao(E_FichaGenericoColunas& conteudo, int mes, int coluna,
                               const std::shared_ptr<IOperacao>& operacao, IFichasDemonstrativo* demonstrativo,
                               bool estrito = false);
+    // The listener of one cell an operation reads (ref, placed in the operation's month and
+    // column), as ligarOperacao files each.
+    static void ligarReferencia(E_FichaGenericoColunas& conteudo, int mes, int coluna,
+                                const std::shared_ptr<IOperacao>& operacao, const ReferenciaCelula& ref,
+                                IFichasDemonstrativo* demonstrativo, bool estrito);
     // A cycle of operations over the given stores (a cell whose value feeds, through operations,
     // its own operation), as the cells around it, the first repeated at the end; empty when the
     // operations form none.
@@ -297,9 +302,13 @@ public:
     // later months of those lines stay at zero. The new totals stand whatever their dependents
     // answer, so a removed record's amounts always leave the sums. False, with the sums as
     // they were, when they cannot be rebuilt.
+    // acrescimo, when given, tells that the change was a record appended at the end of the
+    // list: a sum already built over the list as it was takes the record's one term instead of
+    // being built again (the result is the same).
     bool inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDemonstrativo* demonstrativo,
                                  const ChaveAspectoLinha& chave, const std::string& numFichaCredito,
-                                 const std::string& codTipoCreditoRemovido, bool avaliar);
+                                 const std::string& codTipoCreditoRemovido, bool avaliar,
+                                 const AcrescimoLista* acrescimo = nullptr);
     // Gives every credit list and product calculation content of the profile the rebuild of
     // the sums it feeds (the statement builder, once every content is wired).
     static void instalarCalculosListas(const std::shared_ptr<S_Ficha>& servico, const Perfil& perfil);

@@ -10,6 +10,13 @@
 // 3. evaluate (outside loading): every rebuilt line gets its new total at once, or zero when
 //    its sum was dropped. Loading only wires, so a stored statement reloads to the very values
 //    it was saved with.
+//
+// A record appended at the end of a credit list changes no row of the records before it, so a
+// sum built over the list as it was is the new sum with at most the record's own term added.
+// The plan then keeps that sum and adds the term (and its one listener) instead of building
+// and wiring every term again; each sum records which lists, in which version, it was built
+// from, and anything else is built in full. Either way the formulas, values and refusals are
+// the same.
 
 #include <algorithm>
 #include <charconv>
@@ -88,14 +95,78 @@ private:
     const ChaveAspectoLinha& mChave;
 };
 
-// One target line of one month and column: the operation list it lives in and the new sum.
+// A credit list as a sum reads it: the sheet, its records and, when the records are that
+// content's own list, the content (its version and counts).
+struct FonteCreditos {
+    std::string ficha;
+    const ColecaoCreditos* creditos = nullptr;  // nothing: no records
+    const E_FichaCredito* conteudo = nullptr;
+
+    std::uint64_t versao() const { return conteudo ? conteudo->VersaoLista() : 0; }
+};
+
+// The terms one credit list gives a sum: its records that the filter takes, at their rows, in
+// one column, the rows written with `digitos` digits at least.
+struct ParteCreditos {
+    enum class Filtro { Todos, Tipo, Regime };
+    FonteCreditos fonte;
+    std::string coluna;
+    std::size_t digitos;
+    Filtro filtro;
+    std::string valor;
+
+    bool toma(const E_Credito& c) const {
+        switch (filtro) {
+            case Filtro::Tipo: return c.CodTipoCredito() == valor;
+            case Filtro::Regime: return c.RegimeApuracao() == valor;
+            case Filtro::Todos: break;
+        }
+        return true;
+    }
+    std::string formula() const {
+        if (!fonte.creditos) return {};
+        return montarSoma(*fonte.creditos, fonte.ficha, coluna, digitos, [this](const E_Credito& c) { return toma(c); });
+    }
+    int termos() const {
+        if (!fonte.creditos) return 0;
+        int n = 0;
+        for (const auto& e : *fonte.creditos) n += toma(*e.valor) ? 1 : 0;
+        return n;
+    }
+    // Whether the list gives any term (a type asks the content's counts).
+    bool algum() const {
+        if (!fonte.creditos) return false;
+        if (filtro == Filtro::Tipo && fonte.conteudo) return fonte.conteudo->QuantosDoTipo(valor) > 0;
+        return std::any_of(fonte.creditos->begin(), fonte.creditos->end(),
+                           [this](const auto& e) { return toma(*e.valor); });
+    }
+    std::string termo(int linha) const { return "F" + fonte.ficha + "/L" + linhaFormatada(linha, digitos) + "/C" + coluna; }
+    std::string assinatura() const {
+        return fonte.ficha + "/" + coluna + "/" + std::to_string(digitos) + "/" +
+               std::to_string(static_cast<int>(filtro)) + "/" + valor + "|";
+    }
+};
+
+// One target line of one month and column: the operation list it lives in and the new sum,
+// given as its formula or as the credit lists it adds up, in formula order.
 struct Substituicao {
-    E_FichaGenericoColunas* alvo;
-    int mes, coluna, linha;
-    bool positivo;
+    E_FichaGenericoColunas* alvo = nullptr;
+    int mes = 0, coluna = 0, linha = 0;
+    bool positivo = false;
     std::string formula;
+    std::vector<ParteCreditos> partes;
     ColecaoOperacoes* operacoes = nullptr;
     std::shared_ptr<IOperacao> nova;
+    // The sum kept, and the term it takes (none when the appended record is not taken).
+    std::shared_ptr<E_TransporteSoma> mantida;
+    std::string termoNovo;
+    ProcedenciaSoma procedencia;
+
+    std::string assinatura() const {
+        std::string a = positivo ? "+" : "";
+        for (const auto& p : partes) a += p.assinatura();
+        return a;
+    }
 };
 
 class Plano {
@@ -103,22 +174,45 @@ public:
     explicit Plano(IFichasDemonstrativo* demonstrativo) : mDemonstrativo(demonstrativo) {}
 
     E_FichaGenericoColunas* folha(std::string_view numero) const {
-        return mDemonstrativo ? dynamic_cast<E_FichaGenericoColunas*>(mDemonstrativo->ConteudoFicha(numero)) : nullptr;
+        return dynamic_cast<E_FichaGenericoColunas*>(conteudo(numero));
     }
+    // Looked up once per rebuild: the tables of sums name the same few sheets again and again.
     IConteudoValor* conteudo(std::string_view numero) const {
-        return mDemonstrativo ? mDemonstrativo->ConteudoFicha(numero) : nullptr;
+        if (!mDemonstrativo) return nullptr;
+        for (const auto& [n, c] : mConteudos)
+            if (n == numero) return c;
+        IConteudoValor* c = mDemonstrativo->ConteudoFicha(numero);
+        mConteudos.emplace_back(std::string(numero), c);
+        return c;
     }
 
     // A later plan for the same line, month and column replaces an earlier one.
-    void substituir(E_FichaGenericoColunas& alvo, int mes, int coluna, int linha, bool positivo, std::string formula) {
+    void substituir(E_FichaGenericoColunas& alvo, int mes, int coluna, int linha, bool positivo, std::string formula,
+                    std::vector<ParteCreditos> partes = {}) {
         for (auto& s : mSubstituicoes)
             if (s.alvo == &alvo && s.mes == mes && s.coluna == coluna && s.linha == linha) {
                 s.positivo = positivo;
                 s.formula = std::move(formula);
+                s.partes = std::move(partes);
                 return;
             }
-        mSubstituicoes.push_back({&alvo, mes, coluna, linha, positivo, std::move(formula), nullptr, nullptr});
+        Substituicao s;
+        s.alvo = &alvo;
+        s.mes = mes;
+        s.coluna = coluna;
+        s.linha = linha;
+        s.positivo = positivo;
+        s.formula = std::move(formula);
+        s.partes = std::move(partes);
+        mSubstituicoes.push_back(std::move(s));
     }
+    // A sum over credit lists, given by its parts; its formula is built only when needed.
+    void substituirCreditos(E_FichaGenericoColunas& alvo, int mes, int coluna, int linha, bool positivo,
+                            std::vector<ParteCreditos> partes) {
+        substituir(alvo, mes, coluna, linha, positivo, {}, std::move(partes));
+    }
+    // The record appended at the end of a list, when that is the change being rebuilt.
+    void acrescimo(const AcrescimoLista* acrescimo) { mAcrescimo = acrescimo; }
     void substituirEmTodosOsMeses(E_FichaGenericoColunas& alvo, int coluna, int linha, bool positivo,
                                   const std::string& formula) {
         for (int m = 1; m <= alvo.Meses(); ++m) substituir(alvo, m, coluna, linha, positivo, formula);
@@ -130,12 +224,25 @@ public:
             s.operacoes = &s.alvo->obterCalculosTransportes(s.mes, s.coluna);  // throws without line states
             if (s.linha < 1 || s.linha > s.alvo->Linhas())
                 throw ErroSomas("linha " + std::to_string(s.linha) + " fora da ficha " + s.alvo->NumeroFicha());
+            if (!s.partes.empty()) {
+                if (manter(s)) continue;
+                procedenciaInteira(s);
+            }
             if (s.formula.empty()) continue;
-            for (const auto& ref : referenciasDaFormula(s.formula))
-                if (!ref.propria() && !conteudo(ref.ficha))
-                    throw ErroSomas("a ficha " + ref.ficha + " não está no demonstrativo");
-            auto transporte = std::make_shared<E_Transporte>();
-            transporte->Transporte(s.linha, s.formula, std::string(S_Ficha::cLTNA), false, s.positivo);
+            std::shared_ptr<E_Transporte> transporte;
+            if (E_TransporteSoma::ehSoma(s.formula)) {
+                auto soma = std::make_shared<E_TransporteSoma>(s.linha, s.formula, std::string(S_Ficha::cLTNA), s.positivo);
+                for (const auto& ref : soma->termos())
+                    if (!conteudo(ref.ficha)) throw ErroSomas("a ficha " + ref.ficha + " não está no demonstrativo");
+                soma->Procedencia = std::move(s.procedencia);
+                transporte = std::move(soma);
+            } else {
+                for (const auto& ref : referenciasDaFormula(s.formula))
+                    if (!ref.propria() && !conteudo(ref.ficha))
+                        throw ErroSomas("a ficha " + ref.ficha + " não está no demonstrativo");
+                transporte = std::make_shared<E_Transporte>();
+                transporte->Transporte(s.linha, s.formula, std::string(S_Ficha::cLTNA), false, s.positivo);
+            }
             s.nova = std::move(transporte);
         }
     }
@@ -143,6 +250,15 @@ public:
     // Step 2.
     void trocar() {
         for (auto& s : mSubstituicoes) {
+            if (s.mantida) {
+                if (!s.termoNovo.empty()) {
+                    s.mantida->acrescentarTermo(s.termoNovo);
+                    S_Ficha::ligarReferencia(*s.alvo, s.mes, s.coluna, s.nova, s.mantida->termos().back(), mDemonstrativo,
+                                             true);
+                }
+                s.mantida->Procedencia = std::move(s.procedencia);
+                continue;
+            }
             S_Ficha::removeCalculosObservadores(mDemonstrativo, nullptr, *s.operacoes, std::to_string(s.linha), *s.alvo);
             if (!s.nova) continue;
             s.operacoes->Add(s.nova);
@@ -169,8 +285,60 @@ public:
     bool vazio() const { return mSubstituicoes.empty(); }
 
 private:
+    // The formula of a sum over credit lists, and what its operation records of them.
+    static void procedenciaInteira(Substituicao& s) {
+        s.procedencia = {s.assinatura(), {}, {}};
+        for (const auto& p : s.partes) {
+            const std::string f = p.formula();
+            if (!f.empty()) s.formula = s.formula.empty() ? f : s.formula + " + " + f;
+            s.procedencia.versoes.push_back(p.fonte.versao());
+            s.procedencia.termos.push_back(p.termos());
+        }
+    }
+
+    // Whether the sum in the line is the one the lists gave before the record was appended
+    // (same lists, taken the same way, in the versions they had): it is then kept, to take the
+    // record's term when the record is taken. The term goes at the end of the formula, so the
+    // lists after the appended one must give none.
+    bool manter(Substituicao& s) const {
+        if (!mAcrescimo || !mAcrescimo->registro) return false;
+        std::size_t propria = s.partes.size();
+        for (std::size_t k = 0; k < s.partes.size(); ++k)
+            if (s.partes[k].fonte.conteudo == mAcrescimo->lista && s.partes[k].fonte.creditos) propria = k;
+        if (propria == s.partes.size()) return false;
+        const ParteCreditos& parte = s.partes[propria];
+        if (mAcrescimo->posicao != parte.fonte.creditos->Count()) return false;
+        std::shared_ptr<E_TransporteSoma> soma;
+        for (const auto& e : *s.operacoes) {
+            const auto* t = dynamic_cast<const E_Transporte*>(e.valor.get());
+            if (!t || t->LinhaDestino() != s.linha) continue;
+            if (soma) return false;  // more than one carried value into the line
+            soma = std::dynamic_pointer_cast<E_TransporteSoma>(e.valor);
+            if (!soma) return false;
+        }
+        if (!soma || soma->Positivo() != s.positivo || soma->TipoTransporte() != S_Ficha::cLTNA) return false;
+        const ProcedenciaSoma& antes = soma->Procedencia;
+        if (antes.assinatura != s.assinatura() || antes.versoes.size() != s.partes.size() ||
+            antes.termos.size() != s.partes.size())
+            return false;
+        for (std::size_t k = 0; k < s.partes.size(); ++k) {
+            const std::uint64_t versao = k == propria ? mAcrescimo->versaoAnterior : s.partes[k].fonte.versao();
+            if (antes.versoes[k] != versao || (k > propria && antes.termos[k] != 0)) return false;
+        }
+        const bool toma = parte.toma(*mAcrescimo->registro);
+        s.mantida = soma;
+        s.nova = soma;
+        s.termoNovo = toma ? parte.termo(mAcrescimo->posicao) : std::string();
+        s.procedencia = antes;
+        s.procedencia.versoes[propria] = mAcrescimo->versao;
+        s.procedencia.termos[propria] += toma ? 1 : 0;
+        return true;
+    }
+
     IFichasDemonstrativo* mDemonstrativo;
     std::vector<Substituicao> mSubstituicoes;
+    const AcrescimoLista* mAcrescimo = nullptr;
+    mutable std::vector<std::pair<std::string, IConteudoValor*>> mConteudos;
 };
 
 // Runs a planned rebuild: check, swap, evaluate. False, traced, when it could not be planned
@@ -194,11 +362,13 @@ bool reconstruir(const char* rotulo, IFichasDemonstrativo* demonstrativo, bool a
     return aceitos || impor;
 }
 
-// The records of another credit list of the statement (nothing when it has none).
-const ColecaoCreditos* creditosDaFicha(const Plano& plano, std::string_view numero) {
+// Another credit list of the statement: its records when it has any, and its content.
+FonteCreditos creditosDaFicha(const Plano& plano, const std::string& numero) {
     auto* lista = dynamic_cast<E_FichaCredito*>(plano.conteudo(numero));
-    if (!lista || !lista->CreditosSelecionados() || lista->CreditosSelecionados()->Count() == 0) return nullptr;
-    return lista->CreditosSelecionados().get();
+    FonteCreditos fonte{numero, nullptr, lista};
+    if (lista && lista->CreditosSelecionados() && lista->CreditosSelecionados()->Count() > 0)
+        fonte.creditos = lista->CreditosSelecionados().get();
+    return fonte;
 }
 
 }  // namespace
@@ -289,9 +459,15 @@ bool S_Ficha::InserirCalculosProdutos(const ColecaoProdutos& produtos, IFichasDe
 
 bool S_Ficha::inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDemonstrativo* demonstrativo,
                                       const ChaveAspectoLinha& chave, const std::string& numFichaCredito,
-                                      const std::string& codTipoCreditoRemovido, bool avaliar) {
+                                      const std::string& codTipoCreditoRemovido, bool avaliar,
+                                      const AcrescimoLista* acrescimo) {
     return reconstruir("S_Ficha - inserirCalculosCreditos", demonstrativo, avaliar, true, [&](Plano& plano) {
         const Enquadramento enquadramento(chave);
+        // The changed list; its content answers for it only when these are its own records.
+        FonteCreditos propria{numFichaCredito, &creditos, dynamic_cast<E_FichaCredito*>(plano.conteudo(numFichaCredito))};
+        if (propria.conteudo && propria.conteudo->CreditosSelecionados().get() != &creditos) propria.conteudo = nullptr;
+        if (acrescimo && acrescimo->lista == propria.conteudo) plano.acrescimo(acrescimo);
+        using Filtro = ParteCreditos::Filtro;
         for (const bool pis : {true, false}) {
             auto daVez = [&](const ParFichas& par) { return std::string(pis ? par.pis : par.cofins); };
 
@@ -301,10 +477,9 @@ bool S_Ficha::inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDe
                 for (const auto& soma : somasControle()) {
                     if (numFichaCredito != daVez(soma.lista)) continue;
                     const std::string tipo(soma.tipoCredito);
-                    std::string formula =
-                        montarFormulaSomaCreditosPorTipo(creditos, numFichaCredito, coluna2(soma.colunaOrigem), tipo, true);
-                    if (formula.empty() && codTipoCreditoRemovido != tipo) continue;
-                    plano.substituir(*controle, 1, 1, soma.linha, true, std::move(formula));
+                    ParteCreditos parte{propria, coluna2(soma.colunaOrigem), 2, Filtro::Tipo, tipo};
+                    if (!parte.algum() && codTipoCreditoRemovido != tipo) continue;
+                    plano.substituirCreditos(*controle, 1, 1, soma.linha, true, {std::move(parte)});
                 }
 
             // Deferral lists into the summaries. Under the partial regime both columns are
@@ -315,16 +490,14 @@ bool S_Ficha::inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDe
                 if (!resumo || !enquadramento.atende(grupo.condicao)) continue;
                 for (const auto& soma : grupo.somas) {
                     if (numFichaCredito != daVez(soma.lista)) continue;
-                    const std::string origem = coluna2(soma.colunaOrigem);
-                    std::string formula =
-                        soma.filtro == FiltroRegime::Todos
-                            ? montarFormulaSomaProdutos(creditos, numFichaCredito, origem)
-                            : montarFormulaSomaCreditosPorRegime(
-                                  creditos, numFichaCredito, origem,
-                                  std::string(soma.filtro == FiltroRegime::Cumulativo ? cREGIME_REGISTRO_CUMULATIVO
-                                                                                      : cREGIME_REGISTRO_NAO_CUMULATIVO),
-                                  true);
-                    plano.substituir(*resumo, 1, soma.coluna, soma.linha, grupo.positivo, std::move(formula));
+                    // Every record: the rows with three digits, as the product sums write them.
+                    ParteCreditos parte = soma.filtro == FiltroRegime::Todos
+                                              ? ParteCreditos{propria, coluna2(soma.colunaOrigem), 3, Filtro::Todos, {}}
+                                              : ParteCreditos{propria, coluna2(soma.colunaOrigem), 2, Filtro::Regime,
+                                                              std::string(soma.filtro == FiltroRegime::Cumulativo
+                                                                              ? cREGIME_REGISTRO_CUMULATIVO
+                                                                              : cREGIME_REGISTRO_NAO_CUMULATIVO)};
+                    plano.substituirCreditos(*resumo, 1, soma.coluna, soma.linha, grupo.positivo, {std::move(parte)});
                 }
             }
 
@@ -336,19 +509,19 @@ bool S_Ficha::inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDe
             if (!resumo || (!mes && numFichaCredito != descontados.creditosSucedidas) ||
                 !enquadramento.atendeAlguma(descontados.condicoes))
                 continue;
-            const std::string outra(mes ? descontados.creditosSucedidas : descontados.creditosMes);
-            const ColecaoCreditos* daOutra = creditosDaFicha(plano, outra);
+            const FonteCreditos outra = creditosDaFicha(plano, std::string(mes ? descontados.creditosSucedidas
+                                                                                : descontados.creditosMes));
             const std::string origem(S_Ficha::cColCreditoDescontado);
             for (int tipo = 1; tipo <= 8; ++tipo) {
                 const std::string codigo = std::to_string(tipo);
-                const std::string propria = montarFormulaSomaCreditosPorTipo(creditos, numFichaCredito, origem, codigo, true);
-                if (propria.empty() && codTipoCreditoRemovido != codigo) continue;
-                const std::string daOutraFicha =
-                    daOutra ? montarFormulaSomaCreditosPorTipo(*daOutra, outra, origem, codigo, true) : std::string();
-                const std::string& primeira = mes ? propria : daOutraFicha;
-                const std::string& segunda = mes ? daOutraFicha : propria;
-                std::string formula = primeira.empty() ? segunda : segunda.empty() ? primeira : primeira + " + " + segunda;
-                plano.substituir(*resumo, 1, 1, 8 + tipo, false, std::move(formula));
+                ParteCreditos daPropria{propria, origem, 2, Filtro::Tipo, codigo};
+                if (!daPropria.algum() && codTipoCreditoRemovido != codigo) continue;
+                ParteCreditos daOutra{outra, origem, 2, Filtro::Tipo, codigo};
+                // The credits of the month first, then those of succeeded companies.
+                std::vector<ParteCreditos> partes;
+                partes.push_back(mes ? std::move(daPropria) : std::move(daOutra));
+                partes.push_back(mes ? std::move(daOutra) : std::move(daPropria));
+                plano.substituirCreditos(*resumo, 1, 1, 8 + tipo, false, std::move(partes));
             }
         }
     });
@@ -365,7 +538,7 @@ void S_Ficha::instalarCalculosListas(const std::shared_ptr<S_Ficha>& servico, co
                 static const ColecaoCreditos nenhum;
                 return servico->inserirCalculosCreditos(f.CreditosSelecionados() ? *f.CreditosSelecionados() : nenhum,
                                                         f.Demonstrativo(), f.ChaveAspecto(), f.NumeroFicha(), removido,
-                                                        !f.Carregando());
+                                                        !f.Carregando(), f.Acrescimo());
             });
         } else if (auto* produtos = dynamic_cast<E_FichaGenColsProduto*>(conteudo)) {
             produtos->InserirCalculosProdutos([servico](E_FichaGenColsProduto& f) {

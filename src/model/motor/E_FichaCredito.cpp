@@ -30,9 +30,28 @@ bool antes(const E_Credito& a, const E_Credito& b) {
            std::make_tuple(aparado(b.CNPJSucedida()), V(b.CodTipoCredito()), V(b.Ano()), V(b.Mes()));
 }
 
+// Versions of the record lists: each change takes a number no list has had.
+std::uint64_t proximaVersao() {
+    static std::uint64_t contador = 0;
+    return ++contador;
+}
+
 }  // namespace
 
-E_FichaCredito::E_FichaCredito() : mCreditosSelecionados(std::make_shared<ColecaoCreditos>()) {}
+E_FichaCredito::E_FichaCredito() : mCreditosSelecionados(std::make_shared<ColecaoCreditos>()), mVersao(proximaVersao()) {}
+
+void E_FichaCredito::listaMudou() { mVersao = proximaVersao(); }
+
+void E_FichaCredito::contar(const E_Credito& credito, int quantos) {
+    auto it = mPorTipo.emplace(credito.CodTipoCredito(), 0).first;
+    it->second += quantos;
+    if (it->second <= 0) mPorTipo.erase(it);
+}
+
+int E_FichaCredito::QuantosDoTipo(const std::string& codTipoCredito) const {
+    auto it = mPorTipo.find(codTipoCredito);
+    return it == mPorTipo.end() ? 0 : it->second;
+}
 
 E_FichaCredito::~E_FichaCredito() {
     if (mCreditosSelecionados) mCreditosSelecionados->Limpar();
@@ -84,17 +103,23 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
         if (lista->Count() == 0) mObjetoUnicoTela.Remove(1);
         return;
     }
+    // The list is in order: a record not before the last one goes after it, as the records of a
+    // file being loaded or imported come.
     int p = lista->Count() + 1;
-    for (int i = 1; i <= lista->Count(); ++i)
-        if (antes(*credito, *lista->Item(i))) {
-            p = i;
-            break;
-        }
+    if (lista->Count() > 0 && antes(*credito, *lista->Item(lista->Count())))
+        for (int i = 1; i <= lista->Count(); ++i)
+            if (antes(*credito, *lista->Item(i))) {
+                p = i;
+                break;
+            }
     if (p <= lista->Count())
         lista->AddOrdenado(credito, "C" + chave, p);
     else
         lista->Add(credito, "C" + chave);
     mCreditosSelecionados = lista;
+    contar(*credito, 1);
+    const std::uint64_t versaoAnterior = mVersao;
+    listaMudou();
     // The record lines are built when next read: a load inserts record after record.
     mLinhasDesatualizadas = true;
 
@@ -114,6 +139,13 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
     // A load rebuilds the sums over the whole list once, when it ends (Carregando(false)): each
     // rebuild walks every record, and while loading it only wires. The first record rebuilds at
     // once, so that sums that cannot be planned refuse it as before.
+    // A record appended at the end lets the sums built over the list take its one term.
+    const AcrescimoLista acrescimo{this, versaoAnterior, mVersao, credito.get(), p};
+    struct Acrescendo {
+        const AcrescimoLista*& atual;
+        ~Acrescendo() { atual = nullptr; }
+    } acrescendo{mAcrescimo};
+    if (p == lista->Count()) mAcrescimo = &acrescimo;
     if (mCarregando && lista->Count() > 1 && mInserirCalculosCreditos) {
         mSomasPendentes = true;
     } else if (mInserirCalculosCreditos && !mInserirCalculosCreditos(*this, "")) {
@@ -123,6 +155,8 @@ void E_FichaCredito::inserir(std::shared_ptr<E_Credito> credito, int& posicao, b
         --mLinhas;
         store.LinhasProdutoCredito(mLinhas);
         lista->Remove(p);
+        contar(*credito, -1);
+        listaMudou();
         mLinhasDesatualizadas = true;
         if (lista->Count() == 0) mObjetoUnicoTela.Remove(1);
         posicao = 0;
@@ -165,6 +199,8 @@ void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string&
         for (int m = 1; m <= store->Meses(); ++m)
             for (int c = 1; c <= store->Colunas(); ++c) linha.push_back(store->Valores(m, c, r));
         mCreditosSelecionados->Remove(r);
+        contar(*credito, -1);
+        listaMudou();
 
         if (!alterando) store->zerarNovaLinha(r);
         store->removerValoresProdutoCredito(r);
@@ -181,6 +217,8 @@ void E_FichaCredito::RemoverCredito(const std::string& ficha, const std::string&
                 mCreditosSelecionados->AddOrdenado(credito, chave, r);
             else
                 mCreditosSelecionados->Add(credito, chave);
+            contar(*credito, 1);
+            listaMudou();
             ++mLinhas;
             store->LinhasProdutoCredito(mLinhas);
             store->inserirNovaLinha(r);
@@ -231,6 +269,8 @@ void E_FichaCredito::fechar() {
     if (mCreditosSelecionados) {
         for (int i = mCreditosSelecionados->Count(); i >= 1; --i) mCreditosSelecionados->Remove(i);
     }
+    mPorTipo.clear();
+    listaMudou();
     mDemonstrativo = nullptr;
 }
 

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Colecao.h"
@@ -77,11 +79,23 @@ public:
     // the record's type, year and month. The inner store's rows when its rules are rebuilt.
     const ColecaoLinhas& LinhasRegistros() const;
 
+    // Changes with every change of the record list, to a number no list has had: a sum built
+    // over the list knows by it whether the list is still the one it was built from.
+    std::uint64_t VersaoLista() const { return mVersao; }
+    // How many records of the list have that credit type.
+    int QuantosDoTipo(const std::string& codTipoCredito) const;
+    // While the sums are being rebuilt after a record was appended at the end of the list:
+    // what was appended; nothing otherwise.
+    const AcrescimoLista* Acrescimo() const { return mAcrescimo; }
+
 private:
     void inserir(std::shared_ptr<E_Credito> credito, int& posicao, bool* aceito);
     void reconstruirLinhas() const;
     // The rebuild left pending by a load, run now (still loading). False when it failed.
     bool concluirSomasPendentes();
+    // The record list changed (a record placed, taken out or put back).
+    void listaMudou();
+    void contar(const E_Credito& credito, int quantos);
 
     Rastro mRastro{"E_FichaCredito"};
     std::shared_ptr<ColecaoCreditos> mCreditosSelecionados;
@@ -89,6 +103,9 @@ private:
     mutable bool mLinhasDesatualizadas = false;
     InsercaoCalculosCreditos mInserirCalculosCreditos;
     bool mSomasPendentes = false;  // records loaded since the last rebuild
+    std::uint64_t mVersao = 0;
+    std::unordered_map<std::string, int> mPorTipo;  // records of each credit type in the list
+    const AcrescimoLista* mAcrescimo = nullptr;
 };
 
 }  // namespace zezav

@@ -1,7 +1,6 @@
 #include "model/motor/E_FichaGenericoColunas.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -12,8 +11,7 @@ namespace zezav {
 namespace {
 
 // The cascade in progress on this thread: the journal of every cell it changed (to put back
-// when anything in it is refused) and the cells whose write is on the stack (a write into one
-// of them again is a cycle of operations).
+// when anything in it is refused).
 struct Propagacao {
     struct Alteracao {
         E_FichaGenericoColunas* conteudo;
@@ -21,10 +19,24 @@ struct Propagacao {
         std::string anterior;
     };
     std::vector<Alteracao> alteracoes;
-    std::set<std::tuple<const void*, int, int, int>> emCurso;
 };
 
 thread_local Propagacao* tPropagacao = nullptr;
+
+// The cells whose validated write is telling its listeners, outermost first (a write into one
+// of them again is a cycle of operations).
+thread_local std::vector<E_FichaGenericoColunas::CelulaAvisada> tCelulasEmAviso;
+
+std::uint64_t chaveLista(int mes, int coluna, int linha) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(mes)) << 48) |
+           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(coluna)) << 32) | static_cast<std::uint32_t>(linha);
+}
+
+// Source of the stores' generation numbers: each change takes a number no store has had.
+std::uint64_t proximaGeracao() {
+    static std::uint64_t contador = 0;
+    return ++contador;
+}
 
 bool vazio(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
 
@@ -74,7 +86,14 @@ E_FichaGenericoColunas::E_FichaGenericoColunas()
     : mCreditos(std::make_shared<ColecaoCreditos>()),
       mProdutos(std::make_shared<ColecaoProdutos>()),
       mRetidos(std::make_shared<ColecaoRetidos>()) {
+    mIdentidade = proximaGeracao();
     redimensionar(0, 0, 0, false);
+}
+
+void E_FichaGenericoColunas::mudouSemAviso() { mGeracao = proximaGeracao(); }
+
+const std::vector<E_FichaGenericoColunas::CelulaAvisada>& E_FichaGenericoColunas::celulasEmAviso() {
+    return tCelulasEmAviso;
 }
 
 E_FichaGenericoColunas::~E_FichaGenericoColunas() { fechar(); }
@@ -91,6 +110,8 @@ void E_FichaGenericoColunas::redimensionar(int meses, int colunas, int linhas, b
     meses = std::max(meses, 0);
     colunas = std::max(colunas, 0);
     linhas = std::max(linhas, 0);
+    // Rows added at the end are new cells: every cell there was keeps its text.
+    if (!(manter && meses == mMeses && colunas == mColunas && linhas >= mLinhas)) mudouSemAviso();
     // A cell nobody has written yet holds a zero amount, as the stored file and every reader of
     // the values (prints, delivery file, verification) expect; the slots of index 0 name no
     // cell and stay empty.
@@ -159,6 +180,7 @@ void E_FichaGenericoColunas::Valores(int mes, int coluna, int linha, const std::
     if (mCarregando) {
         try {
             celula(mes, coluna, linha) = texto;
+            mudouSemAviso();
         } catch (const std::out_of_range& e) {
             depurar(rotuloErro("E_FichaGenericoColunas - Valores", 9, e.what(), "E_FichaGenericoColunas"));
         }
@@ -169,8 +191,6 @@ void E_FichaGenericoColunas::Valores(int mes, int coluna, int linha, const std::
         resultado = false;
         return;
     }
-    const auto chave = std::make_tuple(static_cast<const void*>(this), mes, coluna, linha);
-
     Propagacao propria;
     const bool raiz = tPropagacao == nullptr;
     if (raiz) tPropagacao = &propria;
@@ -182,7 +202,9 @@ void E_FichaGenericoColunas::Valores(int mes, int coluna, int linha, const std::
     } saida{raiz};
     Propagacao& p = *tPropagacao;
 
-    if (p.emCurso.count(chave)) {
+    if (std::any_of(tCelulasEmAviso.begin(), tCelulasEmAviso.end(), [&](const CelulaAvisada& a) {
+            return a.loja == this && a.mes == mes && a.coluna == coluna && a.linha == linha;
+        })) {
         // The cell is already being written further up this cascade: the operations form a
         // cycle, which would otherwise recurse without end.
         depurar(rotuloErro("E_FichaGenericoColunas - Valores", 28, "ciclo de operações em " + mNumeroFicha + " " +
@@ -194,21 +216,27 @@ void E_FichaGenericoColunas::Valores(int mes, int coluna, int linha, const std::
     std::string& alvo = celula(mes, coluna, linha);
     p.alteracoes.push_back({this, mes, coluna, linha, alvo});
     alvo = texto;
-    p.emCurso.insert(chave);
     bool aceito = false;
-    try {
-        aceito = avisarOuvidores(mes, coluna, linha);
-    } catch (const std::exception& e) {
-        depurar(rotuloErro("E_FichaGenericoColunas - Valores", 5, e.what(), "E_FichaGenericoColunas"));
+    {
+        tCelulasEmAviso.push_back({this, mes, coluna, linha});
+        struct Avisada {
+            ~Avisada() { tCelulasEmAviso.pop_back(); }
+        } avisada;
+        try {
+            aceito = avisarOuvidores(mes, coluna, linha);
+        } catch (const std::exception& e) {
+            depurar(rotuloErro("E_FichaGenericoColunas - Valores", 5, e.what(), "E_FichaGenericoColunas"));
+        }
     }
-    p.emCurso.erase(chave);
     resultado = aceito;
 
     if (raiz && !aceito) {
         // Put back every cell of the cascade, latest first, without announcing: each gets the
         // text it had before this write began.
-        for (auto it = p.alteracoes.rbegin(); it != p.alteracoes.rend(); ++it)
+        for (auto it = p.alteracoes.rbegin(); it != p.alteracoes.rend(); ++it) {
             it->conteudo->celula(it->mes, it->coluna, it->linha) = std::move(it->anterior);
+            it->conteudo->mudouSemAviso();
+        }
     }
 }
 
@@ -309,7 +337,11 @@ std::optional<std::pair<int, std::string>> E_FichaGenericoColunas::resultadoOper
         valor = calculo->valor(mes, coluna, *this, demonstrativo);
         linha = calculo->LinhaResultado();
     } else if (auto* transporte = dynamic_cast<const E_Transporte*>(&operacao)) {
-        valor = transporte->valor(mes, coluna, *this, demonstrativo);
+        // A sum over lists follows the cells announced changed instead of adding every term.
+        if (auto* soma = dynamic_cast<const E_TransporteSoma*>(transporte))
+            valor = soma->valorAcompanhado(mes, coluna, *this, demonstrativo);
+        else
+            valor = transporte->valor(mes, coluna, *this, demonstrativo);
         linha = transporte->LinhaDestino();
     } else {
         return std::nullopt;
@@ -346,7 +378,10 @@ bool E_FichaGenericoColunas::executaOperacao(int mes, int coluna, const std::sha
     }
     bool aceito = true;
     Valores(mes, coluna, linha, resultado->second, aceito);
-    if (!aceito) celula(mes, coluna, linha) = anterior;
+    if (!aceito) {
+        celula(mes, coluna, linha) = anterior;
+        mudouSemAviso();
+    }
     return aceito;
 }
 
@@ -367,12 +402,16 @@ bool E_FichaGenericoColunas::imporValor(int mes, int coluna, int linha, const st
     if (mes < 1 || mes > mMeses || coluna < 1 || coluna > mColunas || linha < 1 || linha > mLinhas) return false;
     if (mCarregando) {
         celula(mes, coluna, linha) = texto;
+        mudouSemAviso();
         return true;
     }
     if (!validarValorCelula(coluna, texto)) return false;
     // The cell holds the text before the write announces it, so a refusal further down puts
     // the cell back to this very text and only undoes what the dependents changed.
-    celula(mes, coluna, linha) = texto;
+    if (celula(mes, coluna, linha) != texto) {
+        celula(mes, coluna, linha) = texto;
+        mudouSemAviso();
+    }
     bool aceito = true;
     Valores(mes, coluna, linha, texto, aceito);
     if (!aceito)
@@ -407,14 +446,16 @@ void E_FichaGenericoColunas::inserirOuvidorComChave(int mes, int coluna, int lin
                            "E_FichaGenericoColunas"));
         return;
     }
+    E_ListaOuvidoresAltCel* lista = listaDaCelula(mes, coluna, linha);
     const std::string chave = chaveCelula(mes, coluna, linha);
-    auto lista = colOuvidoresAlteracaoCelulas.Item(chave);
     if (!lista) {
-        lista = std::make_shared<E_ListaOuvidoresAltCel>();
-        lista->Mes(mes);
-        lista->Coluna(coluna);
-        lista->Linha(linha);
-        colOuvidoresAlteracaoCelulas.Add(lista, chave);
+        auto nova = std::make_shared<E_ListaOuvidoresAltCel>();
+        nova->Mes(mes);
+        nova->Coluna(coluna);
+        nova->Linha(linha);
+        colOuvidoresAlteracaoCelulas.Add(nova, chave);
+        lista = nova.get();
+        mListasPorCelula[chaveLista(mes, coluna, linha)] = lista;
     }
     if (chaveOuvidor.empty()) {
         lista->insereOuvidor(std::move(ouvidor));
@@ -426,8 +467,7 @@ void E_FichaGenericoColunas::inserirOuvidorComChave(int mes, int coluna, int lin
 
 void E_FichaGenericoColunas::removerOuvidorAlteracaoCelula(int mes, int coluna, int linha,
                                                            const E_OuvidorAlteracaoCelula* ouvidor) {
-    const std::string chave = chaveCelula(mes, coluna, linha);
-    auto lista = colOuvidoresAlteracaoCelulas.Item(chave);
+    E_ListaOuvidoresAltCel* lista = listaDaCelula(mes, coluna, linha);
     if (!lista || !lista->removeOuvidor(ouvidor) || lista->Ouvidores().Count() > 0) return;
     // An emptied list (which tells nobody) is dropped with the others once they are many, so
     // that a rebuild taking off hundreds of listeners does not index the collection again for
@@ -442,19 +482,31 @@ void E_FichaGenericoColunas::registrarOuvidor(IConteudoValor& alvo, int mes, int
     alvo.inserirOuvidorAlteracaoCelula(mes, coluna, linha, std::move(ouvidor));
 }
 
+namespace {
+
+// A sum left without its listeners can no longer keep its total.
+void semObservadores(const E_OuvidorAlteracaoCelula& ouvidor) {
+    if (auto soma = std::dynamic_pointer_cast<E_TransporteSoma>(ouvidor.Operacao())) soma->observacaoReiniciada();
+}
+
+}  // namespace
+
 void E_FichaGenericoColunas::desligarOperacao(const IOperacao* operacao) {
     auto it = mRegistros.find(operacao);
     if (it == mRegistros.end()) return;
     const std::vector<RegistroOuvidor> registros = std::move(it->second);
     mRegistros.erase(it);
+    if (!registros.empty()) semObservadores(*registros.front().ouvidor);
     for (const auto& r : registros) r.alvo->removerOuvidorAlteracaoCelula(r.mes, r.coluna, r.linha, r.ouvidor.get());
 }
 
 void E_FichaGenericoColunas::desligarOuvidores() {
     auto registros = std::move(mRegistros);
     mRegistros.clear();
-    for (const auto& [_, lista] : registros)
+    for (const auto& [_, lista] : registros) {
+        if (!lista.empty()) semObservadores(*lista.front().ouvidor);
         for (const auto& r : lista) r.alvo->removerOuvidorAlteracaoCelula(r.mes, r.coluna, r.linha, r.ouvidor.get());
+    }
 }
 
 void E_FichaGenericoColunas::removerOuvidoresDaFicha(const std::string& numeroFicha) {
@@ -470,14 +522,23 @@ void E_FichaGenericoColunas::descartarListasVazias() {
     // The lists left are kept in one pass: removing them one by one would index the collection
     // again after each removal.
     Colecao<std::shared_ptr<E_ListaOuvidoresAltCel>> restantes;
+    mListasPorCelula.clear();
     for (const auto& e : colOuvidoresAlteracaoCelulas)
-        if (e.valor->Ouvidores().Count() > 0) restantes.Add(e.valor, e.chave);
+        if (e.valor->Ouvidores().Count() > 0) {
+            restantes.Add(e.valor, e.chave);
+            mListasPorCelula[chaveLista(e.valor->Mes(), e.valor->Coluna(), e.valor->Linha())] = e.valor.get();
+        }
     colOuvidoresAlteracaoCelulas = std::move(restantes);
     mListasVazias = 0;
 }
 
+E_ListaOuvidoresAltCel* E_FichaGenericoColunas::listaDaCelula(int mes, int coluna, int linha) const {
+    auto it = mListasPorCelula.find(chaveLista(mes, coluna, linha));
+    return it == mListasPorCelula.end() ? nullptr : it->second;
+}
+
 bool E_FichaGenericoColunas::avisarOuvidores(int mes, int coluna, int linha) {
-    auto lista = colOuvidoresAlteracaoCelulas.Item(chaveCelula(mes, coluna, linha));
+    E_ListaOuvidoresAltCel* lista = listaDaCelula(mes, coluna, linha);
     return lista ? lista->avisarOuvidores() : true;
 }
 
@@ -487,11 +548,20 @@ void E_FichaGenericoColunas::zerarValores() {
     for (int m = 1; m <= mMeses; ++m)
         for (int c = 1; c <= mColunas; ++c)
             for (int l = 1; l <= mLinhas; ++l) celula(m, c, l) = "0,00";
+    mudouSemAviso();
 }
 
 void E_FichaGenericoColunas::zerarValoresNovaLinha(int linha) {
+    bool mudou = false;
     for (int m = 1; m <= mMeses; ++m)
-        for (int c = 1; c <= mColunas; ++c) celula(m, c, linha) = "0,00";
+        for (int c = 1; c <= mColunas; ++c) {
+            std::string& texto = celula(m, c, linha);
+            if (texto == "0,00") continue;
+            texto = "0,00";
+            mudou = true;
+        }
+    // A new row at the end already reads zero: the store is then as it was.
+    if (mudou) mudouSemAviso();
 }
 
 void E_FichaGenericoColunas::zerarNovaLinha(int linha) {
@@ -541,6 +611,7 @@ void E_FichaGenericoColunas::reanunciarLinhas(int desde) {
 
 void E_FichaGenericoColunas::inserirNovaLinha(int posicao) {
     if (posicao < 1 || posicao > mLinhas) throw std::out_of_range("posição de linha inválida");
+    if (posicao < mLinhas) mudouSemAviso();
     // Every text but the last one moved is taken over (its own slot is written next); row
     // posicao keeps its text.
     for (int l = mLinhas; l > posicao; --l)
@@ -554,6 +625,7 @@ void E_FichaGenericoColunas::inserirNovaLinha(int posicao) {
 
 void E_FichaGenericoColunas::removerValoresProdutoCredito(int posicao) {
     if (posicao < 1 || posicao > mLinhas) throw std::out_of_range("posição de linha inválida");
+    if (posicao < mLinhas) mudouSemAviso();
     for (int l = posicao; l < mLinhas; ++l)
         for (int m = 1; m <= mMeses; ++m)
             for (int c = 1; c <= mColunas; ++c)
@@ -598,10 +670,12 @@ void E_FichaGenericoColunas::fechar() {
     if (mProdutos) mProdutos->Limpar();
     if (mRetidos) mRetidos->Limpar();
     for (int i = colOuvidoresAlteracaoCelulas.Count(); i >= 1; --i) colOuvidoresAlteracaoCelulas.Remove(i);
+    mListasPorCelula.clear();
     for (auto& operacoes : mOperacoes) operacoes.Limpar();
     // Forgotten, not unwired: the other contents are being closed too.
     mRegistros.clear();
     mListasVazias = 0;
+    mudouSemAviso();
 }
 
 }  // namespace zezav

@@ -16,6 +16,7 @@
 // any sheet, gets its earlier text back, so no dependent cell keeps a result computed from a
 // refused input.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -150,6 +151,23 @@ public:
     // through the validated write.
     bool escreverResultado(int mes, int coluna, int linha, const std::string& texto, bool impor);
 
+    // ------------------------------------------------------------ following the changes
+    // A number that changes whenever a cell of the store takes a text without its listeners
+    // being told: loading, a refused cascade put back, rows moved, zeroing, resizing. Unique
+    // across every store of the process, so a value an operation keeps from the store's cells
+    // holds exactly while the number it read with it stays the same.
+    std::uint64_t Geracao() const { return mGeracao; }
+    // A number no other store of the process has had.
+    std::uint64_t Identidade() const { return mIdentidade; }
+    // A cell whose validated write is telling its listeners.
+    struct CelulaAvisada {
+        const E_FichaGenericoColunas* loja;
+        int mes, coluna, linha;
+    };
+    // The validated writes telling their listeners on this thread, outermost first: the cells
+    // that have changed and whose listeners may not all have run yet.
+    static const std::vector<CelulaAvisada>& celulasEmAviso();
+
     // ------------------------------------------------------------ listeners
     // Files a listener under a cell, after those already there. A cell outside the cube is
     // ignored (traced).
@@ -223,7 +241,12 @@ private:
     void redimensionar(int meses, int colunas, int linhas, bool manter);
     std::string& celula(int mes, int coluna, int linha) { return mCubo[indice(mes, coluna, linha)]; }
 
+    // A cell changed without telling anyone (see Geracao).
+    void mudouSemAviso();
+
     Rastro mRastro{"E_FichaGenericoColunas"};
+    std::uint64_t mIdentidade = 0;
+    std::uint64_t mGeracao = 0;
     std::string mNumeroFicha;
     bool mCarregando = false;
     int mMeses = 0, mColunas = 0, mLinhas = 0;
@@ -252,6 +275,10 @@ private:
     // Listener lists emptied by removerOuvidorAlteracaoCelula and not dropped yet.
     int mListasVazias = 0;
     void descartarListasVazias();
+    // The lists of colOuvidoresAlteracaoCelulas by cell, so that a write finds its cell's list
+    // without writing the cell key.
+    std::unordered_map<std::uint64_t, E_ListaOuvidoresAltCel*> mListasPorCelula;
+    E_ListaOuvidoresAltCel* listaDaCelula(int mes, int coluna, int linha) const;
 };
 
 }  // namespace zezav

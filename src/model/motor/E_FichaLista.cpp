@@ -47,4 +47,10 @@ Decimal valorParaSoma(const std::string& texto, const std::string& numeroFicha) 
     return *valor;
 }
 
+const E_FichaGenericoColunas* armazemDaFicha(const IConteudoValor* conteudo) {
+    if (auto* lista = dynamic_cast<const E_FichaLista*>(conteudo))
+        return lista->ObjetoUnicoTela().Count() > 0 ? lista->ObjetoUnicoTela().Item(1).get() : nullptr;
+    return dynamic_cast<const E_FichaGenericoColunas*>(conteudo);
+}
+
 }  // namespace zezav

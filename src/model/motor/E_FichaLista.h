@@ -107,4 +107,8 @@ protected:
 // throws std::invalid_argument naming the sheet.
 Decimal valorParaSoma(const std::string& texto, const std::string& numeroFicha);
 
+// The store holding a content's cells: a line sheet's own, a list sheet's inner store (nothing
+// while the sheet has no rows); nothing for any other content.
+const E_FichaGenericoColunas* armazemDaFicha(const IConteudoValor* conteudo);
+
 }  // namespace zezav

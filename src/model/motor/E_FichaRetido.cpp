@@ -50,12 +50,15 @@ bool E_FichaRetido::inserir(const std::shared_ptr<E_Retido>& retido, int& posica
     }
     const std::string chave = chaveOrdem(*retido);
     auto& lista = *mRetidosSelecionados;
+    // The list is in order: a record the last one does not follow goes after it, as the records
+    // of a file being loaded or imported come.
     int p = lista.Count() + 1;
-    for (int i = 1; i <= lista.Count(); ++i)
-        if (depoisDe(*lista.Item(i), chave)) {
-            p = i;
-            break;
-        }
+    if (lista.Count() > 0 && depoisDe(*lista.Item(lista.Count()), chave))
+        for (int i = 1; i <= lista.Count(); ++i)
+            if (depoisDe(*lista.Item(i), chave)) {
+                p = i;
+                break;
+            }
     if (p <= lista.Count())
         lista.AddOrdenado(retido, "R" + chave, p);
     else

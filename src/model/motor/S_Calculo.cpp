@@ -19,50 +19,51 @@ Decimal valorCelula(const std::string& texto, std::string_view token) {
     return *v;
 }
 
+using Token = FormulaLida::Token;
+
 // The text of the cell a token names, or nothing when the token names no cell (a literal, an
-// operator or an empty token). A cell outside its content or a sheet the statement lacks throws.
-std::optional<std::string> textoCelula(const std::string& token, int mes, int coluna,
-                                       const E_FichaGenericoColunas& conteudo,
+// operator or an empty token). A cell token that cannot be read, a cell outside its content or
+// a sheet the statement lacks throws.
+std::optional<std::string> textoCelula(const Token& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                                        const IFichasDemonstrativo* demonstrativo) {
-    auto ref = lerOperando(token);
+    if (!token.erro.empty()) throw ErroFormula(token.erro);
+    const auto& ref = token.celula;
     if (!ref) return std::nullopt;
     const int m = mes + ref->deslocamentoMes;
     const int c = ref->coluna > 0 ? ref->coluna : coluna;
     if (ref->propria()) return conteudo.Valores(m, c, ref->linha);
-    if (!demonstrativo) throw ErroFormula("sem demonstrativo para ler " + token);
+    if (!demonstrativo) throw ErroFormula("sem demonstrativo para ler " + token.texto);
     auto* leitor = dynamic_cast<const ILeituraCelulas*>(demonstrativo->ConteudoFicha(ref->ficha));
     if (!leitor) throw ErroFormula("folha " + ref->ficha + " ausente do demonstrativo");
     return leitor->Valores(m, c, ref->linha);
 }
 
 // The number an operand stands for: a cell's text (blank is zero) or a literal.
-Decimal valorOperando(const std::string& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+Decimal valorOperando(const Token& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                       const IFichasDemonstrativo* demonstrativo) {
-    if (auto texto = textoCelula(token, mes, coluna, conteudo, demonstrativo)) return valorCelula(*texto, token);
-    auto v = Decimal::ler(token);
-    if (!v || token.find(' ') != std::string::npos) throw ErroFormula("operando inválido: \"" + token + "\"");
-    return *v;
+    if (auto texto = textoCelula(token, mes, coluna, conteudo, demonstrativo)) return valorCelula(*texto, token.texto);
+    if (!token.numero) throw ErroFormula("operando inválido: \"" + token.texto + "\"");
+    return *token.numero;
 }
 
 // Strictly left to right; a token in an operator position that is no operator is skipped.
 // Every cell a formula names is read, also where no operand is taken (a skipped token, a last
 // token after a trailing operator), so a reference that cannot be read fails the formula
 // wherever it stands.
-Decimal avaliarFormula(std::string_view formula, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+Decimal avaliarFormula(const std::vector<Token>& tokens, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                        const IFichasDemonstrativo* demonstrativo) {
-    const auto tokens = dividirFormula(formula);
     const std::size_t n = tokens.size();
     Decimal v = valorOperando(tokens[0], mes, coluna, conteudo, demonstrativo);
     std::size_t k = 1;
     while (k + 1 < n) {
-        const std::string& op = tokens[k];
-        if (op != "+" && op != "-" && op != "*" && op != "/" && op != ">") {
+        const Token& op = tokens[k];
+        if (!op.operador) {
             textoCelula(op, mes, coluna, conteudo, demonstrativo);
             ++k;
             continue;
         }
         const Decimal x = valorOperando(tokens[k + 1], mes, coluna, conteudo, demonstrativo);
-        switch (op[0]) {
+        switch (op.operador) {
             case '+': v = v + x; break;
             case '-': v = v - x; break;
             case '*': v = v * x; break;
@@ -82,16 +83,37 @@ const std::shared_ptr<S_Calculo>& S_Calculo::padrao() {
     return instancia;
 }
 
+FormulaLida::FormulaLida(std::string_view formula) : mTexto(formula) {
+    for (auto& texto : dividirFormula(formula)) {
+        Token t;
+        if (texto.size() == 1 && std::string_view("+-*/>").find(texto[0]) != std::string_view::npos) t.operador = texto[0];
+        try {
+            t.celula = lerOperando(texto);
+        } catch (const ErroFormula& e) {
+            t.erro = e.what();
+        }
+        if (!t.celula && t.erro.empty()) t.numero = Decimal::ler(texto);
+        t.texto = std::move(texto);
+        mTokens.push_back(std::move(t));
+    }
+}
+
 std::optional<Decimal> S_Calculo::avaliar(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                                           const IFichasDemonstrativo* demonstrativo, std::string_view formula,
                                           bool positivo, std::string* motivo) const {
+    return avaliar(mes, coluna, conteudo, demonstrativo, FormulaLida(formula), positivo, motivo);
+}
+
+std::optional<Decimal> S_Calculo::avaliar(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                          const IFichasDemonstrativo* demonstrativo, const FormulaLida& formula,
+                                          bool positivo, std::string* motivo) const {
     try {
-        Decimal v = avaliarFormula(formula, mes, coluna, conteudo, demonstrativo);
+        Decimal v = avaliarFormula(formula.mTokens, mes, coluna, conteudo, demonstrativo);
         if (positivo && v.negativo()) v = Decimal();
         return v;
     } catch (const std::exception& e) {
         if (motivo) *motivo = e.what();
-        depurar(rotuloErro("S_Calculo - avaliar", 13, std::string(e.what()) + " em \"" + std::string(formula) + "\"",
+        depurar(rotuloErro("S_Calculo - avaliar", 13, std::string(e.what()) + " em \"" + formula.texto() + "\"",
                            "S_Calculo"));
     }
     return std::nullopt;

@@ -11,15 +11,40 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Decimal.h"
 #include "core/Depuracao.h"
+#include "model/motor/EnderecoCelula.h"
 
 namespace zezav {
 
 class E_FichaGenericoColunas;
 class IFichasDemonstrativo;
 class S_Ficha;
+
+// A formula cut into its tokens once, each token read once: the cell it names, or the number
+// or operator it is. An operation evaluates the same text on every change of a cell it reads;
+// reading it once leaves only the cells to read. Evaluating it gives exactly what evaluating
+// its text gives, failures included.
+class FormulaLida {
+public:
+    explicit FormulaLida(std::string_view formula);
+    const std::string& texto() const { return mTexto; }
+
+    struct Token {
+        std::string texto;
+        std::optional<ReferenciaCelula> celula;  // the cell the token names
+        std::string erro;                        // a cell token that cannot be read: why
+        std::optional<Decimal> numero;           // the token as a number
+        char operador = 0;                       // '+', '-', '*', '/' or '>'
+    };
+
+private:
+    friend class S_Calculo;
+    std::string mTexto;
+    std::vector<Token> mTokens;
+};
 
 class S_Calculo {
 public:
@@ -48,6 +73,9 @@ public:
     // The same evaluation as a number; nothing when it fails, with the reason in motivo.
     std::optional<Decimal> avaliar(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                                    const IFichasDemonstrativo* demonstrativo, std::string_view formula,
+                                   bool positivo, std::string* motivo = nullptr) const;
+    std::optional<Decimal> avaliar(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
+                                   const IFichasDemonstrativo* demonstrativo, const FormulaLida& formula,
                                    bool positivo, std::string* motivo = nullptr) const;
 
 private:

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "model/motor/E_FichaGenericoColunas.h"
+#include "model/motor/E_FichaLista.h"
 #include "model/estrutura/IFichasDemonstrativo.h"
 #include "model/estrutura/S_Ficha.h"
 
@@ -116,6 +117,12 @@ void S_Ficha::ligarOperacao(E_FichaGenericoColunas& conteudo, int mes, int colun
                             const std::shared_ptr<IOperacao>& operacao, IFichasDemonstrativo* demonstrativo,
                             bool estrito) {
     if (!operacao) return;
+    // A sum over lists has its terms read already.
+    if (auto* soma = dynamic_cast<E_TransporteSoma*>(operacao.get())) {
+        soma->observacaoReiniciada();
+        for (const auto& ref : soma->termos()) ligarReferencia(conteudo, mes, coluna, operacao, ref, demonstrativo, estrito);
+        return;
+    }
     std::vector<ReferenciaCelula> refs;
     try {
         refs = referenciasDaFormula(operacao->Formula());
@@ -124,23 +131,36 @@ void S_Ficha::ligarOperacao(E_FichaGenericoColunas& conteudo, int mes, int colun
         depurar(rotuloErro("S_Ficha - associarOuvidoresDeAlteracaoDeValor", 13, e.what(), "S_Ficha"));
         return;
     }
-    for (const auto& ref : refs) {
-        IConteudoValor* alvo = &conteudo;
-        if (!ref.propria()) alvo = demonstrativo ? demonstrativo->ConteudoFicha(ref.ficha) : nullptr;
-        if (!alvo) {
-            // A sheet the statement does not hold has no cell to watch.
-            if (estrito) throw ErroFormula("a ficha " + ref.ficha + " não está no demonstrativo");
-            continue;
-        }
-        const EnderecoCelula celula = ref.resolver(conteudo.NumeroFicha(), mes, coluna);
-        auto ouvidor = std::make_shared<E_OuvidorAlteracaoCelula>();
-        ouvidor->Mes(mes);
-        ouvidor->Coluna(coluna);
-        ouvidor->ConteudoFicha(&conteudo);
-        ouvidor->Operacao(operacao);
-        ouvidor->Demonstrativo(demonstrativo);
-        conteudo.registrarOuvidor(*alvo, celula.mes, celula.coluna, celula.linha, std::move(ouvidor));
+    for (const auto& ref : refs) ligarReferencia(conteudo, mes, coluna, operacao, ref, demonstrativo, estrito);
+}
+
+void S_Ficha::ligarReferencia(E_FichaGenericoColunas& conteudo, int mes, int coluna,
+                              const std::shared_ptr<IOperacao>& operacao, const ReferenciaCelula& ref,
+                              IFichasDemonstrativo* demonstrativo, bool estrito) {
+    auto* soma = dynamic_cast<E_TransporteSoma*>(operacao.get());
+    IConteudoValor* alvo = &conteudo;
+    if (!ref.propria()) alvo = demonstrativo ? demonstrativo->ConteudoFicha(ref.ficha) : nullptr;
+    if (!alvo) {
+        // A sheet the statement does not hold has no cell to watch.
+        if (estrito) throw ErroFormula("a ficha " + ref.ficha + " não está no demonstrativo");
+        if (soma) soma->termoObservadoEm(ref.ficha, 0);
+        return;
     }
+    const EnderecoCelula celula = ref.resolver(conteudo.NumeroFicha(), mes, coluna);
+    auto ouvidor = std::make_shared<E_OuvidorAlteracaoCelula>();
+    ouvidor->Mes(mes);
+    ouvidor->Coluna(coluna);
+    ouvidor->ConteudoFicha(&conteudo);
+    ouvidor->Operacao(operacao);
+    ouvidor->Demonstrativo(demonstrativo);
+    conteudo.registrarOuvidor(*alvo, celula.mes, celula.coluna, celula.linha, std::move(ouvidor));
+    if (!soma) return;
+    // The store the listener went to, when the cell lies in it (a content ignores a cell
+    // outside its store, and a list sheet without rows has no store).
+    const E_FichaGenericoColunas* loja = armazemDaFicha(alvo);
+    const bool dentro = loja && celula.mes >= 1 && celula.mes <= loja->Meses() && celula.coluna >= 1 &&
+                        celula.coluna <= loja->Colunas() && celula.linha >= 1 && celula.linha <= loja->Linhas();
+    soma->termoObservadoEm(ref.ficha, dentro ? loja->Identidade() : 0);
 }
 
 void S_Ficha::associarOuvidoresDeAlteracaoDeValor(E_FichaGenericoColunas& conteudo,
