@@ -1,17 +1,21 @@
 // Import: the structure check over the largest file the import accepts (32,766 records) against
-// reading its bytes, and over a file half as long; and the import driver and the whole import
-// over the largest statement the program writes for delivery, against reading its bytes, and
-// over one half as large. Check/read ratios that stay flat and whole/half ratios near 2 show
-// that no record is fetched by scanning the file again and that the lists grow without
-// quadratic searches.
+// reading its bytes, and over a file half as long; the import driver and the whole import over
+// the largest statement the program writes for delivery, against reading its bytes, and over
+// one half as large; and long lists of credits, retained amounts and products, imported and
+// loaded from the stored file side by side, with the alteration and removal of one credit in a
+// list of 999. Check/read ratios that stay flat and whole/half ratios near 2 show that no
+// record is fetched by scanning the file again and that the lists grow without quadratic
+// searches or sums; a summary of the ratios follows the table.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -346,13 +350,18 @@ BENCHMARK(BM_ImportacaoDriverMetade)->Unit(benchmark::kMillisecond)->Repetitions
 BENCHMARK(BM_ImportacaoCompleta)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportacaoCompletaMetade)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// ---------------------------------------------------------------- long credit lists
+// ---------------------------------------------------------------- long lists
 // The same monthly statement with n credits of succeeded companies split over three lists
-// ("13B", "23B", "26A"; a list holds at most 999), everything else as the user fills it. Loading its stored file and
-// importing its delivery file, for n = 500, 1,000 and 2,000: times that double with n show that
-// no record rebuilds the sums over the records before it.
+// ("13B", "23B", "26A"; a list holds at most 999), with n amounts retained at source, or with n
+// products spread over the four product registers, everything else as the user fills it.
+// Loading its stored file and importing its delivery file side by side, for n and twice n and
+// four times n: an import that stays a small multiple of the load and doubles with n shows that
+// no record rebuilds or re-adds the sums over the records before it. Then the alteration and
+// the removal of the first credit of a list of 999, which moves every row after it.
 
 namespace {
+
+enum class Longa { Creditos, Retidos, Produtos };
 
 struct ListaLonga {
     std::string armazenado;  // the stored statement
@@ -360,44 +369,64 @@ struct ListaLonga {
     int registros = 0;
 };
 
-ListaLonga escreverListaLonga(Importacao& i, int quantos) {
+ListaLonga escreverListaLonga(Importacao& i, Longa tipo, int quantos) {
     ListaLonga r;
     auto& servicos = i.servicos;
     V_DemonstrativoChave chave = i.chaveMensal();
-    // A company of its own for each size: the stored statements stay side by side.
-    chave.CNPJ(teste::cnpjValido(12000000 + quantos));
+    // A company of its own for each statement: the stored statements stay side by side.
+    chave.CNPJ(teste::cnpjValido(12000000 + 10000 * static_cast<int>(tipo) + quantos));
     auto d = servicos.Demonstrativo()->criar(chave);
-    teste::preencherComoUsuario(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(), 2);
+    teste::preencherComoUsuario(*d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(),
+                                tipo == Longa::Produtos ? quantos / 4 : 2);
     S_CNPJ cnpj;
-    for (auto ficha : {"13B", "23B", "26A"}) {
-        auto* lista = dynamic_cast<E_FichaCredito*>(d->ConteudoFicha(ficha));
-        if (!lista) return r;
-        for (int k = 1; k < quantos / 3; ++k) {
-            auto c = teste::creditoImportavel(ficha, *d, *servicos.Credito(), cnpj);
-            c->CNPJSucedida(teste::cnpjValido(44000000 + k));
-            int posicao = 0;
-            lista->InserirCredito(c, posicao);
+    if (tipo == Longa::Creditos)
+        for (auto ficha : {"13B", "23B", "26A"}) {
+            auto* lista = dynamic_cast<E_FichaCredito*>(d->ConteudoFicha(ficha));
+            if (!lista) return r;
+            for (int k = 1; k < quantos / 3; ++k) {
+                auto c = teste::creditoImportavel(ficha, *d, *servicos.Credito(), cnpj);
+                c->CNPJSucedida(teste::cnpjValido(44000000 + k));
+                int posicao = 0;
+                lista->InserirCredito(c, posicao);
+            }
+            S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
         }
-        S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+    if (tipo == Longa::Retidos) {
+        auto* lista = dynamic_cast<E_FichaRetido*>(d->ConteudoFicha("30"));
+        if (!lista) return r;
+        lista->CargaEmBloco(true);
+        for (int k = 0; k < quantos; ++k) {
+            auto ret = std::make_shared<E_Retido>();
+            ret->Ficha("30");
+            ret->CNPJPagadora(teste::cnpjValido(55000000 + k));
+            ret->CodReceita(k % 2 ? "5952" : "5960");
+            ret->BaseCalculo(teste::valorDigitado(k));
+            ret->PisPasepRetido(teste::valorDigitado(k + 1));
+            ret->CofinsRetida(teste::valorDigitado(k + 2));
+            int posicao = 0;
+            lista->InserirRetido(ret, posicao);
+        }
+        lista->CargaEmBloco(false);
+        S_Retido::AtribuiOrdemRetidos(*lista->RetidosSelecionados());
     }
     if (!d->salvar()) return r;
     r.armazenado = d->nomeArquivo();
-    r.entrega = i.programa.caminho("lista" + std::to_string(quantos) + ".dec");
+    const char* nomes[] = {"creditos", "retidos", "produtos"};
+    r.entrega = i.programa.caminho(std::string("lista_") + nomes[static_cast<int>(tipo)] + std::to_string(quantos) + ".dec");
     r.registros = i.entregar(*d, r.entrega);
     return r;
 }
 
-const ListaLonga& listaLonga(int quantos) {
-    static std::map<int, ListaLonga> feitas;
-    auto it = feitas.find(quantos);
-    if (it == feitas.end()) it = feitas.emplace(quantos, escreverListaLonga(importacaoGrande(), quantos)).first;
+const ListaLonga& listaLonga(Longa tipo, int quantos) {
+    static std::map<std::pair<Longa, int>, ListaLonga> feitas;
+    auto it = feitas.find({tipo, quantos});
+    if (it == feitas.end())
+        it = feitas.emplace(std::pair{tipo, quantos}, escreverListaLonga(importacaoGrande(), tipo, quantos)).first;
     return it->second;
 }
 
-}  // namespace
-
-static void BM_CargaListasLongas(benchmark::State& e) {
-    const ListaLonga& l = listaLonga(static_cast<int>(e.range(0)));
+void carregarLonga(benchmark::State& e, Longa tipo) {
+    const ListaLonga& l = listaLonga(tipo, static_cast<int>(e.range(0)));
     auto servico = importacaoGrande().servicos.Demonstrativo();
     for (auto _ : e) {
         auto d = servico->obtemDemonstrativo(l.armazenado);
@@ -406,11 +435,178 @@ static void BM_CargaListasLongas(benchmark::State& e) {
             break;
         }
     }
-    e.counters["creditos"] = static_cast<double>(e.range(0));
+    e.counters["registros"] = l.registros;
 }
-static void BM_ImportacaoListasLongas(benchmark::State& e) {
-    const ListaLonga& l = listaLonga(static_cast<int>(e.range(0)));
+
+void importarLonga(benchmark::State& e, Longa tipo) {
+    const ListaLonga& l = listaLonga(tipo, static_cast<int>(e.range(0)));
     importarDriver(e, l.entrega, l.registros);
 }
-BENCHMARK(BM_CargaListasLongas)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ImportacaoListasLongas)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The statement of the alterations: 999 credits on "13B", loaded from its stored file.
+Demonstrativo& lista999() {
+    static std::unique_ptr<Demonstrativo> d = [] {
+        auto& i = importacaoGrande();
+        V_DemonstrativoChave chave = i.chaveMensal();
+        chave.CNPJ(teste::cnpjValido(12999999));
+        auto novo = i.servicos.Demonstrativo()->criar(chave);
+        teste::preencherComoUsuario(*novo, *i.servicos.Produto(), *i.servicos.Credito(), *i.servicos.Receita(), 2);
+        S_CNPJ cnpj;
+        auto* lista = dynamic_cast<E_FichaCredito*>(novo->ConteudoFicha("13B"));
+        for (int k = 1; lista && lista->CreditosSelecionados()->Count() < 999; ++k) {
+            auto c = teste::creditoImportavel("13B", *novo, *i.servicos.Credito(), cnpj);
+            c->CNPJSucedida(teste::cnpjValido(44000000 + k));
+            int posicao = 0;
+            lista->InserirCredito(c, posicao);
+        }
+        if (lista) S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+        novo->salvar();
+        return i.servicos.Demonstrativo()->obtemDemonstrativo(novo->nomeArquivo());
+    }();
+    return *d;
+}
+
+E_FichaCredito* creditos999(benchmark::State& e) {
+    auto* lista = dynamic_cast<E_FichaCredito*>(lista999().ConteudoFicha("13B"));
+    if (!lista || lista->CreditosSelecionados()->Count() != 999) {
+        e.SkipWithError("lista de 999 créditos não montada");
+        return nullptr;
+    }
+    return lista;
+}
+
+}  // namespace
+
+static void BM_CargaCreditosLongos(benchmark::State& e) { carregarLonga(e, Longa::Creditos); }
+static void BM_ImportacaoCreditosLongos(benchmark::State& e) { importarLonga(e, Longa::Creditos); }
+static void BM_CargaRetidosLongos(benchmark::State& e) { carregarLonga(e, Longa::Retidos); }
+static void BM_ImportacaoRetidosLongos(benchmark::State& e) { importarLonga(e, Longa::Retidos); }
+static void BM_CargaProdutosLongos(benchmark::State& e) { carregarLonga(e, Longa::Produtos); }
+static void BM_ImportacaoProdutosLongos(benchmark::State& e) { importarLonga(e, Longa::Produtos); }
+BENCHMARK(BM_CargaCreditosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoCreditosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CargaRetidosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoRetidosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The tables hold 300 products each: 300, 600 and 1,200 over the four registers.
+BENCHMARK(BM_CargaProdutosLongos)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportacaoProdutosLongos)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The first credit of the list altered (taken out without zeroing and the altered record
+// tested in, as the list form's OK does) or removed (its row zeroed through the listeners);
+// the removed credit goes back outside the timing.
+static void BM_AlteracaoCredito999(benchmark::State& e) {
+    E_FichaCredito* lista = creditos999(e);
+    if (!lista) return;
+    int vez = 0;
+    for (auto _ : e) {
+        const auto primeiro = lista->CreditosSelecionados()->Item(1);
+        auto alterado = std::make_shared<E_Credito>(*primeiro);
+        alterado->CreditoDescontado(++vez % 2 ? "61,00" : "60,00");
+        lista->RemoverCredito("13B", primeiro->Ordem(), true);
+        int posicao = 0;
+        bool aceito = true;
+        lista->TestarCredito(alterado, posicao, aceito);
+        S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+        if (!aceito || posicao != 1) {
+            e.SkipWithError("alteração recusada");
+            break;
+        }
+    }
+}
+static void BM_ExclusaoCredito999(benchmark::State& e) {
+    E_FichaCredito* lista = creditos999(e);
+    if (!lista) return;
+    for (auto _ : e) {
+        const auto primeiro = lista->CreditosSelecionados()->Item(1);
+        lista->RemoverCredito("13B", primeiro->Ordem(), false);
+        S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+        e.PauseTiming();
+        const bool removido = lista->CreditosSelecionados()->Count() == 998;
+        int posicao = 0;
+        lista->InserirCredito(primeiro, posicao);
+        S_Credito::AtribuiOrdemCredito(*lista->CreditosSelecionados());
+        e.ResumeTiming();
+        if (!removido || posicao != 1) {
+            e.SkipWithError("exclusão recusada");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_AlteracaoCredito999)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExclusaoCredito999)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ---------------------------------------------------------------- summary
+// After the table, the medians side by side with the goals they are held to: an import at most
+// three times the load of the stored file of the statement it makes, and at most 2.4 times the
+// import of half the records; an alteration or removal within a frame (16 ms).
+
+namespace {
+
+class RelatorComRazoes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                mMedianas[r.run_name.function_name + "/" + r.run_name.args] =
+                    1000.0 * r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\nResumo (medianas, ms)\n";
+        const std::tuple<const char*, const char*, std::array<int, 3>> familias[] = {
+            {"créditos", "CreditosLongos", {500, 1000, 2000}},
+            {"retidos", "RetidosLongos", {500, 1000, 2000}},
+            {"produtos", "ProdutosLongos", {300, 600, 1200}},
+        };
+        for (const auto& [nome, sufixo, tamanhos] : familias) {
+            const std::string importacao = std::string("BM_Importacao") + sufixo + "/";
+            const std::string carga = std::string("BM_Carga") + sufixo + "/";
+            for (std::size_t k = 0; k < tamanhos.size(); ++k) {
+                const std::string n = std::to_string(tamanhos[k]);
+                const double* imp = mediana(importacao + n);
+                const double* car = mediana(carga + n);
+                if (!imp && !car) continue;
+                out << "  " << nome << " " << n << ": importação " << texto(imp) << ", carga " << texto(car);
+                if (imp && car) out << ", importação/carga " << texto(*imp / *car) << meta(*imp / *car <= 3.0, "3");
+                if (k > 0)
+                    if (const double* metade = mediana(importacao + std::to_string(tamanhos[k - 1])); imp && metade)
+                        out << ", importação/importação de " << tamanhos[k - 1] << " " << texto(*imp / *metade)
+                            << meta(*imp / *metade <= 2.4, "2,4");
+                out << "\n";
+            }
+        }
+        for (const auto& [nome, bm] : {std::pair{"alteração", "BM_AlteracaoCredito999/"}, {"exclusão", "BM_ExclusaoCredito999/"}})
+            if (const double* t = mediana(bm))
+                out << "  " << nome << " de um crédito numa lista de 999: " << texto(t) << " ms" << meta(*t <= 16.0, "16 ms")
+                    << "\n";
+    }
+
+private:
+    const double* mediana(const std::string& nome) const {
+        auto it = mMedianas.find(nome);
+        return it == mMedianas.end() ? nullptr : &it->second;
+    }
+    static std::string texto(const double* v) { return v ? texto(*v) : std::string("-"); }
+    static std::string texto(double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.2f", v);
+        return t;
+    }
+    static std::string meta(bool atende, const char* limite) {
+        return std::string(" (meta <= ") + limite + (atende ? ", atendida)" : ", NÃO atendida)");
+    }
+    std::map<std::string, double> mMedianas;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RelatorComRazoes relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 
@@ -96,20 +97,27 @@ private:
 };
 
 // A credit list as a sum reads it: the sheet, its records and, when the records are that
-// content's own list, the content (its version and counts).
+// content's own list, the content (its version and counts). The plan keeps them.
 struct FonteCreditos {
     std::string ficha;
     const ColecaoCreditos* creditos = nullptr;  // nothing: no records
     const E_FichaCredito* conteudo = nullptr;
 
     std::uint64_t versao() const { return conteudo ? conteudo->VersaoLista() : 0; }
+    // Whether a record of the type is listed (the content's counts answer for its own list).
+    bool temTipo(const std::string& tipo) const {
+        if (!creditos) return false;
+        if (conteudo) return conteudo->QuantosDoTipo(tipo) > 0;
+        return std::any_of(creditos->begin(), creditos->end(),
+                           [&](const auto& e) { return e.valor->CodTipoCredito() == tipo; });
+    }
 };
 
 // The terms one credit list gives a sum: its records that the filter takes, at their rows, in
 // one column, the rows written with `digitos` digits at least.
 struct ParteCreditos {
     enum class Filtro { Todos, Tipo, Regime };
-    FonteCreditos fonte;
+    const FonteCreditos* fonte;
     std::string coluna;
     std::size_t digitos;
     Filtro filtro;
@@ -124,25 +132,18 @@ struct ParteCreditos {
         return true;
     }
     std::string formula() const {
-        if (!fonte.creditos) return {};
-        return montarSoma(*fonte.creditos, fonte.ficha, coluna, digitos, [this](const E_Credito& c) { return toma(c); });
+        if (!fonte->creditos) return {};
+        return montarSoma(*fonte->creditos, fonte->ficha, coluna, digitos, [this](const E_Credito& c) { return toma(c); });
     }
     int termos() const {
-        if (!fonte.creditos) return 0;
+        if (!fonte->creditos) return 0;
         int n = 0;
-        for (const auto& e : *fonte.creditos) n += toma(*e.valor) ? 1 : 0;
+        for (const auto& e : *fonte->creditos) n += toma(*e.valor) ? 1 : 0;
         return n;
     }
-    // Whether the list gives any term (a type asks the content's counts).
-    bool algum() const {
-        if (!fonte.creditos) return false;
-        if (filtro == Filtro::Tipo && fonte.conteudo) return fonte.conteudo->QuantosDoTipo(valor) > 0;
-        return std::any_of(fonte.creditos->begin(), fonte.creditos->end(),
-                           [this](const auto& e) { return toma(*e.valor); });
-    }
-    std::string termo(int linha) const { return "F" + fonte.ficha + "/L" + linhaFormatada(linha, digitos) + "/C" + coluna; }
+    std::string termo(int linha) const { return "F" + fonte->ficha + "/L" + linhaFormatada(linha, digitos) + "/C" + coluna; }
     std::string assinatura() const {
-        return fonte.ficha + "/" + coluna + "/" + std::to_string(digitos) + "/" +
+        return fonte->ficha + "/" + coluna + "/" + std::to_string(digitos) + "/" +
                std::to_string(static_cast<int>(filtro)) + "/" + valor + "|";
     }
 };
@@ -213,6 +214,11 @@ public:
     }
     // The record appended at the end of a list, when that is the change being rebuilt.
     void acrescimo(const AcrescimoLista* acrescimo) { mAcrescimo = acrescimo; }
+    // A list the sums of this plan read, kept as long as the plan.
+    const FonteCreditos* fonte(FonteCreditos f) {
+        mFontes.push_back(std::move(f));
+        return &mFontes.back();
+    }
     void substituirEmTodosOsMeses(E_FichaGenericoColunas& alvo, int coluna, int linha, bool positivo,
                                   const std::string& formula) {
         for (int m = 1; m <= alvo.Meses(); ++m) substituir(alvo, m, coluna, linha, positivo, formula);
@@ -291,7 +297,7 @@ private:
         for (const auto& p : s.partes) {
             const std::string f = p.formula();
             if (!f.empty()) s.formula = s.formula.empty() ? f : s.formula + " + " + f;
-            s.procedencia.versoes.push_back(p.fonte.versao());
+            s.procedencia.versoes.push_back(p.fonte->versao());
             s.procedencia.termos.push_back(p.termos());
         }
     }
@@ -304,10 +310,10 @@ private:
         if (!mAcrescimo || !mAcrescimo->registro) return false;
         std::size_t propria = s.partes.size();
         for (std::size_t k = 0; k < s.partes.size(); ++k)
-            if (s.partes[k].fonte.conteudo == mAcrescimo->lista && s.partes[k].fonte.creditos) propria = k;
+            if (s.partes[k].fonte->conteudo == mAcrescimo->lista && s.partes[k].fonte->creditos) propria = k;
         if (propria == s.partes.size()) return false;
         const ParteCreditos& parte = s.partes[propria];
-        if (mAcrescimo->posicao != parte.fonte.creditos->Count()) return false;
+        if (mAcrescimo->posicao != parte.fonte->creditos->Count()) return false;
         std::shared_ptr<E_TransporteSoma> soma;
         for (const auto& e : *s.operacoes) {
             const auto* t = dynamic_cast<const E_Transporte*>(e.valor.get());
@@ -318,13 +324,12 @@ private:
         }
         if (!soma || soma->Positivo() != s.positivo || soma->TipoTransporte() != S_Ficha::cLTNA) return false;
         const ProcedenciaSoma& antes = soma->Procedencia;
-        if (antes.assinatura != s.assinatura() || antes.versoes.size() != s.partes.size() ||
-            antes.termos.size() != s.partes.size())
-            return false;
+        if (antes.versoes.size() != s.partes.size() || antes.termos.size() != s.partes.size()) return false;
         for (std::size_t k = 0; k < s.partes.size(); ++k) {
-            const std::uint64_t versao = k == propria ? mAcrescimo->versaoAnterior : s.partes[k].fonte.versao();
+            const std::uint64_t versao = k == propria ? mAcrescimo->versaoAnterior : s.partes[k].fonte->versao();
             if (antes.versoes[k] != versao || (k > propria && antes.termos[k] != 0)) return false;
         }
+        if (antes.assinatura != s.assinatura()) return false;
         const bool toma = parte.toma(*mAcrescimo->registro);
         s.mantida = soma;
         s.nova = soma;
@@ -339,6 +344,7 @@ private:
     std::vector<Substituicao> mSubstituicoes;
     const AcrescimoLista* mAcrescimo = nullptr;
     mutable std::vector<std::pair<std::string, IConteudoValor*>> mConteudos;
+    std::deque<FonteCreditos> mFontes;
 };
 
 // Runs a planned rebuild: check, swap, evaluate. False, traced, when it could not be planned
@@ -464,12 +470,13 @@ bool S_Ficha::inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDe
     return reconstruir("S_Ficha - inserirCalculosCreditos", demonstrativo, avaliar, true, [&](Plano& plano) {
         const Enquadramento enquadramento(chave);
         // The changed list; its content answers for it only when these are its own records.
-        FonteCreditos propria{numFichaCredito, &creditos, dynamic_cast<E_FichaCredito*>(plano.conteudo(numFichaCredito))};
-        if (propria.conteudo && propria.conteudo->CreditosSelecionados().get() != &creditos) propria.conteudo = nullptr;
-        if (acrescimo && acrescimo->lista == propria.conteudo) plano.acrescimo(acrescimo);
+        FonteCreditos daFicha{numFichaCredito, &creditos, dynamic_cast<E_FichaCredito*>(plano.conteudo(numFichaCredito))};
+        if (daFicha.conteudo && daFicha.conteudo->CreditosSelecionados().get() != &creditos) daFicha.conteudo = nullptr;
+        if (acrescimo && acrescimo->lista == daFicha.conteudo) plano.acrescimo(acrescimo);
+        const FonteCreditos* propria = plano.fonte(std::move(daFicha));
         using Filtro = ParteCreditos::Filtro;
         for (const bool pis : {true, false}) {
-            auto daVez = [&](const ParFichas& par) { return std::string(pis ? par.pis : par.cofins); };
+            auto daVez = [&](const ParFichas& par) { return pis ? par.pis : par.cofins; };
 
             // Credit-control sheet: a block acts while the list holds records of its type, and
             // once more when the last of them went.
@@ -477,9 +484,9 @@ bool S_Ficha::inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDe
                 for (const auto& soma : somasControle()) {
                     if (numFichaCredito != daVez(soma.lista)) continue;
                     const std::string tipo(soma.tipoCredito);
-                    ParteCreditos parte{propria, coluna2(soma.colunaOrigem), 2, Filtro::Tipo, tipo};
-                    if (!parte.algum() && codTipoCreditoRemovido != tipo) continue;
-                    plano.substituirCreditos(*controle, 1, 1, soma.linha, true, {std::move(parte)});
+                    if (!propria->temTipo(tipo) && codTipoCreditoRemovido != tipo) continue;
+                    plano.substituirCreditos(*controle, 1, 1, soma.linha, true,
+                                             {{propria, coluna2(soma.colunaOrigem), 2, Filtro::Tipo, tipo}});
                 }
 
             // Deferral lists into the summaries. Under the partial regime both columns are
@@ -509,13 +516,13 @@ bool S_Ficha::inserirCalculosCreditos(const ColecaoCreditos& creditos, IFichasDe
             if (!resumo || (!mes && numFichaCredito != descontados.creditosSucedidas) ||
                 !enquadramento.atendeAlguma(descontados.condicoes))
                 continue;
-            const FonteCreditos outra = creditosDaFicha(plano, std::string(mes ? descontados.creditosSucedidas
-                                                                                : descontados.creditosMes));
+            const FonteCreditos* outra = plano.fonte(
+                creditosDaFicha(plano, std::string(mes ? descontados.creditosSucedidas : descontados.creditosMes)));
             const std::string origem(S_Ficha::cColCreditoDescontado);
             for (int tipo = 1; tipo <= 8; ++tipo) {
                 const std::string codigo = std::to_string(tipo);
+                if (!propria->temTipo(codigo) && codTipoCreditoRemovido != codigo) continue;
                 ParteCreditos daPropria{propria, origem, 2, Filtro::Tipo, codigo};
-                if (!daPropria.algum() && codTipoCreditoRemovido != codigo) continue;
                 ParteCreditos daOutra{outra, origem, 2, Filtro::Tipo, codigo};
                 // The credits of the month first, then those of succeeded companies.
                 std::vector<ParteCreditos> partes;

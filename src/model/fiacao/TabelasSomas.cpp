@@ -65,18 +65,18 @@ const std::vector<GrupoSomaDiferimento>& gruposSomaDiferimento() {
     using R = FiltroRegime;
     // Cumulative summaries: contributions added back (06), credits added back (07), contributions
     // deferred in the month (08).
-    const std::vector<SomaDiferimento> cumulativo = {
+    static const std::vector<SomaDiferimento> cumulativo = {
         {{"11", "21"}, 6, 1, 1, R::Todos},
         {{"11", "21"}, 7, 1, 3, R::Todos},
         {{"12", "22"}, 8, 1, 2, R::Todos},
     };
     // Non-cumulative summaries: added (06) and deferred (07) contributions; a company in both
     // regimes splits the records between the columns by their own regime.
-    const std::vector<SomaDiferimento> naoCumulativoTotal = {
+    static const std::vector<SomaDiferimento> naoCumulativoTotal = {
         {{"11", "21"}, 6, 1, 1, R::Todos},
         {{"12", "22"}, 7, 1, 2, R::Todos},
     };
-    const std::vector<SomaDiferimento> naoCumulativoParcial = {
+    static const std::vector<SomaDiferimento> naoCumulativoParcial = {
         {{"11", "21"}, 6, 1, 1, R::NaoCumulativo},
         {{"12", "22"}, 7, 1, 2, R::NaoCumulativo},
         {{"11", "21"}, 6, 2, 1, R::Cumulativo},

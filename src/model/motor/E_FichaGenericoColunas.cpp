@@ -156,20 +156,20 @@ std::string E_FichaGenericoColunas::Valores(int mes, int coluna, int linha) cons
     return mCubo[indice(mes, coluna, linha)];
 }
 
+void E_FichaGenericoColunas::NumeroFicha(const std::string& numero) {
+    mNumeroFicha = numero;
+    mQuantidadeNaColuna2 = fichaEntre(numero, {"10A", "10B", "20A", "20B"});
+    mAliquotaNaColuna3 = mQuantidadeNaColuna2 || fichaEntre(numero, {"09A", "09B", "19A", "19B"});
+}
+
 TipoValor E_FichaGenericoColunas::tipoValorColuna(int coluna) const {
-    if (fichaEntre(mNumeroFicha, {"10A", "10B", "20A", "20B"})) {
-        if (coluna == 2) return TipoValor::Quantidade;
-        if (coluna == 3) return TipoValor::Aliquota;
-    }
-    if (coluna == 3 && fichaEntre(mNumeroFicha, {"09A", "09B", "19A", "19B"})) return TipoValor::Aliquota;
+    if (coluna == 2 && mQuantidadeNaColuna2) return TipoValor::Quantidade;
+    if (coluna == 3 && mAliquotaNaColuna3) return TipoValor::Aliquota;
     return TipoValor::Valor;
 }
 
 bool E_FichaGenericoColunas::validarValorCelula(int coluna, const std::string& texto) const {
-    std::string semVirgula;
-    for (char ch : texto)
-        if (ch != ',') semVirgula.push_back(ch);
-    if (semVirgula.size() > 14) return false;
+    if (texto.size() - static_cast<std::size_t>(std::count(texto.begin(), texto.end(), ',')) > 14) return false;
     auto valor = Decimal::ler(texto);
     // A text that is not a number (a blank one included) is refused like a value out of range.
     if (!valor) return false;

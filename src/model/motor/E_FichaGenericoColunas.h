@@ -56,7 +56,7 @@ public:
     // ------------------------------------------------------------ content interface
     std::string NomeClasse() const override { return "E_FichaGenericoColunas"; }
     std::string NumeroFicha() const override { return mNumeroFicha; }
-    void NumeroFicha(const std::string& numero) override { mNumeroFicha = numero; }
+    void NumeroFicha(const std::string& numero) override;
     bool Carregando() const override { return mCarregando; }
     void Carregando(bool carregando) override { mCarregando = carregando; }
 
@@ -248,6 +248,9 @@ private:
     std::uint64_t mIdentidade = 0;
     std::uint64_t mGeracao = 0;
     std::string mNumeroFicha;
+    // The kinds of the columns that are not amounts, by sheet number: rates in column 03 of the
+    // product calculation sheets, quantities in column 02 of those at rates per unit.
+    bool mAliquotaNaColuna3 = false, mQuantidadeNaColuna2 = false;
     bool mCarregando = false;
     int mMeses = 0, mColunas = 0, mLinhas = 0;
     // (mMeses + 1) * (mColunas + 1) * (mLinhas + 1) texts, row-major (then month, then column),
