@@ -146,6 +146,8 @@ void E_TransporteSoma::acrescentarTermo(const std::string& termo) {
 }
 
 void E_TransporteSoma::observacaoReiniciada() {
+    // Until the wiring has told again where every term is watched, nothing kept is trusted.
+    mAcompanhando = false;
     for (auto& f : mFontes) {
         f.observada = 0;
         f.semObservador = false;
@@ -155,7 +157,10 @@ void E_TransporteSoma::observacaoReiniciada() {
 void E_TransporteSoma::termoObservadoEm(const std::string& ficha, std::uint64_t identidadeLoja) {
     for (auto& f : mFontes) {
         if (f.ficha != ficha) continue;
-        if (identidadeLoja == 0 || (f.observada != 0 && f.observada != identidadeLoja)) f.semObservador = true;
+        if (identidadeLoja == 0 || (f.observada != 0 && f.observada != identidadeLoja)) {
+            f.semObservador = true;
+            mAcompanhando = false;
+        }
         f.observada = identidadeLoja;
     }
 }

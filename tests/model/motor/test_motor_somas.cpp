@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -417,6 +419,245 @@ TEST_F(Resumos, CumulativoSomaDiferimentosNo15A) {
     EXPECT_EQ(transportes(), (std::set<std::string>{"14 C1 L108 F11/L01/C03 +", "14 C1 L109 F12/L01/C08 +",
                                                     "15A C1 L06 F11/L001/C01 +", "15A C1 L07 F11/L001/C03 +",
                                                     "15A C1 L08 F12/L001/C02 +"}));
+}
+
+// ------------------------------------------------------------------ sums that follow the lists
+
+// Every carried sum of the summary and control sheets, as the store runs it (the kept total)
+// and as its text evaluates; the two must agree whatever happened to the cells in between.
+void somasConferem(Cenario& c, const std::string& passo) {
+    for (const char* n : {"14", "15A", "15B", "24", "25A", "25B"}) {
+        if (!c.p.ConteudoFicha(n)) continue;
+        auto& f = c.p.loja(n);
+        for (int m = 1; m <= f.Meses(); ++m)
+            for (int col = 1; col <= f.Colunas(); ++col)
+                for (const auto& e : f.obterCalculosTransportes(m, col)) {
+                    auto* soma = dynamic_cast<const E_TransporteSoma*>(e.valor.get());
+                    ASSERT_TRUE(soma) << passo << ": " << n << " " << e.valor->Formula();
+                    const auto inteiro = soma->valor(m, col, f, &c.p);
+                    const auto acompanhado = soma->valorAcompanhado(m, col, f, &c.p);
+                    ASSERT_EQ(acompanhado.has_value(), inteiro.has_value()) << passo << ": " << n << " " << soma->LinhaOrigem();
+                    if (inteiro) EXPECT_EQ(acompanhado->formatar(2), inteiro->formatar(2)) << passo << ": " << n << " "
+                                                                                           << soma->LinhaOrigem();
+                }
+    }
+}
+
+// The rebuild given to every credit list, as the statement builder installs it; with
+// acrescimos False every change builds the sums in full.
+void instalarSomas(Cenario& c, bool acrescimos) {
+    for (const char* n : {"11", "12", "13A", "13B", "21", "22", "23A", "23B"})
+        c.lista(n).InserirCalculosCreditos([&c, acrescimos](E_FichaCredito& f, const std::string& removido) {
+            return c.servico.inserirCalculosCreditos(*f.CreditosSelecionados(), &c.p, c.chave, f.NumeroFicha(), removido,
+                                                     !f.Carregando(), acrescimos ? f.Acrescimo() : nullptr);
+        });
+}
+
+std::shared_ptr<E_Credito> registro(const std::string& ficha, const std::string& tipo, const std::string& cnpj,
+                                    const std::string& mes, const std::string& valor, const std::string& ordem) {
+    auto c = credito(ficha, tipo, tipo == "9" ? "Cumulativo" : "Não-Cumulativo");
+    c->CNPJSucedida(cnpj);
+    c->Mes(mes);
+    c->Ordem(ordem);
+    c->ContribuicaoAdicionada(valor);
+    c->ContribuicaoDiferida(valor);
+    c->CreditoAdicionado(valor);
+    c->CreditoDescontado(valor);
+    c->CreditoDiferidoMes(valor);
+    return c;
+}
+
+// The same long run of changes on two statements, one whose lists pass the records appended at
+// their end to the rebuild and one that builds every sum in full: records appended (as an
+// import brings them), placed among the others, refused by a total out of range and taken out
+// again, removed with and without zeroing, amounts typed in the lists. After every step both
+// hold the same carried values, formulas and cells, and every kept total is its formula's value.
+TEST(SomasAcompanhadas, AcrescimoIgualAReconstrucaoInteira) {
+    for (const std::string regime : {"1", "2"}) {
+        SCOPED_TRACE("regime " + regime);
+        Cenario a, b;
+        for (Cenario* c : {&a, &b}) {
+            c->enquadrar("1", "0", regime);
+            instalarSomas(*c, c == &a);
+        }
+        std::mt19937 sorteio(20090131);
+        auto ate = [&](int n) { return static_cast<int>(sorteio() % static_cast<unsigned>(n)); };
+        const std::vector<std::string> fichas = {"13A", "13B", "23A", "23B", "11", "12"};
+        std::map<std::string, int> proximo;  // the next key of each list: mostly at its end
+        for (int passo = 0; passo < 240; ++passo) {
+            const std::string ficha = fichas[static_cast<std::size_t>(ate(6))];
+            const bool diferimento = ficha == "11" || ficha == "12";
+            const std::string nome = "passo " + std::to_string(passo) + " " + ficha;
+            const int acao = ate(20);
+            if (acao < 14) {
+                // A record of a key after the others, or now and then before them.
+                const int chave = acao < 11 ? ++proximo[ficha] : ate(proximo[ficha] + 1);
+                const std::string tipo = diferimento ? std::string(1, "14569"[ate(5)]) : std::to_string(1 + ate(8));
+                const std::string cnpj = ficha.back() == 'B' ? std::to_string(10000000 + chave) + "000100" : std::string();
+                char mes[3];
+                std::snprintf(mes, sizeof mes, "%02d", ficha.back() == 'B' ? 1 + ate(12) : 1 + chave % 12);
+                const std::string valor = ate(25) == 0 ? "600000000000,00" : std::to_string(ate(500)) + "," + std::to_string(10 + ate(90));
+                bool aceitos[2];
+                int posicoes[2];
+                for (Cenario* c : {&a, &b}) {
+                    auto r = registro(ficha, tipo, cnpj, mes, valor, "r" + std::to_string(passo));
+                    int& posicao = posicoes[c == &b];
+                    bool& aceito = aceitos[c == &b];
+                    aceito = true;
+                    c->lista(ficha).TestarCredito(r, posicao, aceito);
+                    // A refused record goes out again, its accepted amounts zeroed first.
+                    if (!aceito && posicao > 0) c->lista(ficha).RemoverCredito(ficha, r->Ordem(), false);
+                }
+                ASSERT_EQ(aceitos[0], aceitos[1]) << nome;
+                ASSERT_EQ(posicoes[0], posicoes[1]) << nome;
+            } else if (acao < 17) {
+                const auto& lista = *a.lista(ficha).CreditosSelecionados();
+                if (lista.Count() == 0) continue;
+                const std::string ordem = lista.Item(1 + ate(lista.Count()))->Ordem();
+                const bool alterando = ate(2) == 0;
+                for (Cenario* c : {&a, &b}) c->lista(ficha).RemoverCredito(ficha, ordem, alterando);
+            } else {
+                if (a.lista(ficha).ObjetoUnicoTela().Count() == 0) continue;
+                const int linha = 1 + ate(a.lista(ficha).CreditosSelecionados()->Count());
+                const int coluna = 1 + ate(9);
+                const std::string valor = std::to_string(ate(1000)) + ",5";
+                bool aceitos[2] = {true, true};
+                for (Cenario* c : {&a, &b})
+                    c->lista(ficha).ObjetoUnicoTela().Item(1)->Valores(1, coluna, linha, valor, aceitos[c == &b]);
+                ASSERT_EQ(aceitos[0], aceitos[1]) << nome;
+            }
+            ASSERT_EQ(a.transportes(), b.transportes()) << nome;
+            ASSERT_EQ(PlanilhaTeste::diferencas(b.p.retrato(), a.p.retrato()),
+                      (std::map<std::string, std::pair<std::string, std::string>>{}))
+                << nome;
+            for (const auto& f : fichas) {
+                auto& la = a.lista(f);
+                auto& lb = b.lista(f);
+                ASSERT_EQ(la.CreditosSelecionados()->Count(), lb.CreditosSelecionados()->Count()) << nome;
+                for (int r = 1; r <= la.CreditosSelecionados()->Count(); ++r)
+                    for (int col = 1; col <= 9; ++col)
+                        ASSERT_EQ(la.Valores(1, col, r), lb.Valores(1, col, r)) << nome << " " << f << " L" << r << " C" << col;
+            }
+            somasConferem(a, nome);
+            somasConferem(b, nome);
+        }
+    }
+}
+
+// A record appended at the end keeps the sum over its list and adds its one term and listener;
+// a record placed among the others, or built without being told of the append, makes a new sum.
+TEST(SomasAcompanhadas, AcrescimoMantemASomaEAcrescentaUmTermo) {
+    Cenario c;
+    c.enquadrar("1", "0", "1");
+    instalarSomas(c, true);
+    c.inserir("13A", registro("13A", "1", "", "01", "1,00", "a"));
+    auto& controle = c.p.loja("14");
+    const auto antes = controle.obterOperacaoDaLinha(1, 1, 112);
+    ASSERT_TRUE(antes);
+    c.inserir("13A", registro("13A", "1", "", "03", "2,00", "b"));
+    EXPECT_EQ(controle.obterOperacaoDaLinha(1, 1, 112), antes);
+    EXPECT_EQ(antes->Formula(), "F13A/L01/C06 + F13A/L02/C06");
+    EXPECT_EQ(c.p.ler("F14/L112/C01"), "3,00");
+    c.inserir("13A", registro("13A", "1", "", "02", "4,00", "c"));  // between the two
+    const auto depois = controle.obterOperacaoDaLinha(1, 1, 112);
+    EXPECT_NE(depois, antes);
+    EXPECT_EQ(depois->Formula(), "F13A/L01/C06 + F13A/L02/C06 + F13A/L03/C06");
+    EXPECT_EQ(c.p.ler("F14/L112/C01"), "7,00");
+    // The listeners of the sum: one per row, none left on a row it no longer reads.
+    std::size_t naLista = 0;
+    for (const auto& o : ouvintes(*c.lista("13A").ObjetoUnicoTela().Item(1))) naLista += o.rfind("M1C6", 0) == 0 && o.find(" 14 ") != std::string::npos;
+    EXPECT_EQ(naLista, 3u);
+}
+
+// A sum built over an earlier state of the list than the one just before the append (here the
+// list changed without its sums being rebuilt) is built again in full, never extended.
+TEST(SomasAcompanhadas, SomaDeOutraVersaoDaListaEhRefeita) {
+    Cenario c;
+    c.enquadrar("1", "0", "1");
+    c.inserir("13A", registro("13A", "1", "", "03", "1,00", "a"));
+    ASSERT_TRUE(c.mudouCreditos("13A"));
+    c.inserir("13A", registro("13A", "1", "", "01", "2,00", "b"));  // before it, sums left as they were
+    const std::uint64_t antes = c.lista("13A").VersaoLista();
+    auto ultimo = registro("13A", "1", "", "05", "4,00", "c");
+    c.inserir("13A", ultimo);
+    AcrescimoLista acrescimo{&c.lista("13A"), antes, c.lista("13A").VersaoLista(), ultimo.get(), 3};
+    ASSERT_TRUE(c.servico.inserirCalculosCreditos(*c.lista("13A").CreditosSelecionados(), &c.p, c.chave, "13A", "", true,
+                                                  &acrescimo));
+    EXPECT_EQ(c.p.loja("14").obterOperacaoDaLinha(1, 1, 112)->Formula(), "F13A/L01/C06 + F13A/L02/C06 + F13A/L03/C06");
+}
+
+// What a sum keeps holds only while the cells it reads change through the writes that tell it:
+// after each way a list's store can change without telling anyone, the total a sum gives is
+// still its formula's value, and the totals written keep following typed amounts.
+TEST(SomasAcompanhadas, MudancasSemAvisoNaoEnganamOTotal) {
+    struct Evento {
+        const char* nome;
+        std::function<void(Cenario&, E_FichaGenericoColunas&)> fazer;
+        bool ouvida = true;  // the sum still listens to the list afterwards
+    };
+    auto digitar = [](E_FichaGenericoColunas& loja, int linha, const std::string& valor) {
+        bool ok = true;
+        loja.Valores(1, 6, linha, valor, ok);
+        return ok;
+    };
+    const std::vector<Evento> eventos = {
+        {"valor digitado", [&](Cenario&, E_FichaGenericoColunas& l) { EXPECT_TRUE(digitar(l, 2, "7,00")); }},
+        {"valor gravado durante a carga",
+         [](Cenario&, E_FichaGenericoColunas& l) {
+             bool ok = true;
+             l.Carregando(true);
+             l.Valores(1, 6, 1, "9,99", ok);
+             l.Carregando(false);
+         }},
+        {"total fora da faixa recusado e desfeito",
+         [&](Cenario&, E_FichaGenericoColunas& l) { EXPECT_FALSE(digitar(l, 1, "999999999999,99")); }},
+        {"valor imposto que o total recusa",
+         [](Cenario&, E_FichaGenericoColunas& l) { EXPECT_FALSE(l.imporValor(1, 6, 3, "999999999999,99")); }},
+        {"valor imposto de volta", [](Cenario&, E_FichaGenericoColunas& l) { EXPECT_TRUE(l.imporValor(1, 6, 3, "3,00")); }},
+        {"linhas deslocadas sem aviso",
+         [](Cenario&, E_FichaGenericoColunas& l) {
+             l.inserirNovaLinha(1);
+             l.zerarValoresNovaLinha(1);
+         }},
+        {"linha zerada sem aviso", [](Cenario&, E_FichaGenericoColunas& l) { l.zerarValoresNovaLinha(2); }},
+        {"ouvintes da soma desligados",
+         [&](Cenario& c, E_FichaGenericoColunas& l) {
+             c.p.loja("15B").desligarOuvidores();
+             EXPECT_TRUE(digitar(l, 3, "11,00"));
+         },
+         false},
+        {"lista esvaziada e refeita",
+         [](Cenario& c, E_FichaGenericoColunas&) {
+             auto& lista = c.lista("13A");
+             while (lista.CreditosSelecionados()->Count() > 0)
+                 lista.RemoverCredito("13A", lista.CreditosSelecionados()->Item(1)->Ordem(), false);
+             int posicao = 0;
+             for (const char* mes : {"01", "02", "03"})
+                 lista.InserirCredito(registro("13A", "1", "", mes, "2,00", std::string("x") + mes), posicao);
+         }},
+    };
+    for (const auto& evento : eventos) {
+        SCOPED_TRACE(evento.nome);
+        Cenario c;
+        c.enquadrar("1", "0", "1");
+        instalarSomas(c, true);
+        for (const char* mes : {"01", "02", "03"}) c.inserir("13A", registro("13A", "1", "", mes, "1,00", mes));
+        somasConferem(c, "antes");
+        evento.fazer(c, *c.lista("13A").ObjetoUnicoTela().Item(1));
+        somasConferem(c, "depois");
+        // A typed amount still reaches the totals, from whatever the event left.
+        auto& loja = *c.lista("13A").ObjetoUnicoTela().Item(1);
+        if (evento.ouvida) {
+            const std::string antes = c.p.ler("F15B/L09/C01");
+            const bool aceito = digitar(loja, 1, "5,00");
+            somasConferem(c, "digitado depois");
+            const auto soma = c.p.loja("15B").obterOperacaoDaLinha(1, 1, 9);
+            const auto valor = dynamic_cast<const E_Transporte&>(*soma).valor(1, 1, c.p.loja("15B"), &c.p);
+            ASSERT_TRUE(valor);
+            // A total out of range refuses the amount and the line keeps what it held.
+            EXPECT_EQ(c.p.ler("F15B/L09/C01"), aceito ? valor->formatar(2) : antes);
+        }
+    }
 }
 
 }  // namespace
