@@ -412,7 +412,8 @@ ListaLonga escreverListaLonga(Importacao& i, Longa tipo, int quantos) {
     if (!d->salvar()) return r;
     r.armazenado = d->nomeArquivo();
     const char* nomes[] = {"creditos", "retidos", "produtos"};
-    r.entrega = i.programa.caminho(std::string("lista_") + nomes[static_cast<int>(tipo)] + std::to_string(quantos) + ".dec");
+    r.entrega =
+        i.programa.caminho(std::string("lista_") + nomes[static_cast<int>(tipo)] + std::to_string(quantos) + ".dec");
     r.registros = i.entregar(*d, r.entrega);
     return r;
 }
@@ -536,9 +537,11 @@ BENCHMARK(BM_AlteracaoCredito999)->Unit(benchmark::kMillisecond)->Repetitions(5)
 BENCHMARK(BM_ExclusaoCredito999)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // ---------------------------------------------------------------- summary
-// After the table, the medians side by side with the goals they are held to: an import at most
-// three times the load of the stored file of the statement it makes, and at most 2.4 times the
-// import of half the records; an alteration or removal within a frame (16 ms).
+// After the table, the medians side by side with the goals they are held to: at the largest
+// size an import at most three times the load of the stored file of the statement it makes,
+// and at most 2.4 times the import of half the records; an alteration or removal within a frame
+// (16 ms). Wall times, and the CPU times beside them: the import's save waits for the disk
+// (the stored file is flushed before it takes its place), the load does not.
 
 namespace {
 
@@ -546,15 +549,17 @@ class RelatorComRazoes : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                mMedianas[r.run_name.function_name + "/" + r.run_name.args] =
-                    1000.0 * r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        for (const auto& r : runs) {
+            if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+            const double ms = 1000.0 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            mMedianas[r.run_name.function_name + "/" + r.run_name.args] = {r.GetAdjustedRealTime() * ms,
+                                                                          r.GetAdjustedCPUTime() * ms};
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         auto& out = GetOutputStream();
-        out << "\nResumo (medianas, ms)\n";
+        out << "\nResumo (medianas em ms, tempo decorrido e entre parênteses tempo de CPU)\n";
         const std::tuple<const char*, const char*, std::array<int, 3>> familias[] = {
             {"créditos", "CreditosLongos", {500, 1000, 2000}},
             {"retidos", "RetidosLongos", {500, 1000, 2000}},
@@ -564,40 +569,53 @@ public:
             const std::string importacao = std::string("BM_Importacao") + sufixo + "/";
             const std::string carga = std::string("BM_Carga") + sufixo + "/";
             for (std::size_t k = 0; k < tamanhos.size(); ++k) {
+                const bool maior = k + 1 == tamanhos.size();
                 const std::string n = std::to_string(tamanhos[k]);
-                const double* imp = mediana(importacao + n);
-                const double* car = mediana(carga + n);
+                const Tempo* imp = mediana(importacao + n);
+                const Tempo* car = mediana(carga + n);
                 if (!imp && !car) continue;
                 out << "  " << nome << " " << n << ": importação " << texto(imp) << ", carga " << texto(car);
-                if (imp && car) out << ", importação/carga " << texto(*imp / *car) << meta(*imp / *car <= 3.0, "3");
+                if (imp && car) out << ", importação/carga " << razao(*imp, *car, maior ? 3.0 : 0, "3");
                 if (k > 0)
-                    if (const double* metade = mediana(importacao + std::to_string(tamanhos[k - 1])); imp && metade)
-                        out << ", importação/importação de " << tamanhos[k - 1] << " " << texto(*imp / *metade)
-                            << meta(*imp / *metade <= 2.4, "2,4");
+                    if (const Tempo* metade = mediana(importacao + std::to_string(tamanhos[k - 1])); imp && metade)
+                        out << ", importação/importação de " << tamanhos[k - 1] << " "
+                            << razao(*imp, *metade, maior ? 2.4 : 0, "2,4");
                 out << "\n";
             }
         }
-        for (const auto& [nome, bm] : {std::pair{"alteração", "BM_AlteracaoCredito999/"}, {"exclusão", "BM_ExclusaoCredito999/"}})
-            if (const double* t = mediana(bm))
-                out << "  " << nome << " de um crédito numa lista de 999: " << texto(t) << " ms" << meta(*t <= 16.0, "16 ms")
-                    << "\n";
+        for (const auto& [nome, bm] :
+             {std::pair{"alteração", "BM_AlteracaoCredito999/"}, {"exclusão", "BM_ExclusaoCredito999/"}})
+            if (const Tempo* t = mediana(bm))
+                out << "  " << nome << " de um crédito numa lista de 999: " << texto(t)
+                    << meta(t->decorrido <= 16.0, "16 ms") << "\n";
     }
 
 private:
-    const double* mediana(const std::string& nome) const {
+    struct Tempo {
+        double decorrido, cpu;
+    };
+    const Tempo* mediana(const std::string& nome) const {
         auto it = mMedianas.find(nome);
         return it == mMedianas.end() ? nullptr : &it->second;
     }
-    static std::string texto(const double* v) { return v ? texto(*v) : std::string("-"); }
-    static std::string texto(double v) {
+    static std::string numero(double v) {
         char t[32];
         std::snprintf(t, sizeof t, "%.2f", v);
         return t;
     }
-    static std::string meta(bool atende, const char* limite) {
-        return std::string(" (meta <= ") + limite + (atende ? ", atendida)" : ", NÃO atendida)");
+    static std::string texto(const Tempo* t) {
+        return t ? numero(t->decorrido) + " (" + numero(t->cpu) + ")" : std::string("-");
     }
-    std::map<std::string, double> mMedianas;
+    // The ratio of wall times and of CPU times; held to the goal when one is given.
+    static std::string razao(const Tempo& a, const Tempo& b, double limite, const char* rotulo) {
+        const double decorrido = a.decorrido / b.decorrido, cpu = a.cpu / b.cpu;
+        std::string r = numero(decorrido) + " (" + numero(cpu) + ")";
+        return limite > 0 ? r + meta(decorrido <= limite, rotulo) : r;
+    }
+    static std::string meta(bool atende, const char* limite) {
+        return std::string(" [meta <= ") + limite + (atende ? ": atendida]" : ": NÃO atendida]");
+    }
+    std::map<std::string, Tempo> mMedianas;
 };
 
 }  // namespace

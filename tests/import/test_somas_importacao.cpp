@@ -109,7 +109,8 @@ std::map<std::string, std::string> retratoDemonstrativo(const Demonstrativo& d) 
             const auto& creditos = *lista->CreditosSelecionados();
             for (int i = 1; i <= creditos.Count(); ++i) {
                 const auto& c = *creditos.Item(i);
-                r[e.valor->Numero() + " R" + std::to_string(i)] = c.CNPJSucedida() + "|" + c.CodTipoCredito() + c.Ano() + c.Mes();
+                r[e.valor->Numero() + " R" + std::to_string(i)] =
+                    c.CNPJSucedida() + "|" + c.CodTipoCredito() + c.Ano() + c.Mes();
             }
             if (lista->ObjetoUnicoTela().Count() > 0) celulas(e.valor->Numero() + " ", *lista->ObjetoUnicoTela().Item(1));
         }
@@ -117,7 +118,8 @@ std::map<std::string, std::string> retratoDemonstrativo(const Demonstrativo& d) 
     return r;
 }
 
-std::vector<std::string> diferencas(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+std::vector<std::string> diferencas(const std::map<std::string, std::string>& a,
+                                    const std::map<std::string, std::string>& b) {
     std::vector<std::string> d;
     for (const auto& [k, v] : a) {
         auto it = b.find(k);
@@ -132,7 +134,8 @@ std::vector<std::string> diferencas(const std::map<std::string, std::string>& a,
 
 // Records of the month and of earlier months, of several types, on the PIS/Pasep and Cofins
 // lists; the sheet 13A records' credit of the month goes with their own period only.
-RegistroCaso doMes(const std::string& ficha, const std::string& tipo, const std::string& mes, const std::string& descontado) {
+RegistroCaso doMes(const std::string& ficha, const std::string& tipo, const std::string& mes,
+                   const std::string& descontado) {
     const bool doPeriodo = mes == "01";
     std::map<std::string, std::string> v = {{"CreditoApuradoTotal", descontado}, {"CreditoDescontado", descontado}};
     if (doPeriodo) v["CreditoApuradoMes"] = descontado;

@@ -436,7 +436,8 @@ void somasConferem(Cenario& c, const std::string& passo) {
                     ASSERT_TRUE(soma) << passo << ": " << n << " " << e.valor->Formula();
                     const auto inteiro = soma->valor(m, col, f, &c.p);
                     const auto acompanhado = soma->valorAcompanhado(m, col, f, &c.p);
-                    ASSERT_EQ(acompanhado.has_value(), inteiro.has_value()) << passo << ": " << n << " " << soma->LinhaOrigem();
+                    ASSERT_EQ(acompanhado.has_value(), inteiro.has_value())
+                        << passo << ": " << n << " " << soma->LinhaOrigem();
                     if (inteiro) EXPECT_EQ(acompanhado->formatar(2), inteiro->formatar(2)) << passo << ": " << n << " "
                                                                                            << soma->LinhaOrigem();
                 }
@@ -496,7 +497,8 @@ TEST(SomasAcompanhadas, AcrescimoIgualAReconstrucaoInteira) {
                 const std::string cnpj = ficha.back() == 'B' ? std::to_string(10000000 + chave) + "000100" : std::string();
                 char mes[3];
                 std::snprintf(mes, sizeof mes, "%02d", ficha.back() == 'B' ? 1 + ate(12) : 1 + chave % 12);
-                const std::string valor = ate(25) == 0 ? "600000000000,00" : std::to_string(ate(500)) + "," + std::to_string(10 + ate(90));
+                const std::string valor =
+                    ate(25) == 0 ? "600000000000,00" : std::to_string(ate(500)) + "," + std::to_string(10 + ate(90));
                 bool aceitos[2];
                 int posicoes[2];
                 for (Cenario* c : {&a, &b}) {
@@ -536,7 +538,8 @@ TEST(SomasAcompanhadas, AcrescimoIgualAReconstrucaoInteira) {
                 ASSERT_EQ(la.CreditosSelecionados()->Count(), lb.CreditosSelecionados()->Count()) << nome;
                 for (int r = 1; r <= la.CreditosSelecionados()->Count(); ++r)
                     for (int col = 1; col <= 9; ++col)
-                        ASSERT_EQ(la.Valores(1, col, r), lb.Valores(1, col, r)) << nome << " " << f << " L" << r << " C" << col;
+                        ASSERT_EQ(la.Valores(1, col, r), lb.Valores(1, col, r))
+                            << nome << " " << f << " L" << r << " C" << col;
             }
             somasConferem(a, nome);
             somasConferem(b, nome);
@@ -565,7 +568,8 @@ TEST(SomasAcompanhadas, AcrescimoMantemASomaEAcrescentaUmTermo) {
     EXPECT_EQ(c.p.ler("F14/L112/C01"), "7,00");
     // The listeners of the sum: one per row, none left on a row it no longer reads.
     std::size_t naLista = 0;
-    for (const auto& o : ouvintes(*c.lista("13A").ObjetoUnicoTela().Item(1))) naLista += o.rfind("M1C6", 0) == 0 && o.find(" 14 ") != std::string::npos;
+    for (const auto& o : ouvintes(*c.lista("13A").ObjetoUnicoTela().Item(1)))
+        naLista += o.rfind("M1C6", 0) == 0 && o.find(" 14 ") != std::string::npos;
     EXPECT_EQ(naLista, 3u);
 }
 
