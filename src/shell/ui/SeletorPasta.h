@@ -16,7 +16,7 @@
 #include <string>
 
 class QComboBox;
-class QFileSystemModel;
+class QStandardItemModel;
 class QListView;
 class QModelIndex;
 
@@ -48,7 +48,8 @@ public:
     std::string caminho() const;
     // Shows a folder (tests, and the moves above).
     void pasta(const std::string& caminho);
-    // What a click on an entry does (tests click through here as well).
+    // What a click on a row does (tests click through here as well); Enter and Space on the
+    // current row do the same.
     void clicar(const QModelIndex& indice);
     // What choosing the drive list's entry does.
     void trocarDrive(int indice);
@@ -56,14 +57,19 @@ public:
 Q_SIGNALS:
     void pastaAlterada();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    // Lists the rows of the folder shown.
+    void listar();
     // Moves the folder list to the root of raiz: 0, or the failure number with the list where it was.
     int irParaRaiz(const std::string& raiz);
     void mostrarDrive(const std::string& raiz);
 
     QComboBox* mDrive;
     QListView* mPastas;
-    QFileSystemModel* mModelo;
+    QStandardItemModel* mModelo;
     Opcoes mOpcoes;
     std::shared_ptr<S_Drive> mServicoDrive;
     std::shared_ptr<S_Mensagem> mServicoMensagem;
