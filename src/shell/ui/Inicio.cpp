@@ -23,12 +23,14 @@
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/ui/TraducaoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
 #include "shell/VUZ.h"
 #include "shell/ui/DialogosQt.h"
 #include "shell/ui/FrmVerificando.h"
+#include "shell/ui/IconePrograma.h"
 #include "shell/ui/Qt.h"
 #include "shell/ui/mdiVUZ.h"
 
@@ -73,6 +75,9 @@ void definirTelaAbertura(std::function<void(const std::string&)> exibir) { telaA
 
 int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     QApplication app(argc, argv);
+    // Qt's own texts in Portuguese, and the program's icon on every window.
+    carregarTraducoesQt(*QCoreApplication::instance());
+    QApplication::setWindowIcon(iconePrograma());
     Programa::pasta(opcoes.pastaPrograma ? *opcoes.pastaPrograma
                                          : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
 
