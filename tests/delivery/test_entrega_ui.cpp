@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -132,6 +133,12 @@ TEST_F(EntregaUi, VerificarMostraAJanelaDeProgressoEARelacaoImpressa) {
         EXPECT_EQ(r.txtCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
         EXPECT_EQ(r.txtMesAno->text(), QStringLiteral("Mensal - JUN/2009"));
         EXPECT_TRUE(r.txtErros->text().startsWith(QStringLiteral("Erros - ")));
+        // The counters keep clear of their frames on both sides.
+        for (QLabel* l : {r.txtErros, r.txtAvisos}) {
+            const int folga = l->contentsRect().width() - 2 * l->margin() - l->fontMetrics().horizontalAdvance(l->text());
+            EXPECT_GE(l->contentsRect().left() + l->margin() - l->frameWidth(), 6) << l->objectName().toStdString();
+            EXPECT_GE(folga, 0) << l->objectName().toStdString();
+        }
         const int n = r.grdListaPendencias->model()->rowCount();
         EXPECT_GT(n, 0);
         EXPECT_EQ(n, static_cast<int>(r.relacao().linhas().size()));
@@ -235,7 +242,15 @@ TEST_F(EntregaUi, GravarCorrentePeloBotaoComUmDemonstrativo) {
     verificacaoRoteiro();
     auto l = linhaArmazenada(chaveDemonstrativo());
     abrir(l->NomeArquivoArmazenamento());
+    // A main window away from the screen's corner: the dialog, which has no caption, opens
+    // centred over it.
+    QMainWindow principal;
+    principal.setGeometry(200, 150, 1000, 700);
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
     quandoAbrir<FrmDemonstrativoConfirmaGravar>([&](FrmDemonstrativoConfirmaGravar& c) {
+        EXPECT_LE((c.geometry().center() - principal.geometry().center()).manhattanLength(), 60)
+            << c.geometry().x() << "," << c.geometry().y();
         QTRY_VERIFY(c.panBotoes->isVisible());
         // One statement: "&Encerrar" is not offered.
         EXPECT_FALSE(c.cmdEncerrar->isVisible());
