@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "comum/DialogosQt.h"
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
 #include "core/ui/BotoesMarcacao.h"
@@ -155,6 +156,7 @@ TEST(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
     EXPECT_TRUE(v->janela()->windowTitle().startsWith(QStringLiteral("ZEZAV")));
     EXPECT_TRUE(v->janela()->windowTitle().endsWith(QStringLiteral("Ajuda")));
     EXPECT_TRUE(v->janela()->navegador->toHtml().contains(QStringLiteral("Créditos Transferidos por PJ Sucedidas")));
+    teste::capturar(*v->janela(), "janela_ajuda");
     v->fechar();
     EXPECT_FALSE(v->aberto());
     // Esc in the text closes the window.
