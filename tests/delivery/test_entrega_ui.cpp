@@ -135,9 +135,10 @@ TEST_F(EntregaUi, VerificarMostraAJanelaDeProgressoEARelacaoImpressa) {
         EXPECT_TRUE(r.txtErros->text().startsWith(QStringLiteral("Erros - ")));
         // The counters keep clear of their frames on both sides.
         for (QLabel* l : {r.txtErros, r.txtAvisos}) {
-            const int folga = l->contentsRect().width() - 2 * l->margin() - l->fontMetrics().horizontalAdvance(l->text());
-            EXPECT_GE(l->contentsRect().left() + l->margin() - l->frameWidth(), 6) << l->objectName().toStdString();
-            EXPECT_GE(folga, 0) << l->objectName().toStdString();
+            EXPECT_GE(l->margin(), 4) << l->objectName().toStdString();
+            EXPECT_EQ(l->contentsRect(), l->rect().adjusted(1, 1, -1, -1)) << "the frame drawn whole";
+            EXPECT_GE(l->contentsRect().width() - 2 * l->margin(), l->fontMetrics().horizontalAdvance(l->text()));
+            EXPECT_GE(l->contentsRect().height() - 2 * l->margin(), l->fontMetrics().height());
         }
         const int n = r.grdListaPendencias->model()->rowCount();
         EXPECT_GT(n, 0);

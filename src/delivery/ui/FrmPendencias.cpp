@@ -129,10 +129,9 @@ QLabel* rotuloCaixa(QWidget* pai, const char* nome) {
     auto* l = rotuloAzul(QString(), pai, nome);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    // The text keeps clear of its frame.
-    l->setMargin(4);
-    l->setContentsMargins(6, 0, 6, 0);
-    l->setMinimumHeight(l->fontMetrics().height() + 8);
+    // The text keeps clear of its frame on every side.
+    l->setMargin(5);
+    l->setMinimumHeight(l->fontMetrics().height() + 2 * l->margin() + 2 * l->frameWidth());
     return l;
 }
 
