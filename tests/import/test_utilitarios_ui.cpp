@@ -332,7 +332,7 @@ using UtilitariosUi = teste::AmbienteDialogos;
 TEST_F(UtilitariosUi, ListaDePastasMostraOCaminhoEAbrePorCliqueEPorTeclado) {
     const fs::path copias = fs::weakly_canonical(programa.pasta()) / "copias";
     const fs::path ano = copias / "2009";
-    for (const char* n : {"junho", "Abril"}) fs::create_directories(ano / n);
+    for (const char* n : {"junho/semana1", "junho/semana2", "Abril"}) fs::create_directories(ano / n);
     fs::create_directories(ano / ".oculta");
 
     struct Dialogo {
@@ -404,6 +404,15 @@ TEST_F(UtilitariosUi, ListaDePastasMostraOCaminhoEAbrePorCliqueEPorTeclado) {
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(m->index(aberta - 1, 0)).center());
         EXPECT_EQ(d.caminho(), copias.string() + "/");
         EXPECT_EQ(lista->currentIndex().data().toString(), QStringLiteral("copias"));
+        // Two clicks as quick as a double click on a subfolder open that one folder, not a second
+        // one that the new listing put under the pointer.
+        d.pasta(ano.string());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        lista->scrollTo(m->index(aberta + 2, 0));
+        const QPoint junho = lista->visualRect(m->index(aberta + 2, 0)).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, junho);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, junho);
+        EXPECT_EQ(d.caminho(), (ano / "junho").string() + "/");
         d.janela->hide();
     }
     EXPECT_TRUE(caixa->exibidas.empty());

@@ -1,5 +1,6 @@
 #include "shell/ui/SeletorPasta.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListView>
@@ -85,7 +86,13 @@ SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, Q
     mostrarDrive(mServicoDrive->extrairDriveDoPath(fs::current_path(ec).string()));
 
     connect(mDrive, &QComboBox::activated, this, &SeletorPasta::trocarDrive);
-    connect(mPastas, &QListView::clicked, this, &SeletorPasta::clicar);
+    connect(mPastas, &QListView::clicked, this, [this](const QModelIndex& indice) {
+        // A double click opens the folder once: its second click would land on whatever row the
+        // new listing put under the pointer.
+        if (mUltimaAbertura.isValid() && mUltimaAbertura.elapsed() < QApplication::doubleClickInterval()) return;
+        clicar(indice);
+        mUltimaAbertura.start();
+    });
 }
 
 SeletorPasta::~SeletorPasta() = default;

@@ -6,10 +6,16 @@
 // The drive list offers the program's drive and the removable volumes. Choosing a drive moves
 // the folder list to its root; a drive that cannot be reached shows the dialog's message and
 // the drive list goes back to the drive of the folder shown, or to the program's drive when that
-// one is gone too (never to a fixed letter). A single click on a folder opens it; a folder that
+// one is gone too (never to a fixed letter).
+//
+// The folder list shows where it stands: the open folder's path from the drive's root, one row
+// per level with the open folder marked (bold, current), then its subfolders one level in
+// (core/OrigemAtualizacao, montarListaPastas). A single click on a row opens that folder (a
+// double click opens it once), and so do Enter and Space on the current row; a folder that
 // refuses access shows "005440" and the folder list goes back to the drive's root. Every change
 // of folder is announced by pastaAlterada.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -74,6 +80,7 @@ private:
     std::shared_ptr<S_Drive> mServicoDrive;
     std::shared_ptr<S_Mensagem> mServicoMensagem;
     std::string mPasta;
+    QElapsedTimer mUltimaAbertura;
 };
 
 }  // namespace zezav
