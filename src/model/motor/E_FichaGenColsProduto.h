@@ -111,8 +111,8 @@ public:
     bool RemoverProduto(const std::string& codigo);
     // Writes the rate of the store's product at line linha (AliquotaPIS on "09A", "09B",
     // "10A", "10B", AliquotaCOFINS on "19A", "19B", "20A", "20B", rounded to four decimals)
-    // into column 03 of every month from the product's first valid month on. False when a write is refused; True for another sheet
-    // number (nothing written).
+    // into column 03 of every month from the product's first valid month on. False when a write
+    // is refused; True for another sheet number (nothing written).
     bool AtribuiAliquota(E_FichaGenericoColunas& loja, const std::string& numeroFicha, int linha);
 
     // ------------------------------------------------------------ line states and wiring
