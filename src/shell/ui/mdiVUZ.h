@@ -33,6 +33,7 @@ class QAction;
 
 namespace zezav {
 
+class TecladoJanela;
 class VUZ;
 
 class mdiVUZ : public QMainWindow, public IJanelaPrincipal {
@@ -106,6 +107,8 @@ private:
     QToolBar* mBarra = nullptr;
     QWidget* mPainel = nullptr;
     QTreeWidget* mArvore = nullptr;
+    // F6 between the sheet and the tree, the sheet's mnemonics before the menu bar's.
+    TecladoJanela* mTeclado = nullptr;
     std::array<QPushButton*, 4> mBotoesPasta{};
     std::map<std::int16_t, QAction*> mMenus;
     std::map<int, QAction*> mBotoes;
