@@ -31,7 +31,8 @@ std::optional<RecusaEntrada> recusarEntrada(const ConjuntoRegras& regras, const 
     for (const auto& r : regras.regras) {
         if (r.quando && !r.quando(campos, contexto)) continue;
         if (r.recusa(campos, contexto))
-            return RecusaEntrada{r.codigo(campos.ficha, regime).value_or(std::string()), r.campo ? r.campo(campos) : ""};
+            return RecusaEntrada{r.codigo(campos.ficha, regime).value_or(std::string()),
+                                 r.campo ? r.campo(campos) : std::string()};
     }
     return std::nullopt;
 }

@@ -168,7 +168,8 @@ const ConjuntoRegras& regrasEntradaSaldosTransferidos() {
     static const ConjuntoRegras r{
         {"26A", "28A"},
         {
-            {"CNPJ da sucedida inválido", {}, cnpjInvalido, {{"26A", R::Qualquer, "260010"}, {"28A", R::Qualquer, "280010"}}, sobre(campo::cCNPJ)},
+            {"CNPJ da sucedida inválido", {}, cnpjInvalido,
+             {{"26A", R::Qualquer, "260010"}, {"28A", R::Qualquer, "280010"}}, sobre(campo::cCNPJ)},
             {"sucedida com a raiz do declarante", {}, raizDoDeclarante,
              {{"26A", R::Qualquer, "260020"}, {"28A", R::Qualquer, "280020"}}, sobre(campo::cCNPJ)},
             {"data do evento incompleta ou inválida", {}, dataInvalida,
@@ -179,7 +180,8 @@ const ConjuntoRegras& regrasEntradaSaldosTransferidos() {
              {{"26A", R::Qualquer, "260050"}, {"28A", R::Qualquer, "280050"}}, sobrePeriodo()},
             {"período do crédito posterior ao mês do evento", {}, eventoAntesDoPeriodo,
              {{"26A", R::Qualquer, "260055"}, {"28A", R::Qualquer, "280055"}}, sobrePeriodo()},
-            {"saldo disponível vazio", {}, saldoVazio, {{"26A", R::Qualquer, "260060"}, {"28A", R::Qualquer, "280060"}}, sobre(cCAMPO_SALDO)},
+            {"saldo disponível vazio", {}, saldoVazio,
+             {{"26A", R::Qualquer, "260060"}, {"28A", R::Qualquer, "280060"}}, sobre(cCAMPO_SALDO)},
             {"sucedida, origem, tipo e período já informados", {},
              [](const CamposEntrada& c, const ContextoEntrada&) {
                  return duplicadoOutro(c, {{1, textoCNPJ, Comparacao::RaizCNPJ},
@@ -197,7 +199,8 @@ const ConjuntoRegras& regrasEntradaSaldosAte3112() {
     static const ConjuntoRegras r{
         {"26B", "28B"},
         {
-            {"saldo disponível vazio", {}, saldoVazio, {{"26B", R::Qualquer, "261010"}, {"28B", R::Qualquer, "281010"}}, sobre(cCAMPO_SALDO)},
+            {"saldo disponível vazio", {}, saldoVazio,
+             {{"26B", R::Qualquer, "261010"}, {"28B", R::Qualquer, "281010"}}, sobre(cCAMPO_SALDO)},
             {"origem, tipo e período já informados", emInclusao,
              [](const CamposEntrada& c, const ContextoEntrada&) {
                  return duplicado(c, {{1, textoOrigem}, {3, textoTipo}, {4, textoAno}, {5, textoMes}});

@@ -250,8 +250,8 @@ TEST(FormulariosColunas, CliqueNoZeroEDigitosSubstituem) {
                 // its zero.
                 QLineEdit* e = v.delegado().editorAtual();
                 e->clearFocus();
-                QTest::mouseClick(e, Qt::LeftButton, {},
-                                  QPoint(e->width() - e->fontMetrics().horizontalAdvance(e->text()) - 6, e->height() / 2));
+                const int antesDoZero = e->width() - e->fontMetrics().horizontalAdvance(e->text()) - 6;
+                QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(antesDoZero, e->height() / 2));
                 QApplication::processEvents();
                 ASSERT_TRUE(e->hasFocus());
             }

@@ -2,7 +2,7 @@
 // key goes to the control that has the focus, as the user's would. An inclusion, an alteration
 // and a deletion through Alt and the buttons' letters; where the focus stands after Incluir, a
 // typed choice, OK, Cancelar and each message of the two sheets; a click into an amount showing
-// "0,00"; F6 between the sheet and the tree, and Enter in the tree.
+// "0,00"; F6 between the sheet and the tree, Enter in the tree, Shift+Tab and Space to a folder.
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -377,6 +377,17 @@ TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
         EXPECT_EQ(menu->objectName(), QStringLiteral("mnuAjuda"));
         menu->close();
         QApplication::processEvents();
+        // The folder buttons stand before the tree: Shift+Tab reaches the last one, Space opens
+        // its folder and first sheet.
+        QApplication::setActiveWindow(&j);
+        j.arvore()->setFocus();
+        tecla(Qt::Key_Backtab);
+        ASSERT_EQ(foco(), j.botaoPastaWidget(4));
+        tecla(Qt::Key_Space);
+        EXPECT_EQ(vuz.Arvore().PastaSelecionada(), 4);
+        EXPECT_EQ(vuz.NumeroFichaAtiva(), j.tagNo(1));
+        ASSERT_NE(formularioLista(vuz), nullptr);
+        EXPECT_NE(focado(*formularioLista(vuz)), "");
     }));
 }
 

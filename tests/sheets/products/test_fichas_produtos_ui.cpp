@@ -339,8 +339,8 @@ TEST(FichasProdutos, CliqueNoZeroDaGradeEDigitosSubstituem) {
                 ASSERT_NE(e, nullptr);
                 ASSERT_EQ(e->text(), QStringLiteral("0,00"));
                 e->clearFocus();
-                QTest::mouseClick(e, Qt::LeftButton, {},
-                                  QPoint(e->width() - e->fontMetrics().horizontalAdvance(e->text()) - 6, e->height() / 2));
+                const int antesDoZero = e->width() - e->fontMetrics().horizontalAdvance(e->text()) - 6;
+                QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(antesDoZero, e->height() / 2));
                 QApplication::processEvents();
             }
             digitar(f, QStringLiteral("500"));
