@@ -176,7 +176,6 @@ bool QuadroLista::focoUsavel(std::string_view nome) const {
     if (nome.empty()) return false;
     if (nome == cFOCO_INCLUIR) return mBotoes.incluirVisivel;
     if (nome == cFOCO_GRADE) return mGradeHabilitada;
-    if (nome == cFOCO_OK) return mBotoes.okVisivel && mBotoes.okHabilitado;
     return temCampo(nome) && campo(nome).habilitado;
 }
 

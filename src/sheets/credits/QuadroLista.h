@@ -125,10 +125,9 @@ public:
     virtual std::string rodape(int coluna) const { return {}; }
     bool temRodape() const { return mTemRodape; }
     // The control that should take the focus now (taken once), "" for none: a field's name, or
-    // cFOCO_INCLUIR, cFOCO_GRADE (the list) or cFOCO_OK.
+    // cFOCO_INCLUIR or cFOCO_GRADE (the list).
     static constexpr std::string_view cFOCO_INCLUIR = "Incluir";
     static constexpr std::string_view cFOCO_GRADE = "Grade";
-    static constexpr std::string_view cFOCO_OK = "OK";
     std::string focoPedido();
     // True while the window is locked for an edit.
     bool janelaTravada() const { return mJanelaTravada; }

@@ -326,9 +326,9 @@ void FrmLista::acionar(const std::function<void()>& acao) {
 void FrmLista::aplicarFoco() {
     const std::string nome = mLogica->focoPedido();
     if (nome.empty()) return;
-    QWidget* w = nome == QuadroLista::cFOCO_GRADE ? mGrade
-                 : nome == QuadroLista::cFOCO_INCLUIR || nome == QuadroLista::cFOCO_OK ? botao(nome)
-                                                                                      : controle(nome);
+    QWidget* w = nome == QuadroLista::cFOCO_GRADE     ? mGrade
+                 : nome == QuadroLista::cFOCO_INCLUIR ? botao(nome)
+                                                      : controle(nome);
     if (w && w->isVisibleTo(this) && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
