@@ -22,6 +22,7 @@
 #include "shell/ComandosJanela.h"
 #include "shell/VUZ.h"
 #include "shell/ui/Qt.h"
+#include "shell/ui/TecladoJanela.h"
 
 namespace zezav {
 
@@ -89,6 +90,7 @@ mdiVUZ::mdiVUZ(VUZ& vuz, QWidget* pai) : QMainWindow(pai), mVUZ(vuz) {
     mDivisor->setStretchFactor(1, 1);
     setCentralWidget(mDivisor);
     montarComandos();
+    mTeclado = new TecladoJanela(*this, *mArea, *mArvore);
     instancia() = this;
 }
 
@@ -366,14 +368,7 @@ void mdiVUZ::selecionarNo(int posicao) {
     if (QTreeWidgetItem* item = mArvore->topLevelItem(posicao - 1)) mArvore->setCurrentItem(item);
 }
 
-bool mdiVUZ::focarJanelaFilhaAtiva() {
-    QMdiSubWindow* janela = mArea->activeSubWindow();
-    if (!janela) janela = mArea->currentSubWindow();
-    if (!janela) return false;
-    janela->setFocus();
-    if (janela->widget()) janela->widget()->setFocus();
-    return true;
-}
+bool mdiVUZ::focarJanelaFilhaAtiva() { return mTeclado->focarFicha(); }
 
 int mdiVUZ::abrirJanelaFilha(const std::string& titulo) {
     auto* conteudo = new QWidget;

@@ -34,6 +34,7 @@ class QAction;
 
 namespace zezav {
 
+class TecladoJanela;
 class VUZ;
 
 class mdiVUZ : public QMainWindow, public IJanelaPrincipal {
@@ -112,6 +113,8 @@ private:
     QWidget* mPainel = nullptr;
     int mLarguraPainel = 0;  // the pane's width while it is hidden
     QTreeWidget* mArvore = nullptr;
+    // F6 between the sheet and the tree, the sheet's mnemonics before the menu bar's.
+    TecladoJanela* mTeclado = nullptr;
     std::array<QPushButton*, 4> mBotoesPasta{};
     std::map<std::int16_t, QAction*> mMenus;
     std::map<int, QAction*> mBotoes;

@@ -42,7 +42,7 @@ TEST(FormulariosDiferimento, CaminhoCumulativoEm11) {
         EXPECT_FALSE(f.recipiente("Tipo")->isEnabled());
         EXPECT_EQ(qobject_cast<QComboBox*>(f.controle("Origem"))->currentText(), QStringLiteral("Regime Cumulativo"));
         escolher(f, "Ano", QStringLiteral("2009"));
-        escolher(f, "Mes", QStringLiteral("Abril"));
+        escolherAberta(f, "Mes", QStringLiteral("Abril"));
         EXPECT_TRUE(f.recipiente("ContribuicaoAdicionada")->isEnabled());
         EXPECT_FALSE(f.recipiente("CreditoAdicionado")->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), f.controle("ContribuicaoAdicionada"));

@@ -322,6 +322,38 @@ TEST(FichasProdutos, EdicaoEm09AChegaAo15AERecusaVoltaAtras) {
     }));
 }
 
+// The product grid's amount cells, entered by the mouse, take the digits typed in place of the
+// amount shown, as after Tab.
+TEST(FichasProdutos, CliqueNoZeroDaGradeEDigitosSubstituem) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");
+        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");
+        auto& f = abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+        VisaoGrade& v = *f.visao();
+        for (int linha : {1, 2}) {
+            SCOPED_TRACE(linha);
+            clicarCelula(f, linha, 2);
+            if (linha == 2) {
+                // A double click opens the editor; the focus leaves it and a click brings it back.
+                QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.currentIndex()).center());
+                QApplication::processEvents();
+                QLineEdit* e = v.delegado().editorAtual();
+                ASSERT_NE(e, nullptr);
+                ASSERT_EQ(e->text(), QStringLiteral("0,00"));
+                e->clearFocus();
+                const int antesDoZero = e->width() - e->fontMetrics().horizontalAdvance(e->text()) - 6;
+                QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(antesDoZero, e->height() / 2));
+                QApplication::processEvents();
+            }
+            digitar(f, QStringLiteral("500"));
+            tecla(f, Qt::Key_Return);
+            EXPECT_EQ(exibido(f, linha, 2), QStringLiteral("500,00"));
+        }
+        EXPECT_TRUE(p.caixa->exibidas.empty());
+    }));
+}
+
 TEST(FichasProdutos, TeclasNumaGradeDeDoisProdutos) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {

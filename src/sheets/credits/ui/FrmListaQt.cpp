@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
@@ -45,6 +46,29 @@ struct DefinicaoBotao {
 constexpr DefinicaoBotao cBOTOES[] = {
     {"Incluir", "&Incluir", 0}, {"Alterar", "&Alterar", 1}, {"Excluir", "Ex&cluir", 2},
     {"OK", "&OK", 0},           {"Cancelar", "Can&celar", 1},
+};
+
+// A choice list that tells whether the choice in course is typed: keys (or the wheel) on the
+// closed list, as opposed to a click or Enter in the open list.
+class ListaEscolha : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool digitando() const { return mDigitando; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override {
+        mDigitando = true;
+        QComboBox::keyPressEvent(evento);
+        mDigitando = false;
+    }
+    void wheelEvent(QWheelEvent* evento) override {
+        mDigitando = true;
+        QComboBox::wheelEvent(evento);
+        mDigitando = false;
+    }
+
+private:
+    bool mDigitando = false;
 };
 
 void pintarFundo(QWidget* controle, bool usavel) {
@@ -259,11 +283,11 @@ void FrmLista::montarCampos() {
         const std::string nome = d->nome;
         switch (d->tipo) {
             case TipoCampoLista::Lista: {
-                auto* lista = new QComboBox(recipiente);
+                auto* lista = new ListaEscolha(recipiente);
                 lista->setEditable(false);
                 connect(lista, qOverload<int>(&QComboBox::activated), this, [this, nome, lista](int i) {
                     lista->setToolTip(lista->currentText());
-                    acionar([&] { mLogica->escolher(nome, i); });
+                    acionar([&] { mLogica->escolher(nome, i, lista->digitando()); });
                 });
                 controle = lista;
                 break;
@@ -329,6 +353,7 @@ void FrmLista::CarregaConteudo() {
     if (!mLogica) return;
     mLogica->CarregarConteudo();
     sincronizar();
+    aplicarFoco();
 }
 
 QWidget* FrmLista::controle(std::string_view nome) const {
@@ -363,7 +388,10 @@ void FrmLista::acionar(const std::function<void()>& acao) {
 void FrmLista::aplicarFoco() {
     const std::string nome = mLogica->focoPedido();
     if (nome.empty()) return;
-    if (QWidget* w = nome == "Incluir" ? botao(nome) : controle(nome); w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    QWidget* w = nome == QuadroLista::cFOCO_GRADE     ? mGrade
+                 : nome == QuadroLista::cFOCO_INCLUIR ? botao(nome)
+                                                      : controle(nome);
+    if (w && w->isVisibleTo(this) && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmLista::sincronizar() {
