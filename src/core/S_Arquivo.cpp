@@ -208,9 +208,11 @@ int S_Arquivo::lerArquivo(const std::string& nomeArquivo, std::string& strConteu
 
 void S_Arquivo::normalizarAtributosArquivo(const std::string& nomeArquivo) const {
     // A read-only file loses that mark before it is replaced or deleted; failures are ignored.
+    // A symbolic link is replaced or deleted itself: the file it points to, which may lie
+    // anywhere, keeps its permissions.
     std::error_code ec;
-    if (fs::is_regular_file(nomeArquivo, ec))
-        fs::permissions(nomeArquivo, fs::perms::owner_write, fs::perm_options::add, ec);
+    if (fs::is_regular_file(fs::symlink_status(nomeArquivo, ec)))
+        fs::permissions(nomeArquivo, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
 }
 
 bool S_Arquivo::excluirArquivo(const std::string& nomeArquivo) {

@@ -238,6 +238,33 @@ TEST_F(ArquivoTeste, PartidaRemoveOsTemporariosDasPastasDoPrograma) {
     EXPECT_EQ(zezav::teste::lerBytes(entrega / "11222333000181-VERIRUZ-1-062009-ORIGI.DEC"), "entrega");
 }
 
+TEST_F(ArquivoTeste, LigacaoSimbolicaEhSubstituidaOuExcluidaSemTocarNoArquivoApontado) {
+    // A stored file that is a link to a read-only file outside the program's folders.
+    const fs::path fora = programa.pasta() / "fora" / "alheio.DEM";
+    const fs::path ligacao = programa.pasta() / "Demonstrativos" / "A.DEM";
+    zezav::teste::gravarBytes(fora, "alheio");
+    fs::permissions(fora, fs::perms::owner_read, fs::perm_options::replace);
+    auto ligar = [&] {
+        fs::create_symlink(fora, ligacao);
+        ASSERT_TRUE(fs::is_symlink(ligacao));
+    };
+
+    ligar();
+    EXPECT_EQ(arquivo.gravarArquivo("novo", ligacao.string()), 0);
+    EXPECT_FALSE(fs::is_symlink(ligacao));
+    EXPECT_EQ(zezav::teste::lerBytes(ligacao), "novo");
+    EXPECT_EQ(fs::status(fora).permissions() & fs::perms::all, fs::perms::owner_read);
+    EXPECT_EQ(zezav::teste::lerBytes(fora), "alheio");
+
+    fs::remove(ligacao);
+    ligar();
+    EXPECT_TRUE(arquivo.excluirArquivo(ligacao.string()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ligacao)));
+    EXPECT_EQ(fs::status(fora).permissions() & fs::perms::all, fs::perms::owner_read);
+    EXPECT_EQ(zezav::teste::lerBytes(fora), "alheio");
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
 TEST_F(ArquivoTeste, BuscaComCuringas) {
     for (const char* n : {"b1.dem", "a1.DEM", "a12.DEM", ".oculto1.dem", "x.txt"})
         zezav::teste::gravarBytes(programa.pasta() / n, "x");
