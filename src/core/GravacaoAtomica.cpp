@@ -90,11 +90,11 @@ int removerTemporariosDasPastasDoPrograma() {
     return removidos;
 }
 
-int gravarAtomico(const fs::path& destino, std::string_view bytes) {
+int gravarAtomico(const fs::path& destino, std::string_view bytes, TemporariosNaPasta temporarios) {
     fs::path pasta = destino.parent_path();
     if (pasta.empty()) pasta = ".";
     // A write killed earlier left its temporary here: it goes before this one makes its own.
-    removerTemporariosDoPrograma(pasta);
+    if (temporarios == TemporariosNaPasta::Remover) removerTemporariosDoPrograma(pasta);
     std::string modelo = (pasta / ("." + destino.filename().string() + std::string(cMARCA_TEMPORARIO) +
                                    std::string(cSUFIXO_MKSTEMP)))
                              .string();

@@ -17,13 +17,19 @@ namespace zezav {
 // name followed by this suffix, and renames it into place only once the import has succeeded.
 inline constexpr std::string_view cSUFIXO_TEMPORARIO_IMPORTACAO = ".importado";
 
+// What a write does with the temporaries it finds in its folder. The running program clears
+// them: it is the only instance, so none belongs to a write still going on. The build's table
+// tool keeps them: several of its writers work in one folder at once.
+enum class TemporariosNaPasta { Remover, Manter };
+
 // Writes the bytes as the whole content of destino: a new temporary file of the target's folder
 // (".NAME.zezav-XXXXXX") is written, flushed to the disk and renamed over the target, and the
 // folder is flushed so that the rename itself lasts. A symbolic link at destino is replaced by
 // the new file; its target is never written. Before writing, the program's stale temporaries
-// in that folder are removed. 0, or the file-failure number (core/ErroArquivo.h) with the
-// temporary removed and the target untouched.
-int gravarAtomico(const std::filesystem::path& destino, std::string_view bytes);
+// in that folder are removed (unless kept). 0, or the file-failure number (core/ErroArquivo.h)
+// with the temporary removed and the target untouched.
+int gravarAtomico(const std::filesystem::path& destino, std::string_view bytes,
+                  TemporariosNaPasta temporarios = TemporariosNaPasta::Remover);
 
 // True for a file name the program gives a write in progress: the writer's ".NAME.zezav-XXXXXX"
 // (NAME not empty, six letters or digits at the end) and the import's "NAME.importado".

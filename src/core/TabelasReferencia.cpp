@@ -136,9 +136,11 @@ bool lerBytes(const std::filesystem::path& caminho, std::string& conteudo) {
 
 bool gravarTabelaComCompanheiro(const std::filesystem::path& tabela, std::string_view tabelaBytes,
                                 std::string_view cabecalhoBytes) {
-    return gravarAtomico(tabela, tabelaBytes) == 0 &&
+    // The build's table tool lays tables out several at a time in one folder.
+    return gravarAtomico(tabela, tabelaBytes, TemporariosNaPasta::Manter) == 0 &&
            gravarAtomico(caminhoCompanheiro(tabela),
-                         conteudoCompanheiro(cabecalhoBytes, valorVerificacaoTabela(cabecalhoBytes, tabelaBytes))) == 0;
+                         conteudoCompanheiro(cabecalhoBytes, valorVerificacaoTabela(cabecalhoBytes, tabelaBytes)),
+                         TemporariosNaPasta::Manter) == 0;
 }
 
 bool prepararTabela(std::string_view fonteUtf8, std::string& bytes, std::string& erro) {

@@ -59,7 +59,8 @@ std::string conteudoCompanheiro(std::string_view cabecalhoBytes, std::string_vie
 // Reads a whole file's bytes; false when it cannot be read.
 bool lerBytes(const std::filesystem::path& caminho, std::string& conteudo);
 // Writes a laid-out table (bytes) and its companion check file under the header (bytes), each
-// through the program's atomic writer: what the build's table tool lays out and what the
+// through the program's atomic writer, leaving other temporaries of the folder alone (the
+// build lays tables out in parallel): what the build's table tool lays out and what the
 // start-up check expects.
 // False when either cannot be written.
 bool gravarTabelaComCompanheiro(const std::filesystem::path& tabela, std::string_view tabelaBytes,

@@ -213,6 +213,10 @@ TEST_F(ArquivoTeste, GravacaoRemoveOsTemporariosDeGravacoesInterrompidasDaSuaPas
     zezav::teste::gravarBytes(outra / "alvo", "alvo");
     fs::create_symlink(outra / "alvo", pasta / ".C.DEM.zezav-abcdef");
 
+    // The build's table tool runs several writers in one folder at once: it keeps them.
+    ASSERT_TRUE(Tabelas::gravarTabelaComCompanheiro(pasta / "T.xml", "<T/>\r\n", "cabecalho"));
+    for (const auto& nome : restos) EXPECT_TRUE(fs::exists(pasta / nome)) << nome;
+
     EXPECT_EQ(arquivo.gravarArquivo("novo", (pasta / "B.DEM").string()), 0);
     for (const auto& nome : restos) EXPECT_FALSE(fs::exists(fs::symlink_status(pasta / nome))) << nome;
     for (const auto& nome : alheios) EXPECT_EQ(zezav::teste::lerBytes(pasta / nome), "alheio") << nome;
