@@ -13,7 +13,12 @@
 #include "import/ChecagensDriver.h"
 #include "import/LeiturasImportacao.h"
 #include "import/P_DemonstrativoImportacao.h"
+#include "model/estrutura/Perfil.h"
 #include "model/estrutura/S_Ficha.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaRetido.h"
+#include "reference/S_Credito.h"
+#include "reference/S_Retido.h"
 #include "statement/Demonstrativo.h"
 #include "statement/FichasProduto.h"
 #include "statement/LayoutsDemonstrativo.h"
@@ -123,6 +128,21 @@ struct EstadoImportacao {
     // The records of sheet 30 met so far.
     int contadorRetidos = 0;
 };
+
+// The credit and retained lists numbered 1, 2, 3 in their order, as their forms number them:
+// the order numbers of the records the checks refused leave no gaps in the statement saved, so
+// the stored and the next delivery file do not depend on whether a list form was opened.
+void renumerarListas(Demonstrativo& d) {
+    Perfil* perfil = d.Perfil();
+    if (!perfil) return;
+    for (const auto& e : perfil->Fichas()) {
+        IConteudoValor* conteudo = e.valor ? e.valor->conteudo() : nullptr;
+        if (auto* creditos = dynamic_cast<E_FichaCredito*>(conteudo); creditos && creditos->CreditosSelecionados())
+            S_Credito::AtribuiOrdemCredito(*creditos->CreditosSelecionados());
+        else if (auto* retidos = dynamic_cast<E_FichaRetido*>(conteudo); retidos && retidos->RetidosSelecionados())
+            S_Retido::AtribuiOrdemRetidos(*retidos->RetidosSelecionados());
+    }
+}
 
 bool soDigitos(std::string_view t, std::size_t tamanho) {
     if (t.size() != tamanho) return false;
@@ -298,6 +318,7 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                 carregarRegistroFichaImportacao(texto, *d, estado.versao, arquivo, numero, estado.contadorRetidos, lista);
         }
         concluirCargaImportacao(*d);
+        renumerarListas(*d);
 
         // The one save: the whole statement into a temporary file beside the stored ones.
         std::vector<FalhaCampo> falhas;

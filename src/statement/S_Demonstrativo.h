@@ -185,7 +185,7 @@ public:
     static std::string gerarNumeroNotificacao(std::string_view numeroRecibo, std::string_view cnpj);
     // The mod-11 check digit at posicao (1-based), weights up to pesoMaximo.
     static bool TestaDVMod11(std::string_view valor, int posicao, int pesoMaximo);
-    // A digit field of an import file: digits and blanks only (the empty text passes).
+    // A digit field of an import file: digits, full stops and blanks only (the empty text passes).
     static bool CriticaCampoXN(std::string_view texto);
     // An amount as shown and printed: thousands dots, decimal comma, two decimals
     // ("1234,5" -> "1.234,50"); a text that is no number comes back unchanged.

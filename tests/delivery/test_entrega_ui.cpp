@@ -116,6 +116,21 @@ protected:
     std::shared_ptr<DialogoZivudaRoteiro> resultado = std::make_shared<DialogoZivudaRoteiro>();
 };
 
+TEST_F(EntregaUi, BarrasDaVerificacaoGuardamAFracaoDeCadaFicha) {
+    // The verification reports sheet i of n; 1 of 40 is 2,5 % of the bar, not 2.
+    FrmDemonstrativoVerificandoPendencias verificando;
+    FrmDemonstrativoConfirmaGravar confirmando(nullptr);
+    for (QProgressBar* barra : {verificando.ProEscala, confirmando.ProEscala}) {
+        SCOPED_TRACE(barra->window()->metaObject()->className());
+        IJanelaProgresso& janela = barra->window() == &verificando ? static_cast<IJanelaProgresso&>(verificando)
+                                                                    : static_cast<IJanelaProgresso&>(confirmando);
+        janela.progresso(1, 40);
+        EXPECT_DOUBLE_EQ(100.0 * (barra->value() - barra->minimum()) / (barra->maximum() - barra->minimum()), 2.5);
+        janela.progresso(40, 40);
+        EXPECT_EQ(barra->value(), barra->maximum());
+    }
+}
+
 TEST_F(EntregaUi, VerificarMostraAJanelaDeProgressoEARelacaoImpressa) {
     abrir(armazenarEntregavel(servico(), chaveDemonstrativo()));
     bool progressoAntes = false;

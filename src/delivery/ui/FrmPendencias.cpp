@@ -62,13 +62,17 @@ void FrmDemonstrativoVerificandoPendencias::executar() {
 int FrmDemonstrativoVerificandoPendencias::Progresso() const { return ProEscala->value(); }
 
 void FrmDemonstrativoVerificandoPendencias::Progresso(int valor) {
+    ProEscala->setRange(0, 100);
     ProEscala->setValue(valor);
     repaint();
 }
 
 void FrmDemonstrativoVerificandoPendencias::progresso(int valor, int maximo) {
-    if (mFechada) return;
-    Progresso(maximo > 0 ? valor * 100 / maximo : 0);
+    if (mFechada || maximo <= 0) return;
+    // The bar takes the steps themselves, so a step's fraction of a percent is not lost.
+    ProEscala->setRange(0, maximo);
+    ProEscala->setValue(valor);
+    repaint();
 }
 
 void FrmDemonstrativoVerificandoPendencias::processarEventos() {
