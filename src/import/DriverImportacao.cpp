@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/GravacaoAtomica.h"
 #include "core/S_Arquivo.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ChecagemRegistro.h"
@@ -31,9 +32,6 @@ namespace zezav {
 namespace {
 
 constexpr std::string_view cTIPO_HEADER = "HEADER";
-// The temporary stored file of an import: the stored file's name and this ending, in the same
-// folder; no list of stored statements takes it.
-constexpr std::string_view cSUFIXO_TEMPORARIO = ".importado";
 
 // What the driver does with a record of a type.
 enum class ChecagemImportacao {
@@ -325,7 +323,9 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
         // The one save: the whole statement into a temporary file beside the stored ones.
         std::vector<FalhaCampo> falhas;
         const auto conteudo = persistencia->gerarTextoArquivo(*d, P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO, &falhas);
-        const std::string temporario = nomeFinal + std::string(cSUFIXO_TEMPORARIO);
+        // Beside the stored ones, under the stored file's name and the program's import ending:
+        // no list of stored statements takes it, and one left by a killed import is cleared.
+        const std::string temporario = nomeFinal + std::string(cSUFIXO_TEMPORARIO_IMPORTACAO);
         if (!conteudo || ServicoArquivo()->gravarArquivo(*conteudo, temporario) != 0) {
             for (const auto& f : falhas) depurar("P_DemonstrativoImportacao - importarDemonstrativo - " + f.descricao());
             inserirPendenciaImportacao(lista, std::string(cMSG_IMPORTACAO_NAO_GRAVADA), numero, "", "");

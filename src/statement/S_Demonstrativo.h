@@ -52,6 +52,7 @@ inline constexpr std::string_view cMSG_ARMAZENADO_DANIFICADO = "005235";   // th
 inline constexpr std::string_view cMSG_RESTAURACAO_EXISTENTE = "005270";   // OK skips this copy, Cancel stops
 inline constexpr std::string_view cMSG_CONVERSAO_VERSAO_ANTERIOR = "005272";
 inline constexpr std::string_view cMSG_COPIA_RECUSADA = "005275";          // the copy fails its checks
+inline constexpr std::string_view cMSG_COPIA_DANIFICADA = "005276";        // the copy's records would not open
 inline constexpr std::string_view cMSG_RECUPERACAO_RECUSADA = "005316";    // source or destination damaged
 inline constexpr std::string_view cMSG_RECUPERAR_PRODUTOS = "005317";
 inline constexpr std::string_view cMSG_DADOS_RECUPERADOS = "005320";

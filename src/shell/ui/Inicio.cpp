@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GravacaoAtomica.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/S_Ajuda.h"
@@ -185,6 +186,10 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
             iniciado = false;
         }
         if (iniciado) {
+            // Only now is this the one running instance: whatever temporary a killed write left
+            // in the program's folders belongs to no write still going on.
+            const int removidos = removerTemporariosDasPastasDoPrograma();
+            if (removidos > 0) depurar("Início - " + std::to_string(removidos) + " arquivo(s) temporário(s) removido(s)");
             if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
             codigo = app.exec();
         }
