@@ -484,13 +484,27 @@ static void BM_CargaRetidosLongos(benchmark::State& e) { carregarLonga(e, Longa:
 static void BM_ImportacaoRetidosLongos(benchmark::State& e) { importarLonga(e, Longa::Retidos); }
 static void BM_CargaProdutosLongos(benchmark::State& e) { carregarLonga(e, Longa::Produtos); }
 static void BM_ImportacaoProdutosLongos(benchmark::State& e) { importarLonga(e, Longa::Produtos); }
-BENCHMARK(BM_CargaCreditosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ImportacaoCreditosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CargaRetidosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ImportacaoRetidosLongos)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-// The tables hold 300 products each: 300, 600 and 1,200 over the four registers.
-BENCHMARK(BM_CargaProdutosLongos)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ImportacaoProdutosLongos)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Each import right after the load it is compared with, so that both meet the machine alike.
+static void registrarLongas() {
+    const std::pair<void (*)(benchmark::State&), void (*)(benchmark::State&)> pares[] = {
+        {BM_CargaCreditosLongos, BM_ImportacaoCreditosLongos},
+        {BM_CargaRetidosLongos, BM_ImportacaoRetidosLongos},
+        {BM_CargaProdutosLongos, BM_ImportacaoProdutosLongos}};
+    const char* nomes[][2] = {{"BM_CargaCreditosLongos", "BM_ImportacaoCreditosLongos"},
+                              {"BM_CargaRetidosLongos", "BM_ImportacaoRetidosLongos"},
+                              {"BM_CargaProdutosLongos", "BM_ImportacaoProdutosLongos"}};
+    // The tables hold 300 products each: 300, 600 and 1,200 over the four registers.
+    const std::array<int, 3> tamanhos[] = {{500, 1000, 2000}, {500, 1000, 2000}, {300, 600, 1200}};
+    for (std::size_t f = 0; f < std::size(pares); ++f)
+        for (int n : tamanhos[f])
+            for (int k = 0; k < 2; ++k)
+                benchmark::RegisterBenchmark(nomes[f][k], k == 0 ? pares[f].first : pares[f].second)
+                    ->Arg(n)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Repetitions(5)
+                    ->ReportAggregatesOnly(true);
+}
 
 // The first credit of the list altered (taken out without zeroing and the altered record
 // tested in, as the list form's OK does) or removed (its row zeroed through the listeners);
@@ -621,6 +635,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    registrarLongas();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RelatorComRazoes relator;
