@@ -42,8 +42,10 @@ std::optional<std::string> textoCelula(const Token& token, int mes, int coluna, 
 Decimal valorOperando(const Token& token, int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                       const IFichasDemonstrativo* demonstrativo) {
     if (auto texto = textoCelula(token, mes, coluna, conteudo, demonstrativo)) return valorCelula(*texto, token.texto);
-    if (!token.numero) throw ErroFormula("operando inválido: \"" + token.texto + "\"");
-    return *token.numero;
+    // An operator standing where an operand is expected is read as a number too.
+    const std::optional<Decimal> numero = token.operador ? Decimal::ler(token.texto) : token.numero;
+    if (!numero) throw ErroFormula("operando inválido: \"" + token.texto + "\"");
+    return *numero;
 }
 
 // Strictly left to right; a token in an operator position that is no operator is skipped.
@@ -84,17 +86,21 @@ const std::shared_ptr<S_Calculo>& S_Calculo::padrao() {
 }
 
 FormulaLida::FormulaLida(std::string_view formula) : mTexto(formula) {
-    for (auto& texto : dividirFormula(formula)) {
-        Token t;
-        if (texto.size() == 1 && std::string_view("+-*/>").find(texto[0]) != std::string_view::npos) t.operador = texto[0];
-        try {
-            t.celula = lerOperando(texto);
-        } catch (const ErroFormula& e) {
-            t.erro = e.what();
+    auto textos = dividirFormula(formula);
+    mTokens.reserve(textos.size());
+    for (auto& texto : textos) {
+        Token& t = mTokens.emplace_back();
+        if (texto.size() == 1 && std::string_view("+-*/>").find(texto[0]) != std::string_view::npos) {
+            t.operador = texto[0];
+        } else {
+            try {
+                t.celula = lerOperando(texto);
+            } catch (const ErroFormula& e) {
+                t.erro = e.what();
+            }
+            if (!t.celula && t.erro.empty()) t.numero = Decimal::ler(texto);
         }
-        if (!t.celula && t.erro.empty()) t.numero = Decimal::ler(texto);
         t.texto = std::move(texto);
-        mTokens.push_back(std::move(t));
     }
 }
 

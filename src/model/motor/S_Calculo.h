@@ -36,7 +36,7 @@ public:
         std::string texto;
         std::optional<ReferenciaCelula> celula;  // the cell the token names
         std::string erro;                        // a cell token that cannot be read: why
-        std::optional<Decimal> numero;           // the token as a number
+        std::optional<Decimal> numero;           // the token as a number (not read for an operator)
         char operador = 0;                       // '+', '-', '*', '/' or '>'
     };
 
