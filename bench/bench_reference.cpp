@@ -41,10 +41,7 @@ std::filesystem::path pastaComProdutos(int n) {
     // Laid out as the build does: Windows-1252 with its companion check file.
     auto destino = pasta / "TabelasBase24" / "ProdutosADContribuinte.xml";
     std::string bytes = paraWindows1252(t);
-    Tabelas::gravarBytesAtomico(destino, bytes);
-    std::string cabecalho = paraWindows1252(contextoTabelas().cabecalho());
-    Tabelas::gravarBytesAtomico(Tabelas::caminhoCompanheiro(destino),
-                                Tabelas::conteudoCompanheiro(cabecalho, Tabelas::valorVerificacaoTabela(cabecalho, bytes)));
+    Tabelas::gravarTabelaComCompanheiro(destino, bytes, paraWindows1252(contextoTabelas().cabecalho()));
     return pasta;
 }
 }  // namespace

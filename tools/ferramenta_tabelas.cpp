@@ -19,6 +19,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/GravacaoAtomica.h"
 #include "core/Programa.h"
 #include "core/TabelasReferencia.h"
 #include "core/Texto.h"
@@ -51,7 +52,7 @@ int texto(const std::string& fonte, const std::filesystem::path& destino) {
     std::string utf8, bytes, erro;
     if (!zezav::Tabelas::lerBytes(fonte, utf8)) return falhar("não foi possível ler " + fonte);
     if (!zezav::Tabelas::prepararTabela(utf8, bytes, erro)) return falhar(fonte + ": " + erro);
-    if (!zezav::Tabelas::gravarBytesAtomico(destino, bytes)) return falhar("não foi possível gravar " + destino.string());
+    if (zezav::gravarAtomico(destino, bytes, zezav::TemporariosNaPasta::Manter) != 0) return falhar("não foi possível gravar " + destino.string());
     return 0;
 }
 
@@ -59,7 +60,7 @@ int atualizacao(const std::filesystem::path& pasta, const std::string& cabecalho
                 const std::filesystem::path& saida) {
     std::string arquivo, erro;
     if (!zezav::Tabelas::montarArquivoAtualizacao(pasta, cabecalho, descricao, arquivo, erro)) return falhar(erro);
-    if (!zezav::Tabelas::gravarBytesAtomico(saida, arquivo)) return falhar("não foi possível gravar " + saida.string());
+    if (zezav::gravarAtomico(saida, arquivo, zezav::TemporariosNaPasta::Manter) != 0) return falhar("não foi possível gravar " + saida.string());
     return 0;
 }
 

@@ -60,6 +60,28 @@ std::vector<ArquivoListado> montarListaArquivos(const Colecao<std::string>& text
 std::vector<ArquivoListado> listarArquivosPasta(const S_Drive& drive, const std::string& pasta,
                                                 const std::vector<std::string>& tipos);
 
+// One row of a folder list. The list shows where it stands: the open folder's path from its
+// drive's root down, one row per level (the open folder marked), then the open folder's
+// subfolders one level further in. A click on any row opens the folder it names.
+struct LinhaPasta {
+    enum class Tipo { Nivel, Aberta, Subpasta };
+    std::string caminho;  // the folder the row opens
+    std::string nome;     // what the row shows: the root as the drive list writes it, else the name
+    int nivel = 0;        // indentation: 0 for the drive's root
+    Tipo tipo = Tipo::Nivel;
+    bool operator==(const LinhaPasta&) const = default;
+};
+
+// The rows for the folder pasta on the drive whose root is raiz (as the drive service writes
+// them; a folder outside raiz, or an empty raiz, starts at the file system's root), with the
+// open folder's subfolder names, sorted here as the file lists are.
+std::vector<LinhaPasta> montarListaPastas(const std::string& raiz, const std::string& pasta,
+                                          std::vector<std::string> subpastas);
+
+// The names of a folder's subfolders that a folder list offers (hidden ones, with a leading
+// dot, left out); nothing when the folder cannot be read.
+std::vector<std::string> listarSubpastas(const std::string& pasta);
+
 // The drive the drive list goes back to after a failed change: the drive of the folder shown
 // when it can be reached, else the program's drive.
 std::string driveDeRetorno(const S_Drive& drive, const std::string& pastaAtual);

@@ -1,10 +1,6 @@
 // File service: text files, INI settings, writing and deleting files.
 #include "core/S_Arquivo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <deque>
@@ -13,6 +9,7 @@
 #include <vector>
 
 #include "core/ErroArquivo.h"
+#include "core/GravacaoAtomica.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/S_Drive.h"
@@ -59,68 +56,6 @@ bool casaCuringa(std::string_view padrao, std::string_view nome) {
 
 // A name as the search compares it: upper case, one byte per character.
 std::string chaveBusca(std::string_view utf8) { return paraWindows1252(maiusculas(utf8)); }
-
-// The process's file-creation mask, read without changing it (umask() would change it for a
-// moment for every thread); the usual 022 when it cannot be read.
-mode_t mascaraCriacao() {
-    std::ifstream status("/proc/self/status");
-    std::string linha;
-    while (std::getline(status, linha)) {
-        if (linha.rfind("Umask:", 0) == 0) {
-            try {
-                return static_cast<mode_t>(std::stoul(linha.substr(6), nullptr, 8));
-            } catch (...) {
-                break;
-            }
-        }
-    }
-    return 022;
-}
-
-// Writes the bytes into a new temporary file of the target's folder, flushes it to the disk and
-// renames it over the target. 0, or the failure number with the temporary file removed and the
-// target untouched.
-int gravarAtomico(const fs::path& destino, std::string_view bytes) {
-    fs::path pasta = destino.parent_path();
-    if (pasta.empty()) pasta = ".";
-    std::string modelo = (pasta / ("." + destino.filename().string() + ".zezav-XXXXXX")).string();
-    std::vector<char> nomeTemp(modelo.begin(), modelo.end());
-    nomeTemp.push_back('\0');
-    int fd = ::mkstemp(nomeTemp.data());
-    if (fd < 0) return numeroErroArquivo(erroAtual());
-    auto falhar = [&](std::error_code ec) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(nomeTemp.data());
-        return numeroErroArquivo(ec);
-    };
-    // A new file gets the usual permissions, not the owner-only ones of a temporary file.
-    ::fchmod(fd, 0666 & ~mascaraCriacao());
-    const char* p = bytes.data();
-    std::size_t resta = bytes.size();
-    while (resta > 0) {
-        ssize_t n = ::write(fd, p, resta);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return falhar(erroAtual());
-        }
-        p += n;
-        resta -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) return falhar(erroAtual());
-    if (::close(fd) != 0) {
-        fd = -1;
-        return falhar(erroAtual());
-    }
-    fd = -1;
-    if (::rename(nomeTemp.data(), destino.c_str()) != 0) return falhar(erroAtual());
-    // Make the rename itself durable; a failure here does not undo the write.
-    int fdPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fdPasta >= 0) {
-        ::fsync(fdPasta);
-        ::close(fdPasta);
-    }
-    return 0;
-}
 
 int lerBytes(const fs::path& caminho, std::string& bytes) {
     bytes.clear();
@@ -273,9 +208,11 @@ int S_Arquivo::lerArquivo(const std::string& nomeArquivo, std::string& strConteu
 
 void S_Arquivo::normalizarAtributosArquivo(const std::string& nomeArquivo) const {
     // A read-only file loses that mark before it is replaced or deleted; failures are ignored.
+    // A symbolic link is replaced or deleted itself: the file it points to, which may lie
+    // anywhere, keeps its permissions.
     std::error_code ec;
-    if (fs::is_regular_file(nomeArquivo, ec))
-        fs::permissions(nomeArquivo, fs::perms::owner_write, fs::perm_options::add, ec);
+    if (fs::is_regular_file(fs::symlink_status(nomeArquivo, ec)))
+        fs::permissions(nomeArquivo, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
 }
 
 bool S_Arquivo::excluirArquivo(const std::string& nomeArquivo) {

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "core/ErroArquivo.h"
+#include "core/GravacaoAtomica.h"
 #include "core/ICaixaMensagem.h"
 #include "core/IVisualizadorAjuda.h"
 #include "core/Programa.h"
@@ -385,9 +387,8 @@ bool S_Arquivo::atualizarArquivoXML(const std::string& strCaminho, const std::st
         conteudo += CRLF;
         if (falhaSimulada("gravacao")) return false;
         const std::string cab = paraWindows1252(strCabecalho);
-        if (!Tabelas::gravarBytesAtomico(strCaminho, paraWindows1252(conteudo))) return false;
-        if (!Tabelas::gravarBytesAtomico(Tabelas::caminhoCompanheiro(strCaminho),
-                                         Tabelas::conteudoCompanheiro(cab, paraWindows1252(valor))))
+        if (gravarAtomico(strCaminho, paraWindows1252(conteudo)) != 0) return false;
+        if (gravarAtomico(Tabelas::caminhoCompanheiro(strCaminho), Tabelas::conteudoCompanheiro(cab, paraWindows1252(valor))) != 0)
             return false;
         return verificarXMLAtualizado(strCaminho, strCabecalho);
     });
@@ -464,7 +465,7 @@ bool S_Arquivo::atualizarTabelasBase(const std::string& pathXMLUnico) {
             return false;
         }
         trocou = true;
-        if (falhaSimulada("ini") || !Tabelas::gravarBytesAtomico(ini, iniNovo)) return false;
+        if (falhaSimulada("ini") || gravarAtomico(ini, iniNovo) != 0) return false;
         trocou = false;
         fs::remove_all(anterior, ec);
 
@@ -522,21 +523,12 @@ bool S_Arquivo::atualizarAjuda(const std::string& caminhoAjuda, const std::strin
         if (ec) return false;
         auto espaco = fs::space(destino.parent_path(), ec);
         if (ec || tamanho > espaco.available) return false;
-        // The new file is copied beside the old one and renamed over it: a failed copy keeps
-        // the current help file.
-        fs::path temporario = destino;
-        temporario += ".novo~";
-        fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            fs::remove(temporario, ec);
-            return false;
-        }
-        fs::rename(temporario, destino, ec);
-        if (ec) {
-            std::error_code ec2;
-            fs::remove(temporario, ec2);
-            if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
-                ec == std::errc::text_file_busy)
+        // Written beside the old one and renamed over it: a failed write keeps the current
+        // help file.
+        std::string bytes;
+        if (!Tabelas::lerBytes(origem, bytes)) return false;
+        if (const int erro = gravarAtomico(destino, bytes)) {
+            if (erro == ErroArquivo::cPERMISSAO)
                 mostrar("Você instanciou o Ajuda durante esta execução do VUZ. Para atualizar o Ajuda, será "
                         "necessário encerrar e iniciar o sistema novamente, então efetuar a atualização sem antes "
                         "abrir o Ajuda.",

@@ -1,10 +1,10 @@
 #include "core/TabelasReferencia.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "core/GravacaoAtomica.h"
 #include "core/Programa.h"
 #include "core/Texto.h"
 #include "core/ValorVerificacao.h"
@@ -134,35 +134,13 @@ bool lerBytes(const std::filesystem::path& caminho, std::string& conteudo) {
     return true;
 }
 
-bool gravarBytesAtomico(const std::filesystem::path& caminho, std::string_view conteudo) {
-    std::error_code ec;
-    auto temporario = caminho;
-    temporario += ".tmp~";
-    {
-        std::FILE* f = std::fopen(temporario.c_str(), "wb");
-        if (!f) return false;
-        bool ok = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok) {
-            std::filesystem::remove(temporario, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporario, caminho, ec);
-    if (ec) {
-        std::error_code ec2;
-        std::filesystem::remove(temporario, ec2);
-        return false;
-    }
-    return true;
-}
-
 bool gravarTabelaComCompanheiro(const std::filesystem::path& tabela, std::string_view tabelaBytes,
                                 std::string_view cabecalhoBytes) {
-    return gravarBytesAtomico(tabela, tabelaBytes) &&
-           gravarBytesAtomico(caminhoCompanheiro(tabela),
-                              conteudoCompanheiro(cabecalhoBytes, valorVerificacaoTabela(cabecalhoBytes, tabelaBytes)));
+    // The build's table tool lays tables out several at a time in one folder.
+    return gravarAtomico(tabela, tabelaBytes, TemporariosNaPasta::Manter) == 0 &&
+           gravarAtomico(caminhoCompanheiro(tabela),
+                         conteudoCompanheiro(cabecalhoBytes, valorVerificacaoTabela(cabecalhoBytes, tabelaBytes)),
+                         TemporariosNaPasta::Manter) == 0;
 }
 
 bool prepararTabela(std::string_view fonteUtf8, std::string& bytes, std::string& erro) {

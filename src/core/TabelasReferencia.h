@@ -58,11 +58,10 @@ std::string conteudoCompanheiro(std::string_view cabecalhoBytes, std::string_vie
 
 // Reads a whole file's bytes; false when it cannot be read.
 bool lerBytes(const std::filesystem::path& caminho, std::string& conteudo);
-// Writes a whole file atomically: a temporary file in the same folder, flushed, then renamed
-// over the old one. False (and the old file untouched) on any failure.
-bool gravarBytesAtomico(const std::filesystem::path& caminho, std::string_view conteudo);
 // Writes a laid-out table (bytes) and its companion check file under the header (bytes), each
-// atomically: what the build's table tool lays out and what the start-up check expects.
+// through the program's atomic writer, leaving other temporaries of the folder alone (the
+// build lays tables out in parallel): what the build's table tool lays out and what the
+// start-up check expects.
 // False when either cannot be written.
 bool gravarTabelaComCompanheiro(const std::filesystem::path& tabela, std::string_view tabelaBytes,
                                 std::string_view cabecalhoBytes);

@@ -183,7 +183,8 @@ bool A_GravarDemonstrativoEntregaZOV::gravar(const V_DemonstrativoLista& linha, 
 
     if (!mVUZ.gravarDemonstrativo(origem, destino, escala, parametros)) return false;
 
-    caixa(substituirTodos(dialogo.destino(), "será", "foi"), Botao::cOK_APENAS);
+    // Where it went, with the information icon of the program's other messages of success.
+    caixa(substituirTodos(dialogo.destino(), "será", "foi"), Botao::cOK_APENAS | Botao::cINFORMACAO);
     dialogo.tituloQuadro(cTITULO_VERIFICANDO);
     return true;
 }

@@ -153,6 +153,8 @@ void A_ImportarDemonstrativo::importar(const ArquivoImportacao& registros, const
     if (!instalado && !temporario.empty()) fs::remove(temporario, ec);
 
     if (instalado) {
+        // The bar stands at its end before success is told.
+        janela.progresso(1, 1);
         mVUZ.fecharDemonstrativo();
         if (mServicoMensagem->exibeMensagemErro("900030", Botao::cSIM_NAO | Botao::cINFORMACAO) != Botao::cSIM) {
             encerrar(janela);

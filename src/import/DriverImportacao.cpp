@@ -6,13 +6,19 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/GravacaoAtomica.h"
 #include "core/S_Arquivo.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ChecagemRegistro.h"
 #include "import/ChecagensDriver.h"
 #include "import/LeiturasImportacao.h"
 #include "import/P_DemonstrativoImportacao.h"
+#include "model/estrutura/Perfil.h"
 #include "model/estrutura/S_Ficha.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaRetido.h"
+#include "reference/S_Credito.h"
+#include "reference/S_Retido.h"
 #include "statement/Demonstrativo.h"
 #include "statement/FichasProduto.h"
 #include "statement/LayoutsDemonstrativo.h"
@@ -26,9 +32,6 @@ namespace zezav {
 namespace {
 
 constexpr std::string_view cTIPO_HEADER = "HEADER";
-// The temporary stored file of an import: the stored file's name and this ending, in the same
-// folder; no list of stored statements takes it.
-constexpr std::string_view cSUFIXO_TEMPORARIO = ".importado";
 
 // What the driver does with a record of a type.
 enum class ChecagemImportacao {
@@ -125,6 +128,21 @@ struct EstadoImportacao {
     // The records of sheet 30 met so far.
     int contadorRetidos = 0;
 };
+
+// The credit and retained lists numbered 1, 2, 3 in their order, as their forms number them:
+// the order numbers of the records the checks refused leave no gaps in the statement saved, so
+// the stored and the next delivery file do not depend on whether a list form was opened.
+void renumerarListas(Demonstrativo& d) {
+    Perfil* perfil = d.Perfil();
+    if (!perfil) return;
+    for (const auto& e : perfil->Fichas()) {
+        IConteudoValor* conteudo = e.valor ? e.valor->conteudo() : nullptr;
+        if (auto* creditos = dynamic_cast<E_FichaCredito*>(conteudo); creditos && creditos->CreditosSelecionados())
+            S_Credito::AtribuiOrdemCredito(*creditos->CreditosSelecionados());
+        else if (auto* retidos = dynamic_cast<E_FichaRetido*>(conteudo); retidos && retidos->RetidosSelecionados())
+            S_Retido::AtribuiOrdemRetidos(*retidos->RetidosSelecionados());
+    }
+}
 
 bool soDigitos(std::string_view t, std::size_t tamanho) {
     if (t.size() != tamanho) return false;
@@ -300,11 +318,14 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                 carregarRegistroFichaImportacao(texto, *d, estado.versao, arquivo, numero, estado.contadorRetidos, lista);
         }
         concluirCargaImportacao(*d);
+        renumerarListas(*d);
 
         // The one save: the whole statement into a temporary file beside the stored ones.
         std::vector<FalhaCampo> falhas;
         const auto conteudo = persistencia->gerarTextoArquivo(*d, P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO, &falhas);
-        const std::string temporario = nomeFinal + std::string(cSUFIXO_TEMPORARIO);
+        // Beside the stored ones, under the stored file's name and the program's import ending:
+        // no list of stored statements takes it, and one left by a killed import is cleared.
+        const std::string temporario = nomeFinal + std::string(cSUFIXO_TEMPORARIO_IMPORTACAO);
         if (!conteudo || ServicoArquivo()->gravarArquivo(*conteudo, temporario) != 0) {
             for (const auto& f : falhas) depurar("P_DemonstrativoImportacao - importarDemonstrativo - " + f.descricao());
             inserirPendenciaImportacao(lista, std::string(cMSG_IMPORTACAO_NAO_GRAVADA), numero, "", "");

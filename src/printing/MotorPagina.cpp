@@ -407,10 +407,13 @@ bool MotorPagina::imprimirCabecalhoFicha(std::string_view legenda, std::string_v
         r.push_back(lembrar(3));
         r.push_back(linha(rotulo));
         r.push_back(voltar(3));
-        r.push_back(texto(resto, 9, 90));
-        r.push_back(descer(0.25));
-        r.push_back(regua());
-        return executarRoteiro(r);
+        if (!executarRoteiro(r)) return false;
+        // The rest starts at column 9 with whatever blanks open it ("Ficha 13A –" is followed by
+        // " Créditos"): a printed line begins at its first letter, so the blanks become room of
+        // their width in the caption's font instead of being lost.
+        const std::size_t letra = std::min(resto.find_first_not_of(' '), resto.size());
+        const double esquerda = 9 + (letra > 0 ? impressora().TextWidth(std::string(letra, ' ')) : 0.0);
+        return executarRoteiro({texto(resto.substr(letra), esquerda, 90), descer(0.25), regua()});
     });
 }
 

@@ -38,12 +38,18 @@ namespace zezav {
 P_Demonstrativo::P_Demonstrativo() = default;
 P_Demonstrativo::~P_Demonstrativo() = default;
 
-F_Demonstrativo P_Demonstrativo::fabricaDemonstrativo() {
+F_Demonstrativo P_Demonstrativo::fabricaDemonstrativo(bool avisar) {
     std::shared_ptr<S_Meses> meses = mServicoCalendario ? mServicoCalendario->Meses() : nullptr;
     // The statements made here save through this very service. It is held by the registry;
     // one made on the stack (a test) hands out a pointer that does not own it.
     std::shared_ptr<P_Demonstrativo> eu = weak_from_this().lock();
     if (!eu) eu = std::shared_ptr<P_Demonstrativo>(std::shared_ptr<P_Demonstrativo>{}, this);
+    if (!avisar) {
+        // A profile service of its own, over the same sheets, that warns no one either.
+        auto perfil = std::make_shared<S_Perfil>();
+        perfil->ServicoFicha(mServicoPerfil && mServicoPerfil->ServicoFicha() ? mServicoPerfil->ServicoFicha() : mServicoFicha);
+        return F_Demonstrativo(mServicoFicha, perfil, nullptr, eu, meses);
+    }
     return F_Demonstrativo(mServicoFicha, mServicoPerfil, mServicoMensagem, eu, meses);
 }
 

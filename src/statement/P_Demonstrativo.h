@@ -108,8 +108,9 @@ public:
     // gives it; the list of one CNPJ root leaves that file out.
     void DemonstrativoAbertoNoContexto(std::function<std::string()> fornecedor) { mAbertoNoContexto = std::move(fornecedor); }
 
-    // A statement factory over this service's services.
-    F_Demonstrativo fabricaDemonstrativo();
+    // A statement factory over this service's services; without avisar it shows no message (a
+    // key that builds no statement is only refused).
+    F_Demonstrativo fabricaDemonstrativo(bool avisar = true);
 
     // ------------------------------------------------------------ constants
     static constexpr std::string_view cTIPO_ARQUIVO_DEMONSTRATIVO = "DEC";
@@ -151,7 +152,8 @@ public:
     // - the key builds no statement (the build's message);
     // - a record cannot be loaded as it stands (a number field without a number, a month,
     //   column, line or product its sheet does not have, a list sheet the profile lacks, a
-    //   record the list refuses): message 004150 naming the record, and nothing is opened.
+    //   record the list refuses, an R01 after the first): message 004150 naming the record,
+    //   and nothing is opened.
     // A legal nature or product no longer valid at the statement's month is dropped with an
     // information message and loading goes on.
     std::unique_ptr<Demonstrativo> carregar(const std::string& nomeArquivo);
@@ -224,6 +226,7 @@ public:
     // Results of the copy writers besides 0 (written), -1 (no room, nothing written) and the
     // failure number of a read or write the user gave up.
     static constexpr int cARQUIVO_INVALIDO = -2;  // a file that fails its checks: nothing written
+    static constexpr int cCOPIA_DANIFICADA = -3;  // a copy whose records would not open: 005276 shown, nothing written
 
     // Writes the backup copy arquivoCopia of the stored file arquivoArmazenado: the stored
     // records under a "DBK" first line and a new check value. The stored file is read (Retry
@@ -236,7 +239,10 @@ public:
     // (converted when the previous program version wrote the copy) under a "DEM" first line and
     // a new check value. The copy is read (Retry and Cancel) and checked again; it must name a
     // stored statement whose fields are sound and whose file is exactly arquivoArmazenado, and
-    // a previous-version copy must convert, else cARQUIVO_INVALIDO and nothing is written. -1
+    // a previous-version copy must convert, else cARQUIVO_INVALIDO and nothing is written. Its
+    // records are then loaded as opening the restored statement would load them: a copy that
+    // would not open (a key that builds no statement, a record its sheet refuses, a second R01)
+    // shows 005276 naming the record and gives cCOPIA_DANIFICADA, and nothing is written. -1
     // for no room (990061 shown). The row is not read.
     int restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoCopia,
                                   const std::string& arquivoArmazenado);
@@ -316,6 +322,20 @@ private:
                  std::optional<std::string> titulo = {});
 
     class Carga;  // the replay of one file's records (P_Demonstrativo_Carga.cpp)
+    // Why the records of a stored file's text do not load: the record (its number in the file,
+    // 1-based, and its type) and the reason; chave when the first record built no statement.
+    struct RecusaCarga {
+        int registro = 0;
+        std::string tipo;
+        std::string motivo;
+        bool chave = false;
+    };
+    // The statement the records of a stored file's text (header, records, check value) build,
+    // replayed exactly as opening the file does; nothing when they do not load, and recusa
+    // says why. Only the text is read: the file's name and checks are the caller's. calado
+    // shows no message at all (the build's, the refused record's or those of a legal nature
+    // or product dropped for its validity), for a check before a write.
+    std::unique_ptr<Demonstrativo> montarDosRegistros(const std::string& texto, bool calado, RecusaCarga& recusa);
 
     Rastro mRastro{"P_Demonstrativo"};
     std::shared_ptr<S_BancoDeDados> mServicoBancoDeDados;

@@ -53,7 +53,7 @@ int inteiroObrigatorio(const RegistroLido& r, std::string_view campo) {
 // The replay of one file's records into a statement being loaded.
 class P_Demonstrativo::Carga {
 public:
-    Carga(P_Demonstrativo& p, Demonstrativo& d) : mP(p), mD(d) {
+    Carga(P_Demonstrativo& p, Demonstrativo& d, bool calado) : mP(p), mD(d), mCalado(calado) {
         mAnoMes = interno::valorInteiro(d.MesAno());
         if (d.Meses() && d.Meses()->Count() > 0) mPrimeiroMes = d.Meses()->Item(1)->NumeroMes();
     }
@@ -101,11 +101,15 @@ private:
     }
 
     void informar(std::string_view codigo, const std::string& texto) const {
-        if (mP.mServicoMensagem)
+        if (mP.mServicoMensagem && !mCalado)
             mP.mServicoMensagem->exibeMensagemErro(std::string(codigo), Botao::cOK_APENAS | Botao::cINFORMACAO, {}, texto);
     }
 
     void dadosIniciais(const std::string& texto) {
+        // The statement was built from the first R01: a second one would put another key under
+        // the file's name, and the next save would write a file that no longer opens.
+        if (mDadosIniciaisLidos) recusar("os dados iniciais já vieram no registro 2");
+        mDadosIniciaisLidos = true;
         RegistroLido r(layoutRegistro(FamiliaRegistro::DadosIniciais), texto);
         auto& c = conteudo<E_FichaDadosIniciais>(std::string(S_Ficha::cDadosIniciais));
         auto situacao = r.inteiro("SituacaoEspecial");
@@ -302,9 +306,60 @@ private:
 
     P_Demonstrativo& mP;
     Demonstrativo& mD;
+    const bool mCalado;
+    bool mDadosIniciaisLidos = false;
     long mAnoMes = 0;
     int mPrimeiroMes = 1;
 };
+
+std::unique_ptr<Demonstrativo> P_Demonstrativo::montarDosRegistros(const std::string& texto, bool calado,
+                                                                   RecusaCarga& recusa) {
+    recusa = {};
+    // The records: every piece of the text that ends in CR LF; the first is the header.
+    std::vector<std::string> registros;
+    for (std::size_t inicio = 0;;) {
+        auto fim = texto.find(S_Arquivo::cFIM_LINHA, inicio);
+        if (fim == std::string::npos) break;
+        registros.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + S_Arquivo::cFIM_LINHA.size();
+    }
+    if (registros.size() < 2) {
+        recusa = {2, "", "o arquivo não traz os dados iniciais", true};
+        return nullptr;
+    }
+
+    RegistroLido r01(layoutRegistro(FamiliaRegistro::DadosIniciais), registros[1]);
+    auto semZeros = [&](std::string_view campo) { return r01.inteiro(campo).value_or(r01.texto(campo)); };
+    auto demonstrativo = fabricaDemonstrativo(!calado).Construir(
+        r01.texto("PeriodoInicial"), r01.texto("PeriodoFinal"), semZeros("QualificacaoPJ"), semZeros("TipoEntidade"),
+        r01.texto("RegimeApuracao"), r01.texto("RegimeApuracaoCreditosImportacao"),
+        r01.texto("AliquotasDiferenciadasContribuinte"), r01.texto("AliquotasDiferenciadasSubstituto"),
+        r01.texto("AliquotasUnidadeProdutoContribuinte"), r01.texto("AliquotasUnidadeProdutoSubstituto"),
+        r01.texto("AdicaoContribuicaoDiferida"), r01.texto("DiferimentoContribuicao"),
+        r01.texto("CreditosTransferidosSucedidas"), r01.texto("ContribuicoesCreditosDifSucedidas"),
+        r01.texto("DescontoCreditosTransferidosSucedidas"));
+    if (!demonstrativo) {
+        recusa = {2, std::string(aparar(std::string_view(registros[1]).substr(0, 4))),
+                  "o período, a qualificação e as opções não formam um demonstrativo", true};
+        return nullptr;
+    }
+
+    demonstrativo->Carregando(true);
+    Carga carga(*this, *demonstrativo, calado);
+    std::string anterior;
+    for (std::size_t n = 1; n < registros.size() && !registros[n].empty() && registros[n][0] == 'R'; ++n) {
+        const std::string tipo = registros[n].substr(0, 4);
+        try {
+            carga.registro(tipo, registros[n], anterior);
+        } catch (const RegistroRecusado& r) {
+            recusa = {static_cast<int>(n + 1), std::string(aparar(tipo)), r.motivo, false};
+            return nullptr;
+        }
+        anterior = std::string(aparar(std::string_view(tipo).substr(1)));
+    }
+    demonstrativo->Carregando(false);
+    return demonstrativo;
+}
 
 std::unique_ptr<Demonstrativo> P_Demonstrativo::carregar(const std::string& nomeArquivo) {
     return protegido<std::unique_ptr<Demonstrativo>>("P_Demonstrativo - carregar", nullptr, [&]() -> std::unique_ptr<Demonstrativo> {
@@ -321,47 +376,21 @@ std::unique_ptr<Demonstrativo> P_Demonstrativo::carregar(const std::string& nome
         std::string versao;
         if (!validaArquivoDemonstrativoArmazenado(nomeArquivo, texto, versao)) return nullptr;
 
-        // The records: every piece of the text that ends in CR LF; the first is the header.
-        std::vector<std::string> registros;
-        for (std::size_t inicio = 0;;) {
-            auto fim = texto.find(S_Arquivo::cFIM_LINHA, inicio);
-            if (fim == std::string::npos) break;
-            registros.push_back(texto.substr(inicio, fim - inicio));
-            inicio = fim + S_Arquivo::cFIM_LINHA.size();
-        }
-        if (registros.size() < 2) return nullptr;
-
-        RegistroLido r01(layoutRegistro(FamiliaRegistro::DadosIniciais), registros[1]);
-        auto semZeros = [&](std::string_view campo) { return r01.inteiro(campo).value_or(r01.texto(campo)); };
-        auto demonstrativo = fabricaDemonstrativo().Construir(
-            r01.texto("PeriodoInicial"), r01.texto("PeriodoFinal"), semZeros("QualificacaoPJ"), semZeros("TipoEntidade"),
-            r01.texto("RegimeApuracao"), r01.texto("RegimeApuracaoCreditosImportacao"),
-            r01.texto("AliquotasDiferenciadasContribuinte"), r01.texto("AliquotasDiferenciadasSubstituto"),
-            r01.texto("AliquotasUnidadeProdutoContribuinte"), r01.texto("AliquotasUnidadeProdutoSubstituto"),
-            r01.texto("AdicaoContribuicaoDiferida"), r01.texto("DiferimentoContribuicao"),
-            r01.texto("CreditosTransferidosSucedidas"), r01.texto("ContribuicoesCreditosDifSucedidas"),
-            r01.texto("DescontoCreditosTransferidosSucedidas"));
-        if (!demonstrativo) return nullptr;
-
-        demonstrativo->Carregando(true);
-        Carga carga(*this, *demonstrativo);
-        std::string anterior;
-        for (std::size_t n = 1; n < registros.size() && !registros[n].empty() && registros[n][0] == 'R'; ++n) {
-            const std::string tipo = registros[n].substr(0, 4);
-            try {
-                carga.registro(tipo, registros[n], anterior);
-            } catch (const RegistroRecusado& recusa) {
-                depurar("P_Demonstrativo - carregar - registro " + std::to_string(n + 1) + " " + tipo + ": " + recusa.motivo);
+        RecusaCarga recusa;
+        auto demonstrativo = montarDosRegistros(texto, false, recusa);
+        if (!demonstrativo) {
+            // A key that builds no statement has had the build's own message.
+            if (!recusa.chave) {
+                depurar("P_Demonstrativo - carregar - registro " + std::to_string(recusa.registro) + " " + recusa.tipo +
+                        ": " + recusa.motivo);
                 if (mServicoMensagem)
                     mServicoMensagem->exibeMensagemErro(std::string(cMSG_REGISTRO_RECUSADO),
                                                         Botao::cOK_APENAS | Botao::cCRITICO, {},
                                                         fs::path(nomeArquivo).filename().string(),
-                                                        std::to_string(n + 1), std::string(aparar(tipo)), recusa.motivo);
-                return nullptr;
+                                                        std::to_string(recusa.registro), recusa.tipo, recusa.motivo);
             }
-            anterior = std::string(aparar(std::string_view(tipo).substr(1)));
+            return nullptr;
         }
-        demonstrativo->Carregando(false);
         demonstrativo->nomeArquivo(nomeArquivo);
         banco.abrirArquivo(nomeArquivo);
         return demonstrativo;

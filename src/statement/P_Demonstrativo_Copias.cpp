@@ -230,6 +230,24 @@ int P_Demonstrativo::restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha
     // statements, and nowhere else.
     std::string versao;
     if (!validaArquivoDemonstrativoArmazenado(arquivoArmazenado, armazenado, versao)) return cARQUIVO_INVALIDO;
+    // A check value proves only that the copy was signed, not that it holds a statement: its
+    // records are loaded now as opening the restored file would load them, so that no stored
+    // statement is ever written that then refuses to open.
+    RecusaCarga recusa;
+    const bool abre = protegido("P_Demonstrativo - restaurarCopiaDeSeguranca", false,
+                                [&] { return montarDosRegistros(armazenado, true, recusa) != nullptr; });
+    if (!abre) {
+        const std::string motivo = recusa.motivo.empty()
+                                       ? std::string("o arquivo não pôde ser lido como demonstrativo")
+                                       : "registro " + std::to_string(recusa.registro) +
+                                             (recusa.tipo.empty() ? std::string() : " (" + recusa.tipo + ")") + ": " +
+                                             recusa.motivo;
+        depurar("P_Demonstrativo - restaurarCopiaDeSeguranca - " + nomeDe(arquivoCopia) + " - " + motivo);
+        if (mServicoMensagem)
+            mServicoMensagem->exibeMensagemErro(std::string(cMSG_COPIA_DANIFICADA), Botao::cOK_APENAS | Botao::cCRITICO,
+                                                {}, nomeDe(arquivoCopia), motivo);
+        return cCOPIA_DANIFICADA;
+    }
     const int resultado = arquivo.gravarArquivo(armazenado, arquivoArmazenado);
     if (resultado == -1) mensagem(cMSG_SEM_ESPACO, Botao::cOK_APENAS | Botao::cCRITICO);
     return resultado;

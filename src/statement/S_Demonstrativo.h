@@ -52,6 +52,7 @@ inline constexpr std::string_view cMSG_ARMAZENADO_DANIFICADO = "005235";   // th
 inline constexpr std::string_view cMSG_RESTAURACAO_EXISTENTE = "005270";   // OK skips this copy, Cancel stops
 inline constexpr std::string_view cMSG_CONVERSAO_VERSAO_ANTERIOR = "005272";
 inline constexpr std::string_view cMSG_COPIA_RECUSADA = "005275";          // the copy fails its checks
+inline constexpr std::string_view cMSG_COPIA_DANIFICADA = "005276";        // the copy's records would not open
 inline constexpr std::string_view cMSG_RECUPERACAO_RECUSADA = "005316";    // source or destination damaged
 inline constexpr std::string_view cMSG_RECUPERAR_PRODUTOS = "005317";
 inline constexpr std::string_view cMSG_DADOS_RECUPERADOS = "005320";
@@ -184,7 +185,7 @@ public:
     static std::string gerarNumeroNotificacao(std::string_view numeroRecibo, std::string_view cnpj);
     // The mod-11 check digit at posicao (1-based), weights up to pesoMaximo.
     static bool TestaDVMod11(std::string_view valor, int posicao, int pesoMaximo);
-    // A digit field of an import file: digits and blanks only (the empty text passes).
+    // A digit field of an import file: digits, full stops and blanks only (the empty text passes).
     static bool CriticaCampoXN(std::string_view texto);
     // An amount as shown and printed: thousands dots, decimal comma, two decimals
     // ("1234,5" -> "1.234,50"); a text that is no number comes back unchanged.

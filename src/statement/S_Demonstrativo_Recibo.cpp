@@ -48,8 +48,8 @@ std::string S_Demonstrativo::gerarNumeroNotificacao(std::string_view numeroRecib
 }
 
 bool S_Demonstrativo::CriticaCampoXN(std::string_view texto) {
-    // Digits and blanks: a full stop is no digit of a number field.
-    return texto.find_first_not_of("0123456789 ") == std::string_view::npos;
+    // Digits, full stops and blanks, wherever they stand; the empty text passes.
+    return texto.find_first_not_of("0123456789. ") == std::string_view::npos;
 }
 
 std::string S_Demonstrativo::FormataValor(std::string_view valor) { return formatarComMilhares(valor, 2); }

@@ -70,14 +70,15 @@ ResultadoVerificacao S_Verificacao::verificarPendencias(Perfil& perfil, const Da
     try {
         const auto [inicial, final_] = mesesDoPeriodo(dados.chave);
         lista->atribuirMesInicialEFinal(std::to_string(inicial), std::to_string(final_));
-        progresso.progresso(0, 100);
         ContextoVerificacao contexto(*this, dados, *lista);
         const auto& fichas = perfil.Fichas();
         const int n = fichas.Count();
+        // The bar counts sheets, so that its fraction between them is kept (1 of 40 is 2,5 %).
+        progresso.progresso(0, n > 0 ? n : 100);
         for (int i = 1; i <= n; ++i) {
             emExame = fichas.Item(i);
             verificarPendenciasDaFicha(*emExame, contexto);
-            progresso.progresso(i * 100 / n, 100);
+            progresso.progresso(i, n);
         }
         if (compilacaoListaParametros())
             if (auto* log = S_Depuracao::Atual())

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,11 +28,12 @@ inline std::string lerBytes(const std::filesystem::path& arquivo) {
     return s;
 }
 
-// Writes a whole file, creating its folders.
+// Writes a whole file, creating its folders. A plain write, not the program's writer: a test
+// lays out exactly the files it names, temporaries of interrupted writes included.
 inline void gravarBytes(const std::filesystem::path& arquivo, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::create_directories(arquivo.parent_path(), ec);
-    Tabelas::gravarBytesAtomico(arquivo, bytes);
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Lays a table source (UTF-8) out as the build does: Windows-1252 with CRLF line ends and a

@@ -8,6 +8,7 @@
 #include "PastaProgramaTeste.h"
 #include "core/EstiloCaixa.h"
 #include "core/S_Ajuda.h"
+#include "core/Texto.h"
 
 namespace {
 
@@ -44,25 +45,49 @@ TEST(Ajuda, AbrirLeOArquivoACadaChamada) {
     EXPECT_EQ(v->aberturas[1].contexto, 127);
 }
 
-TEST(Ajuda, ArquivoDistribuidoTemUmTopicoPorContexto) {
-    std::ifstream f(std::filesystem::path(ZEZAV_PROGRAMA) / "VERIRUZ24.chm", std::ios::binary);
-    ASSERT_TRUE(f);
+std::string lerArquivo(const std::filesystem::path& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
-    const std::string texto = s.str();
-    std::vector<int> contextos = {0, 10, 11, 14, 170, 38, 54, 19, 23};
-    for (const char* n : {"01", "02", "03", "04A", "04B", "05A", "05B", "06A", "06B", "07A", "07B", "08A", "08B",
-                          "08C", "09A", "09B", "10A", "10B", "11", "12", "13A", "13B", "14", "15A", "15B", "16A",
-                          "16B", "17A", "17B", "18A", "18B", "18C", "19A", "19B", "20A", "20B", "21", "22", "23A",
-                          "23B", "24", "25A", "25B", "26A", "26B", "27A", "27B", "28A", "28B", "29A", "29B", "30"})
-        contextos.push_back(S_Ajuda::contextoPorFicha(n));
-    ASSERT_EQ(contextos.size(), 61u);
-    for (int c : contextos) {
-        const std::string ancora = "<a name=\"ctx-" + std::to_string(c) + "\"></a>";
-        EXPECT_EQ(texto.find(ancora), texto.rfind(ancora)) << c;
-        EXPECT_NE(texto.find(ancora), std::string::npos) << c;
+    return s.str();
+}
+
+// One topic for every context a window of the program opens, and each sheet's topic under the
+// title the sheet shows (its screen title from the shipped sheet table, its lines joined by a
+// dash): the help speaks of the form the user has in front of him.
+TEST(Ajuda, ArquivoDistribuidoTemUmTopicoPorContextoComOTituloDaFicha) {
+    const std::string texto = lerArquivo(std::filesystem::path(ZEZAV_PROGRAMA) / "VERIRUZ24.chm");
+    ASSERT_FALSE(texto.empty());
+    const auto topico = [&](int contexto) -> std::string {
+        const std::string ancora = "<a name=\"ctx-" + std::to_string(contexto) + "\"></a>";
+        const auto p = texto.find(ancora);
+        if (p == std::string::npos || texto.find(ancora, p + 1) != std::string::npos) return {};
+        return texto.substr(p + ancora.size(), texto.find("<a name=", p + 1) - p - ancora.size());
+    };
+    // The menus' topics and the dialogs' (printer set-up, open, new, delete, write for delivery,
+    // backup, restore, recovery, import, its pending list, table and help update).
+    for (int c : {0, 10, 11, 14, 170, 38, 54, 19, 23, 8, 12, 13, 16, 18, 26, 27, 28, 53, 55, 56})
+        EXPECT_FALSE(topico(c).empty()) << c;
+
+    // The screen titles of the shipped sheet table (Windows-1252; "##" breaks a title's lines).
+    const std::string fichas =
+        deWindows1252(lerArquivo(std::filesystem::path(ZEZAV_PROGRAMA) / "TabelasBase24" / "Fichas.xml"));
+    int conferidas = 0;
+    for (std::size_t p = 0; (p = fichas.find("<FICHA Numero=\"", p)) != std::string::npos; ++p) {
+        const auto inicio = p + 15;
+        const std::string numero = fichas.substr(inicio, fichas.find('"', inicio) - inicio);
+        const auto t = fichas.find("<TELA>", p) + 6;
+        std::string titulo = fichas.substr(t, fichas.find("</TELA>", t) - t);
+        for (std::size_t q; (q = titulo.find("##")) != std::string::npos;) titulo.replace(q, 2, " – ");
+        const std::string corpo = topico(S_Ajuda::contextoPorFicha(numero));
+        EXPECT_EQ(corpo.substr(0, corpo.find("</h2>")), "<h2>" + titulo) << numero;
+        ++conferidas;
     }
-    EXPECT_NE(texto.find("Ficha 13B"), std::string::npos);
+    EXPECT_EQ(conferidas, 52);
+    // The registration sheet has no economic-activity field; the credit-control sheet is no
+    // summary.
+    EXPECT_EQ(topico(S_Ajuda::contextoPorFicha("02")).find("atividade"), std::string::npos);
+    EXPECT_NE(topico(S_Ajuda::contextoPorFicha("14")).find("saldos dos créditos"), std::string::npos);
 }
 
 TEST(EstiloCaixa, BotoesIconeEPadrao) {

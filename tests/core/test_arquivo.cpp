@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/ErroArquivo.h"
+#include "core/GravacaoAtomica.h"
 #include "core/ICaixaMensagem.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/S_Arquivo.h"
@@ -191,6 +194,79 @@ TEST_F(ArquivoTeste, Exclusao) {
     ASSERT_EQ(caixa->exibidas.size(), 1u);
     EXPECT_EQ(caixa->exibidas[0].texto, texto("005040"));
     EXPECT_EQ(caixa->exibidas[0].estilo, Botao::cCRITICO);
+}
+
+TEST_F(ArquivoTeste, GravacaoRemoveOsTemporariosDeGravacoesInterrompidasDaSuaPasta) {
+    const fs::path pasta = programa.pasta() / "Demonstrativos";
+    const fs::path outra = programa.pasta() / "Outra";
+    // What killed writes leave: the writer's temporaries and the import's.
+    const std::vector<std::string> restos = {".A.DEM.zezav-Ab12Cd", ".ZEZAV24.INI.zezav-000000",
+                                             "VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM.importado"};
+    // Everything else stays: hidden files of the user, names that only look alike, a folder and
+    // a link named as a temporary.
+    const std::vector<std::string> alheios = {".oculto", "A.DEM", ".A.DEM.zezav-Ab12C", "A.DEM.zezav-Ab12Cd",
+                                              ".A.DEM.zezav-Ab_2Cd", ".importado", "A.DEM.importado.txt"};
+    for (const auto& nome : restos) zezav::teste::gravarBytes(pasta / nome, "resto");
+    for (const auto& nome : alheios) zezav::teste::gravarBytes(pasta / nome, "alheio");
+    zezav::teste::gravarBytes(outra / ".A.DEM.zezav-Ab12Cd", "resto de outra pasta");
+    fs::create_directory(pasta / ".B.DEM.zezav-abcdef");
+    zezav::teste::gravarBytes(outra / "alvo", "alvo");
+    fs::create_symlink(outra / "alvo", pasta / ".C.DEM.zezav-abcdef");
+
+    // The build's table tool runs several writers in one folder at once: it keeps them.
+    ASSERT_TRUE(Tabelas::gravarTabelaComCompanheiro(pasta / "T.xml", "<T/>\r\n", "cabecalho"));
+    for (const auto& nome : restos) EXPECT_TRUE(fs::exists(pasta / nome)) << nome;
+
+    EXPECT_EQ(arquivo.gravarArquivo("novo", (pasta / "B.DEM").string()), 0);
+    for (const auto& nome : restos) EXPECT_FALSE(fs::exists(fs::symlink_status(pasta / nome))) << nome;
+    for (const auto& nome : alheios) EXPECT_EQ(zezav::teste::lerBytes(pasta / nome), "alheio") << nome;
+    EXPECT_TRUE(fs::is_directory(pasta / ".B.DEM.zezav-abcdef"));
+    EXPECT_TRUE(fs::is_symlink(pasta / ".C.DEM.zezav-abcdef"));
+    EXPECT_EQ(zezav::teste::lerBytes(outra / "alvo"), "alvo");
+    // Only the folder written to is cleared; the start clears the program's own folders.
+    EXPECT_TRUE(fs::exists(outra / ".A.DEM.zezav-Ab12Cd"));
+    EXPECT_EQ(zezav::teste::lerBytes(pasta / "B.DEM"), "novo");
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+TEST_F(ArquivoTeste, PartidaRemoveOsTemporariosDasPastasDoPrograma) {
+    const fs::path p = programa.pasta();
+    const fs::path entrega = p / "Demonstrativos Gravados" / "11222333000181-VERIRUZ-1-062009-ORIGI";
+    const std::vector<fs::path> restos = {p / ".ZEZAV24.INI.zezav-a1b2c3", p / "TabelasBase24" / ".Linhas.xml.zezav-a1b2c3",
+                                          p / "Demonstrativos" / ".X.DEM.zezav-a1b2c3", p / "Demonstrativos" / "X.DEM.importado",
+                                          entrega / ".11222333000181-VERIRUZ-1-062009-ORIGI.DEC.zezav-a1b2c3"};
+    for (const auto& r : restos) zezav::teste::gravarBytes(r, "resto");
+    zezav::teste::gravarBytes(entrega / "11222333000181-VERIRUZ-1-062009-ORIGI.DEC", "entrega");
+    EXPECT_EQ(removerTemporariosDasPastasDoPrograma(), static_cast<int>(restos.size()));
+    for (const auto& r : restos) EXPECT_FALSE(fs::exists(r)) << r;
+    EXPECT_EQ(zezav::teste::lerBytes(entrega / "11222333000181-VERIRUZ-1-062009-ORIGI.DEC"), "entrega");
+}
+
+TEST_F(ArquivoTeste, LigacaoSimbolicaEhSubstituidaOuExcluidaSemTocarNoArquivoApontado) {
+    // A stored file that is a link to a read-only file outside the program's folders.
+    const fs::path fora = programa.pasta() / "fora" / "alheio.DEM";
+    const fs::path ligacao = programa.pasta() / "Demonstrativos" / "A.DEM";
+    zezav::teste::gravarBytes(fora, "alheio");
+    fs::permissions(fora, fs::perms::owner_read, fs::perm_options::replace);
+    auto ligar = [&] {
+        fs::create_symlink(fora, ligacao);
+        ASSERT_TRUE(fs::is_symlink(ligacao));
+    };
+
+    ligar();
+    EXPECT_EQ(arquivo.gravarArquivo("novo", ligacao.string()), 0);
+    EXPECT_FALSE(fs::is_symlink(ligacao));
+    EXPECT_EQ(zezav::teste::lerBytes(ligacao), "novo");
+    EXPECT_EQ(fs::status(fora).permissions() & fs::perms::all, fs::perms::owner_read);
+    EXPECT_EQ(zezav::teste::lerBytes(fora), "alheio");
+
+    fs::remove(ligacao);
+    ligar();
+    EXPECT_TRUE(arquivo.excluirArquivo(ligacao.string()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ligacao)));
+    EXPECT_EQ(fs::status(fora).permissions() & fs::perms::all, fs::perms::owner_read);
+    EXPECT_EQ(zezav::teste::lerBytes(fora), "alheio");
+    EXPECT_TRUE(caixa->exibidas.empty());
 }
 
 TEST_F(ArquivoTeste, BuscaComCuringas) {

@@ -1,5 +1,9 @@
 // Masked input fields and the update-source dialogs' rules without a window.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/MascaraCampo.h"
 #include "core/OrigemAtualizacao.h"
@@ -63,6 +67,47 @@ TEST(OrigemAtualizacao, ListaOrdenadaPorNomeComData) {
     EXPECT_EQ(l[2].nome, "tabelas2.xml");
     EXPECT_EQ(l[2].data, "05/03/2008");
     EXPECT_TRUE(montarListaArquivos(Colecao<std::string>{}).empty());
+}
+
+TEST(OrigemAtualizacao, ListaDePastasMostraOCaminhoEAsSubpastas) {
+    using T = LinhaPasta::Tipo;
+    struct Caso {
+        std::string raiz, pasta;
+        std::vector<std::string> subpastas;
+        std::vector<LinhaPasta> linhas;
+    };
+    const std::vector<Caso> casos = {
+        // A nested folder: one row per level from the drive's root, the open one marked, its
+        // subfolders one level in and sorted as the file lists are.
+        {"/media/ana/PENDRIVE/",
+         "/media/ana/PENDRIVE/copias/2009/",
+         {"junho", "Abril", "abril"},
+         {{"/media/ana/PENDRIVE", "/media/ana/PENDRIVE/", 0, T::Nivel},
+          {"/media/ana/PENDRIVE/copias", "copias", 1, T::Nivel},
+          {"/media/ana/PENDRIVE/copias/2009", "2009", 2, T::Aberta},
+          {"/media/ana/PENDRIVE/copias/2009/Abril", "Abril", 3, T::Subpasta},
+          {"/media/ana/PENDRIVE/copias/2009/abril", "abril", 3, T::Subpasta},
+          {"/media/ana/PENDRIVE/copias/2009/junho", "junho", 3, T::Subpasta}}},
+        // At the root the root itself is the open folder.
+        {"/", "/", {"home"}, {{"/", "/", 0, T::Aberta}, {"/home", "home", 1, T::Subpasta}}},
+        {"/media/ana/PENDRIVE/", "/media/ana/PENDRIVE", {}, {{"/media/ana/PENDRIVE", "/media/ana/PENDRIVE/", 0, T::Aberta}}},
+        // A folder outside the drive shown, or a network path's empty root: from the top.
+        {"/media/ana/PENDRIVE/", "/home/ana", {}, {{"/", "/", 0, T::Nivel}, {"/home", "home", 1, T::Nivel},
+                                                  {"/home/ana", "ana", 2, T::Aberta}}},
+        {"", "/srv/dados", {}, {{"/", "/", 0, T::Nivel}, {"/srv", "srv", 1, T::Nivel}, {"/srv/dados", "dados", 2, T::Aberta}}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(montarListaPastas(c.raiz, c.pasta, c.subpastas), c.linhas) << c.pasta;
+}
+
+TEST(OrigemAtualizacao, SubpastasSemAsOcultasNemArquivos) {
+    const auto pasta = std::filesystem::temp_directory_path() / ("zezav-subpastas-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta / "Cópias");
+    std::filesystem::create_directories(pasta / ".oculta");
+    std::ofstream(pasta / "arquivo.imp") << "x";
+    auto nomes = listarSubpastas(pasta.string());
+    EXPECT_EQ(nomes, std::vector<std::string>{"Cópias"});
+    EXPECT_TRUE(listarSubpastas((pasta / "nao-existe").string()).empty());
+    std::filesystem::remove_all(pasta);
 }
 
 TEST(OrigemAtualizacao, DriveDeRetornoSemLetraFixa) {

@@ -11,10 +11,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QTranslator>
 #include <QUrl>
 
 #include <filesystem>
+#include <memory>
 
+#include "comum/DialogosQt.h"
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
 #include "core/ui/BotoesMarcacao.h"
@@ -23,6 +28,7 @@
 #include "core/ui/FiltroTeclasQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/ui/TraducaoQt.h"
 #include "core/S_Zivuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 
@@ -37,6 +43,26 @@ QApplication& aplicacao() {
     // Never destroyed: the application must outlive every static of the test program.
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// Qt's own texts: the standard buttons and the text fields' menu speak Portuguese once the
+// translations are loaded; loading them twice installs nothing more.
+TEST(TraducaoQtTeste, BotoesPadraoEMenuDosCamposEmPortugues) {
+    aplicacao();
+    ASSERT_TRUE(carregarTraducoesQt(aplicacao()));
+    EXPECT_TRUE(carregarTraducoesQt(aplicacao()));
+    EXPECT_EQ(aplicacao().findChildren<QTranslator*>().size(), 1);
+    QDialogButtonBox botoes(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(botoes.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(botoes.button(QDialogButtonBox::No)->text(), QStringLiteral("&Não"));
+    QLineEdit campo;
+    std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+    QStringList textos;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) textos << a->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(textos.contains(QStringLiteral("&Desfazer"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("C&olar"))) << textos.join(QLatin1Char('|')).toStdString();
 }
 
 // A form gives its options fixed widths wider than their captions: a click on the blank end of
@@ -129,8 +155,14 @@ TEST(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
     EXPECT_EQ(v->janela()->property("contextoAjuda").toInt(), 157);
     EXPECT_TRUE(v->janela()->windowTitle().startsWith(QStringLiteral("ZEZAV")));
     EXPECT_TRUE(v->janela()->windowTitle().endsWith(QStringLiteral("Ajuda")));
-    EXPECT_TRUE(v->janela()->navegador->toHtml().contains(QStringLiteral("Empresas Sucedidas")));
+    EXPECT_TRUE(v->janela()->navegador->toHtml().contains(QStringLiteral("Créditos Transferidos por PJ Sucedidas")));
+    teste::capturar(*v->janela(), "janela_ajuda");
     v->fechar();
+    EXPECT_FALSE(v->aberto());
+    // Esc in the text closes the window.
+    ajuda.Abrir(0, S_Ajuda::cAjudaConteudo);
+    ASSERT_TRUE(v->aberto());
+    QTest::keyClick(v->janela()->navegador, Qt::Key_Escape);
     EXPECT_FALSE(v->aberto());
 
     // F1 in a field of a sheet window opens the sheet's topic.

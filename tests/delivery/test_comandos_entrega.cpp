@@ -12,8 +12,10 @@
 #include "core/S_Zivuda.h"
 #include "delivery/AcoesEntrega.h"
 #include "delivery/AmbienteComandosEntrega.h"
+#include "model/estrutura/Perfil.h"
 #include "shell/F_Acao.h"
 #include "shell/MenuOpcoes.h"
+#include "statement/Demonstrativo.h"
 #include "statement/S_FormLista.h"
 
 namespace fs = std::filesystem;
@@ -138,7 +140,9 @@ TEST_F(ComandosEntrega, VerificarComAVerificacaoDoPrograma) {
     // kept after the run.
     ASSERT_EQ(fabrica->listas.size(), 1u);
     EXPECT_GT(fabrica->listas[0].lista->Pendencias().Count(), 0);
-    EXPECT_EQ(fabrica->progresso.posicoes.back(), std::make_pair(100, 100));
+    // The bar ends on the last sheet of the profile.
+    const int fichas = shell.vuz->DemonstrativoAberto()->Perfil()->Fichas().Count();
+    EXPECT_EQ(fabrica->progresso.posicoes.back(), std::make_pair(fichas, fichas));
     EXPECT_EQ(acao.ListaPendencias(), nullptr);
 }
 

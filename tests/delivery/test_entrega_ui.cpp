@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -116,6 +117,21 @@ protected:
     std::shared_ptr<DialogoZivudaRoteiro> resultado = std::make_shared<DialogoZivudaRoteiro>();
 };
 
+TEST_F(EntregaUi, BarrasDaVerificacaoGuardamAFracaoDeCadaFicha) {
+    // The verification reports sheet i of n; 1 of 40 is 2,5 % of the bar, not 2.
+    FrmDemonstrativoVerificandoPendencias verificando;
+    FrmDemonstrativoConfirmaGravar confirmando(nullptr);
+    for (QProgressBar* barra : {verificando.ProEscala, confirmando.ProEscala}) {
+        SCOPED_TRACE(barra->window()->metaObject()->className());
+        IJanelaProgresso& janela = barra->window() == &verificando ? static_cast<IJanelaProgresso&>(verificando)
+                                                                    : static_cast<IJanelaProgresso&>(confirmando);
+        janela.progresso(1, 40);
+        EXPECT_DOUBLE_EQ(100.0 * (barra->value() - barra->minimum()) / (barra->maximum() - barra->minimum()), 2.5);
+        janela.progresso(40, 40);
+        EXPECT_EQ(barra->value(), barra->maximum());
+    }
+}
+
 TEST_F(EntregaUi, VerificarMostraAJanelaDeProgressoEARelacaoImpressa) {
     abrir(armazenarEntregavel(servico(), chaveDemonstrativo()));
     bool progressoAntes = false;
@@ -132,6 +148,13 @@ TEST_F(EntregaUi, VerificarMostraAJanelaDeProgressoEARelacaoImpressa) {
         EXPECT_EQ(r.txtCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
         EXPECT_EQ(r.txtMesAno->text(), QStringLiteral("Mensal - JUN/2009"));
         EXPECT_TRUE(r.txtErros->text().startsWith(QStringLiteral("Erros - ")));
+        // The counters keep clear of their frames on both sides.
+        for (QLabel* l : {r.txtErros, r.txtAvisos}) {
+            EXPECT_GE(l->margin(), 4) << l->objectName().toStdString();
+            EXPECT_EQ(l->contentsRect(), l->rect().adjusted(1, 1, -1, -1)) << "the frame drawn whole";
+            EXPECT_GE(l->contentsRect().width() - 2 * l->margin(), l->fontMetrics().horizontalAdvance(l->text()));
+            EXPECT_GE(l->contentsRect().height() - 2 * l->margin(), l->fontMetrics().height());
+        }
         const int n = r.grdListaPendencias->model()->rowCount();
         EXPECT_GT(n, 0);
         EXPECT_EQ(n, static_cast<int>(r.relacao().linhas().size()));
@@ -235,7 +258,15 @@ TEST_F(EntregaUi, GravarCorrentePeloBotaoComUmDemonstrativo) {
     verificacaoRoteiro();
     auto l = linhaArmazenada(chaveDemonstrativo());
     abrir(l->NomeArquivoArmazenamento());
+    // A main window away from the screen's corner: the dialog, which has no caption, opens
+    // centred over it.
+    QMainWindow principal;
+    principal.setGeometry(200, 150, 1000, 700);
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
     quandoAbrir<FrmDemonstrativoConfirmaGravar>([&](FrmDemonstrativoConfirmaGravar& c) {
+        EXPECT_LE((c.geometry().center() - principal.geometry().center()).manhattanLength(), 60)
+            << c.geometry().x() << "," << c.geometry().y();
         QTRY_VERIFY(c.panBotoes->isVisible());
         // One statement: "&Encerrar" is not offered.
         EXPECT_FALSE(c.cmdEncerrar->isVisible());

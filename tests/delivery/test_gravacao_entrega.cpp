@@ -63,7 +63,8 @@ TEST_F(GravacaoEntrega, NaUnidadeDoProgramaGravaNaPastaDoDemonstrativo) {
     std::string foi = destino;
     foi.replace(foi.find("será"), 5, "foi");
     EXPECT_EQ(shell.caixa->exibidas[1].texto, foi);
-    EXPECT_EQ(shell.caixa->exibidas[1].estilo, Botao::cOK_APENAS);
+    // The same information icon as the writer's own confirmation.
+    EXPECT_EQ(shell.caixa->exibidas[1].estilo, shell.caixa->exibidas[0].estilo);
     EXPECT_EQ(visao.titulos, (std::vector<std::string>{A_GravarDemonstrativoEntregaZOV::cTITULO_GRAVANDO,
                                                        A_GravarDemonstrativoEntregaZOV::cTITULO_VERIFICANDO}));
     EXPECT_EQ(visao.barra.posicoes.back(), std::make_pair(100, 100));

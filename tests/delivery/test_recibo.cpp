@@ -180,6 +180,15 @@ TEST_F(Recibo, ArquivoDeEntregaEPasta) {
     fs::create_directory(pasta / "sub");
     EXPECT_EQ(verificar(), a.textoCodigo("005350"));
     fs::remove(pasta / "sub");
+    // The temporary of a write of the delivery file killed midway is the program's own, not a
+    // file the user must remove; only a file named exactly so counts as one.
+    const std::string temporario = "." + fs::path(entrega).filename().string() + ".zezav-Q7x2Lm";
+    std::ofstream(pasta / temporario) << "parte";
+    EXPECT_EQ(verificar(), "");
+    fs::remove(pasta / temporario);
+    fs::create_directory(pasta / temporario);
+    EXPECT_EQ(verificar(), a.textoCodigo("005350"));
+    fs::remove(pasta / temporario);
     // A receipt named in other letter case is found, checked and read under that name.
     fs::rename(recibo, P_Demonstrativo::ConverteExtensaoArquivo(entrega, "rec"));
     EXPECT_EQ(verificar(), "");

@@ -4,6 +4,11 @@
 #include "AmbienteImportacao.h"
 #include "DemonstrativosImportacao.h"
 #include "model/estrutura/E_FichaIdentificacao.h"
+#include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaRetido.h"
+#include "reference/S_CNPJ.h"
+#include "reference/S_Credito.h"
+#include "reference/S_Retido.h"
 
 namespace zezav::teste {
 namespace {
@@ -80,6 +85,93 @@ TEST_F(IdaEVolta, FamiliasPreenchidasComoUsuario) {
         }
         std::filesystem::remove(r.demonstrativo->nomeArquivo());
     }
+}
+
+// Records the checks refuse leave no gap in the order numbers of the lists imported: the stored
+// statement numbers its credits and retained amounts 1, 2 as the list forms do on opening, so
+// the stored file and the next delivery file are the same whether a form was opened or not.
+TEST_F(IdaEVolta, ListasComRegistrosRecusadosRenumeradas) {
+    auto d = novo(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    auto* creditos = dynamic_cast<E_FichaCredito*>(d->ConteudoFicha("13A"));
+    auto* retidos = dynamic_cast<E_FichaRetido*>(d->ConteudoFicha("30"));
+    ASSERT_TRUE(creditos && retidos);
+    S_CNPJ cnpj;
+    for (const char* tipo : {"1", "2", "3"}) {
+        auto c = creditoImportavel("13A", *d, *servicos.Credito(), cnpj);
+        ASSERT_TRUE(c);
+        c->CodTipoCredito(tipo);
+        auto t = servicos.Credito()->obterTipoCreditoPorCodigo(tipo);
+        ASSERT_TRUE(t) << tipo;
+        c->TipoCredito(t->Descricao());
+        c->OrigemCredito(t->Origem());
+        c->RegimeApuracao(t->RegimeApuracao());
+        int posicao = 0;
+        creditos->InserirCredito(c, posicao);
+        ASSERT_GT(posicao, 0) << tipo;
+    }
+    for (const char* pagadora : {"11444777000161", "33000167000101", "60746948000112"}) {
+        auto r = std::make_shared<E_Retido>();
+        r->Ficha("30");
+        r->CNPJPagadora(pagadora);
+        r->CodReceita("5952");
+        r->BaseCalculo("1000,00");
+        r->PisPasepRetido("6,50");
+        r->CofinsRetida("30,00");
+        int posicao = 0;
+        ASSERT_TRUE(retidos->InserirRetido(r, posicao)) << pagadora;
+    }
+    S_Credito::AtribuiOrdemCredito(*creditos->CreditosSelecionados());
+    S_Retido::AtribuiOrdemRetidos(*retidos->RetidosSelecionados());
+    ASSERT_TRUE(d->salvar());
+    std::string arquivo = gravarEntrega(*d);
+    ASSERT_FALSE(arquivo.empty());
+    std::filesystem::remove(d->nomeArquivo());
+    {
+        auto r = importar(arquivo, false);
+        ASSERT_TRUE(r.ok) << testing::PrintToString(r.itens);
+        ASSERT_TRUE(r.itens.empty()) << testing::PrintToString(r.itens);
+    }
+
+    // The second record of each list spoilt in an amount: the checks refuse it and the rest goes in.
+    const std::pair<const char*, std::size_t> estragos[] = {{"\r\nR13A", 44},   // ContribuicaoAdicionada
+                                                             {"\r\nR30 ", 30}};  // BaseCalculo
+    for (const auto& [tipo, posicao] : estragos) {
+        std::size_t r = arquivo.find(tipo);
+        ASSERT_NE(r, std::string::npos);
+        r = arquivo.find(tipo, r + 2);
+        ASSERT_NE(r, std::string::npos);
+        arquivo[r + 2 + posicao] = 'X';
+    }
+    auto r = importar(arquivo);
+    ASSERT_TRUE(r.ok) << testing::PrintToString(r.itens);
+    ASSERT_EQ(r.itens.size(), 2u) << testing::PrintToString(r.itens);
+    auto ordens = [](const auto& lista) {
+        std::vector<std::string> v;
+        for (const auto& e : lista) v.push_back(e.valor->Ordem());
+        return v;
+    };
+    auto* creditosImportados = dynamic_cast<E_FichaCredito*>(r.demonstrativo->ConteudoFicha("13A"));
+    auto* retidosImportados = dynamic_cast<E_FichaRetido*>(r.demonstrativo->ConteudoFicha("30"));
+    ASSERT_TRUE(creditosImportados && retidosImportados);
+    EXPECT_EQ(ordens(*creditosImportados->CreditosSelecionados()), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(ordens(*retidosImportados->RetidosSelecionados()), (std::vector<std::string>{"1", "2"}));
+
+    // In the stored file, and unchanged by the renumbering a list form does when it opens.
+    const std::string armazenado = lerBytes(r.demonstrativo->nomeArquivo());
+    std::vector<std::string> registros;
+    for (const auto& reg : registrosArquivo(armazenado))
+        if (reg.rfind("R13A", 0) == 0)
+            registros.push_back(reg.substr(10, 3));
+        else if (reg.rfind("R30 ", 0) == 0)
+            registros.push_back(reg.substr(4, 4));
+    EXPECT_EQ(registros, (std::vector<std::string>{"001", "002", "0001", "0002"}));
+    const std::string entregaImportado = gravarEntrega(*r.demonstrativo);
+    S_Credito::AtribuiOrdemCredito(*creditosImportados->CreditosSelecionados());
+    S_Retido::AtribuiOrdemRetidos(*retidosImportados->RetidosSelecionados());
+    ASSERT_TRUE(r.demonstrativo->salvar());
+    EXPECT_EQ(lerBytes(r.demonstrativo->nomeArquivo()), armazenado);
+    EXPECT_EQ(gravarEntrega(*r.demonstrativo), entregaImportado);
 }
 
 // The import takes monthly statements only: a semiannual delivery file of this program is

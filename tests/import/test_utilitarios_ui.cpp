@@ -22,6 +22,7 @@
 #include "comum/ProgramaTemporario.h"
 #include "core/IVisualizadorAjuda.h"
 #include "core/Mensagem.h"
+#include "core/S_Drive.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Mensagem.h"
 #include "delivery/FixturaEntrega.h"
@@ -75,6 +76,20 @@ std::string armazenar(const V_DemonstrativoChave& chave, const std::string& nome
     EXPECT_TRUE(d->salvar());
     return d->nomeArquivo();
 }
+
+// The scripted box, noting where the import's progress bar stood when each box showed (-1
+// without the progress window).
+class CaixaComBarra : public CaixaMensagemRoteiro {
+public:
+    std::vector<int> barras;
+    int exibir(const std::string& texto, int estilo, const std::string& titulo) override {
+        int barra = -1;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FrmAtualizando*>(w); f && f->isVisible()) barra = f->valorBarra();
+        barras.push_back(barra);
+        return CaixaMensagemRoteiro::exibir(texto, estilo, titulo);
+    }
+};
 
 // The program with the import and the utilities on the desktop, run once around a body.
 class ProgramaUi {
@@ -131,7 +146,7 @@ public:
     fs::path pdfs() const { return programa.pasta() / "pdf"; }
 
     teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
-    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+    std::shared_ptr<CaixaComBarra> caixa = std::make_shared<CaixaComBarra>();
 };
 
 std::size_t quantosArquivos(const fs::path& pasta) {
@@ -261,10 +276,12 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
             j.findChild<QAction*>(QStringLiteral("mnuUtilImportarDemonstrativo"))->trigger();
         };
 
-        // Clean: imported; No to "import another?" closes the dialog.
+        // Clean: imported, the progress bar at its end when success is told; No to "import
+        // another?" closes the dialog.
         p.caixa->respostas = {Botao::cNAO};
         importar(2);
         EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900030")}));
+        EXPECT_EQ(p.caixa->barras.back(), 100);
         ASSERT_TRUE(fs::exists(armazenado));
         const std::string importado = teste::lerBytes(armazenado);
 
@@ -297,15 +314,111 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
             QTest::mouseClick(d->cmdCancelar, Qt::LeftButton);
         });
         EXPECT_TRUE(janelaVista);
-        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900035")}));
+        // The printed list went to a PDF file: the user is told which.
+        ASSERT_EQ(quantosArquivos(p.pdfs()), 1u);
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900035"),
+                                                          p.texto("990484", (p.pdfs() / "Impressao-0001.pdf").string())}));
         EXPECT_EQ(teste::lerBytes(armazenado), importado);
-        EXPECT_EQ(quantosArquivos(p.pdfs()), 1u);
     });
 }
 
-// ---------------------------------------------------------------- images
-
 using UtilitariosUi = teste::AmbienteDialogos;
+
+// ---------------------------------------------------------------- folder lists
+
+// In each of the four dialogs the folder list shows where it stands: the path from the drive's
+// root, one row per level, the open folder marked and current, then its subfolders one level
+// in. A click on a row opens that folder, and so do Enter and Space on the current row.
+TEST_F(UtilitariosUi, ListaDePastasMostraOCaminhoEAbrePorCliqueEPorTeclado) {
+    const fs::path copias = fs::weakly_canonical(programa.pasta()) / "copias";
+    const fs::path ano = copias / "2009";
+    for (const char* n : {"junho/semana1", "junho/semana2", "Abril"}) fs::create_directories(ano / n);
+    fs::create_directories(ano / ".oculta");
+
+    struct Dialogo {
+        std::string nome;
+        std::unique_ptr<QDialog> janela;
+        std::function<void(const std::string&)> pasta;
+        std::function<std::string()> caminho;
+    };
+    std::vector<Dialogo> dialogos;
+    {
+        auto d = std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(&ajuda);
+        auto* p = d.get();
+        dialogos.push_back({"dialogo_gravar_copia_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
+                            [p] { return p->caminhoDestino(); }});
+    }
+    {
+        auto d = std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(&ajuda);
+        auto* p = d.get();
+        dialogos.push_back({"dialogo_restaurar_copia_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
+                            [p] { return p->caminhoOrigem(); }});
+    }
+    {
+        auto d = std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(&ajuda);
+        auto* p = d.get();
+        p->CNPJDestino("11222333000181");
+        dialogos.push_back({"dialogo_recuperar_dados_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
+                            [p] { return p->caminho(); }});
+    }
+    {
+        auto d = std::make_unique<FrmAtualizarOrigem>(cORIGEM_IMPORTACAO, &ajuda);
+        auto* p = d.get();
+        dialogos.push_back({"dialogo_importar_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
+                            [p] { return p->caminhoOrigem(); }});
+    }
+    const std::string raiz = F_Servicos().Drive()->extrairDriveDoPath(ano.string());
+    for (auto& d : dialogos) {
+        SCOPED_TRACE(d.nome);
+        d.pasta(ano.string());
+        d.janela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.janela.get()));
+        auto* lista = d.janela->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+        ASSERT_NE(lista, nullptr);
+        const QAbstractItemModel* m = lista->model();
+        auto texto = [&](int linha) { return m->index(linha, 0).data().toString(); };
+        // From the drive's root down to 2009, then its two subfolders, sorted; none hidden.
+        const fs::path abaixo = ano.lexically_relative(raiz);
+        const int niveis = static_cast<int>(std::distance(abaixo.begin(), abaixo.end()));
+        ASSERT_EQ(m->rowCount(), niveis + 1 + 2);
+        EXPECT_EQ(texto(0), QString::fromStdString(raiz));
+        const int aberta = niveis;
+        EXPECT_EQ(texto(aberta - 1), QStringLiteral("copias"));
+        EXPECT_EQ(texto(aberta), QStringLiteral("2009"));
+        EXPECT_TRUE(m->index(aberta, 0).data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_EQ(lista->currentIndex().row(), aberta);
+        EXPECT_EQ(texto(aberta + 1), QStringLiteral("Abril"));
+        EXPECT_EQ(texto(aberta + 2), QStringLiteral("junho"));
+        capturar(*d.janela, d.nome);
+
+        // Down to "Abril", Enter opens it; Up to "2009", Space opens it again.
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(d.caminho(), (ano / "Abril").string() + "/");
+        EXPECT_TRUE(d.janela->isVisible());
+        QTest::keyClick(lista, Qt::Key_Up);
+        QTest::keyClick(lista, Qt::Key_Space);
+        EXPECT_EQ(d.caminho(), ano.string() + "/");
+        // A click on an upper level opens it.
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(m->index(aberta - 1, 0)).center());
+        EXPECT_EQ(d.caminho(), copias.string() + "/");
+        EXPECT_EQ(lista->currentIndex().data().toString(), QStringLiteral("copias"));
+        // Two clicks as quick as a double click on a subfolder open that one folder, not a second
+        // one that the new listing put under the pointer.
+        d.pasta(ano.string());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        lista->scrollTo(m->index(aberta + 2, 0));
+        const QPoint junho = lista->visualRect(m->index(aberta + 2, 0)).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, junho);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, junho);
+        EXPECT_EQ(d.caminho(), (ano / "junho").string() + "/");
+        d.janela->hide();
+    }
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+// ---------------------------------------------------------------- images
 
 TEST_F(UtilitariosUi, ImagemDeCadaJanela) {
     ColecaoDemonstrativosLista linhas;

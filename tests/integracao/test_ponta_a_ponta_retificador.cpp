@@ -14,6 +14,7 @@
 #include <array>
 #include <fstream>
 
+#include "core/S_Mensagem.h"
 #include "printing/ui/ImpressoraQt.h"
 #include "reference/DigitoVerificador.h"
 
@@ -374,9 +375,12 @@ TEST(PontaAPonta, RetificadorComDiferimentoESucedidas) {
             clicar(r->CmdFechar);
         });
         escolherNaPasta<FrmAtualizarOrigem>(j, "mnuUtilImportarDemonstrativo", estragado, "e2r_08_importar");
-        // The statement is imported without the refused record, then the window lists it.
+        // The statement is imported without the refused record, then the window lists it; its
+        // printed list went to a PDF file, and the user is told which.
+        const fs::path pdf = opcoes.pastaPdf / "Impressao-0001.pdf";
         EXPECT_EQ(juntar(outro.caixa->desde(marcaOutro)),
-                  juntar({"O demonstrativo foi importado com sucesso.\r\nDeseja importar outro arquivo?"}));
+                  juntar({"O demonstrativo foi importado com sucesso.\r\nDeseja importar outro arquivo?",
+                          F_Servicos().Mensagem()->obtemTextoMensagemErro("990484", pdf.string())}));
         std::string importado;
         std::error_code ec;
         for (fs::recursive_directory_iterator it(vuz.getPathDemonstrativosArmazenados(), ec), fim; !ec && it != fim;

@@ -1,6 +1,7 @@
 // The desktop printer (PDF files) and the printing progress window, offscreen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -36,6 +37,7 @@
 #include "servicos/F_Servicos.h"
 #include "printing/ui/FrmImprimindo.h"
 #include "printing/ui/ImpressoraQt.h"
+#include "core/ui/TraducaoQt.h"
 
 namespace {
 
@@ -203,10 +205,15 @@ TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
     ASSERT_TRUE(impressora);
     EXPECT_GE(impressora->QuantidadeImpressoras(), 1);  // the PDF folder at least
 
+    // Qt's texts of the dialog in Portuguese, as the program loads them at start.
+    ASSERT_TRUE(carregarTraducoesQt(aplicacao()));
     QString titulo;
+    QStringList botoes;
     QTimer::singleShot(100, [&] {
         if (auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             titulo = dialogo->windowTitle();
+            for (auto* b : dialogo->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !b->text().isEmpty()) botoes << b->text();
             QTest::keyClick(dialogo, Qt::Key_F1);
             fs::create_directories(cCAPTURAS);
             dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressao.png").string()));
@@ -215,6 +222,11 @@ TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
     });
     A_ConfigurarImpressao().executa();
     EXPECT_EQ(titulo, QStringLiteral("Configurar Impressão"));
+    EXPECT_TRUE(botoes.contains(QStringLiteral("&Imprimir"))) << botoes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(botoes.contains(QStringLiteral("Cancelar")) || botoes.contains(QStringLiteral("&Cancelar")))
+        << botoes.join(QLatin1Char('|')).toStdString();
+    for (const char* ingles : {"&Print", "Print", "Cancel", "&Cancel", "Properties", "&Properties"})
+        EXPECT_FALSE(botoes.contains(QString::fromLatin1(ingles))) << ingles;
     ASSERT_EQ(visualizador->aberturas.size(), 1u);
     EXPECT_EQ(visualizador->aberturas[0].contexto, 8);
     F_Servicos().finalizarServicos();
@@ -297,12 +309,17 @@ TEST(ImpressaoEmPdf, ReciboNotificacaoERelatorioDeVariasPaginas) {
         acao.ListaPendencias(&lista);
         acao.executaOperacao();
     }
-    for (const auto& e : caixa->exibidas) ADD_FAILURE() << e.texto;
-
     const fs::path recibo = pasta() / "Impressao-0001.pdf", notificacao = pasta() / "Impressao-0002.pdf",
                    relatorio = pasta() / "Impressao-0003.pdf";
     ASSERT_TRUE(fs::exists(recibo) && fs::exists(notificacao) && fs::exists(relatorio));
     EXPECT_FALSE(fs::exists(pasta() / "Impressao-0004.pdf"));
+    // Without a printer the user is told where the paper went: once a print window has closed,
+    // every file it made.
+    ASSERT_EQ(caixa->exibidas.size(), 2u);
+    auto& mensagem = *F_Servicos().Mensagem();
+    EXPECT_EQ(caixa->exibidas[0].texto, mensagem.obtemTextoMensagemErro("990484", recibo.string() + "\r\n" + notificacao.string()));
+    EXPECT_EQ(caixa->exibidas[1].texto, mensagem.obtemTextoMensagemErro("990484", relatorio.string()));
+    EXPECT_EQ(caixa->exibidas[1].estilo, Botao::cINFORMACAO);
 
     const std::string r = teste::textoPdf(recibo);
     EXPECT_EQ(teste::paginasPdf(recibo), 1);

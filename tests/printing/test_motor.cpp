@@ -221,7 +221,9 @@ TEST_F(MotorImpressao, CabecalhoDeFicha) {
                         }));
     const auto& textos = documento().paginas[0].textos;
     EXPECT_EQ(textos[2].x, 90 - 13);           // "DEMONSTRATIVO" right-aligned
-    EXPECT_EQ(textos[9].x, 9);                 // the caption's title from column 9
+    // The caption's title from column 9, after the blank that follows the dash of a three-
+    // character sheet number (one character of the 8-point title font).
+    EXPECT_DOUBLE_EQ(textos[9].x, 9 + MetricaFonte::larguraCaractere(8));
     EXPECT_EQ(documento().paginas[0].linhas.size(), 4u);
     // The position ends on the last rule.
     EXPECT_DOUBLE_EQ(impressora->CurrentY(), documento().paginas[0].linhas.back().y1);
@@ -234,6 +236,38 @@ TEST_F(MotorImpressao, CabecalhoDeFicha) {
     EXPECT_EQ(l[4], "Ficha 1");
     EXPECT_EQ(documento(1).paginas[0].textos.at(9).texto, "");  // the empty rest still takes its line
     EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+TEST_F(MotorImpressao, TituloDaFichaGuardaOBrancoDepoisDoTraco) {
+    // The first 11 characters from column 0, the rest from column 9: with a two-character sheet
+    // number the blank after the dash is among the 11, with three it opens the rest and keeps
+    // its room; either way the title ends one blank after the dash.
+    struct Caso {
+        const char* legenda;
+        const char* rotulo;
+        int posicaoTraco;  // the dash's character, counted from 1
+        const char* titulo;
+        int brancosAntes;  // blanks of the caption between its 11th character and the title
+    };
+    const Caso casos[] = {{"Ficha 01 – Dados Iniciais", "Ficha 01 –", 10, "Dados Iniciais", 0},
+                          {"Ficha 13A – Créditos da Não-Cumulatividade", "Ficha 13A –", 11,
+                           "Créditos da Não-Cumulatividade", 1},
+                          {"Ficha 13A –  Dois brancos", "Ficha 13A –", 11, "Dois brancos", 2}};
+    const double caractere = MetricaFonte::larguraCaractere(8);
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        impressora->KillDoc();
+        ASSERT_TRUE(impressao->imprimirCabecalhoFicha(c.legenda, "12345678000195", "Maio/2008", 1, "Zezav"));
+        const auto& textos = documento(n++).paginas[0].textos;
+        ASSERT_GE(textos.size(), 10u);
+        EXPECT_EQ(textos[8].texto, c.rotulo);
+        EXPECT_EQ(textos[8].x, 0);
+        EXPECT_EQ(textos[9].texto, c.titulo);
+        EXPECT_DOUBLE_EQ(textos[9].x, 9 + c.brancosAntes * caractere);
+        // At least a blank's width between the dash and the title's first letter.
+        EXPECT_GE(textos[9].x - c.posicaoTraco * caractere, caractere) << textos[9].x;
+    }
 }
 
 TEST_F(MotorImpressao, FalhaEmCadaTipoDeChamada) {

@@ -243,6 +243,8 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
     bool ocupadaNaSegundaTecla = false;
     QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
         perguntas.push_back(c->txtNome->text());
+        // A statement without a special situation has no event date: nothing shows (no bare slashes).
+        EXPECT_EQ(c->txtDataEvento->text(), QString());
         QTimer::singleShot(0, c, [&, c] {
             capturar(*c, "dialogo_confirmar_varios");
             QTest::keyClick(c, Qt::Key_Return);

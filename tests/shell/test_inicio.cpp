@@ -193,8 +193,12 @@ TEST(Inicio, SegundaInstanciaEncerraSemAbertura) {
     const std::string iniAntes = zezav::teste::lerBytes(programa.pasta() / "ZEZAV24.INI");
     QLockFile primeira(QString::fromStdString((programa.pasta() / "zezav.lock").string()));
     ASSERT_TRUE(primeira.tryLock(0));
+    // A temporary of a write the running instance may still be making.
+    const fs::path temporario = programa.pasta() / "Demonstrativos" / ".X.DEM.zezav-a1b2c3";
+    zezav::teste::gravarBytes(temporario, "em curso");
     Execucao e;
     EXPECT_NE(e.executar(programa.pasta()), 0);
+    EXPECT_TRUE(fs::exists(temporario));
     EXPECT_FALSE(e.janelaExibida);
     EXPECT_TRUE(e.aberturas.empty());
     ASSERT_EQ(e.caixa->exibidas.size(), 1u);
@@ -207,6 +211,8 @@ TEST(Inicio, SegundaInstanciaEncerraSemAbertura) {
     Execucao depois;
     EXPECT_EQ(depois.executar(programa.pasta()), 0);
     EXPECT_TRUE(depois.janelaExibida);
+    // Now the only instance, it clears what a killed write left in its folders.
+    EXPECT_FALSE(fs::exists(temporario));
 }
 
 TEST(Inicio, AmbienteRecusadoEncerraDepoisDaAbertura) {

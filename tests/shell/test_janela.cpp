@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -139,6 +140,34 @@ TEST(JanelaPrincipal, MenusPastasFichasEFechar) {
         EXPECT_EQ(j.areaFichas()->subWindowList().size(), 1);
         EXPECT_TRUE(j.painelEsquerdo()->isEnabled());
         capturar(j, "janela_principal_com_demonstrativo");
+
+        // Every node tells the sheet's whole name as its tip; widened at the splitter, the pane
+        // shows the whole names, the folder buttons and the tree following its width.
+        int maisLargo = 0;
+        for (int i = 0; i < j.arvore()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* no = j.arvore()->topLevelItem(i);
+            EXPECT_EQ(no->toolTip(0), no->text(0));
+            maisLargo = std::max(maisLargo, j.arvore()->fontMetrics().horizontalAdvance(no->text(0)));
+        }
+        const int antes = j.painelEsquerdo()->width();
+        const int largura = maisLargo + 40;
+        ASSERT_GT(largura, antes);
+        j.divisor()->setSizes({largura, j.divisor()->width() - largura});
+        QApplication::processEvents();
+        EXPECT_EQ(j.painelEsquerdo()->width(), largura);
+        EXPECT_EQ(j.botaoPastaWidget(1)->width(), largura - 4);
+        EXPECT_GE(j.arvore()->viewport()->width(), maisLargo);
+        // Closing and opening the statement keeps the width the user chose.
+        j.getMenu(M::cFECHAR_DEMONSTRATIVO)->trigger();
+        j.getMenu(M::cABRIR_DEMONSTRATIVO)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(j.painelEsquerdo()->width(), largura);
+        // The program's own icon, on the main window and on the sheet windows.
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
+        EXPECT_EQ(j.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        ASSERT_FALSE(j.areaFichas()->subWindowList().isEmpty());
+        EXPECT_EQ(j.areaFichas()->subWindowList()[0]->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        QTest::mouseClick(j.botaoPastaWidget(3), Qt::LeftButton);
 
         // A resized window lays the pane out again: the last button stays inside the pane and
         // the tree fills the gap above it.

@@ -288,6 +288,29 @@ TEST_F(ArquivoArmazenado, RegistroQueNaoCabeNoDemonstrativoRecusaOArquivoENomeia
     EXPECT_TRUE(mensagens().empty());
 }
 
+TEST_F(ArquivoArmazenado, SegundoRegistroR01RecusaOArquivoAntesDeTrocarAChave) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    const std::string nome = d->nomeArquivo();
+    d.reset();
+    // Another company's key record added at the end, the check value computed again outside
+    // the program: replayed, it would put that key under this file's name.
+    auto l = linhas(lerBytes(nome));
+    std::string outro = l[1];
+    outro.replace(4, 14, "99888777000100");
+    l.insert(l.end() - 1, outro);
+    std::string texto;
+    for (std::size_t i = 0; i + 1 < l.size(); ++i) texto += l[i] + "\r\n";
+    const std::string alterado = reassinar(texto + l.back());
+    gravarBytes(nome, alterado);
+
+    EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr);
+    EXPECT_EQ(mensagens(), std::vector<std::string>{servicos.Mensagem()->obtemTextoMensagemErro(
+                               "004150", fs::path(nome).filename().string(), std::to_string(l.size() - 1), "R01",
+                               "os dados iniciais já vieram no registro 2")});
+    EXPECT_EQ(lerBytes(nome), alterado);
+}
+
 TEST_F(ArquivoArmazenado, ValorQueNaoPodeSerGravadoRecusaAGravacaoEPreservaOArquivo) {
     auto d = criar(chaveDemonstrativo());
     ASSERT_TRUE(d);

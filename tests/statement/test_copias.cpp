@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -98,8 +99,8 @@ protected:
     std::shared_ptr<ColecaoDemonstrativosLista> copias() {
         return servico->obtemVisaoListaDemonstrativos(S_Demonstrativo::cTipoListaCopiaSeguranca, destino(), false, "");
     }
-    std::string texto(std::string_view codigo, std::optional<std::string> p1 = {}) {
-        return servicos.Mensagem()->obtemTextoMensagemErro(std::string(codigo), p1);
+    std::string texto(std::string_view codigo, std::optional<std::string> p1 = {}, std::optional<std::string> p2 = {}) {
+        return servicos.Mensagem()->obtemTextoMensagemErro(std::string(codigo), p1, p2);
     }
 
     std::shared_ptr<CaixaComAcao> gancho = std::make_shared<CaixaComAcao>();
@@ -313,6 +314,57 @@ TEST_F(Copias, CopiaForjadaComCamposQueNomeiamOArquivoERecusadaSemGravarNada) {
     ASSERT_EQ(copias()->Count(), 1);
     EXPECT_TRUE(servico->restaurarCopiaSeguranca(*copias()->Item(1), cancelar));
     EXPECT_TRUE(fs::exists(armazenado));
+}
+
+TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
+    auto linha = armazenar(chaveDemonstrativo(), false);
+    ASSERT_TRUE(linha);
+    bool cancelar = false;
+    ASSERT_TRUE(servico->gravarCopiaSeguranca(*linha, destino(), cancelar));
+    const std::string copia = destino() + "/11222333/11222333000181-VERIRUZ-1-062009-ORIGI.DBK";
+    const std::string nomeCopia = fs::path(copia).filename().string();
+    const std::string boa = lerBytes(copia);
+    const std::string armazenado = linha->NomeArquivoArmazenamento();
+    fs::remove(armazenado);
+    const auto recs = registros(boa);
+    const std::size_t r06a = std::find_if(recs.begin(), recs.end(), [](const auto& r) { return r.rfind("R06A", 0) == 0; }) -
+                             recs.begin();
+    ASSERT_LT(r06a, recs.size());
+    const std::string n06a = std::to_string(r06a + 1);
+    const std::string ultimo = std::to_string(recs.size() + 1);
+
+    // Copies whose check value is right and whose name fields are sound, but whose records
+    // the opening of the restored statement would refuse.
+    struct Caso {
+        const char* nome;
+        std::function<void(std::vector<std::string>&)> alterar;
+        std::string motivo;
+    } casos[] = {
+        {"chave que não forma demonstrativo", [](auto& r) { r[1][84] = ' '; },
+         "registro 2 (R01): o período, a qualificação e as opções não formam um demonstrativo"},
+        {"valor que não é número", [&](auto& r) { r[r06a].replace(8, 14, "0000000000ABCD"); },
+         "registro " + n06a + " (R06A): o campo " + std::string(campoLinha(1)) + " não traz um número"},
+        {"mês fora do período", [&](auto& r) { r[r06a].replace(4, 2, "12"); },
+         "registro " + n06a + " (R06A): o mês 12 está fora do período"},
+        {"segundo R01", [](auto& r) { r.push_back(r[1]); },
+         "registro " + ultimo + " (R01): os dados iniciais já vieram no registro 2"},
+    };
+    for (const auto& c : casos) {
+        auto r = recs;
+        c.alterar(r);
+        gravarBytes(copia, assinado(r));
+        ASSERT_EQ(copias()->Count(), 1) << c.nome << ": a lista de cópias a oferece";
+        const auto antes = arvore(programa.pasta());
+        cancelar = false;
+        EXPECT_FALSE(servico->restaurarCopiaSeguranca(*copias()->Item(1), cancelar)) << c.nome;
+        EXPECT_FALSE(cancelar) << c.nome;
+        EXPECT_EQ(mensagens(), std::vector<std::string>{texto(cMSG_COPIA_DANIFICADA, nomeCopia, c.motivo)}) << c.nome;
+        EXPECT_EQ(arvore(programa.pasta()), antes) << c.nome;
+    }
+    gravarBytes(copia, boa);
+    EXPECT_TRUE(servico->restaurarCopiaSeguranca(*copias()->Item(1), cancelar));
+    EXPECT_TRUE(mensagens().empty());
+    EXPECT_TRUE(servico->obtemDemonstrativo(armazenado));
 }
 
 // ---------------------------------------------------------------- previous-version copies

@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <random>
 #include <thread>
 
 #include "comum/DemonstrativoGrande.h"
+#include "core/GravacaoAtomica.h"
 #include "core/Texto.h"
 #include "statement/AmbienteDemonstrativo.h"
 
@@ -51,8 +54,16 @@ TEST_F(GravacaoInterrompida, ProcessoMortoDuranteAGravacaoDeixaOArquivoAntigoOuO
     const auto duracao = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio);
     long janela = std::max<long>(200, static_cast<long>(duracao.count()) * 3 / 2);
 
+    // The temporaries of the program's naming in the folder of stored statements.
+    const std::filesystem::path pasta = std::filesystem::path(nome).parent_path();
+    auto temporarios = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(pasta)) n += ehTemporarioDoPrograma(e.path().filename().string());
+        return n;
+    };
+
     std::mt19937 sorteio(20090630);
-    int noDisco = 0, novos = 0, antigos = 0;
+    int noDisco = 0, novos = 0, antigos = 0, deixados = 0;
     bool carregadas[2] = {false, false};
     for (int i = 0; i < 30; ++i) {
         const int alvo = 1 - noDisco;
@@ -76,6 +87,12 @@ TEST_F(GravacaoInterrompida, ProcessoMortoDuranteAGravacaoDeixaOArquivoAntigoOuO
         kill(filho, SIGKILL);
         int estado = 0;
         waitpid(filho, &estado, 0);
+
+        // A kill between the temporary's creation and its rename leaves it behind; each save
+        // first clears those of the saves killed before it, so they never pile up.
+        const int restos = temporarios();
+        ASSERT_LE(restos, 1) << "tentativa " << i;
+        deixados += restos;
 
         const std::string agora = lerBytes(nome);
         ASSERT_TRUE(agora == texto[0] || agora == texto[1]) << "tentativa " << i << ": arquivo com " << agora.size() << " bytes";
@@ -106,7 +123,12 @@ TEST_F(GravacaoInterrompida, ProcessoMortoDuranteAGravacaoDeixaOArquivoAntigoOuO
     EXPECT_TRUE(mensagens().empty());
     // The stray temporary files of killed saves are no stored statements.
     EXPECT_EQ(servico->obtemVisaoListaDemonstrativos(S_Demonstrativo::cTipoListaDemonstrativoArmazenado, "", false, "")->Count(), 1);
-    std::cout << "gravações interrompidas: " << antigos << " deixaram o arquivo anterior, " << novos << " o novo\n";
+    // A whole save leaves the folder with the stored file alone.
+    ASSERT_TRUE(d->salvar());
+    EXPECT_EQ(temporarios(), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), std::filesystem::directory_iterator()), 1);
+    std::cout << "gravações interrompidas: " << antigos << " deixaram o arquivo anterior, " << novos << " o novo; "
+              << deixados << " vezes ficou um temporário, removido pela gravação seguinte\n";
 }
 
 }  // namespace

@@ -103,8 +103,9 @@ TEST(TextosDeValor, CampoDeDigitosEMascaras) {
     struct CasoXN {
         const char* texto;
         bool aceito;
-    } xn[] = {{"", true},      {"   ", true},  {"0123456789", true}, {"12 34 5", true}, {"1.2.3", false},
-              {"12-3", false}, {"(12)", false}, {"1,5", false},       {"A1", false},     {"12/3", false}};
+    } xn[] = {{"", true},      {"   ", true},  {"0123456789", true}, {"12 34 5", true}, {"1.2.3", true},
+              {"1.234.567", true}, {"12-3", false}, {"(12)", false}, {"1,5", false}, {"A1", false},
+              {"12/3", false}, {"1.2,3", false}};
     for (const auto& c : xn) EXPECT_EQ(S_Demonstrativo::CriticaCampoXN(c.texto), c.aceito) << "[" << c.texto << "]";
 
     struct CasoValor {

@@ -173,13 +173,11 @@ TEST_F(Verificacao, ListaNovaAProgressoEResultadoLimpo) {
     EXPECT_EQ(lista->Parametros().Item("M7")->Mes(), "07");
     EXPECT_EQ(lista->Pendencias().Count(), 0);
 
-    // Every sheet of the profile advances the bar, those without a checker included.
+    // Every sheet of the profile advances the bar by one sheet, those without a checker
+    // included, so the bar keeps each sheet's fraction of the whole.
     const int fichas = demo.perfil().Fichas().Count();
     ASSERT_EQ(static_cast<int>(janela.posicoes.size()), fichas + 1);
-    EXPECT_EQ(janela.posicoes.front(), std::make_pair(0, 100));
-    EXPECT_EQ(janela.posicoes.back(), std::make_pair(100, 100));
-    for (std::size_t i = 1; i < janela.posicoes.size(); ++i)
-        EXPECT_LE(janela.posicoes[i - 1].first, janela.posicoes[i].first);
+    for (int i = 0; i <= fichas; ++i) EXPECT_EQ(janela.posicoes[static_cast<std::size_t>(i)], std::make_pair(i, fichas));
 
     auto segunda = lista;
     verificar(demo, segunda);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,8 +81,40 @@ FiltroCelulaValorQt::FiltroCelulaValorQt(QLineEdit* editor, std::function<Limite
     editor->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+bool FiltroCelulaValorQt::filtrarMouse(QEvent* evento) {
+    switch (evento->type()) {
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason) {
+                mEntrandoPeloMouse = true;
+                mEntrada.start();
+            }
+            return false;
+        case QEvent::FocusOut:
+            mEntrandoPeloMouse = false;
+            mEntrada.invalidate();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!mEntrandoPeloMouse &&
+                !(mEntrada.isValid() && mEntrada.elapsed() < QApplication::doubleClickInterval()))
+                return false;
+            mEntrandoPeloMouse = true;
+            mEditor->selectAll();
+            return true;
+        case QEvent::MouseMove: return mEntrandoPeloMouse;
+        case QEvent::MouseButtonRelease:
+            if (!mEntrandoPeloMouse) return false;
+            mEntrandoPeloMouse = false;
+            return true;
+        default: return false;
+    }
+}
+
 bool FiltroCelulaValorQt::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != mEditor || evento->type() != QEvent::KeyPress) return false;
+    if (objeto != mEditor) return false;
+    if (evento->type() != QEvent::KeyPress) return filtrarMouse(evento);
+    // Once the user types, a click places the caret again.
+    mEntrada.invalidate();
     auto* e = static_cast<QKeyEvent*>(evento);
     const int tecla = codigoTecla(e);
     if (tecla < 0) return false;

@@ -25,6 +25,15 @@ JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(dono, Qt::Window) {
     resize(640, 560);
 }
 
+void JanelaAjuda::keyPressEvent(QKeyEvent* evento) {
+    // Esc closes the help, as it closes the program's dialogs (the text passes it on).
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void VisualizadorAjudaQt::abrir(const std::string& arquivoAjuda, int contexto) {
     if (!mJanela) mJanela = new JanelaAjuda;
     QFile arquivo(QString::fromStdString(arquivoAjuda));

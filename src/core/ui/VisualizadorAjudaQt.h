@@ -18,6 +18,9 @@ class JanelaAjuda : public QWidget {
 public:
     explicit JanelaAjuda(QWidget* dono = nullptr);
     QTextBrowser* navegador;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 };
 
 class VisualizadorAjudaQt : public IVisualizadorAjuda {

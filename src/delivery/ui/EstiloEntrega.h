@@ -3,12 +3,14 @@
 // blue bold key labels, bold Arial buttons, fixed borders without system buttons; and the
 // conversion of the logic's texts (CR LF line breaks) for Qt.
 
+#include <QApplication>
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
@@ -83,9 +85,19 @@ inline void larguraParaColunas(QDialog* d, QTableView* grade, int minimo) {
     d->setFixedWidth(std::max(minimo, total));
 }
 
-// Centres a dialog over its owner (or leaves the window system's place without one).
+// Centres a dialog over the window it opens from, or over the main window when that one is not
+// shown (a list dialog hidden meanwhile, or none: the window system would put a dialog without
+// a caption at the screen's corner). Its size is settled first: a layout that fixes it acts
+// only when asked or shown.
 inline void centralizar(QDialog* d) {
-    if (auto* pai = d->parentWidget()) d->move(pai->geometry().center() - d->rect().center());
+    d->adjustSize();
+    QWidget* sobre = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+    if (!sobre || !sobre->isVisible()) {
+        sobre = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) sobre = w;
+    }
+    if (sobre) d->move(sobre->geometry().center() - d->rect().center());
 }
 
 }  // namespace zezav::entrega_ui

@@ -247,7 +247,10 @@ void FrmDemonstrativoConfirmaGravar::unidades(const std::vector<std::string>& un
 void FrmDemonstrativoConfirmaGravar::fechar() { done(QDialog::Accepted); }
 
 void FrmDemonstrativoConfirmaGravar::progresso(int valor, int maximo) {
-    ProEscala->setValue(maximo > 0 ? valor * 100 / maximo : 0);
+    if (maximo <= 0) return;
+    // The bar takes the steps themselves, so a step's fraction of a percent is not lost.
+    ProEscala->setRange(0, maximo);
+    ProEscala->setValue(valor);
     ProEscala->repaint();
 }
 

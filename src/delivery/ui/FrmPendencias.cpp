@@ -62,13 +62,17 @@ void FrmDemonstrativoVerificandoPendencias::executar() {
 int FrmDemonstrativoVerificandoPendencias::Progresso() const { return ProEscala->value(); }
 
 void FrmDemonstrativoVerificandoPendencias::Progresso(int valor) {
+    ProEscala->setRange(0, 100);
     ProEscala->setValue(valor);
     repaint();
 }
 
 void FrmDemonstrativoVerificandoPendencias::progresso(int valor, int maximo) {
-    if (mFechada) return;
-    Progresso(maximo > 0 ? valor * 100 / maximo : 0);
+    if (mFechada || maximo <= 0) return;
+    // The bar takes the steps themselves, so a step's fraction of a percent is not lost.
+    ProEscala->setRange(0, maximo);
+    ProEscala->setValue(valor);
+    repaint();
 }
 
 void FrmDemonstrativoVerificandoPendencias::processarEventos() {
@@ -129,7 +133,9 @@ QLabel* rotuloCaixa(QWidget* pai, const char* nome) {
     auto* l = rotuloAzul(QString(), pai, nome);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    l->setMinimumHeight(l->fontMetrics().height() + 8);
+    // The text keeps clear of its frame on every side.
+    l->setMargin(5);
+    l->setMinimumHeight(l->fontMetrics().height() + 2 * l->margin() + 2 * l->frameWidth());
     return l;
 }
 

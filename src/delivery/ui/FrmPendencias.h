@@ -24,7 +24,7 @@ namespace zezav {
 class E_ListaPendencias;
 
 // No title, no system buttons; the frame "Verificando Pendências do Demonstrativo" around a bar
-// from 0 to 100. Shown modally, it paints and 200 ms later runs the operation, which closes it.
+// that counts the operation's steps. Shown modally, it paints and 200 ms later runs the operation, which closes it.
 class FrmDemonstrativoVerificandoPendencias : public QDialog, public IJanelaVerificandoPendencias, public IJanelaProgresso {
     Q_OBJECT
 public:
@@ -33,7 +33,8 @@ public:
 
     void exibir(std::function<void(IJanelaProgresso&)> operacao) override;
 
-    // The bar's value; writing it repaints the window at once.
+    // The bar's value (in its current range); writing it puts the bar back on 0 to 100 and
+    // repaints the window at once.
     int Progresso() const;
     void Progresso(int valor);
 

@@ -317,7 +317,8 @@ bool E_FichaGenColsProduto::AtribuiAliquota(E_FichaGenericoColunas& loja, const 
         else
             return true;
         const std::string texto = aliquota.arredondado(4).formatarGeral();
-        for (int m = 1; m <= loja.Meses(); ++m) {
+        // The months before the product's first valid month take no rate.
+        for (int m = loja.PrimeiroMesLinha(linha); m <= loja.Meses(); ++m) {
             bool resultado = true;
             loja.Valores(m, 3, linha, texto, resultado);
             if (!resultado) {

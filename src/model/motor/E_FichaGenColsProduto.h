@@ -16,7 +16,9 @@
 // as it was and the answer is False.
 //
 // The inner store's months are the statement's months: month m of every line is month m of
-// the statement, whatever month a product starts in.
+// the statement, whatever month a product starts in. The months of a line before its product's
+// first valid month are closed ("LNC"): they hold no rate and no amount and take no value but a
+// zero, as the stored and delivery files carry a product's months from that month on.
 
 #include <functional>
 #include <memory>
@@ -109,8 +111,8 @@ public:
     bool RemoverProduto(const std::string& codigo);
     // Writes the rate of the store's product at line linha (AliquotaPIS on "09A", "09B",
     // "10A", "10B", AliquotaCOFINS on "19A", "19B", "20A", "20B", rounded to four decimals)
-    // into column 03 of every month. False when a write is refused; True for another sheet
-    // number (nothing written).
+    // into column 03 of every month from the product's first valid month on. False when a write
+    // is refused; True for another sheet number (nothing written).
     bool AtribuiAliquota(E_FichaGenericoColunas& loja, const std::string& numeroFicha, int linha);
 
     // ------------------------------------------------------------ line states and wiring

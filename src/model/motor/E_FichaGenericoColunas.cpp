@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "model/estrutura/S_Ficha.h"
+#include "reference/S_Calendario.h"
+#include "reference/S_Produto.h"
 
 namespace zezav {
 
@@ -165,7 +167,7 @@ void E_FichaGenericoColunas::Valores(int mes, int coluna, int linha, const std::
         return;
     }
     if (mes < 1 || mes > mMeses || coluna < 1 || coluna > mColunas || linha < 1 || linha > mLinhas ||
-        !validarValorCelula(coluna, texto)) {
+        !validarValorCelula(coluna, texto) || fechada(mes, linha, texto)) {
         resultado = false;
         return;
     }
@@ -298,6 +300,36 @@ void E_FichaGenericoColunas::definirTiposDasLinhasPorMesColuna(const ColecaoLinh
     const bool produto = fichaEntre(numeroFicha, {"09A", "09B", "10A", "10B", "19A", "19B", "20A", "20B"});
     definirTiposDasLinhas(itens, produto ? "000" : "00",
                           servico.regraAspectoLinha(numeroFicha, chave, produto ? static_cast<int>(itens.size()) : 0));
+    mPrimeiroMes.clear();
+    if (!produto || !mProdutos) return;
+    // A product valid from a month inside the period has no sales, base, rate or contribution
+    // in the months before: the stored and the delivery files carry its months from its first
+    // valid month on, so an amount there would reach the summaries without a record behind it.
+    const std::string anoMesInicial = S_Calendario::ObterAnoMesDeData(chave.PeriodoInicial);
+    const std::size_t n = std::min(itens.size(), static_cast<std::size_t>(mProdutos->Count()));
+    mPrimeiroMes.assign(n + 1, 1);
+    for (std::size_t p = 1; p <= n; ++p) {
+        const auto& item = mProdutos->Item(static_cast<int>(p));
+        if (!item) continue;
+        const int primeiro = std::min(
+            std::max(1, S_Produto::determinaMesInicialProduto(std::to_string(item->InicioValidade()), anoMesInicial)),
+            mMeses + 1);
+        mPrimeiroMes[p] = primeiro;
+        for (int m = 1; m < primeiro; ++m)
+            for (int c = 1; c <= mColunas; ++c)
+                mTipos[p][1 + static_cast<std::size_t>(m - 1) * mColunas + c] = std::string(S_Ficha::cLNC);
+    }
+}
+
+int E_FichaGenericoColunas::PrimeiroMesLinha(int posicao) const {
+    if (posicao < 1 || static_cast<std::size_t>(posicao) >= mPrimeiroMes.size()) return 1;
+    return mPrimeiroMes[static_cast<std::size_t>(posicao)];
+}
+
+bool E_FichaGenericoColunas::fechada(int mes, int linha, const std::string& texto) const {
+    if (mes >= PrimeiroMesLinha(linha)) return false;
+    const auto valor = Decimal::ler(texto);
+    return !valor || !valor->zero();
 }
 
 std::optional<std::pair<int, std::string>> E_FichaGenericoColunas::resultadoOperacao(
@@ -369,7 +401,7 @@ bool E_FichaGenericoColunas::imporValor(int mes, int coluna, int linha, const st
         celula(mes, coluna, linha) = texto;
         return true;
     }
-    if (!validarValorCelula(coluna, texto)) return false;
+    if (!validarValorCelula(coluna, texto) || fechada(mes, linha, texto)) return false;
     // The cell holds the text before the write announces it, so a refusal further down puts
     // the cell back to this very text and only undoes what the dependents changed.
     celula(mes, coluna, linha) = texto;

@@ -81,9 +81,10 @@ public:
     std::string Valores(int mes, int coluna, int linha) const override;
     // Validated write. Loading: the text is stored as it comes and resultado is left alone.
     // Otherwise resultado is False when the text is refused (not a number, more than 14
-    // characters without commas, out of its kind's range, a cell outside the cube, a cycle) or
-    // when a listener refused; the cell and every cell the cascade touched then keep their
-    // earlier texts. True when stored and every listener answered True.
+    // characters without commas, out of its kind's range, a cell outside the cube, anything but
+    // a zero in a closed month of a product row, a cycle) or when a listener refused; the cell
+    // and every cell the cascade touched then keep their earlier texts. True when stored and
+    // every listener answered True.
     void Valores(int mes, int coluna, int linha, const std::string& texto, bool& resultado);
     // Kind of the values of a column of this sheet (quantities and rates on product sheets).
     TipoValor tipoValorColuna(int coluna) const;
@@ -120,9 +121,14 @@ public:
                                const RegraAspectoLinha& regra);
     // The same with the sheet's lines (their Item numbers, in collection order) and the line
     // rules the sheet service gives numeroFicha for the statement's key values; on a product
-    // sheet one product row per line, written with three digits.
+    // sheet one product row per line, written with three digits. On a product sheet the months
+    // of a row before its product's first valid month in the period (from the product's
+    // InicioValidade and the key's PeriodoInicial) are closed: "LNC" in every column.
     void definirTiposDasLinhasPorMesColuna(const ColecaoLinhas& linhas, const std::string& numeroFicha,
                                            const ChaveAspectoLinha& chave);
+    // The first month of a row that is not closed (1 for every row of a sheet without products).
+    // A closed month holds no amount: it takes no value but a zero, so it adds nothing to any sum.
+    int PrimeiroMesLinha(int posicao) const;
     // The sheet service whose line rules definirTiposDasLinhasPorMesColuna applies (a
     // process-wide one when none is given).
     void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mServicoFicha = std::move(servico); }
@@ -232,6 +238,10 @@ private:
     std::vector<std::string> mCubo;
     // Row 0 .. n, slot 0 .. mMeses * mColunas + 1 (see the class comment).
     std::vector<std::vector<std::string>> mTipos;
+    // Per row position, the product's first valid month (see PrimeiroMesLinha); empty or short
+    // where no row is closed.
+    std::vector<int> mPrimeiroMes;
+    bool fechada(int mes, int linha, const std::string& texto) const;
     // (mesesOperacoes + 1) * (colunasOperacoes + 1) lists; empty until the states are defined.
     std::vector<ColecaoOperacoes> mOperacoes;
     int mMesesOperacoes = 0, mColunasOperacoes = 0;

@@ -3,12 +3,73 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <filesystem>
+#include <vector>
+
+#include "core/ICaixaMensagem.h"
+#include "core/S_Mensagem.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/FrmImprimindo.h"
 #include "printing/ui/ImpressoraQt.h"
+#include "servicos/F_Servicos.h"
 
 namespace zezav {
+
+namespace {
+
+// Without a printer a document becomes a PDF file: the user is told where, once the print
+// window it ran behind has closed (one message for every file of that print).
+class AvisoPdf {
+public:
+    static constexpr const char* cMENSAGEM = "990484";
+
+    void gravado(const std::filesystem::path& arquivo) {
+        mArquivos.push_back(arquivo);
+        if (mJanelas == 0) avisar();
+    }
+    void janelaAberta() { ++mJanelas; }
+    void janelaFechada() {
+        if (mJanelas > 0 && --mJanelas == 0) avisar();
+    }
+
+private:
+    void avisar() {
+        if (mArquivos.empty()) return;
+        std::string lista;
+        for (const auto& a : mArquivos) lista += (lista.empty() ? "" : "\r\n") + a.string();
+        mArquivos.clear();
+        if (auto mensagem = F_Servicos().Mensagem()) mensagem->exibeMensagemErro(cMENSAGEM, Botao::cINFORMACAO, {}, lista);
+    }
+
+    int mJanelas = 0;
+    std::vector<std::filesystem::path> mArquivos;
+};
+
+// The desktop's print window, which tells the notice when it has closed.
+class JanelaImpressaoDesktop final : public IJanelaImpressao {
+public:
+    JanelaImpressaoDesktop(ModoJanelaImpressao modo, QWidget* pai, std::shared_ptr<AvisoPdf> aviso)
+        : mJanela(std::make_unique<FrmImprimindo>(modo, pai)), mAviso(std::move(aviso)) {}
+
+    void Caption(std::string_view titulo) override { mJanela->Caption(titulo); }
+    void exibir(std::function<void()> passo, std::function<void()> aoCancelar) override {
+        mAviso->janelaAberta();
+        mJanela->exibir(std::move(passo), std::move(aoCancelar));
+        mAviso->janelaFechada();
+    }
+    void mensagem(std::string_view texto) override { mJanela->mensagem(texto); }
+    void progresso(int valor, int maximo) override { mJanela->progresso(valor, maximo); }
+    void processarEventos() override { mJanela->processarEventos(); }
+    bool cancelado() const override { return mJanela->cancelado(); }
+    void fechar() override { mJanela->fechar(); }
+
+private:
+    std::unique_ptr<FrmImprimindo> mJanela;
+    std::shared_ptr<AvisoPdf> mAviso;
+};
+
+}  // namespace
 
 void instalarImpressaoDesktop(S_Impressao& impressao, const OpcoesImpressaoDesktop& opcoes) {
     QPointer<QWidget> janela = opcoes.janela;
@@ -22,13 +83,16 @@ void instalarImpressaoDesktop(S_Impressao& impressao, const OpcoesImpressaoDeskt
             };
         impressora = std::make_shared<ImpressoraQt>(std::move(o));
     }
+    auto aviso = std::make_shared<AvisoPdf>();
+    if (auto* qt = dynamic_cast<ImpressoraQt*>(impressora.get()))
+        qt->aoGravarPdf([aviso](const std::filesystem::path& arquivo) { aviso->gravado(arquivo); });
     impressao.Impressora(std::move(impressora));
     impressao.ProcessarEventos([] { QCoreApplication::processEvents(); });
     impressao.PonteiroSeta([] {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     });
-    impressao.CriadorJanelaImpressao([janela](ModoJanelaImpressao modo) -> std::unique_ptr<IJanelaImpressao> {
-        return std::make_unique<FrmImprimindo>(modo, janela.data());
+    impressao.CriadorJanelaImpressao([janela, aviso](ModoJanelaImpressao modo) -> std::unique_ptr<IJanelaImpressao> {
+        return std::make_unique<JanelaImpressaoDesktop>(modo, janela.data(), aviso);
     });
     impressao.NomePrograma(opcoes.nomePrograma);
     impressao.VersaoPrograma(opcoes.versaoPrograma);

@@ -203,6 +203,7 @@ void ImpressoraQt::EndDoc() {
     fecharDocumento();
     mUltimoPdf = pdf;
     if (!terminou) throw ErroImpressora("a impressora não concluiu o documento");
+    if (!pdf.empty() && mAoGravarPdf) mAoGravarPdf(pdf);
 }
 
 void ImpressoraQt::KillDoc() noexcept {

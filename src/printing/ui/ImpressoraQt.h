@@ -81,6 +81,9 @@ public:
     const QString& impressoraEscolhida() const { return mEscolhida; }
     // The PDF file of the last document ended; empty when it went to a printer.
     const std::filesystem::path& ultimoPdf() const { return mUltimoPdf; }
+    // Called with the file of every document that ends as a PDF (the desktop tells the user
+    // where the paper went).
+    void aoGravarPdf(std::function<void(const std::filesystem::path&)> aviso) { mAoGravarPdf = std::move(aviso); }
     std::filesystem::path pastaPdf() const;
 
 private:
@@ -106,6 +109,7 @@ private:
     int mPaginasPendentes = 0;
     std::filesystem::path mPdfAtual;
     std::filesystem::path mUltimoPdf;
+    std::function<void(const std::filesystem::path&)> mAoGravarPdf;
     std::map<std::tuple<QString, double, bool>, QFont> mFontes;
 };
 

@@ -96,9 +96,11 @@ void QuadroLista::definirColunas(std::vector<ColunaGrade> colunas, bool rodape) 
     mTemRodape = rodape;
 }
 
-void QuadroLista::definirRegrasEstado(std::vector<RegraCampo> regras, std::vector<std::string> ordemFoco) {
+void QuadroLista::definirRegrasEstado(std::vector<RegraCampo> regras, std::vector<std::string> ordemFoco,
+                                      bool focoAguardado) {
     mRegrasEstado = std::move(regras);
     mOrdemFoco = std::move(ordemFoco);
+    mFocoAguardado = focoAguardado;
 }
 
 // ---------------------------------------------------------------- reading
@@ -159,7 +161,52 @@ IFonteGrade::Alinhamento QuadroLista::alinhamentoColuna(int coluna) const {
                                                                                                       : Alinhamento::Esquerda;
 }
 
-std::string QuadroLista::focoPedido() { return std::exchange(mFocoPedido, std::string()); }
+// ---------------------------------------------------------------- the focus
+
+std::string QuadroLista::focoPedido() {
+    if (!mFocoPedido.empty() && focoUsavel(mFocoPedido)) {
+        mFocoInterino.clear();
+        return std::exchange(mFocoPedido, std::string());
+    }
+    const std::string interino = std::exchange(mFocoInterino, std::string());
+    return focoUsavel(interino) ? interino : std::string();
+}
+
+bool QuadroLista::focoUsavel(std::string_view nome) const {
+    if (nome.empty()) return false;
+    if (nome == cFOCO_INCLUIR) return mBotoes.incluirVisivel;
+    if (nome == cFOCO_GRADE) return mGradeHabilitada;
+    return temCampo(nome) && campo(nome).habilitado;
+}
+
+std::string QuadroLista::campoUsavel(std::string_view desde) const {
+    const std::size_t n = mDefinicoes.size();
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (mDefinicoes[i].nome == desde) inicio = i;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (inicio + k) % n;
+        if (mEstados[i].habilitado) return mDefinicoes[i].nome;
+    }
+    return {};
+}
+
+void QuadroLista::pedirFocoRecusa(std::string_view nome) {
+    std::string alvo;
+    if (nome.empty()) {
+        for (std::size_t i = 0; i < mDefinicoes.size() && alvo.empty(); ++i)
+            if (mDefinicoes[i].tipo == TipoCampoLista::Valor && mEstados[i].habilitado) alvo = mDefinicoes[i].nome;
+    } else {
+        alvo = campoUsavel(nome);
+    }
+    mFocoPedido = alvo.empty() ? campoUsavel() : alvo;
+    mFocoInterino.clear();
+}
+
+void QuadroLista::pedirFocoLista() {
+    mFocoPedido = std::string(mGradeHabilitada ? cFOCO_GRADE : cFOCO_INCLUIR);
+    mFocoInterino.clear();
+}
 
 CamposEntrada QuadroLista::camposEntrada() const {
     CamposEntrada c;
@@ -217,6 +264,8 @@ void QuadroLista::CarregarConteudo() {
     // Orders as the stored file or an import left them may repeat or skip: the rows are found
     // by order, so the list is numbered 1..n before it is shown.
     recarregar();
+    // The sheet opens with the focus on its list (on Incluir while the list is empty).
+    pedirFocoLista();
 }
 
 void QuadroLista::carregaGrade(int linha) {
@@ -316,6 +365,10 @@ void QuadroLista::aplicarRegra(const RegraCampo& regra) {
 void QuadroLista::atualizaEstadoCampos() {
     if (!emEdicao()) return;
     for (const auto& r : mRegrasEstado) aplicarRegra(r);
+    if (mFocoAguardado && !mOrdemFoco.empty() && temCampo(mOrdemFoco.front())) {
+        mFocoPedido = mOrdemFoco.front();
+        return;
+    }
     for (const auto& nome : mOrdemFoco)
         if (temCampo(nome) && campo(nome).habilitado) {
             mFocoPedido = nome;
@@ -323,13 +376,19 @@ void QuadroLista::atualizaEstadoCampos() {
         }
 }
 
-void QuadroLista::escolher(std::string_view nome, int indice) {
+void QuadroLista::escolher(std::string_view nome, int indice, bool digitada) {
     EstadoCampo& e = alterarCampo(nome);
     if (!emEdicao() || !e.habilitado || indice == e.indice) return;
     if (indice < -1 || indice >= static_cast<int>(e.itens.size())) return;
     e.indice = indice;
     aoEscolher(nome);
     atualizaEstadoCampos();
+    // The user is still choosing with the keys (a letter, an arrow): the focus stays in the
+    // list, and Tab reaches the field the choice opened.
+    if (digitada) {
+        mFocoPedido.clear();
+        mFocoInterino.clear();
+    }
 }
 
 bool QuadroLista::editarValor(std::string_view nome, std::optional<Decimal> valor) {
@@ -397,18 +456,22 @@ void QuadroLista::desabilitaCampos() {
 void QuadroLista::incluir() {
     if (mOcupado || emEdicao()) return;
     mModo = "INCL";
+    mFocoPedido.clear();
     limpaCampos();
     habilitaEdicao();
     atualizaEstadoCampos();
     aoIncluir();
+    mFocoInterino = campoUsavel();
 }
 
 void QuadroLista::alterar() {
     if (mOcupado || emEdicao() || mLinhaAtual == 0 || !mBotoes.alterarHabilitado) return;
     mModo = "ALTE";
+    mFocoPedido.clear();
     habilitaEdicao();
     atualizaEstadoCampos();
     aoAlterar();
+    mFocoInterino = campoUsavel();
 }
 
 void QuadroLista::ok() {
@@ -416,16 +479,23 @@ void QuadroLista::ok() {
     try {
         const CamposEntrada entrada = camposEntrada();
         if (mRegrasEntrada)
-            if (auto codigo = criticar(*mRegrasEntrada, entrada, contextoEntrada())) {
-                mensagem(*codigo, Botao::cCRITICO);
+            if (auto recusa = recusarEntrada(*mRegrasEntrada, entrada, contextoEntrada())) {
+                mensagem(recusa->codigo, Botao::cCRITICO);
+                pedirFocoRecusa(recusa->campo);
                 return;
             }
+        mFocoPedido.clear();
         const int posicao = gravar(entrada);
-        if (posicao <= 0) return;
+        if (posicao <= 0) {
+            // A refused amount: the first usable amount (a form's own refusal has asked already).
+            if (mFocoPedido.empty()) pedirFocoRecusa({});
+            return;
+        }
         restauraBotoes();
         mModo.clear();
         desabilitaCampos();
         carregaGrade(posicao);
+        pedirFocoLista();
     } catch (const std::exception& e) {
         recuperar("cmdOK ", &e);
     } catch (...) {
@@ -443,6 +513,7 @@ void QuadroLista::recuperar(const std::string& rotulo, const std::exception* err
     });
     if (mJanelaTravada) protegido(mTag + " - recuperar", [&] { travarJanela(false); });
     mModo.clear();
+    pedirFocoLista();
 }
 
 void QuadroLista::cancelar() {
@@ -453,10 +524,11 @@ void QuadroLista::cancelar() {
     if (linhasGrade() == 0 || quantidadeRegistros() == 0) {
         mLinhaAtual = 0;
         limpaCampos();
-        return;
+    } else {
+        if (mLinhaAtual == 0) mLinhaAtual = 1;
+        carregaInformacoes(mLinhaAtual);
     }
-    if (mLinhaAtual == 0) mLinhaAtual = 1;
-    carregaInformacoes(mLinhaAtual);
+    pedirFocoLista();
 }
 
 void QuadroLista::recarregar() {
@@ -469,7 +541,7 @@ void QuadroLista::recarregar() {
         mStrOrdem.clear();
         mGradeHabilitada = false;
         limpaCampos();
-        mFocoPedido = "Incluir";
+        mFocoPedido = std::string(cFOCO_INCLUIR);
     }
 }
 

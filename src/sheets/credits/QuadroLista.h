@@ -18,6 +18,15 @@
 //   - Cancelar: back to viewing, the current row shown again, nothing stored;
 //   - Excluir: "001460" asked, the record removed with its row zeroed, the grid rebuilt;
 //   - the grid's click, key and row change, which show the current row in the fields.
+// It also says where the keyboard focus goes, so that the user never has to reach for the mouse:
+//   - the form's own focus step (the field-state rule's last step, Incluir's field) is kept
+//     until its field is usable, and taken the moment it is; meanwhile, after Incluir and
+//     Alterar, the first usable field has the focus (the buttons pressed are hidden);
+//   - a choice typed in a list (keys in the closed list) moves no focus: the user may go on
+//     choosing, and the field the choice opened is the next Tab stop;
+//   - after a refusal at OK, the field the message is about (the first usable amount for an
+//     amount the sheet refused); after OK, Cancelar or an error, the list, or Incluir when the
+//     list is empty.
 // A failure inside OK or Excluir leaves the sheet as the content's all-or-nothing steps left it
 // and the form back in viewing mode, the window unlocked.
 //
@@ -115,8 +124,10 @@ public:
     // The footer of a column ("" when none).
     virtual std::string rodape(int coluna) const { return {}; }
     bool temRodape() const { return mTemRodape; }
-    // The field that should take the focus now (taken once), "" for none; "Incluir" for the
-    // Incluir button.
+    // The control that should take the focus now (taken once), "" for none: a field's name, or
+    // cFOCO_INCLUIR or cFOCO_GRADE (the list).
+    static constexpr std::string_view cFOCO_INCLUIR = "Incluir";
+    static constexpr std::string_view cFOCO_GRADE = "Grade";
     std::string focoPedido();
     // True while the window is locked for an edit.
     bool janelaTravada() const { return mJanelaTravada; }
@@ -152,9 +163,10 @@ public:
     void ok();
     void cancelar();
     void excluir();
-    // A choice in a list (click or keys) of an enabled list: nothing when it is the choice it
-    // already had; otherwise the form's cascade and the field-state rule.
-    void escolher(std::string_view nome, int indice);
+    // A choice in a list of an enabled list: nothing when it is the choice it already had;
+    // otherwise the form's cascade and the field-state rule. `digitada`: made with the keys in
+    // the closed list (the focus stays in the list).
+    void escolher(std::string_view nome, int indice, bool digitada = false);
     // An amount typed into an enabled field: False (nothing kept) outside the field's bounds.
     bool editarValor(std::string_view nome, std::optional<Decimal> valor);
     // The digits of a masked field as typed.
@@ -172,15 +184,22 @@ protected:
     // The form's fields, grid and tables; set by the subclass's constructor.
     void definirCampos(std::vector<DefinicaoCampo> definicoes);
     void definirColunas(std::vector<ColunaGrade> colunas, bool rodape = false);
-    void definirRegrasEstado(std::vector<RegraCampo> regras, std::vector<std::string> ordemFoco);
+    // ordemFoco: the field-state rule's last step gives the focus to the first usable field of
+    // the list; with focoAguardado, to its first field at every run, usable or not (the focus
+    // then waits until it is).
+    void definirRegrasEstado(std::vector<RegraCampo> regras, std::vector<std::string> ordemFoco,
+                             bool focoAguardado = false);
     void definirRegrasEntrada(const ConjuntoRegras* regras) { mRegrasEntrada = regras; }
 
     // A field to change (the form's own changes).
     EstadoCampo& alterarCampo(std::string_view nome);
     IControladorLista& controlador() const { return mControlador; }
     const std::vector<std::vector<std::string>>& matriz() const { return mMatriz; }
-    // Asks for the focus on a field.
+    // Asks for the focus on a field (taken once the field is usable).
     void pedirFoco(std::string nome) { mFocoPedido = std::move(nome); }
+    // Asks for the focus on the field a refusal is about: that field when usable, else the next
+    // usable one in the form's order; "" for the first usable amount.
+    void pedirFocoRecusa(std::string_view nome);
     // Trace and (test build) box of a trapped failure.
     void relatarErro(const std::string& rotulo, const std::exception* erro) const;
     // Shows a message of the table.
@@ -244,6 +263,11 @@ private:
     // the focus asked for Incluir.
     void recarregar();
     void aplicarRegra(const RegraCampo& regra);
+    bool focoUsavel(std::string_view nome) const;
+    // The first usable field from `desde` on in the form's order (wrapping), "" when none.
+    std::string campoUsavel(std::string_view desde = {}) const;
+    // The list, or Incluir when the list is empty.
+    void pedirFocoLista();
 
     IControladorLista& mControlador;
     std::string mTag;
@@ -254,6 +278,7 @@ private:
     bool mTemRodape = false;
     std::vector<RegraCampo> mRegrasEstado;
     std::vector<std::string> mOrdemFoco;
+    bool mFocoAguardado = false;
     const ConjuntoRegras* mRegrasEntrada = nullptr;
     std::vector<std::vector<std::string>> mMatriz;  // rows 1..n as [0..n-1]
     int mLinhaAtual = 0;
@@ -264,7 +289,10 @@ private:
     bool mJanelaTravada = false;
     bool mEncerrado = false;
     EstadoBotoes mBotoes;
+    // The focus asked for (it waits while its control is not usable), and where the focus goes
+    // meanwhile (once).
     std::string mFocoPedido;
+    std::string mFocoInterino;
 };
 
 }  // namespace zezav

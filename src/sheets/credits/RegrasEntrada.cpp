@@ -24,15 +24,31 @@ bool ConjuntoRegras::cobre(std::string_view ficha) const {
     return std::find(fichas.begin(), fichas.end(), ficha) != fichas.end();
 }
 
-std::optional<std::string> criticar(const ConjuntoRegras& regras, const CamposEntrada& campos,
-                                    const ContextoEntrada& contexto) {
+std::optional<RecusaEntrada> recusarEntrada(const ConjuntoRegras& regras, const CamposEntrada& campos,
+                                            const ContextoEntrada& contexto) {
     if (!regras.cobre(campos.ficha)) return std::nullopt;
     const RegimeEntrada regime = regimeEntrada(campos);
     for (const auto& r : regras.regras) {
         if (r.quando && !r.quando(campos, contexto)) continue;
-        if (r.recusa(campos, contexto)) return r.codigo(campos.ficha, regime).value_or(std::string());
+        if (r.recusa(campos, contexto))
+            return RecusaEntrada{r.codigo(campos.ficha, regime).value_or(std::string()),
+                                 r.campo ? r.campo(campos) : std::string()};
     }
     return std::nullopt;
+}
+
+std::optional<std::string> criticar(const ConjuntoRegras& regras, const CamposEntrada& campos,
+                                    const ContextoEntrada& contexto) {
+    if (auto r = recusarEntrada(regras, campos, contexto)) return r->codigo;
+    return std::nullopt;
+}
+
+CampoEntrada sobre(std::string_view campo) {
+    return [c = std::string(campo)](const CamposEntrada&) { return c; };
+}
+
+CampoEntrada sobrePeriodo() {
+    return [](const CamposEntrada& c) { return std::string(c.ano.dado ? campo::cMes : campo::cAno); };
 }
 
 std::string soDigitos(std::string_view texto) {
@@ -122,20 +138,21 @@ const ConjuntoRegras& regrasEntradaCreditosMes() {
         {"13A", "23A"},
         {
             {"período posterior ao mês do demonstrativo", {}, periodoPosterior,
-             {{"13A", {}, "130010"}, {"23A", {}, "230010"}}},
+             {{"13A", {}, "130010"}, {"23A", {}, "230010"}}, sobrePeriodo()},
             {"período mais de sessenta meses antes do mês", periodoAnterior, alemDeSessentaMeses,
-             {{"13A", {}, "130015"}, {"23A", {}, "230015"}}},
+             {{"13A", {}, "130015"}, {"23A", {}, "230015"}}, sobrePeriodo()},
             {"crédito descontado vazio na inclusão", emInclusao, vazio("CreditoDescontado"),
-             {{"13A", {}, "130020"}, {"23A", {}, "230020"}}},
+             {{"13A", {}, "130020"}, {"23A", {}, "230020"}}, sobre("CreditoDescontado")},
             {"crédito descontado vazio na alteração", emAlteracao, vazio("CreditoDescontado"),
-             {{"13A", {}, "130025"}, {"23A", {}, "230025"}}},
+             {{"13A", {}, "130025"}, {"23A", {}, "230025"}}, sobre("CreditoDescontado")},
             {"crédito descontado maior que o total apurado", periodoDoMes,
-             maior("CreditoDescontado", "CreditoApuradoTotal"), {{"13A", {}, "130030"}, {"23A", {}, "230030"}}},
+             maior("CreditoDescontado", "CreditoApuradoTotal"), {{"13A", {}, "130030"}, {"23A", {}, "230030"}},
+             sobre("CreditoDescontado")},
             {"origem, tipo e período já informados", emInclusao,
              [](const CamposEntrada& c, const ContextoEntrada&) {
                  return duplicado(c, {{1, textoOrigem}, {3, textoTipo}, {4, textoAno}, {5, textoMes}});
              },
-             {{"13A", {}, "130040"}, {"23A", {}, "230040"}}},
+             {{"13A", {}, "130040"}, {"23A", {}, "230040"}}, sobre(campo::cOrigem)},
         }};
     return r;
 }
@@ -144,23 +161,25 @@ const ConjuntoRegras& regrasEntradaCreditosSucedidas() {
     static const ConjuntoRegras r{
         {"13B", "23B"},
         {
-            {"CNPJ da sucedida inválido", {}, cnpjInvalido, {{"13B", {}, "131060"}, {"23B", {}, "231060"}}},
-            {"sucedida com a raiz do declarante", {}, raizDoDeclarante, {{"13B", {}, "131070"}, {"23B", {}, "231070"}}},
+            {"CNPJ da sucedida inválido", {}, cnpjInvalido, {{"13B", {}, "131060"}, {"23B", {}, "231060"}},
+             sobre(campo::cCNPJ)},
+            {"sucedida com a raiz do declarante", {}, raizDoDeclarante, {{"13B", {}, "131070"}, {"23B", {}, "231070"}},
+             sobre(campo::cCNPJ)},
             {"período posterior ao mês do demonstrativo", {}, periodoPosterior,
-             {{"13B", {}, "131010"}, {"23B", {}, "231010"}}},
+             {{"13B", {}, "131010"}, {"23B", {}, "231010"}}, sobrePeriodo()},
             {"crédito apurado vazio no mês do demonstrativo", periodoDoMes, vazio("CreditoApuradoMes"),
-             {{"13B", {}, "131080"}, {"23B", {}, "231080"}}},
+             {{"13B", {}, "131080"}, {"23B", {}, "231080"}}, sobre("CreditoApuradoMes")},
             {"crédito descontado maior que o apurado", periodoDoMes,
              [](const CamposEntrada& c, const ContextoEntrada& x) {
                  return !c.vazio("CreditoDescontado") && maior("CreditoDescontado", "CreditoApuradoMes")(c, x);
              },
-             {{"13B", {}, "131050"}, {"23B", {}, "231050"}}},
+             {{"13B", {}, "131050"}, {"23B", {}, "231050"}}, sobre("CreditoDescontado")},
             {"período mais de sessenta meses antes do mês", periodoAnterior, alemDeSessentaMeses,
-             {{"13B", {}, "131015"}, {"23B", {}, "231015"}}},
+             {{"13B", {}, "131015"}, {"23B", {}, "231015"}}, sobrePeriodo()},
             {"crédito descontado vazio na inclusão", emInclusao, vazio("CreditoDescontado"),
-             {{"13B", {}, "131020"}, {"23B", {}, "231020"}}},
+             {{"13B", {}, "131020"}, {"23B", {}, "231020"}}, sobre("CreditoDescontado")},
             {"crédito descontado vazio na alteração", emAlteracao, vazio("CreditoDescontado"),
-             {{"13B", {}, "131025"}, {"23B", {}, "231025"}}},
+             {{"13B", {}, "131025"}, {"23B", {}, "231025"}}, sobre("CreditoDescontado")},
             {"sucedida, origem, tipo e período já informados", emInclusao,
              [](const CamposEntrada& c, const ContextoEntrada&) {
                  return duplicado(c, {{1, textoCNPJ, Comparacao::RaizCNPJ},
@@ -169,7 +188,7 @@ const ConjuntoRegras& regrasEntradaCreditosSucedidas() {
                                       {5, textoAno},
                                       {6, textoMes}});
              },
-             {{"13B", {}, "131040"}, {"23B", {}, "231040"}}},
+             {{"13B", {}, "131040"}, {"23B", {}, "231040"}}, sobre(campo::cCNPJ)},
         }};
     return r;
 }
@@ -180,11 +199,13 @@ const ConjuntoRegras& regrasEntradaRetidos() {
         {
             {"CNPJ da fonte pagadora vazio", {},
              [](const CamposEntrada& c, const ContextoEntrada&) { return aparar(c.cnpj).empty(); },
-             {{"30", {}, "300010"}}},
-            {"CNPJ da fonte pagadora inválido", {}, cnpjInvalido, {{"30", {}, "300020"}}},
-            {"fonte pagadora com a raiz do declarante", {}, raizDoDeclarante, {{"30", {}, "300050"}}},
+             {{"30", {}, "300010"}}, sobre(campo::cCNPJ)},
+            {"CNPJ da fonte pagadora inválido", {}, cnpjInvalido, {{"30", {}, "300020"}}, sobre(campo::cCNPJ)},
+            {"fonte pagadora com a raiz do declarante", {}, raizDoDeclarante, {{"30", {}, "300050"}},
+             sobre(campo::cCNPJ)},
             {"código da receita não escolhido", {},
-             [](const CamposEntrada& c, const ContextoEntrada&) { return !c.receita.dado; }, {{"30", {}, "300030"}}},
+             [](const CamposEntrada& c, const ContextoEntrada&) { return !c.receita.dado; }, {{"30", {}, "300030"}},
+             sobre(campo::cReceita)},
             // The revenue is compared by its code (hidden column 3), which a caption changed by a
             // table update does not hide.
             {"fonte pagadora e receita já informadas", emInclusao,
@@ -196,11 +217,12 @@ const ConjuntoRegras& regrasEntradaRetidos() {
                                        },
                                        Comparacao::Numero}});
              },
-             {{"30", {}, "300040"}}},
-            {"base de cálculo vazia", {}, vazio("BaseCalculo"), {{"30", {}, "300060"}}},
+             {{"30", {}, "300040"}}, sobre(campo::cCNPJ)},
+            {"base de cálculo vazia", {}, vazio("BaseCalculo"), {{"30", {}, "300060"}}, sobre("BaseCalculo")},
+            // A locked PIS/Pasep field passes the focus on to the Cofins one.
             {"PIS/Pasep e Cofins retidos vazios", {},
              [](const CamposEntrada& c, const ContextoEntrada&) { return c.vazio("PisPasepRetido") && c.vazio("CofinsRetida"); },
-             {{"30", {}, "300070"}}},
+             {{"30", {}, "300070"}}, sobre("PisPasepRetido")},
         }};
     return r;
 }

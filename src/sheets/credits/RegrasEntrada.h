@@ -2,7 +2,8 @@
 // Entry checks of the list sheets: pure functions over the values of an entry (CamposEntrada)
 // and three values of the statement (ContextoEntrada), written as tables of rules in the order
 // they run. The first rule that applies and refuses names its message code for the sheet (and,
-// on the deferral and balance sheets, the regime); no rule refusing lets the entry through.
+// on the deferral and balance sheets, the regime) and the field it is about, which takes the
+// focus once the message is read; no rule refusing lets the entry through.
 //
 // A rule set covers its sheets; an entry of any other sheet passes it. Every refusal has its
 // code: a check never ends without telling the user why.
@@ -29,12 +30,17 @@ struct CodigoEntrada {
     std::string_view codigo;
 };
 
+// The field a refusal is about (a field name of CamposLista, or an amount's record field).
+using CampoEntrada = std::function<std::string(const CamposEntrada&)>;
+
 struct RegraEntrada {
     std::string_view descricao;
     // The situation in which the rule applies (always when empty).
     CondicaoEntrada quando;
     CondicaoEntrada recusa;
     std::vector<CodigoEntrada> codigos;
+    // The field to correct (empty: the form's first usable field).
+    CampoEntrada campo;
 
     // The code for the sheet and regime; nothing when the rule has none.
     std::optional<std::string> codigo(std::string_view ficha, RegimeEntrada regime) const;
@@ -51,6 +57,20 @@ struct ConjuntoRegras {
 // the empty text.
 std::optional<std::string> criticar(const ConjuntoRegras& regras, const CamposEntrada& campos,
                                     const ContextoEntrada& contexto);
+
+// A refusal: its code (as criticar gives it) and the field it is about ("" when the rule names
+// none).
+struct RecusaEntrada {
+    std::string codigo;
+    std::string campo;
+};
+std::optional<RecusaEntrada> recusarEntrada(const ConjuntoRegras& regras, const CamposEntrada& campos,
+                                            const ContextoEntrada& contexto);
+
+// The fields the rules speak of: one field; the period (the year while none is chosen, else the
+// month).
+CampoEntrada sobre(std::string_view campo);
+CampoEntrada sobrePeriodo();
 
 // ---------------------------------------------------------------- pieces of rules
 // How a grid column is compared with a field in a duplicate test.

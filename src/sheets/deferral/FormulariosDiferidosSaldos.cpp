@@ -87,6 +87,8 @@ int ComChaveUnica<Base>::gravar(const CamposEntrada& entrada) {
         novo->Ficha(this->numeroFicha());
         if (chaveDeOutroRegistro(*this->registros().selecionados(), *novo, entrada.ordem)) {
             this->mensagem(codigoChaveRepetida(this->numeroFicha(), entrada.regime.texto), Botao::cCRITICO);
+            // The key's first field the user can change.
+            this->pedirFocoRecusa(this->definicoes().front().nome);
             return 0;
         }
     }
@@ -135,7 +137,8 @@ QuadroControleDiferimento::QuadroControleDiferimento(IControladorLista& controla
             {credito, todas({nc, pronto}), nc, nunca()},
             {nome(campo::cOK), pronto, sempre(), {}},
         },
-        {contribuicao});
+        // The contribution takes the focus at every run, and waits for it while locked.
+        {contribuicao}, true);
     definirRegrasEntrada(&regrasEntradaDiferidosMes());
 }
 

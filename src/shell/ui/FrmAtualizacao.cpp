@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileSystemModel>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -81,6 +80,12 @@ int FrmAtualizando::valorBarra() const { return pbProgresso->value(); }
 
 void FrmAtualizando::mensagem(std::string_view texto) {
     if (!mFechada) lblMensagem->setText(qt(texto));
+}
+
+void FrmAtualizando::progresso(int valor, int maximo) {
+    if (mFechada || maximo <= 0) return;
+    tmrProgresso->stop();
+    pbProgresso->setValue(BarraVaivem::cMINIMO + valor * (BarraVaivem::cMAXIMO - BarraVaivem::cMINIMO) / maximo);
 }
 
 void FrmAtualizando::processarEventos() { QCoreApplication::processEvents(); }

@@ -230,8 +230,9 @@ void FrmDemonstrativoConfirmaExclusao::exibirDadosDemonstrativo(int posicao) {
     }
     txtSituacao->setText(qt(situacao));
     const std::string data = d.DataSituacaoEspecial();
+    // A statement without an event shows no date (not the mask's bare slashes).
     txtDataEvento->setText(data.find_first_not_of(' ') == std::string::npos
-                               ? QStringLiteral("  /  /    ")
+                               ? QString()
                                : qt(S_Calendario::formataDataAAAAMMDD(
                                      data, std::stoi(std::string(S_Calendario::cFORMATO_DDMMAAAA)))));
 }

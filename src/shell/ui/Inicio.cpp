@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GravacaoAtomica.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/S_Ajuda.h"
@@ -23,12 +24,14 @@
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/ui/TraducaoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
 #include "shell/VUZ.h"
 #include "shell/ui/DialogosQt.h"
 #include "shell/ui/FrmVerificando.h"
+#include "shell/ui/IconePrograma.h"
 #include "shell/ui/Qt.h"
 #include "shell/ui/mdiVUZ.h"
 
@@ -76,6 +79,9 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     // running the program in its own process) keeps it, and it outlives this run.
     std::unique_ptr<QApplication> aplicacaoPropria;
     if (!QCoreApplication::instance()) aplicacaoPropria = std::make_unique<QApplication>(argc, argv);
+    // Qt's own texts in Portuguese, and the program's icon on every window.
+    carregarTraducoesQt(*QCoreApplication::instance());
+    QApplication::setWindowIcon(iconePrograma());
     Programa::pasta(opcoes.pastaPrograma ? *opcoes.pastaPrograma
                                          : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
 
@@ -183,6 +189,10 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
             iniciado = false;
         }
         if (iniciado) {
+            // Only now is this the one running instance: whatever temporary a killed write left
+            // in the program's folders belongs to no write still going on.
+            const int removidos = removerTemporariosDasPastasDoPrograma();
+            if (removidos > 0) depurar("Início - " + std::to_string(removidos) + " arquivo(s) temporário(s) removido(s)");
             if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
             codigo = QApplication::exec();
         }

@@ -1,8 +1,13 @@
 #include "shell/ui/SeletorPasta.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QListView>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <filesystem>
 #include <functional>
 
@@ -36,6 +41,28 @@ private:
     std::function<void(const std::string&)> mEscrever;
 };
 
+constexpr int cPAPEL_CAMINHO = Qt::UserRole;
+constexpr int cPAPEL_NIVEL = Qt::UserRole + 1;
+// Indentation of one level of the folder list, in pixels.
+constexpr int cRECUO = 12;
+
+// Each row stands in by its level, as a tree of the path would.
+class DelegadoNivel : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        QStyleOptionViewItem o(opcao);
+        o.rect.setLeft(o.rect.left() + recuo(indice));
+        QStyledItemDelegate::paint(pintor, o, indice);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        return QStyledItemDelegate::sizeHint(opcao, indice) + QSize(recuo(indice), 0);
+    }
+
+private:
+    static int recuo(const QModelIndex& indice) { return indice.data(cPAPEL_NIVEL).toInt() * cRECUO; }
+};
+
 }  // namespace
 
 SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, QObject* pai)
@@ -45,11 +72,13 @@ SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, Q
       mOpcoes(std::move(opcoes)),
       mServicoDrive(F_Servicos().Drive()),
       mServicoMensagem(F_Servicos().Mensagem()) {
-    // Folders only, with ".." to go up.
-    mModelo = new QFileSystemModel(this);
-    mModelo->setFilter(QDir::AllDirs | QDir::NoDot);
-    mModelo->setRootPath(QString());
+    mModelo = new QStandardItemModel(this);
     mPastas->setModel(mModelo);
+    mPastas->setItemDelegate(new DelegadoNivel(mPastas));
+    mPastas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mPastas->setSelectionMode(QAbstractItemView::SingleSelection);
+    mPastas->setUniformItemSizes(true);
+    mPastas->installEventFilter(this);
 
     for (const auto& d : mServicoDrive->IncluirDrives()) mDrive->addItem(qt(d));
     // The drive list starts on the drive of the process's current folder.
@@ -57,7 +86,13 @@ SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, Q
     mostrarDrive(mServicoDrive->extrairDriveDoPath(fs::current_path(ec).string()));
 
     connect(mDrive, &QComboBox::activated, this, &SeletorPasta::trocarDrive);
-    connect(mPastas, &QListView::clicked, this, &SeletorPasta::clicar);
+    connect(mPastas, &QListView::clicked, this, [this](const QModelIndex& indice) {
+        // A double click opens the folder once: its second click would land on whatever row the
+        // new listing put under the pointer.
+        if (mUltimaAbertura.isValid() && mUltimaAbertura.elapsed() < QApplication::doubleClickInterval()) return;
+        clicar(indice);
+        mUltimaAbertura.start();
+    });
 }
 
 SeletorPasta::~SeletorPasta() = default;
@@ -73,8 +108,47 @@ void SeletorPasta::pasta(const std::string& caminho) {
     std::error_code ec;
     const fs::path p = fs::weakly_canonical(fs::path(caminho), ec);
     mPasta = ec ? caminho : p.string();
-    mPastas->setRootIndex(mModelo->index(qt(mPasta)));
+    listar();
     Q_EMIT pastaAlterada();
+}
+
+void SeletorPasta::listar() {
+    mModelo->clear();
+    const QIcon aberta = mPastas->style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon fechada = mPastas->style()->standardIcon(QStyle::SP_DirIcon);
+    QModelIndex atual;
+    for (const LinhaPasta& l : montarListaPastas(mServicoDrive->extrairDriveDoPath(mPasta), mPasta, listarSubpastas(mPasta))) {
+        auto* item = new QStandardItem(l.tipo == LinhaPasta::Tipo::Subpasta ? fechada : aberta, qt(l.nome));
+        item->setData(qt(l.caminho), cPAPEL_CAMINHO);
+        item->setData(l.nivel, cPAPEL_NIVEL);
+        item->setToolTip(qt(l.caminho));
+        if (l.tipo == LinhaPasta::Tipo::Aberta) {
+            QFont negrito = mPastas->font();
+            negrito.setBold(true);
+            item->setFont(negrito);
+        }
+        mModelo->appendRow(item);
+        if (l.tipo == LinhaPasta::Tipo::Aberta) atual = item->index();
+    }
+    // The open folder is the current row: the keys walk on from it.
+    mPastas->setCurrentIndex(atual);
+    mPastas->scrollTo(atual, QAbstractItemView::PositionAtCenter);
+}
+
+bool SeletorPasta::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == mPastas && evento->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(evento)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                // As a click on the current row; the key goes no further (no default button).
+                clicar(mPastas->currentIndex());
+                return true;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
 }
 
 int SeletorPasta::irParaRaiz(const std::string& raiz) {
@@ -121,9 +195,11 @@ void SeletorPasta::trocarDrive(int indice) {
 
 void SeletorPasta::clicar(const QModelIndex& indice) {
     if (!indice.isValid()) return;
-    std::string destino = utf8(mModelo->filePath(indice));
-    if (mModelo->fileName(indice) == QStringLiteral("..")) destino = fs::path(mPasta).parent_path().string();
+    const std::string destino = utf8(indice.data(cPAPEL_CAMINHO).toString());
+    // The open folder's own row opens nothing new.
     std::error_code ec;
+    if (!destino.empty() && fs::equivalent(destino, mPasta, ec)) return;
+    ec.clear();
     fs::directory_iterator teste(destino, ec);
     if (ec == std::errc::permission_denied) {
         mServicoMensagem->exibeMensagemErro("005440", Botao::cCRITICO);

@@ -6,17 +6,23 @@
 // The drive list offers the program's drive and the removable volumes. Choosing a drive moves
 // the folder list to its root; a drive that cannot be reached shows the dialog's message and
 // the drive list goes back to the drive of the folder shown, or to the program's drive when that
-// one is gone too (never to a fixed letter). A single click on a folder opens it; a folder that
+// one is gone too (never to a fixed letter).
+//
+// The folder list shows where it stands: the open folder's path from the drive's root, one row
+// per level with the open folder marked (bold, current), then its subfolders one level in
+// (core/OrigemAtualizacao, montarListaPastas). A single click on a row opens that folder (a
+// double click opens it once), and so do Enter and Space on the current row; a folder that
 // refuses access shows "005440" and the folder list goes back to the drive's root. Every change
 // of folder is announced by pastaAlterada.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 #include <memory>
 #include <string>
 
 class QComboBox;
-class QFileSystemModel;
+class QStandardItemModel;
 class QListView;
 class QModelIndex;
 
@@ -48,7 +54,8 @@ public:
     std::string caminho() const;
     // Shows a folder (tests, and the moves above).
     void pasta(const std::string& caminho);
-    // What a click on an entry does (tests click through here as well).
+    // What a click on a row does (tests click through here as well); Enter and Space on the
+    // current row do the same.
     void clicar(const QModelIndex& indice);
     // What choosing the drive list's entry does.
     void trocarDrive(int indice);
@@ -56,18 +63,24 @@ public:
 Q_SIGNALS:
     void pastaAlterada();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    // Lists the rows of the folder shown.
+    void listar();
     // Moves the folder list to the root of raiz: 0, or the failure number with the list where it was.
     int irParaRaiz(const std::string& raiz);
     void mostrarDrive(const std::string& raiz);
 
     QComboBox* mDrive;
     QListView* mPastas;
-    QFileSystemModel* mModelo;
+    QStandardItemModel* mModelo;
     Opcoes mOpcoes;
     std::shared_ptr<S_Drive> mServicoDrive;
     std::shared_ptr<S_Mensagem> mServicoMensagem;
     std::string mPasta;
+    QElapsedTimer mUltimaAbertura;
 };
 
 }  // namespace zezav

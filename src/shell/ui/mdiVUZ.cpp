@@ -2,25 +2,27 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <set>
 
 #include "core/S_Ajuda.h"
 #include "shell/ComandosJanela.h"
 #include "shell/VUZ.h"
 #include "shell/ui/Qt.h"
+#include "shell/ui/TecladoJanela.h"
 
 namespace zezav {
 
@@ -35,9 +37,12 @@ mdiVUZ*& instancia() {
 constexpr int cTWIPS_POR_PIXEL = 15;
 constexpr int px(int twips) { return twips / cTWIPS_POR_PIXEL; }
 
-// Width of the left pane. The design's 1700 twips would cut the sheets' tree captions; the
-// pane keeps the design's heights and is made wide enough to read them.
+// Width of the left pane when the program starts. The design's 1700 twips would cut the
+// sheets' tree captions, and no fixed width shows the longest ones whole: the pane keeps the
+// design's heights, starts this wide and is widened by the user at its splitter; a caption it
+// still cuts shows whole as the node's tip.
 constexpr int cLARGURA_PAINEL = 300;
+constexpr int cLARGURA_MINIMA_PAINEL = 160;
 
 QIcon iconeBotao(QStyle* estilo, std::int16_t indice) {
     switch (indice) {
@@ -69,18 +74,23 @@ mdiVUZ::mdiVUZ(VUZ& vuz, QWidget* pai) : QMainWindow(pai), mVUZ(vuz) {
     depurar("     >>>>> mdiVUZ LOAD");
     setObjectName(QStringLiteral("mdiVUZ"));
     resize(1024, 720);
-    auto* central = new QWidget(this);
-    auto* layout = new QHBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // The left pane and the sheets' area share a splitter: the user widens the pane to read the
+    // sheets' names; the sheets' area takes what the window gains.
+    mDivisor = new QSplitter(Qt::Horizontal, this);
+    mDivisor->setObjectName(QStringLiteral("divisorPainel"));
+    mDivisor->setChildrenCollapsible(false);
+    mLarguraPainel = cLARGURA_PAINEL;
     montarPainelEsquerdo();
-    layout->addWidget(mPainel);
-    mArea = new QMdiArea(central);
+    mDivisor->addWidget(mPainel);
+    mArea = new QMdiArea(mDivisor);
     mArea->setObjectName(QStringLiteral("areaFichas"));
     mArea->setBackground(QColor(0xFF, 0xFF, 0xC0));
-    layout->addWidget(mArea, 1);
-    setCentralWidget(central);
+    mDivisor->addWidget(mArea);
+    mDivisor->setStretchFactor(0, 0);
+    mDivisor->setStretchFactor(1, 1);
+    setCentralWidget(mDivisor);
     montarComandos();
+    mTeclado = new TecladoJanela(*this, *mArea, *mArvore);
     instancia() = this;
 }
 
@@ -93,7 +103,10 @@ mdiVUZ::~mdiVUZ() {
 void mdiVUZ::montarPainelEsquerdo() {
     mPainel = new QWidget(this);
     mPainel->setObjectName(QStringLiteral("picTreeView"));
-    mPainel->setFixedWidth(cLARGURA_PAINEL);
+    mPainel->setMinimumWidth(cLARGURA_MINIMA_PAINEL);
+    mPainel->resize(cLARGURA_PAINEL, mPainel->height());
+    // The buttons and the tree take the pane's width as the user changes it.
+    mPainel->installEventFilter(this);
     mPainel->setAutoFillBackground(true);
     mPainel->setBackgroundRole(QPalette::Base);
     QFont fonte(qt(cFONTE_ARIAL));
@@ -103,7 +116,7 @@ void mdiVUZ::montarPainelEsquerdo() {
         b->setObjectName(QStringLiteral("cmdPasta%1").arg(i));
         b->setFont(fonte);
         b->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
-        b->setGeometry(2, px(LayoutPainel{}.topoBotao[static_cast<std::size_t>(i - 1)]), cLARGURA_PAINEL - 4, px(315));
+        b->setGeometry(2, px(LayoutPainel{}.topoBotao[static_cast<std::size_t>(i - 1)]), mPainel->width() - 4, px(315));
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { mVUZ.Arvore().cmdPasta_Click(*this, i); });
         mBotoesPasta[static_cast<std::size_t>(i - 1)] = b;
@@ -114,7 +127,7 @@ void mdiVUZ::montarPainelEsquerdo() {
     mArvore->setRootIsDecorated(false);
     // The sheet's number ends its caption: a caption too long loses its middle, not its end.
     mArvore->setTextElideMode(Qt::ElideMiddle);
-    mArvore->setGeometry(2, 0, cLARGURA_PAINEL - 4, 100);
+    mArvore->setGeometry(2, 0, mPainel->width() - 4, 100);
     auto clique = [this](QTreeWidgetItem* item) {
         if (item) mVUZ.Arvore().tvFichas_NodeClick(*this, mArvore->indexOfTopLevelItem(item) + 1);
     };
@@ -283,7 +296,16 @@ void mdiVUZ::ocultarPainel(Painel painel) {
     mRotulos.at(painel)->clear();
 }
 
-void mdiVUZ::painelEsquerdoVisivel(bool visivel) { mPainel->setVisible(visivel); }
+void mdiVUZ::painelEsquerdoVisivel(bool visivel) {
+    if (visivel == !mPainel->isHidden()) return;
+    // The pane comes back as wide as the user left it.
+    if (!visivel) mLarguraPainel = mPainel->width();
+    mPainel->setVisible(visivel);
+    if (visivel) {
+        const int total = mDivisor->width();
+        mDivisor->setSizes({mLarguraPainel, std::max(0, total - mLarguraPainel - mDivisor->handleWidth())});
+    }
+}
 bool mdiVUZ::painelEsquerdoVisivel() const { return !mPainel->isHidden(); }
 void mdiVUZ::painelEsquerdoHabilitado(bool habilitado) { mPainel->setEnabled(habilitado); }
 bool mdiVUZ::painelEsquerdoHabilitado() const { return mPainel->isEnabled(); }
@@ -309,7 +331,16 @@ int mdiVUZ::alturaBotaoPasta(int indice) const {
 void mdiVUZ::aplicarLayout(const LayoutPainel& layout) {
     for (int i = 0; i < 4; ++i) mBotoesPasta[static_cast<std::size_t>(i)]->move(2, px(layout.topoBotao[static_cast<std::size_t>(i)]));
     const int altura = layout.alturaArvore ? px(*layout.alturaArvore) : mArvore->height();
-    mArvore->setGeometry(2, px(layout.topoArvore), cLARGURA_PAINEL - 4, altura);
+    mArvore->setGeometry(2, px(layout.topoArvore), mPainel->width() - 4, altura);
+}
+
+bool mdiVUZ::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == mPainel && evento->type() == QEvent::Resize) {
+        const int largura = mPainel->width() - 4;
+        for (QPushButton* b : mBotoesPasta) b->resize(largura, b->height());
+        mArvore->resize(largura, mArvore->height());
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void mdiVUZ::limparArvore() { mArvore->clear(); }
@@ -337,14 +368,7 @@ void mdiVUZ::selecionarNo(int posicao) {
     if (QTreeWidgetItem* item = mArvore->topLevelItem(posicao - 1)) mArvore->setCurrentItem(item);
 }
 
-bool mdiVUZ::focarJanelaFilhaAtiva() {
-    QMdiSubWindow* janela = mArea->activeSubWindow();
-    if (!janela) janela = mArea->currentSubWindow();
-    if (!janela) return false;
-    janela->setFocus();
-    if (janela->widget()) janela->widget()->setFocus();
-    return true;
-}
+bool mdiVUZ::focarJanelaFilhaAtiva() { return mTeclado->focarFicha(); }
 
 int mdiVUZ::abrirJanelaFilha(const std::string& titulo) {
     auto* conteudo = new QWidget;

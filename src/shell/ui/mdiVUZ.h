@@ -26,6 +26,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class QSplitter;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -33,6 +34,7 @@ class QAction;
 
 namespace zezav {
 
+class TecladoJanela;
 class VUZ;
 
 class mdiVUZ : public QMainWindow, public IJanelaPrincipal {
@@ -58,6 +60,8 @@ public:
     QPushButton* botaoPastaWidget(int indice) const { return mBotoesPasta.at(static_cast<std::size_t>(indice - 1)); }
     QTreeWidget* arvore() const { return mArvore; }
     QWidget* painelEsquerdo() const { return mPainel; }
+    // The splitter between the left pane and the sheets' area.
+    QSplitter* divisor() const { return mDivisor; }
     QLabel* rotuloPainel(Painel painel) const;
 
     // ---------------------------------------------------------------- IJanelaPrincipal
@@ -94,6 +98,7 @@ public:
     void descarregar() override;
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -104,8 +109,12 @@ private:
     VUZ& mVUZ;
     QMdiArea* mArea = nullptr;
     QToolBar* mBarra = nullptr;
+    QSplitter* mDivisor = nullptr;
     QWidget* mPainel = nullptr;
+    int mLarguraPainel = 0;  // the pane's width while it is hidden
     QTreeWidget* mArvore = nullptr;
+    // F6 between the sheet and the tree, the sheet's mnemonics before the menu bar's.
+    TecladoJanela* mTeclado = nullptr;
     std::array<QPushButton*, 4> mBotoesPasta{};
     std::map<std::int16_t, QAction*> mMenus;
     std::map<int, QAction*> mBotoes;

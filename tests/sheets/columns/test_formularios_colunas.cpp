@@ -228,6 +228,41 @@ TEST(FormulariosColunas, RecusaMostraMensagemMantemEditorEGradeIgualALoja) {
     }));
 }
 
+// An amount cell entered by the mouse is left as Tab leaves it: the amount shown ("0,00") is
+// selected, so the digits typed replace it (a caret before the zero made 500 into 5.000,00).
+TEST(FormulariosColunas, CliqueNoZeroEDigitosSubstituem) {
+    enum class Gesto { Clique, CliqueDuplo, EditorRetomado };
+    const std::pair<Gesto, int> casos[] = {{Gesto::Clique, 1}, {Gesto::CliqueDuplo, 2}, {Gesto::EditorRetomado, 3}};
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chave("2", "1", false), [&](mdiVUZ&, VUZ& vuz) {
+        FrmGradeColunas& f = abrir(vuz, "06A");
+        VisaoGrade& v = f.visao();
+        for (const auto& [gesto, linha] : casos) {
+            SCOPED_TRACE(linha);
+            clicar(f, linha, 2);
+            if (gesto != Gesto::Clique) {
+                QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.currentIndex()).center());
+                QApplication::processEvents();
+                ASSERT_NE(v.delegado().editorAtual(), nullptr);
+            }
+            if (gesto == Gesto::EditorRetomado) {
+                // The focus went elsewhere and comes back by a click into the open editor, before
+                // its zero.
+                QLineEdit* e = v.delegado().editorAtual();
+                e->clearFocus();
+                const int antesDoZero = e->width() - e->fontMetrics().horizontalAdvance(e->text()) - 6;
+                QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(antesDoZero, e->height() / 2));
+                QApplication::processEvents();
+                ASSERT_TRUE(e->hasFocus());
+            }
+            digitar(f, QStringLiteral("500"));
+            tecla(f, Qt::Key_Return);
+            EXPECT_EQ(loja(vuz, "06A").Valores(1, 1, linha), "500,00");
+        }
+    }));
+    EXPECT_TRUE(p.caixa->exibidas.empty());
+}
+
 TEST(FormulariosColunas, BotaoDireitoCancelaAEdicaoSemMenu) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chave("2", "1", false), [&](mdiVUZ&, VUZ& vuz) {

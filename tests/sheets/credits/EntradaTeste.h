@@ -47,6 +47,8 @@ struct CasoEntrada {
     std::function<void(CamposEntrada&)> ajuste;
     // The code on the PIS/Pasep sheet; its twin's has the twin's first two digits.
     std::optional<std::string> codigo;
+    // The field the refusal sends the focus to (not checked when empty).
+    std::string campo = {};
 };
 
 // The code of the twin sheet: "13..." -> "23...", "11..." -> "21...", "27..." -> "29...",
@@ -72,6 +74,9 @@ inline void conferir(const ConjuntoRegras& regras, const std::function<CamposEnt
             if (caso.ajuste) caso.ajuste(c);
             const auto esperado = f == ficha ? caso.codigo : codigoGemeo(caso.codigo);
             EXPECT_EQ(criticar(regras, c, contexto), esperado) << f << ": " << caso.descricao;
+            if (caso.campo.empty()) continue;
+            const auto recusa = recusarEntrada(regras, c, contexto);
+            EXPECT_EQ(recusa ? recusa->campo : "", caso.campo) << f << ": " << caso.descricao;
         }
 }
 

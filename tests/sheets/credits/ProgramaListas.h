@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -79,7 +80,8 @@ inline void clicar(FrmLista& f, std::string_view botao) {
     QApplication::processEvents();
 }
 
-// Chooses an item of a list with the arrow keys, as the user does.
+// Chooses an item of a list with the arrow keys, as the user does (a typed choice: the focus
+// stays in the list).
 inline void escolher(FrmLista& f, std::string_view nome, const QString& texto) {
     auto* lista = qobject_cast<QComboBox*>(f.controle(nome));
     ASSERT_NE(lista, nullptr) << nome;
@@ -91,6 +93,26 @@ inline void escolher(FrmLista& f, std::string_view nome, const QString& texto) {
         QTest::keyClick(lista, lista->currentIndex() < alvo ? Qt::Key_Down : Qt::Key_Up);
         QApplication::processEvents();
     }
+    ASSERT_EQ(lista->currentIndex(), alvo);
+}
+
+// Chooses an item in the open list, as a click on it (or Enter in the open list) does: the
+// choice is final, and the form's focus step follows it.
+inline void escolherAberta(FrmLista& f, std::string_view nome, const QString& texto) {
+    auto* lista = qobject_cast<QComboBox*>(f.controle(nome));
+    ASSERT_NE(lista, nullptr) << nome;
+    ASSERT_TRUE(lista->isEnabled() && f.recipiente(nome)->isEnabled()) << nome;
+    const int alvo = lista->findText(texto);
+    ASSERT_GE(alvo, 0) << texto.toStdString();
+    lista->showPopup();
+    lista->view()->setCurrentIndex(lista->model()->index(alvo, 0));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QTRY_VERIFY(!lista->view()->isVisible());
+    QApplication::processEvents();
+    // The offscreen platform leaves the closed list's window active; the window system would give
+    // the main window its activation (and its focus) back.
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
     ASSERT_EQ(lista->currentIndex(), alvo);
 }
 

@@ -140,12 +140,13 @@ protected:
     }
     std::string texto(const std::string& codigo) { return F_Servicos().Mensagem()->obtemTextoMensagemErro(codigo); }
 
-    // Chooses the item of that text in a list of the frame; false when the list lacks it.
-    static bool escolher(QuadroLista& q, std::string_view nome, const std::string& texto) {
+    // Chooses the item of that text in a list of the frame (typed: with the keys in the closed
+    // list); false when the list lacks it.
+    static bool escolher(QuadroLista& q, std::string_view nome, const std::string& texto, bool digitada = false) {
         const auto& itens = q.campo(nome).itens;
         for (std::size_t i = 0; i < itens.size(); ++i)
             if (itens[i].texto == texto) {
-                q.escolher(nome, static_cast<int>(i));
+                q.escolher(nome, static_cast<int>(i), digitada);
                 return true;
             }
         ADD_FAILURE() << "sem o item " << texto << " em " << nome;

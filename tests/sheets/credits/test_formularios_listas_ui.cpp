@@ -48,7 +48,7 @@ void incluirTipo1(FrmLista& f, const QString& mes) {
     escolher(f, "Origem", QStringLiteral("Aquisição no Mercado Interno"));
     escolher(f, "Tipo", QStringLiteral("Vinculado à Receita Tributada no Mercado Interno"));
     escolher(f, "Ano", QStringLiteral("2009"));
-    escolher(f, "Mes", mes);
+    escolherAberta(f, "Mes", mes);
 }
 
 TEST(FormulariosListas, CreditosDoMesIncluiAlteraExclui) {
@@ -202,7 +202,7 @@ TEST(FormulariosListas, SucedidasCapturas) {
         escolher(f, "Origem", QStringLiteral("Importação"));
         escolher(f, "Tipo", QStringLiteral("Vinculado à Receita de Exportação"));
         escolher(f, "Ano", QStringLiteral("2009"));
-        escolher(f, "Mes", QStringLiteral("Junho"));
+        escolherAberta(f, "Mes", QStringLiteral("Junho"));
         EXPECT_TRUE(f.recipiente("CreditoApuradoMes")->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), f.controle("CreditoApuradoMes"));
         capturar(f, "lista_13B_incluindo");

@@ -48,7 +48,7 @@ TEST(FormulariosDiferidosSaldos, Ficha12NosDoisRegimes) {
         EXPECT_FALSE(f.recipiente("Origem")->isEnabled() || f.botao("OK")->isEnabled());
         escolher(f, "Regime", QStringLiteral("Não-Cumulativo"));
         escolher(f, "Origem", cINTERNO);
-        escolher(f, "Tipo", cTIPO1);
+        escolherAberta(f, "Tipo", cTIPO1);
         EXPECT_EQ(QApplication::focusWidget(), f.controle("ContribuicaoDiferida"));
         digitarValor(f, "ContribuicaoDiferida", QStringLiteral("100"));
         digitarValor(f, "CreditoDiferidoMes", QStringLiteral("150"));
@@ -109,7 +109,7 @@ TEST(FormulariosDiferidosSaldos, Ficha26ASucedidas) {
             escolher(f, "Origem", cINTERNO);
             escolher(f, "Tipo", cTIPO1);
             escolher(f, "Ano", QStringLiteral("2009"));
-            escolher(f, "Mes", mes);
+            escolherAberta(f, "Mes", mes);
             EXPECT_EQ(QApplication::focusWidget(), f.controle("SaldoDisponivel"));
             digitarValor(f, "SaldoDisponivel", saldo);
         };

@@ -3,6 +3,7 @@
 // viewing and including in capturas/.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -41,7 +42,7 @@ TEST(FormulariosDiferimento, CaminhoCumulativoEm11) {
         EXPECT_FALSE(f.recipiente("Tipo")->isEnabled());
         EXPECT_EQ(qobject_cast<QComboBox*>(f.controle("Origem"))->currentText(), QStringLiteral("Regime Cumulativo"));
         escolher(f, "Ano", QStringLiteral("2009"));
-        escolher(f, "Mes", QStringLiteral("Abril"));
+        escolherAberta(f, "Mes", QStringLiteral("Abril"));
         EXPECT_TRUE(f.recipiente("ContribuicaoAdicionada")->isEnabled());
         EXPECT_FALSE(f.recipiente("CreditoAdicionado")->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), f.controle("ContribuicaoAdicionada"));
@@ -108,6 +109,50 @@ TEST(FormulariosDiferimento, SaldosEm3112) {
         EXPECT_TRUE(p.exibidas().empty());
         EXPECT_EQ(primeiro(vuz, "27B").ContribuicaoDiferida(), "40,00");
         capturar(f, "lista_27B_visualizando");
+    }));
+}
+
+// The list sheets' amounts stand in view at the window sizes of the desk (the program starts
+// maximised): the text columns give up width, the amounts keep theirs. Once the user sizes a
+// column, the widths are his.
+TEST(FormulariosDiferimento, ValoresAVistaNaLarguraDaJanela) {
+    ProgramaDiferimento p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        struct Caso {
+            std::string ficha;
+            QSize janela;
+        };
+        for (const Caso& c : {Caso{"11", {1024, 768}}, Caso{"11", {1280, 800}}, Caso{"27A", {1280, 800}},
+                              Caso{"29A", {1366, 768}}}) {
+            SCOPED_TRACE(c.ficha + " " + std::to_string(c.janela.width()));
+            j.showNormal();
+            j.resize(c.janela);
+            FrmLista& f = abrirLista(vuz, c.ficha);
+            QApplication::processEvents();
+            QTableView* g = f.grade();
+            const QAbstractItemModel* m = g->model();
+            int valores = 0;
+            for (int col = 0; col < m->columnCount(); ++col) {
+                if (g->isColumnHidden(col)) continue;
+                const QString titulo = m->headerData(col, Qt::Horizontal).toString();
+                if (!titulo.startsWith(QStringLiteral("Contribuição")) && !titulo.startsWith(QStringLiteral("Crédito")))
+                    continue;
+                ++valores;
+                EXPECT_LE(g->columnViewportPosition(col) + g->columnWidth(col), g->viewport()->width())
+                    << titulo.toStdString();
+                EXPECT_GE(g->columnWidth(col), g->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,99")));
+            }
+            EXPECT_EQ(valores, 2);
+        }
+        FrmLista& f = abrirLista(vuz, "11");
+        capturar(f, "lista_11_larguras");
+        // A column the user widens keeps its width when the window changes.
+        QTableView* g = f.grade();
+        g->horizontalHeader()->resizeSection(2, 400);
+        j.resize(1100, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(g->columnWidth(2), 400);
+        EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
     }));
 }
 

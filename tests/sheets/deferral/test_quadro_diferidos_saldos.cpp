@@ -144,16 +144,19 @@ TEST_F(QuadroDiferidosSaldos, Ficha12NaoCumulativo) {
     QuadroLista& q = abrir("12");
     EXPECT_EQ(textos(q.campo(campo::cRegime).itens), (std::vector<std::string>{"Cumulativo", "Não-Cumulativo"}));
     q.incluir();
-    // Only the regime opens at first, and OK waits for regime, origin and type.
+    // Only the regime opens at first, and OK waits for regime, origin and type. The contribution
+    // asks for the focus at every step and waits, locked, while the regime has it.
     EXPECT_TRUE(q.campo(campo::cRegime).habilitado);
     EXPECT_FALSE(q.campo(campo::cOrigem).habilitado || q.campo(campo::cTipo).habilitado);
     EXPECT_FALSE(q.botoes().okHabilitado);
+    EXPECT_EQ(q.focoPedido(), "Regime");
     escolher(q, campo::cRegime, "Não-Cumulativo");
     EXPECT_EQ(textos(q.campo(campo::cOrigem).itens), (std::vector<std::string>{cINTERNO, "Importação"}));
     EXPECT_FALSE(q.campo(campo::cTipo).habilitado || q.botoes().okHabilitado);
     escolher(q, campo::cOrigem, cINTERNO);
     EXPECT_EQ(q.campo(campo::cTipo).itens.size(), 5u);
     EXPECT_FALSE(q.campo("ContribuicaoDiferida").habilitado);
+    EXPECT_EQ(q.focoPedido(), "");
     escolher(q, campo::cTipo, cTIPO1);
     EXPECT_TRUE(q.campo("ContribuicaoDiferida").habilitado && q.campo("CreditoDiferidoMes").habilitado);
     EXPECT_TRUE(q.botoes().okHabilitado);
@@ -163,6 +166,7 @@ TEST_F(QuadroDiferidosSaldos, Ficha12NaoCumulativo) {
     q.ok();
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("120020")});
     EXPECT_EQ(q.modo(), "INCL");
+    EXPECT_EQ(q.focoPedido(), "CreditoDiferidoMes");
     q.editarValor("ContribuicaoDiferida", dec("150"));
     q.ok();
     ASSERT_EQ(q.modo(), "");

@@ -128,6 +128,38 @@ TEST_F(QuadroDiferimento, CaminhoCumulativo) {
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("110070")});
 }
 
+// Where the focus goes, gesture by gesture: the list (Incluir while it is empty), the first
+// usable field after Incluir and Alterar, nowhere after a typed choice, the form's own step
+// after a choice in the open list, the field a message is about, the list after OK and Cancelar.
+TEST_F(QuadroDiferimento, FocoDeCadaGesto) {
+    QuadroLista& q = abrir("11");
+    EXPECT_EQ(q.focoPedido(), "Incluir");
+    q.incluir();
+    EXPECT_EQ(q.focoPedido(), "Regime");
+    escolher(q, campo::cRegime, "Cumulativo", true);
+    escolher(q, campo::cAno, "2009", true);
+    escolher(q, campo::cMes, "Março", true);
+    ASSERT_TRUE(q.campo("ContribuicaoAdicionada").habilitado);
+    EXPECT_EQ(q.focoPedido(), "");
+    escolher(q, campo::cMes, "Abril");
+    EXPECT_EQ(q.focoPedido(), "ContribuicaoAdicionada");
+    // Asked once.
+    EXPECT_EQ(q.focoPedido(), "");
+    q.ok();
+    EXPECT_EQ(mensagens(), std::vector<std::string>{texto("110060")});
+    EXPECT_EQ(q.focoPedido(), "ContribuicaoAdicionada");
+    q.editarValor("ContribuicaoAdicionada", dec("75"));
+    q.ok();
+    ASSERT_EQ(q.modo(), "");
+    EXPECT_EQ(q.focoPedido(), "Grade");
+    q.alterar();
+    EXPECT_EQ(q.focoPedido(), "ContribuicaoAdicionada");
+    q.cancelar();
+    EXPECT_EQ(q.focoPedido(), "Grade");
+    q.excluir();
+    EXPECT_EQ(q.focoPedido(), "Incluir");
+}
+
 // A contribution added back that carries the summary past the largest amount: "000010" and
 // nothing changed, in both modes.
 TEST_F(QuadroDiferimento, OkRecusadoEm11) {
@@ -148,6 +180,7 @@ TEST_F(QuadroDiferimento, OkRecusadoEm11) {
     q.ok();
     EXPECT_EQ(mensagens(), std::vector<std::string>{texto("000010")});
     EXPECT_EQ(q.modo(), "INCL");
+    EXPECT_EQ(q.focoPedido(), "ContribuicaoAdicionada");
     EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "");
 }
 

@@ -46,13 +46,14 @@ TEST(RegrasDiferidosMes, NaoCumulativo) {
     conferir(regrasEntradaDiferidosMes(), [] { return diferido(); },
              {
                  {"válido, valores iguais", {}, std::nullopt},
-                 {"contribuição vazia", [](auto& c) { c.valores["ContribuicaoDiferida"].reset(); }, "120010"},
+                 {"contribuição vazia", [](auto& c) { c.valores["ContribuicaoDiferida"].reset(); }, "120010",
+                  "ContribuicaoDiferida"},
                  // The empty contribution is told first, though the credit is above it.
                  {"contribuição zero, crédito informado", [](auto& c) { c.valores["ContribuicaoDiferida"] = valor("0"); },
                   "120010"},
                  {"crédito maior que a contribuição",
-                  [](auto& c) { c.valores["ContribuicaoDiferida"] = valor("100"); }, "120020"},
-                 {"repetido", [](auto& c) { c.linhas = {linhaDiferido(c)}; }, "120030"},
+                  [](auto& c) { c.valores["ContribuicaoDiferida"] = valor("100"); }, "120020", "CreditoDiferidoMes"},
+                 {"repetido", [](auto& c) { c.linhas = {linhaDiferido(c)}; }, "120030", "Regime"},
                  {"repetido com outro tipo",
                   [](auto& c) {
                       c.linhas = {linhaDiferido(c)};

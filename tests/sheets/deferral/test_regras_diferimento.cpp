@@ -44,15 +44,15 @@ TEST(RegrasDiferimento, AdicionadosNaoCumulativo) {
     conferir(regrasEntradaDiferimento(), [] { return registro("11"); },
              {
                  {"válido", {}, std::nullopt},
-                 {"sem regime", [](auto& c) { c.regime = {}; }, "110090"},
-                 {"período posterior", [](auto& c) { periodo(c, 2010, 1); }, "110010"},
+                 {"sem regime", [](auto& c) { c.regime = {}; }, "110090", "Regime"},
+                 {"período posterior", [](auto& c) { periodo(c, 2010, 1); }, "110010", "Mes"},
                  {"crédito igual à contribuição", [](auto& c) { c.valores[campoCredito(c.ficha)] = valor("800"); },
                   std::nullopt},
-                 {"crédito maior", maior, "110030"},
-                 {"contribuição vazia", semContribuicao, "110020"},
+                 {"crédito maior", maior, "110030", "CreditoAdicionado"},
+                 {"contribuição vazia", semContribuicao, "110020", "ContribuicaoAdicionada"},
                  {"contribuição vazia, crédito informado",
                   [](auto& c) { c.valores[campoContribuicao(c.ficha)].reset(); }, "110030"},
-                 {"repetido", [](auto& c) { c.linhas = {linhaOito(c)}; }, "110040"},
+                 {"repetido", [](auto& c) { c.linhas = {linhaOito(c)}; }, "110040", "Regime"},
                  {"repetido na alteração, crédito maior",
                   [](auto& c) {
                       c.linhas = {linhaOito(c)};
@@ -69,10 +69,11 @@ TEST(RegrasDiferimento, AdicionadosCumulativo) {
     conferir(regrasEntradaDiferimento(), [] { return registro("11", true); },
              {
                  {"válido", {}, std::nullopt},
-                 {"período posterior", [](auto& c) { periodo(c, 2010, 1); }, "110050"},
+                 {"período posterior", [](auto& c) { periodo(c, 2010, 1); }, "110050", "Mes"},
+                 {"sem ano", [](auto& c) { c.ano = {}; }, "110050", "Ano"},
                  {"crédito maior não conta no cumulativo", maior, std::nullopt},
-                 {"contribuição vazia", semContribuicao, "110060"},
-                 {"repetido", [](auto& c) { c.linhas = {linhaOito(c)}; }, "110070"},
+                 {"contribuição vazia", semContribuicao, "110060", "ContribuicaoAdicionada"},
+                 {"repetido", [](auto& c) { c.linhas = {linhaOito(c)}; }, "110070", "Regime"},
              },
              "11", "21");
 }

@@ -651,4 +651,37 @@ TEST_F(ProdutosTeste, EdicaoChegaAoResumoERecusaDesfazTudo) {
     EXPECT_EQ(dynamic_cast<E_FichaGenericoColunas&>(*d->ConteudoFicha("15B")).Valores(1, 1, 2), soma);
 }
 
+TEST_F(ProdutosTeste, ProdutoAindaSemVigenciaNoPrimeiroMesFicaTrancado) {
+    // July to December 2008, as the statement service builds it (the dialog makes none such): the
+    // form shows July, a month before the validity of the product valid from October.
+    auto chave = chaveSemestral();
+    chave.MesAno("200812");
+    chave.PeriodoInicial("20080701");
+    chave.PeriodoFinal("20081231");
+    abrirDemonstrativo(chave);
+    shell.vuz->abrirFicha("05A");
+    ASSERT_TRUE(registrar("100100501"));  // from 10/2008, PIS 8,57
+    ASSERT_TRUE(registrar("100100401"));  // from 01/2008, PIS 48,90
+    shell.vuz->abrirFicha("10A");
+    ASSERT_NE(formulario, nullptr);
+    GradeProdutos& g = *formulario->grade();
+    ASSERT_EQ(g.linhasGrade(), 2);
+    ASSERT_EQ(codigos(calculo("10A").Produtos()), (std::vector<std::string>{"100100401", "100100501"}));
+    // Sales, quantity, rate, contribution: the October product's row is locked and shows zeros,
+    // without the rate; the other takes sales, quantity and rate, and has the table's rate.
+    const int primeira = 3;
+    for (int c = primeira; c < primeira + 4; ++c) {
+        SCOPED_TRACE("coluna " + std::to_string(c));
+        EXPECT_FALSE(g.editavel(2, c));
+        EXPECT_EQ(g.editavel(1, c), c < primeira + 3);
+        const auto valor = E_FichaGenericoColunas::lerValorCelula(g.textoCelula(2, c));
+        EXPECT_TRUE(valor && valor->zero()) << g.textoCelula(2, c);
+    }
+    EXPECT_EQ(g.textoCelula(1, primeira + 2), "48,9000");
+    // A click on its sales cell opens no editor there.
+    g.cliqueCelula(2, primeira);
+    EXPECT_FALSE(g.linhaAtual() == 2 && g.iniciarEdicao());
+    EXPECT_EQ(ler("15B", 4), "0,00");
+}
+
 }  // namespace

@@ -4,9 +4,12 @@
 // and of the notice in capturas/.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -319,6 +322,38 @@ TEST(FichasProdutos, EdicaoEm09AChegaAo15AERecusaVoltaAtras) {
     }));
 }
 
+// The product grid's amount cells, entered by the mouse, take the digits typed in place of the
+// amount shown, as after Tab.
+TEST(FichasProdutos, CliqueNoZeroDaGradeEDigitosSubstituem) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");
+        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");
+        auto& f = abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+        VisaoGrade& v = *f.visao();
+        for (int linha : {1, 2}) {
+            SCOPED_TRACE(linha);
+            clicarCelula(f, linha, 2);
+            if (linha == 2) {
+                // A double click opens the editor; the focus leaves it and a click brings it back.
+                QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.currentIndex()).center());
+                QApplication::processEvents();
+                QLineEdit* e = v.delegado().editorAtual();
+                ASSERT_NE(e, nullptr);
+                ASSERT_EQ(e->text(), QStringLiteral("0,00"));
+                e->clearFocus();
+                const int antesDoZero = e->width() - e->fontMetrics().horizontalAdvance(e->text()) - 6;
+                QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(antesDoZero, e->height() / 2));
+                QApplication::processEvents();
+            }
+            digitar(f, QStringLiteral("500"));
+            tecla(f, Qt::Key_Return);
+            EXPECT_EQ(exibido(f, linha, 2), QStringLiteral("500,00"));
+        }
+        EXPECT_TRUE(p.caixa->exibidas.empty());
+    }));
+}
+
 TEST(FichasProdutos, TeclasNumaGradeDeDoisProdutos) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
@@ -413,6 +448,22 @@ TEST(FichasProdutos, CadaFormularioEOAvisoGuardamSuaImagem) {
         teste::escolherNaLista(au.cboGrupo, [](const QString&) { return true; });
         teste::escolherNaLista(au.cboProduto, [](const QString&) { return true; });
         capturar(au, "produtos_cadastro_05B_inclusao");
+        // Locked during the inclusion, the registered products' grid keeps captions and rows
+        // readable: dark text on its grey (a contrast of at least 4.5 to 1).
+        EXPECT_FALSE(au.gradeCadastrados->isEnabled());
+        const auto contraste = [](const QColor& a, const QColor& b) {
+            const auto luz = [](const QColor& c) {
+                const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+                return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+            };
+            const double x = luz(a), y = luz(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        for (QWidget* w : {static_cast<QWidget*>(au.gradeCadastrados->horizontalHeader()), static_cast<QWidget*>(au.gradeCadastrados)}) {
+            const QPalette p = w->palette();
+            EXPECT_GE(contraste(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Disabled, QPalette::Button)), 4.5);
+            EXPECT_GE(contraste(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Disabled, QPalette::Base)), 4.5);
+        }
         clicar(au.cmdCancelar);
 
         cadastrar(vuz, "05A", TabelaProduto::AUContribuinte,

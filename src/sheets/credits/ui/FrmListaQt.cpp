@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
@@ -20,6 +22,7 @@
 #include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ModeloTextoGrade.h"
+#include "sheets/credits/LargurasColunas.h"
 #include "shell/F_ControladorFicha.h"
 #include "shell/ui/Qt.h"
 
@@ -45,6 +48,29 @@ constexpr DefinicaoBotao cBOTOES[] = {
     {"OK", "&OK", 0},           {"Cancelar", "Can&celar", 1},
 };
 
+// A choice list that tells whether the choice in course is typed: keys (or the wheel) on the
+// closed list, as opposed to a click or Enter in the open list.
+class ListaEscolha : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool digitando() const { return mDigitando; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override {
+        mDigitando = true;
+        QComboBox::keyPressEvent(evento);
+        mDigitando = false;
+    }
+    void wheelEvent(QWheelEvent* evento) override {
+        mDigitando = true;
+        QComboBox::wheelEvent(evento);
+        mDigitando = false;
+    }
+
+private:
+    bool mDigitando = false;
+};
+
 void pintarFundo(QWidget* controle, bool usavel) {
     QPalette p = controle->palette();
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -55,6 +81,65 @@ void pintarFundo(QWidget* controle, bool usavel) {
     }
     controle->setPalette(p);
 }
+
+// The grid's columns fit its width so that the amounts are in view (sheets/credits/
+// LargurasColunas): every amount column is as wide as its largest amount or its caption's
+// longest word, and the text columns give up width down to their caption's longest word, each
+// in proportion to its room, while the grid is too narrow for them. The fit follows the grid's
+// width until the user sizes a column himself; the captions wrap onto their lines.
+class AjusteColunasLista : public QObject {
+public:
+    AjusteColunasLista(QTableView* grade, const QuadroLista& logica) : QObject(grade), mGrade(grade) {
+        QHeaderView* cabecalho = mGrade->horizontalHeader();
+        cabecalho->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        cabecalho->setStretchLastSection(false);
+        cabecalho->setSectionResizeMode(QHeaderView::Interactive);
+        const QFontMetrics metrica(cabecalho->font());
+        const QFontMetrics metricaCelula(mGrade->font());
+        const int margem = 2 * mGrade->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 8;
+        const auto palavraMaior = [&](const std::string& titulo) {
+            int maior = 0;
+            for (const QString& p : qt(titulo).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                maior = std::max(maior, metrica.horizontalAdvance(p));
+            return maior + margem;
+        };
+        const int valor = metricaCelula.horizontalAdvance(QStringLiteral("999.999.999.999,99")) + margem;
+        for (int c = 0; c < logica.colunasGrade(); ++c) {
+            LarguraColuna l;
+            l.visivel = logica.colunaVisivel(c);
+            l.valor = logica.alinhamentoColuna(c) == IFonteGrade::Alinhamento::Direita;
+            l.minima = std::max(40, palavraMaior(logica.tituloColuna(c)));
+            l.largura = l.valor ? std::max(valor, l.minima) : std::max(mGrade->columnWidth(c), l.minima);
+            mColunas.push_back(l);
+        }
+        connect(cabecalho, &QHeaderView::sectionResized, this, [this] {
+            if (!mAplicando) mManual = true;
+        });
+        mGrade->viewport()->installEventFilter(this);
+        aplicar();
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == mGrade->viewport() && evento->type() == QEvent::Resize) aplicar();
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void aplicar() {
+        if (mManual) return;
+        mAplicando = true;
+        const auto larguras = distribuirLarguras(mColunas, mGrade->viewport()->width());
+        for (std::size_t c = 0; c < larguras.size(); ++c)
+            if (mColunas[c].visivel) mGrade->setColumnWidth(static_cast<int>(c), larguras[c]);
+        mAplicando = false;
+    }
+
+    QTableView* mGrade;
+    std::vector<LarguraColuna> mColunas;
+    bool mAplicando = false;
+    bool mManual = false;
+};
 
 }  // namespace
 
@@ -98,6 +183,7 @@ void FrmLista::Interface(IControladorLista& controlador) {
         mGrade->setColumnHidden(c, !mLogica->colunaVisivel(c));
         if (mLogica->larguraColunaTwips(c) > 0) mGrade->setColumnWidth(c, px(mLogica->larguraColunaTwips(c)));
     }
+    new AjusteColunasLista(mGrade, *mLogica);
     connect(mGrade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual, const QModelIndex&) {
                 if (!mSincronizando && atual.isValid())
@@ -197,11 +283,11 @@ void FrmLista::montarCampos() {
         const std::string nome = d->nome;
         switch (d->tipo) {
             case TipoCampoLista::Lista: {
-                auto* lista = new QComboBox(recipiente);
+                auto* lista = new ListaEscolha(recipiente);
                 lista->setEditable(false);
                 connect(lista, qOverload<int>(&QComboBox::activated), this, [this, nome, lista](int i) {
                     lista->setToolTip(lista->currentText());
-                    acionar([&] { mLogica->escolher(nome, i); });
+                    acionar([&] { mLogica->escolher(nome, i, lista->digitando()); });
                 });
                 controle = lista;
                 break;
@@ -267,6 +353,7 @@ void FrmLista::CarregaConteudo() {
     if (!mLogica) return;
     mLogica->CarregarConteudo();
     sincronizar();
+    aplicarFoco();
 }
 
 QWidget* FrmLista::controle(std::string_view nome) const {
@@ -301,7 +388,10 @@ void FrmLista::acionar(const std::function<void()>& acao) {
 void FrmLista::aplicarFoco() {
     const std::string nome = mLogica->focoPedido();
     if (nome.empty()) return;
-    if (QWidget* w = nome == "Incluir" ? botao(nome) : controle(nome); w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    QWidget* w = nome == QuadroLista::cFOCO_GRADE     ? mGrade
+                 : nome == QuadroLista::cFOCO_INCLUIR ? botao(nome)
+                                                      : controle(nome);
+    if (w && w->isVisibleTo(this) && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmLista::sincronizar() {

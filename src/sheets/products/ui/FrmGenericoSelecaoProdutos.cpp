@@ -44,6 +44,14 @@ QTableView* novaGrade(const QString& nome, QAbstractItemModel* modelo, QWidget* 
     g->setWordWrap(false);
     g->setTabKeyNavigation(false);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Locked while a product is included, the grid still shows its rows and captions plainly
+    // (the platform's disabled grey is hardly readable on the form's grey).
+    for (QWidget* w : {static_cast<QWidget*>(g), static_cast<QWidget*>(g->horizontalHeader())}) {
+        QPalette p = w->palette();
+        for (auto papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            p.setColor(QPalette::Disabled, papel, QColor(64, 64, 64));
+        w->setPalette(p);
+    }
     return g;
 }
 
