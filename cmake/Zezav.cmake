@@ -24,6 +24,17 @@ function(zezav_biblioteca_ui nome)
   target_link_libraries(${nome} PUBLIC ${ARG_DEPENDS} Qt6::Widgets Qt6::PrintSupport Qt6::Network)
 endfunction()
 
+# zezav_aviso_falso_gcc12(<warning> <files...>)
+# GCC 12 reports false warnings inside the standard string headers once it inlines them in an
+# optimised build: "restrict" where a literal is joined to a temporary string, and
+# "maybe-uninitialized" on the strings of a test's parameter table. This silences that one
+# warning in the files of the current folder where it shows, under GCC 12 only; every other
+# warning and every other file keep the project's settings.
+function(zezav_aviso_falso_gcc12 aviso)
+  set(gcc12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS "$<${gcc12}:-Wno-${aviso}>")
+endfunction()
+
 # zezav_teste(<name> SOURCES <files...> [DEPENDS <targets...>] [UI])
 # A GoogleTest executable registered with CTest. Tests run from their own binary folder; the
 # environment gives them the source root (ZEZAV_FONTES) and the laid-out tables (ZEZAV_TABELAS).

@@ -8,6 +8,7 @@ pacotes=(
   libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils
+  python3
 )
 
 faltam=()

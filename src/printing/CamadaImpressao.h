@@ -1,8 +1,9 @@
 #pragma once
 // The printing layer's part in the start-up: the service registry cannot link this layer, so
 // the executable and the tests that print call registrarImpressao before
-// F_Servicos::inicializarServicos; the registry then makes the printing service in its place
-// and injects its services. The delivery commands' printing (pending-item report, receipts) is
+// F_Servicos::inicializarServicos. The registry then makes the printing service in its place
+// of the creation order, and this layer's routine (F_Servicos::registrarCamada) hands it the
+// services it works with. The delivery commands' printing (pending-item report, receipts) is
 // plugged in at the same time.
 
 #include "delivery/ImpressaoEntrega.h"

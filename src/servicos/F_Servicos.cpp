@@ -15,7 +15,6 @@
 #include "model/estrutura/S_Linha.h"
 #include "model/estrutura/S_Pasta.h"
 #include "model/estrutura/S_Perfil.h"
-#include "printing/S_Impressao.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_CPF.h"
 #include "reference/S_Calendario.h"
@@ -141,21 +140,6 @@ void F_Servicos::inicializarServicos() {
     s.form->ServicoProdutos(s.produto);
     s.form->ServicoCreditos(s.credito);
     s.form->ServicoFicha(s.ficha);
-
-    if (s.impressao) {
-        s.impressao->ServicoFicha(s.ficha);
-        s.impressao->ServicoProdutos(s.produto);
-        s.impressao->ServicoCreditos(s.credito);
-        s.impressao->ServicoRetidos(s.retido);
-        s.impressao->ServicoForm(s.form);
-        s.impressao->ServicoCNPJ(s.cnpj);
-        s.impressao->ServicoTipoLogradouro(s.tipoLogradouro);
-        s.impressao->ServicoMensagem(s.mensagem);
-        s.impressao->ServicoDemonstrativo(s.demonstrativo);
-        s.impressao->ServicoCalendario(s.calendario);
-        s.impressao->ServicoMeses(s.meses);
-        s.impressao->ServicoCPF(s.cpf);
-    }
 
     s.calculo->ServicoFicha(s.ficha);
 

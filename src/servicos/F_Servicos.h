@@ -42,7 +42,7 @@ class F_Servicos;
 // Layers above the registry (verification, delivery, printing, import) cannot be linked by it.
 // Each registers, before inicializarServicos, one routine that makes its services and wires
 // them into the registry's slots and into the services below (the upward doors of
-// S_Demonstrativo, the printing service). The executable registers every layer at start; a test
+// S_Demonstrativo), or hands its registry-made service the services it works with (printing). The executable registers every layer at start; a test
 // registers the layers it links.
 using InicializadorCamada = void (*)(F_Servicos&);
 
@@ -77,7 +77,8 @@ public:
     std::shared_ptr<S_Form> Form() const;
     std::shared_ptr<S_FormLista> FormLista() const;
     // The printing service is made by the printing layer: it registers its maker, which the
-    // registry calls in its place of the creation order. Without a maker the slot stays empty.
+    // registry calls in its place of the creation order, and wires the service's own services
+    // from its layer routine (registrarCamada). Without a maker the slot stays empty.
     using CriadorImpressao = std::shared_ptr<S_Impressao> (*)();
     static void registrarCriadorImpressao(CriadorImpressao criar);
     std::shared_ptr<S_Impressao> Impressao() const;

@@ -118,11 +118,14 @@ protected:
             return r;
         }
         r.ok = importacao->importarDemonstrativo(arquivo, lista, r.demonstrativo, r.temporario);
-        if (r.ok) EXPECT_EQ(std::filesystem::path(r.demonstrativo->nomeArquivo()).filename().string(), nomeGerado);
+        if (r.ok) {
+            EXPECT_EQ(std::filesystem::path(r.demonstrativo->nomeArquivo()).filename().string(), nomeGerado);
+        }
         r.itens = itensImportacao(lista);
         std::filesystem::remove(origem);
-        if (r.ok && instalar)
+        if (r.ok && instalar) {
             EXPECT_TRUE(P_DemonstrativoImportacao::instalarDemonstrativoImportado(r.temporario, r.demonstrativo->nomeArquivo()));
+        }
         return r;
     }
 

@@ -226,7 +226,9 @@ TEST_F(Copias, ArmazenadoExistenteOkSegueCancelarEncerra) {
         EXPECT_EQ(lerBytes(linhas.Item(2)->NomeArquivoArmazenamento()), existente);
         EXPECT_EQ(janela.fechada, c.encerrado);
         EXPECT_EQ(dialogos->fechamentos, c.encerrado ? 1 : 0);
-        if (c.encerrado) EXPECT_EQ(janela.posicoes.back(), 50);
+        if (c.encerrado) {
+            EXPECT_EQ(janela.posicoes.back(), 50);
+        }
     }
 }
 

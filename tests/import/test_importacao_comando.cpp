@@ -337,10 +337,11 @@ TEST_F(Importacao, ArquivoQueSumiuOuNomeVazio) {
 // ---------------------------------------------------------------- rules without the command
 
 TEST(PadraoMesmaChave, SoDeUmNomeQueAVerificacaoPoderiaGerar) {
+    // The patterns' literals break after the question marks: "??-" reads as a trigraph.
     const std::pair<std::string, std::optional<std::string>> casos[] = {
-        {"VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM", "VERIRUZ-11222333??????-1-200906-NORMAL-2.DEM"},
+        {"VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM", "VERIRUZ-11222333??????" "-1-200906-NORMAL-2.DEM"},
         {"VERIRUZ-11222333000181-1-200906-EXTINCAO-20090615-2.DEM",
-         "VERIRUZ-11222333??????-1-200906-EXTINCAO-20090615-2.DEM"},
+         "VERIRUZ-11222333??????" "-1-200906-EXTINCAO-20090615-2.DEM"},
         {"VERIRUZ-11222333000181-1-20..06-NORMAL-2.DEM", std::nullopt},
         {"VERIRUZ-11222333000181-1-2009/6-NORMAL-2.DEM", std::nullopt},
         {"VERIRUZ-11222333000181-1-200906-normal-2.DEM", std::nullopt},

@@ -147,7 +147,7 @@ TEST_F(Fichas, UmaPaginaPorFichaOuPorMesComOContadorEOMesDaPagina) {
     ASSERT_EQ(documento().paginas.size(), static_cast<std::size_t>(esperado - 1));
     EXPECT_EQ(documento().estado, Estado::Encerrado);
     for (std::size_t p = 0; p < documento().paginas.size(); ++p) {
-        char numero[8];
+        char numero[24];
         std::snprintf(numero, sizeof numero, "%02zu", p + 1);
         EXPECT_EQ(paginaImpressa(p), numero);
     }
@@ -540,8 +540,11 @@ TEST_F(Fichas, DiscriminacaoEValorComOsMesesLadoALado) {
         }
         // Descriptions within 89.5 - 15n (the engine lets a line's last character pass its
         // limit), or on rows of their own with six months.
-        for (const auto& t : textos(0))
-            if (t.x == 2.5 && c.meses < 6) EXPECT_LE(fimDe(t), 89.5 - 15 * c.meses + 0.8 + cTOL) << t.texto;
+        for (const auto& t : textos(0)) {
+            if (t.x == 2.5 && c.meses < 6) {
+                EXPECT_LE(fimDe(t), 89.5 - 15 * c.meses + 0.8 + cTOL) << t.texto;
+            }
+        }
         semSobreposicao(documento(), impressora->alturaImpressao, "15A");
         (void)ficha;
     }
@@ -601,7 +604,7 @@ TEST_F(Fichas, ControleDeCreditosEmOitoBlocosComQuebraDePagina) {
         }
         EXPECT_GT(documento().paginas.size(), 2u);
         for (std::size_t p = 0; p < documento().paginas.size(); ++p) {
-            char numero[8];
+            char numero[24];
             std::snprintf(numero, sizeof numero, "%02zu", p + 1);
             EXPECT_EQ(paginaImpressa(p), numero);
         }
@@ -749,8 +752,11 @@ TEST_F(Fichas, RetidosComTotaisEOrdem) {
         "Cofins Retida na Fonte | 37,03", "Total da Base de Cálculo dos Valores Retidos | 1.234,50",
         "Total do PIS/Pasep Retido na Fonte | 8,02", "Total da Cofins Retida na Fonte | 37,03"};
     for (std::size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(l.at(5 + i), esperadas[i]);
-    for (const auto& t : textos(0))
-        if (t.texto.rfind("Total", 0) == 0) EXPECT_TRUE(t.negrito) << t.texto;
+    for (const auto& t : textos(0)) {
+        if (t.texto.rfind("Total", 0) == 0) {
+            EXPECT_TRUE(t.negrito) << t.texto;
+        }
+    }
     // Amounts end at column 90, from a left limit of 33.
     for (const auto& t : textos(0))
         if (t.texto == "1.234,50") {
@@ -890,8 +896,11 @@ TEST_F(Fichas, ListasDeProdutosQuebramAPaginaComOCabecalhoDeNovo) {
         const bool registro = texto("Discriminação", p) != nullptr;
         EXPECT_TRUE(registro || texto("Descrição do Produto", p) != nullptr) << p;
         // Every product row starts at row 65 at the latest.
-        for (const auto& t : textos(p))
-            if (t.x == 0 && t.texto.size() == 10 && t.texto.back() == '-') EXPECT_LE(t.y, 65 + cTOL);
+        for (const auto& t : textos(p)) {
+            if (t.x == 0 && t.texto.size() == 10 && t.texto.back() == '-') {
+                EXPECT_LE(t.y, 65 + cTOL);
+            }
+        }
     }
     semSobreposicao(documento(), impressora->alturaImpressao, "04A e 09A");
 }
@@ -911,7 +920,7 @@ TEST_F(Fichas, DemonstrativosInteirosMensalESemestral) {
         const std::size_t n = documento().paginas.size();
         EXPECT_EQ(impressao->contadorDePagina(), static_cast<int>(n) + 1);
         for (std::size_t p = 0; p < n; ++p) {
-            char numero[8];
+            char numero[24];
             std::snprintf(numero, sizeof numero, "%02zu", p + 1);
             EXPECT_EQ(paginaImpressa(p), numero);
             ASSERT_FALSE(textos(p).empty());

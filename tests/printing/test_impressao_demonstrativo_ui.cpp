@@ -228,7 +228,7 @@ TEST(ImpressaoDemonstrativoPdf, SemestralInteiroLidoDeVolta) {
     ASSERT_EQ(paginasPdf.size(), paginas.size());
     int pagina06A = 0;
     for (std::size_t i = 0; i < paginasPdf.size(); ++i) {
-        char numero[16];
+        char numero[32];
         std::snprintf(numero, sizeof numero, "Página: %02zu", i + 1);
         EXPECT_NE(paginasPdf[i].find(numero), std::string::npos) << i + 1;
         EXPECT_NE(paginasPdf[i].find("MINISTÉRIO DA TESMORA"), std::string::npos) << i + 1;

@@ -367,8 +367,9 @@ TEST_F(ValoresImpressos, CadaValorNaPaginaDaSuaFichaEDoSeuMes) {
                 // Each page is its sheet's, and a month page shows its own month.
                 EXPECT_TRUE(contem("Ficha " + g.ficha + " ", p)) << "página " << p + 1;
                 if (g.mes > 0 && g.familia != Familia::Registros && d->Meses()->Count() > 1 &&
-                    !umDe(g.ficha, {"04A", "04B", "05A", "05B"}))
+                    !umDe(g.ficha, {"04A", "04B", "05A", "05B"})) {
                     EXPECT_EQ(mesImpresso(p), meses[g.mes - 1]) << "página " << p + 1;
+                }
             }
             const Valores impressosNoGrupo = impressos(g);
             std::vector<Valor> faltam, sobram;
@@ -380,8 +381,11 @@ TEST_F(ValoresImpressos, CadaValorNaPaginaDaSuaFichaEDoSeuMes) {
             for (const auto& [t, f, c] : sobram) ADD_FAILURE() << "sobra " << t << " até " << f / 100.0 << " em " << c;
         }
         // Every family had amounts to check.
-        for (const char* n : {"06A", "07A", "14", "15A", "15B", "09A", "10A", "04A", "05B", "13A", "27A", "30"})
-            if (d->Perfil()->ObterFichaPorNumero(n)) EXPECT_TRUE(familias.count(n)) << n;
+        for (const char* n : {"06A", "07A", "14", "15A", "15B", "09A", "10A", "04A", "05B", "13A", "27A", "30"}) {
+            if (d->Perfil()->ObterFichaPorNumero(n)) {
+                EXPECT_TRUE(familias.count(n)) << n;
+            }
+        }
         EXPECT_GT(valores, 100u) << valores;
     }
 }

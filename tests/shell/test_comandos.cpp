@@ -238,9 +238,11 @@ TEST(Despacho, ComandoPedidoPorFormularioEsperaOManipulador) {
         return std::make_unique<AcaoRoteiro>(v, t.janela, visto, true, true, nullptr);
     });
     // A sheet form's button: the form is still on the stack, nothing may close it yet.
+    const auto fichaAntes = t.vuz->NumeroFichaAtiva();
+    ASSERT_FALSE(fichaAntes.empty());
     t.vuz->Menu().solicita(cCODIGO_TESTE);
     EXPECT_EQ(visto.execucoes, 0);
-    EXPECT_EQ(t.vuz->NumeroFichaAtiva(), t.vuz->NumeroFichaAtiva());
+    EXPECT_EQ(t.vuz->NumeroFichaAtiva(), fichaAntes);
     t.janela.executarFila();
     EXPECT_EQ(visto.execucoes, 1);
     EXPECT_NE(t.vuz->DemonstrativoAberto(), nullptr);

@@ -21,8 +21,6 @@ namespace zezav {
 
 namespace {
 
-QString qs(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
 QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));

@@ -75,7 +75,10 @@ void limparContextoTabelas() {
 void definirTelaAbertura(std::function<void(const std::string&)> exibir) { telaAbertura() = std::move(exibir); }
 
 int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
-    QApplication app(argc, argv);
+    // The executable makes its application object here; a caller that already has one (a test
+    // running the program in its own process) keeps it, and it outlives this run.
+    std::unique_ptr<QApplication> aplicacaoPropria;
+    if (!QCoreApplication::instance()) aplicacaoPropria = std::make_unique<QApplication>(argc, argv);
     // Qt's own texts in Portuguese, and the program's icon on every window.
     carregarTraducoesQt(*QCoreApplication::instance());
     QApplication::setWindowIcon(iconePrograma());
@@ -191,7 +194,7 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
             const int removidos = removerTemporariosDasPastasDoPrograma();
             if (removidos > 0) depurar("Início - " + std::to_string(removidos) + " arquivo(s) temporário(s) removido(s)");
             if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
-            codigo = app.exec();
+            codigo = QApplication::exec();
         }
         // The main window is going away: nothing may reach it any more, and the feed check and
         // the help window go with it.

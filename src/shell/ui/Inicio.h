@@ -52,7 +52,8 @@ struct OpcoesInicio {
 void definirTelaAbertura(std::function<void(const std::string&)> exibir);
 
 // Runs the program until its main window is closed; returns the exit code (0 after a normal
-// end, 1 when the start was refused).
+// end, 1 when the start was refused). It runs on the application object that already exists,
+// if any, and makes one for the run otherwise.
 int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes = {});
 
 }  // namespace zezav

@@ -154,8 +154,9 @@ TEST_F(ExibicaoFicha01Teste, RegimesEMetodo) {
         EXPECT_EQ(e.metodoVisivel, c.metodoVisivel) << rotulo;
         EXPECT_EQ(e.metodoSelecionado, c.selecionado) << rotulo;
         EXPECT_EQ(e.opcao1Visivel, c.opcao1) << rotulo;
-        if (c.metodoVisivel)
+        if (c.metodoVisivel) {
             EXPECT_EQ(e.incidencia, c.opcao1 ? cINCIDENCIA_TOTAL : cINCIDENCIA_PARCIAL) << rotulo;
+        }
     }
 }
 
@@ -253,7 +254,9 @@ TEST_F(ExibicaoFicha01Teste, CadaLinhaPorValorDasSuasPropriedades) {
         }
         const ExibicaoFicha01 e = montar();
         EXPECT_EQ(visivel(e, c.controle), c.visivel) << rotulo;
-        if (c.texto) EXPECT_EQ(texto(e, c.controle), c.texto) << rotulo;
+        if (c.texto) {
+            EXPECT_EQ(texto(e, c.controle), c.texto) << rotulo;
+        }
     }
 }
 
@@ -386,7 +389,9 @@ TEST_F(NaturezaTeste, VerificacaoAoSairComMensagensERestauracao) {
         const auto v = campo.validar(c.valor);
         EXPECT_EQ(v.aceito, c.aceito) << c.valor;
         EXPECT_EQ(v.mensagem, c.mensagem) << c.valor;
-        if (!c.aceito) EXPECT_EQ(v.restaurado, "2062") << c.valor;
+        if (!c.aceito) {
+            EXPECT_EQ(v.restaurado, "2062") << c.valor;
+        }
     }
     // Without a current nature a refusal empties the field.
     campo.alterar("");

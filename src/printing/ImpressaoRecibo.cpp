@@ -4,7 +4,7 @@
 #include "core/S_Form.h"
 #include "delivery/E_Recibo.h"
 #include "printing/FormatosImpressao.h"
-#include "printing/S_Impressao.h"
+#include "printing/ImpressaoRecibo.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/DigitoVerificador.h"
 #include "reference/S_CNPJ.h"
@@ -41,8 +41,8 @@ struct LinhaContribuicao {
 
 }  // namespace
 
-bool S_Impressao::imprimirCabecalhoRecibo(std::string_view periodicidade) {
-    return protegido("S_Impressao - imprimirCabecalhoRecibo - ERRO:", [&] {
+bool ImpressaoRecibo::imprimirCabecalhoRecibo(std::string_view periodicidade) {
+    return mMotor.protegido("S_Impressao - imprimirCabecalhoRecibo - ERRO:", [&] {
         Roteiro r;
         autoridades(r, {"RECIBO DE ENTREGA DO DEMONSTRATIVO ## ZEZAV"});
         blocoRegua(r);
@@ -51,18 +51,18 @@ bool S_Impressao::imprimirCabecalhoRecibo(std::string_view periodicidade) {
         r.push_back(voltar(2));
         r.push_back(linha("Periodicidade de Entrega: " + S_Demonstrativo::obterPeriodicidadePorID(periodicidade), cDIR));
         blocoRegua(r);
-        return executarRoteiro(r);
+        return mMotor.executarRoteiro(r);
     });
 }
 
-std::vector<Roteiro> S_Impressao::blocosRecibo(const E_Recibo& recibo) {
+std::vector<Roteiro> ImpressaoRecibo::blocosRecibo(const E_Recibo& recibo) {
     std::vector<Roteiro> blocos;
 
     // Identification, with its conditional lines.
     {
         Roteiro r{lembrar(1), linha("CNPJ: " + S_CNPJ::formataCNPJ(recibo.CNPJ())), voltar(1),
                   linha("Mês/Ano de Apuração: " +
-                            servico(mServicoCalendario)
+                            servicoImpressao(mServicos.calendario)
                                 .formataMesAno(recibo.AnoTrimestre(), valorNumerico(S_Calendario::cFORMATO_SiglaMes_AAAA)),
                         cDIR),
                   linha("Nome Empresarial: " + semBrancos(recibo.NomeEmpresarial()))};
@@ -77,7 +77,7 @@ std::vector<Roteiro> S_Impressao::blocosRecibo(const E_Recibo& recibo) {
         }
         // An unknown situation prints without caption; the receipt goes on.
         const long situacao = valorNumerico(recibo.SituacaoEspecial());
-        const auto caption = servico(mServicoCNPJ).obterSituacaoEspecialPorID(static_cast<int>(situacao));
+        const auto caption = servicoImpressao(mServicos.cnpj).obterSituacaoEspecialPorID(static_cast<int>(situacao));
         r.push_back(lembrar(3));
         r.push_back(linha("Situação: " + (caption ? caption->situacaoEspecial() : std::string())));
         if (situacao != valorNumerico(S_Demonstrativo::cSITUACAO_NORMAL)) {
@@ -123,7 +123,7 @@ std::vector<Roteiro> S_Impressao::blocosRecibo(const E_Recibo& recibo) {
         else if (recibo.ModeloRecibo() == E_Recibo::cModeloComNaoCumulativo)
             linhas.assign(std::begin(modeloB), std::end(modeloB));
         if (!linhas.empty()) {
-            const ColecaoMeses meses = servico(mServicoMeses).ObterMesesDoPeriodo(recibo.PeriodoInicial(), recibo.PeriodoFinal());
+            const ColecaoMeses meses = servicoImpressao(mServicos.meses).ObterMesesDoPeriodo(recibo.PeriodoInicial(), recibo.PeriodoFinal());
             const int n = meses.Count();
             const std::string ano = recibo.PeriodoInicial().substr(0, 4);
             Roteiro r{linha("Contribuições"), regua(), descer(1)};
@@ -233,9 +233,9 @@ std::vector<Roteiro> S_Impressao::blocosRecibo(const E_Recibo& recibo) {
         } else {
             r.push_back(descer(4));
         }
-        r.push_back(linha("Versão: " + aplicarMascara(mVersaoPrograma, "@.@@")));
+        r.push_back(linha("Versão: " + aplicarMascara(mMotor.VersaoPrograma(), "@.@@")));
 
-        const double x = impressora().ScaleWidth() * 5 / 9 - 1;
+        const double x = mMotor.impressora().ScaleWidth() * 5 / 9 - 1;
         r.push_back(voltar(9));
         r.push_back(caixa(x, 34, 8.6));
         r.push_back(voltar(9));
@@ -251,12 +251,12 @@ std::vector<Roteiro> S_Impressao::blocosRecibo(const E_Recibo& recibo) {
     return blocos;
 }
 
-bool S_Impressao::ImprimirRecibo(const E_Recibo& objRecibo) {
-    return protegido("S_Impressao - ImprimirRecibo - ERRO:", [&] {
+bool ImpressaoRecibo::ImprimirRecibo(const E_Recibo& objRecibo) {
+    return mMotor.protegido("S_Impressao - ImprimirRecibo - ERRO:", [&] {
         if (!imprimirCabecalhoRecibo(objRecibo.Periodicidade())) return false;
-        CarregarEstiloTexto2();
+        mMotor.CarregarEstiloTexto2();
         for (const Roteiro& bloco : blocosRecibo(objRecibo))
-            if (!executarRoteiroNaPagina(bloco)) return false;
+            if (!mMotor.executarRoteiroNaPagina(bloco)) return false;
         return true;
     });
 }

@@ -20,8 +20,8 @@
 #include "model/estrutura/Ficha.h"
 #include "model/estrutura/Perfil.h"
 #include "model/estrutura/S_Ficha.h"
+#include "printing/ImpressaoFichas.h"
 #include "printing/LayoutsFichas.h"
-#include "printing/S_Impressao.h"
 #include "reference/Classificacao.h"
 #include "reference/Credito.h"
 #include "reference/S_CNPJ.h"
@@ -323,14 +323,14 @@ std::vector<int> todasAsPosicoes(const ColecaoLinhas& linhas) {
 
 // ============================================================================ dispatcher
 
-std::string S_Impressao::obterNomeContribuicao(std::string_view numeroFicha) {
+std::string ImpressaoFichas::obterNomeContribuicao(std::string_view numeroFicha) {
     if (numeroFicha == "10A") return "PIS/Pasep";
     if (numeroFicha == "20A") return "Cofins";
     return {};
 }
 
-bool S_Impressao::ImprimirFicha(Demonstrativo& demonstrativo, const std::string& numeroFicha) {
-    return protegido("S_Impressao - ImprimirFicha - ERRO:", [&] {
+bool ImpressaoFichas::ImprimirFicha(Demonstrativo& demonstrativo, const std::string& numeroFicha) {
+    return mMotor.protegido("S_Impressao - ImprimirFicha - ERRO:", [&] {
         // The first row of the number whose condition holds; a number of no row, or a condition
         // that fails, prints nothing.
         const LinhaDespachoFicha* escolhida = nullptr;
@@ -388,7 +388,7 @@ bool S_Impressao::ImprimirFicha(Demonstrativo& demonstrativo, const std::string&
                 case LayoutFicha::DiscriminacaoValor: return imprimirFichaDiscriminacaoValor(demonstrativo, numeroFicha);
                 case LayoutFicha::ControleCreditos:
                     return imprimirFichaControleCreditos(demonstrativo, numeroFicha,
-                                                         servico(mServicoCreditos).obterTodosTiposCredito());
+                                                         servicoImpressao(mServicos.creditos).obterTodosTiposCredito());
                 case LayoutFicha::Creditos:
                     return imprimirFichaCreditos(demonstrativo, numeroFicha, conteudoComo<E_FichaCredito>(*ficha));
                 case LayoutFicha::Retidos:
@@ -405,12 +405,6 @@ bool S_Impressao::ImprimirFicha(Demonstrativo& demonstrativo, const std::string&
             }
             return false;
         };
-        auto encerrarPagina = [&] {
-            IImpressora& imp = impressora();
-            imp.NewPage();
-            imp.CurrentY(0);
-            ++mContadorDePagina;
-        };
         if (!escolhida->porMes) {
             if (!chamar(0)) return false;
             encerrarPagina();
@@ -419,7 +413,7 @@ bool S_Impressao::ImprimirFicha(Demonstrativo& demonstrativo, const std::string&
         const int n = quantidadeMeses(demonstrativo);
         for (int m = 1; m <= n; ++m) {
             // Cancelar may be pressed between the months of a long sheet.
-            if (m > 1) processarEventos();
+            if (m > 1) mMotor.processarEventos();
             if (!chamar(m)) return false;
             encerrarPagina();
         }
@@ -429,8 +423,8 @@ bool S_Impressao::ImprimirFicha(Demonstrativo& demonstrativo, const std::string&
 
 // ============================================================================ page frame
 
-S_Impressao::CabecalhoFicha S_Impressao::cabecalhoDaFicha(const Demonstrativo& d, const Ficha& ficha, int mes) {
-    S_Calendario& calendario = servico(mServicoCalendario);
+ImpressaoFichas::CabecalhoFicha ImpressaoFichas::cabecalhoDaFicha(const Demonstrativo& d, const Ficha& ficha, int mes) {
+    S_Calendario& calendario = servicoImpressao(mServicos.calendario);
     std::string anoMes = d.MesAno();
     // A page printed for one month of the statement shows that month.
     if (mes > 0 && d.Meses() && mes <= d.Meses()->Count() && d.PeriodoInicial().size() >= 4) {
@@ -442,43 +436,47 @@ S_Impressao::CabecalhoFicha S_Impressao::cabecalhoDaFicha(const Demonstrativo& d
                                      std::stoi(std::string(S_Calendario::cFORMATO_M_MesExtenso_AAAA)))};
 }
 
-bool S_Impressao::imprimirCabecalhoDaFicha(const CabecalhoFicha& c) {
-    return imprimirCabecalhoFicha(c.legenda, c.cnpj, c.mesAno, mContadorDePagina, mNomePrograma);
+bool ImpressaoFichas::imprimirCabecalhoDaFicha(const CabecalhoFicha& c) {
+    return mMotor.imprimirCabecalhoFicha(c.legenda, c.cnpj, c.mesAno, mMotor.contadorDePagina(), mMotor.NomePrograma());
 }
 
-bool S_Impressao::novaPagina(const std::function<bool()>& cabecalho) {
-    IImpressora& imp = impressora();
+void ImpressaoFichas::encerrarPagina() {
+    IImpressora& imp = mMotor.impressora();
     imp.NewPage();
     imp.CurrentY(0);
-    ++mContadorDePagina;
+    mMotor.contadorDePagina(static_cast<std::int16_t>(mMotor.contadorDePagina() + 1));
+}
+
+bool ImpressaoFichas::novaPagina(const std::function<bool()>& cabecalho) {
+    encerrarPagina();
     return cabecalho();
 }
 
-bool S_Impressao::colocarBlocoDaLista(const Roteiro& bloco, bool quebraDaLista, double& topo,
-                                      const std::function<bool()>& cabecalho) {
-    if (quebraDaLista || passaDoFimDaPagina(medirRoteiro(bloco), topo)) {
+bool ImpressaoFichas::colocarBlocoDaLista(const Roteiro& bloco, bool quebraDaLista, double& topo,
+                                          const std::function<bool()>& cabecalho) {
+    if (quebraDaLista || passaDoFimDaPagina(mMotor.medirRoteiro(bloco), topo)) {
         if (!novaPagina(cabecalho)) return false;
-        topo = impressora().CurrentY();
+        topo = mMotor.impressora().CurrentY();
     }
-    return executarRoteiro(bloco);
+    return mMotor.executarRoteiro(bloco);
 }
 
-bool S_Impressao::passaDoFimDaPagina(double altura, double topo) {
-    IImpressora& imp = impressora();
+bool ImpressaoFichas::passaDoFimDaPagina(double altura, double topo) {
+    IImpressora& imp = mMotor.impressora();
     const double y = imp.CurrentY();
     return y > topo + cMARGEM && y + altura > imp.ScaleHeight() + cMARGEM;
 }
 
 // ============================================================================ identification
 
-bool S_Impressao::imprimirFichaDadosIniciais(Demonstrativo& d) {
-    return protegido("S_Impressao - imprimirFichaDadosIniciais - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaDadosIniciais(Demonstrativo& d) {
+    return mMotor.protegido("S_Impressao - imprimirFichaDadosIniciais - ERRO:", [&] {
         Ficha& ficha = fichaDoPerfil(d, "01");
         auto& iniciais = conteudoComo<E_FichaDadosIniciais>(ficha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
-        if (!CarregarEstiloTexto1()) return false;
-        FonteCampos f{[&](std::string_view nome) { return lerCampo(iniciais, nome); }, &iniciais, &servico(mServicoCNPJ),
-                      &servico(mServicoCalendario), nullptr};
+        if (!mMotor.CarregarEstiloTexto1()) return false;
+        FonteCampos f{[&](std::string_view nome) { return lerCampo(iniciais, nome); }, &iniciais, &servicoImpressao(mServicos.cnpj),
+                      &servicoImpressao(mServicos.calendario), nullptr};
         Roteiro r;
         r.push_back(descer(1));
         montarDuasColunas(r, dadosIniciaisEsquerda(), dadosIniciaisDireita(), f);
@@ -503,32 +501,32 @@ bool S_Impressao::imprimirFichaDadosIniciais(Demonstrativo& d) {
             r.push_back(linha("Atenção:"));
             r.push_back(linha(std::string(cAVISO_METODO_CREDITOS)));
         }
-        return executarRoteiro(r);
+        return mMotor.executarRoteiro(r);
     });
 }
 
-bool S_Impressao::imprimirFichaDadosCadastrais(Demonstrativo& d) {
-    return protegido("S_Impressao - imprimirFichaDadosCadastrais - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaDadosCadastrais(Demonstrativo& d) {
+    return mMotor.protegido("S_Impressao - imprimirFichaDadosCadastrais - ERRO:", [&] {
         Ficha& ficha = fichaDoPerfil(d, "02");
         auto& cadastrais = conteudoComo<E_FichaDadosCadastrais>(ficha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
-        if (!CarregarEstiloTexto1()) return false;
-        FonteCampos f{[&](std::string_view nome) { return lerCampo(cadastrais, nome); }, nullptr, &servico(mServicoCNPJ),
-                      &servico(mServicoCalendario), &servico(mServicoTipoLogradouro)};
+        if (!mMotor.CarregarEstiloTexto1()) return false;
+        FonteCampos f{[&](std::string_view nome) { return lerCampo(cadastrais, nome); }, nullptr, &servicoImpressao(mServicos.cnpj),
+                      &servicoImpressao(mServicos.calendario), &servicoImpressao(mServicos.tipoLogradouro)};
         Roteiro r;
         r.push_back(descer(1));
         montarLinhasCampos(r, dadosCadastrais(), f);
-        return executarRoteiro(r);
+        return mMotor.executarRoteiro(r);
     });
 }
 
-bool S_Impressao::imprimirFichaDadosRepresResp(Demonstrativo& d) {
-    return protegido("S_Impressao - imprimirFichaDadosRepresResp - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaDadosRepresResp(Demonstrativo& d) {
+    return mMotor.protegido("S_Impressao - imprimirFichaDadosRepresResp - ERRO:", [&] {
         Ficha& ficha = fichaDoPerfil(d, "03");
         auto& represResp = conteudoComo<E_FichaDadosRepresResp>(ficha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
-        FonteCampos f{[&](std::string_view nome) { return lerCampo(represResp, nome); }, nullptr, &servico(mServicoCNPJ),
-                      &servico(mServicoCalendario), nullptr};
+        FonteCampos f{[&](std::string_view nome) { return lerCampo(represResp, nome); }, nullptr, &servicoImpressao(mServicos.cnpj),
+                      &servicoImpressao(mServicos.calendario), nullptr};
         Roteiro r;
         r.push_back(descer(1));
         for (const auto& [titulo, linhas] : {std::pair{cTITULO_REPRESENTANTE, &dadosRepresentante()},
@@ -539,29 +537,29 @@ bool S_Impressao::imprimirFichaDadosRepresResp(Demonstrativo& d) {
             r.push_back(descer(1));
             montarLinhasCampos(r, *linhas, f);
         }
-        return executarRoteiro(r);
+        return mMotor.executarRoteiro(r);
     });
 }
 
 // ============================================================================ line-and-column sheets
 
-bool S_Impressao::imprimirFichaTresColunasMes(Demonstrativo& d, const std::string& numeroFicha, int mes) {
-    return protegido("S_Impressao - imprimirFichaTresColunasMes - ERRO:",
+bool ImpressaoFichas::imprimirFichaTresColunasMes(Demonstrativo& d, const std::string& numeroFicha, int mes) {
+    return mMotor.protegido("S_Impressao - imprimirFichaTresColunasMes - ERRO:",
                      [&] { return imprimirFichaColunasMes(d, numeroFicha, mes, 3); });
 }
 
-bool S_Impressao::imprimirFichaDuasColunasMes(Demonstrativo& d, const std::string& numeroFicha, int mes) {
-    return protegido("S_Impressao - imprimirFichaDuasColunasMes - ERRO:",
+bool ImpressaoFichas::imprimirFichaDuasColunasMes(Demonstrativo& d, const std::string& numeroFicha, int mes) {
+    return mMotor.protegido("S_Impressao - imprimirFichaDuasColunasMes - ERRO:",
                      [&] { return imprimirFichaColunasMes(d, numeroFicha, mes, 2); });
 }
 
 // The line states come from the statement's content as it was built for its key; they are
 // read, not rebuilt, so printing an open statement leaves its calculations as they are.
-bool S_Impressao::imprimirFichaColunasMes(Demonstrativo& d, const std::string& numeroFicha, int mes, int colunas) {
+bool ImpressaoFichas::imprimirFichaColunasMes(Demonstrativo& d, const std::string& numeroFicha, int mes, int colunas) {
     Ficha& ficha = fichaDoPerfil(d, numeroFicha);
     auto& loja = conteudoComo<E_FichaGenericoColunas>(ficha);
     if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha, mes))) return false;
-    if (!CarregarEstiloTexto1()) return false;
+    if (!mMotor.CarregarEstiloTexto1()) return false;
     Roteiro r;
     r.push_back(descer(0.25));
     r.push_back(lembrar(cMARCA_TITULO));
@@ -576,16 +574,16 @@ bool S_Impressao::imprimirFichaColunasMes(Demonstrativo& d, const std::string& n
         c.posicoes = todasAsPosicoes(*ficha.Linhas());
         caminharLinhas(r, *ficha.Linhas(), loja, c);
     }
-    return executarRoteiro(r);
+    return mMotor.executarRoteiro(r);
 }
 
-bool S_Impressao::imprimirFichaDiscriminacaoValor(Demonstrativo& d, const std::string& numeroFicha) {
-    return protegido("S_Impressao - imprimirFichaDiscriminacaoValor - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaDiscriminacaoValor(Demonstrativo& d, const std::string& numeroFicha) {
+    return mMotor.protegido("S_Impressao - imprimirFichaDiscriminacaoValor - ERRO:", [&] {
         Ficha& ficha = fichaDoPerfil(d, numeroFicha);
         auto& loja = conteudoComo<E_FichaGenericoColunas>(ficha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
-        if (!CarregarEstiloTexto1()) return false;
-        const double altura = impressora().TextHeight("0");
+        if (!mMotor.CarregarEstiloTexto1()) return false;
+        const double altura = mMotor.impressora().TextHeight("0");
         const bool resumo = numeroFicha == "15B" || numeroFicha == "25B";
         Roteiro r;
         r.push_back(descer(0.25));
@@ -602,13 +600,13 @@ bool S_Impressao::imprimirFichaDiscriminacaoValor(Demonstrativo& d, const std::s
             c.posicoes = todasAsPosicoes(*ficha.Linhas());
             caminharLinhas(r, *ficha.Linhas(), loja, c);
         }
-        return executarRoteiro(r);
+        return mMotor.executarRoteiro(r);
     });
 }
 
-bool S_Impressao::imprimirFichaControleCreditos(Demonstrativo& d, const std::string& numeroFicha,
-                                                const std::shared_ptr<ColecaoTiposCredito>& tipos) {
-    return protegido("S_Impressao - imprimirFichaControleCreditos - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaControleCreditos(Demonstrativo& d, const std::string& numeroFicha,
+                                                    const std::shared_ptr<ColecaoTiposCredito>& tipos) {
+    return mMotor.protegido("S_Impressao - imprimirFichaControleCreditos - ERRO:", [&] {
         const int n = quantidadeMeses(d);
         // The caption is measured at the width left beside the month columns; with six months
         // the caption has the page's width, where it prints.
@@ -617,8 +615,8 @@ bool S_Impressao::imprimirFichaControleCreditos(Demonstrativo& d, const std::str
         auto& loja = conteudoComo<E_FichaGenericoColunas>(ficha);
         const CabecalhoFicha cabecalho = cabecalhoDaFicha(d, ficha);
         if (!imprimirCabecalhoDaFicha(cabecalho)) return false;
-        if (!CarregarEstiloTexto1()) return false;
-        IImpressora& imp = impressora();
+        if (!mMotor.CarregarEstiloTexto1()) return false;
+        IImpressora& imp = mMotor.impressora();
         imp.CurrentY(imp.CurrentY() + 0.25);
         if (!tipos) return false;
         const double altura = imp.TextHeight("0");
@@ -650,7 +648,7 @@ bool S_Impressao::imprimirFichaControleCreditos(Demonstrativo& d, const std::str
             if (ficha.Linhas()) caminharLinhas(bloco, *ficha.Linhas(), loja, c);
             bloco.push_back(descer(1));
 
-            const double alturaLegenda = calcularAlturaTexto(legenda, larguraLegenda);
+            const double alturaLegenda = mMotor.calcularAlturaTexto(legenda, larguraLegenda);
             if (!colocarBlocoDaLista(bloco, imp.CurrentY() + alturaLegenda > cLIMITE_BLOCOS + cMARGEM, topo,
                                      [&] { return imprimirCabecalhoDaFicha(cabecalho); }))
                 return false;
@@ -661,16 +659,16 @@ bool S_Impressao::imprimirFichaControleCreditos(Demonstrativo& d, const std::str
 
 // ============================================================================ credit records
 
-bool S_Impressao::imprimirFichaCreditos(Demonstrativo& d, const std::string& numeroFicha, E_FichaCredito& conteudo) {
-    return protegido("S_Impressao - imprimirFichaCreditos - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaCreditos(Demonstrativo& d, const std::string& numeroFicha, E_FichaCredito& conteudo) {
+    return mMotor.protegido("S_Impressao - imprimirFichaCreditos - ERRO:", [&] {
         Ficha& ficha = fichaDoPerfil(d, numeroFicha);
         const LayoutCredito* layout = layoutCredito(numeroFicha);
         if (!layout) throw std::runtime_error("a ficha " + numeroFicha + " não tem registros de créditos");
-        S_Calendario& calendario = servico(mServicoCalendario);
+        S_Calendario& calendario = servicoImpressao(mServicos.calendario);
         const CabecalhoFicha cabecalho = cabecalhoDaFicha(d, ficha);
         if (!imprimirCabecalhoDaFicha(cabecalho)) return false;
-        if (!CarregarEstiloTexto1()) return false;
-        IImpressora& imp = impressora();
+        if (!mMotor.CarregarEstiloTexto1()) return false;
+        IImpressora& imp = mMotor.impressora();
         double topo = imp.CurrentY();
         const auto lista = conteudo.CreditosSelecionados();
         for (int i = 1; lista && i <= lista->Count(); ++i) {
@@ -735,13 +733,13 @@ bool S_Impressao::imprimirFichaCreditos(Demonstrativo& d, const std::string& num
 
 // ============================================================================ retained at source
 
-bool S_Impressao::imprimirFichaRetidos(Demonstrativo& d, const std::string& numeroFicha, E_FichaRetido& conteudo) {
-    return protegido("S_Impressao - imprimirFichaRetidos - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaRetidos(Demonstrativo& d, const std::string& numeroFicha, E_FichaRetido& conteudo) {
+    return mMotor.protegido("S_Impressao - imprimirFichaRetidos - ERRO:", [&] {
         Ficha& ficha = fichaDoPerfil(d, numeroFicha);
         const CabecalhoFicha cabecalho = cabecalhoDaFicha(d, ficha);
         if (!imprimirCabecalhoDaFicha(cabecalho)) return false;
-        if (!CarregarEstiloTexto1()) return false;
-        IImpressora& imp = impressora();
+        if (!mMotor.CarregarEstiloTexto1()) return false;
+        IImpressora& imp = mMotor.impressora();
         double topo = imp.CurrentY();
         // A label with its amount ending at column 90 on the label's line.
         auto comValor = [](Roteiro& r, std::string_view rotulo, const std::string& valor) {
@@ -778,7 +776,7 @@ bool S_Impressao::imprimirFichaRetidos(Demonstrativo& d, const std::string& nume
             if (!colocar(bloco, imp.CurrentY() + imp.TextHeight(retido.Ordem()) > cLIMITE_BLOCOS + cMARGEM)) return false;
         }
         // The totals follow the last block, on a new page when they would pass the bottom.
-        S_Retido& retidos = servico(mServicoRetidos);
+        S_Retido& retidos = servicoImpressao(mServicos.retidos);
         Roteiro totais;
         totais.push_back(estilo(EstiloImpressao::Titulo2));
         for (const auto& t : totaisRetidos()) {
@@ -792,14 +790,14 @@ bool S_Impressao::imprimirFichaRetidos(Demonstrativo& d, const std::string& nume
 
 // ============================================================================ products
 
-bool S_Impressao::imprimirCabecalhoFichaProdutos(Demonstrativo& d, const std::string& numeroFicha, int& largura,
-                                                 int mes) {
-    return protegido("S_Impressao - imprimirCabecalhoFichaProdutos - ERRO:", [&] {
+bool ImpressaoFichas::imprimirCabecalhoFichaProdutos(Demonstrativo& d, const std::string& numeroFicha, int& largura,
+                                                     int mes) {
+    return mMotor.protegido("S_Impressao - imprimirCabecalhoFichaProdutos - ERRO:", [&] {
         const CabecalhoProdutos* c = cabecalhoProdutos(numeroFicha);
         if (!c) throw std::runtime_error("a ficha " + numeroFicha + " não é de cálculo de produtos");
         Ficha& ficha = fichaDoPerfil(d, numeroFicha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha, mes))) return false;
-        if (!CarregarEstiloTexto1()) return false;
+        if (!mMotor.CarregarEstiloTexto1()) return false;
         largura = c->largura;
         const double inicio = 90.0 - largura;
         Roteiro r;
@@ -818,16 +816,16 @@ bool S_Impressao::imprimirCabecalhoFichaProdutos(Demonstrativo& d, const std::st
             r.push_back(lembrar(3));
         }
         r.push_back(regua(0, 90));
-        return executarRoteiro(r);
+        return mMotor.executarRoteiro(r);
     });
 }
 
-bool S_Impressao::imprimirFichaProdutosMes(Demonstrativo& d, const std::string& numeroFicha,
-                                           E_FichaGenColsProduto& conteudo, int mes) {
-    return protegido("S_Impressao - imprimirFichaProdutosMes - ERRO:", [&] {
+bool ImpressaoFichas::imprimirFichaProdutosMes(Demonstrativo& d, const std::string& numeroFicha,
+                                               E_FichaGenColsProduto& conteudo, int mes) {
+    return mMotor.protegido("S_Impressao - imprimirFichaProdutosMes - ERRO:", [&] {
         int largura = 0;
         if (!imprimirCabecalhoFichaProdutos(d, numeroFicha, largura, mes)) return false;
-        IImpressora& imp = impressora();
+        IImpressora& imp = mMotor.impressora();
         double topo = imp.CurrentY();
         const E_FichaGenericoColunas& loja = *conteudo.ObjetoUnicoTela().Item(1);
         const auto& produtos = loja.Produtos();
@@ -857,20 +855,20 @@ bool S_Impressao::imprimirFichaProdutosMes(Demonstrativo& d, const std::string& 
     });
 }
 
-bool S_Impressao::imprimirCabecalhoProdutosAliquotaDiferenciada(Demonstrativo& d, const std::string& numeroFicha) {
-    return protegido("S_Impressao - imprimirCabecalhoProdutosAliquotaDiferenciada - ERRO:",
+bool ImpressaoFichas::imprimirCabecalhoProdutosAliquotaDiferenciada(Demonstrativo& d, const std::string& numeroFicha) {
+    return mMotor.protegido("S_Impressao - imprimirCabecalhoProdutosAliquotaDiferenciada - ERRO:",
                      [&] { return imprimirCabecalhoRegistro(d, numeroFicha, false); });
 }
 
-bool S_Impressao::imprimirCabecalhoProdutosUnidadeMedida(Demonstrativo& d, const std::string& numeroFicha) {
-    return protegido("S_Impressao - imprimirCabecalhoProdutosUnidadeMedida - ERRO:",
+bool ImpressaoFichas::imprimirCabecalhoProdutosUnidadeMedida(Demonstrativo& d, const std::string& numeroFicha) {
+    return mMotor.protegido("S_Impressao - imprimirCabecalhoProdutosUnidadeMedida - ERRO:",
                      [&] { return imprimirCabecalhoRegistro(d, numeroFicha, true); });
 }
 
-bool S_Impressao::imprimirCabecalhoRegistro(Demonstrativo& d, const std::string& numeroFicha, bool unidade) {
+bool ImpressaoFichas::imprimirCabecalhoRegistro(Demonstrativo& d, const std::string& numeroFicha, bool unidade) {
     Ficha& ficha = fichaDoPerfil(d, numeroFicha);
     if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
-    if (!CarregarEstiloTexto1()) return false;
+    if (!mMotor.CarregarEstiloTexto1()) return false;
     Roteiro r;
     r.push_back(descer(0.25));
     r.push_back(lembrar(1));
@@ -895,32 +893,32 @@ bool S_Impressao::imprimirCabecalhoRegistro(Demonstrativo& d, const std::string&
     r.push_back(texto("Cofins", 83, 90, cCEN));
     r.push_back(abaixo(2));
     r.push_back(regua(0, 90));
-    return executarRoteiro(r);
+    return mMotor.executarRoteiro(r);
 }
 
-bool S_Impressao::imprimirProdutosAliquotaDiferenciada(Demonstrativo& d, const std::string& numeroFicha,
-                                                       E_FichaSelecaoProdutos& conteudo, int) {
-    return protegido("S_Impressao - imprimirProdutosAliquotaDiferenciada - ERRO:",
+bool ImpressaoFichas::imprimirProdutosAliquotaDiferenciada(Demonstrativo& d, const std::string& numeroFicha,
+                                                           E_FichaSelecaoProdutos& conteudo, int) {
+    return mMotor.protegido("S_Impressao - imprimirProdutosAliquotaDiferenciada - ERRO:",
                      [&] { return imprimirRegistroProdutos(d, numeroFicha, conteudo, false); });
 }
 
-bool S_Impressao::imprimirProdutosUnidadeMedida(Demonstrativo& d, const std::string& numeroFicha,
-                                                E_FichaSelecaoProdutos& conteudo, int) {
-    return protegido("S_Impressao - imprimirProdutosUnidadeMedida - ERRO:",
+bool ImpressaoFichas::imprimirProdutosUnidadeMedida(Demonstrativo& d, const std::string& numeroFicha,
+                                                    E_FichaSelecaoProdutos& conteudo, int) {
+    return mMotor.protegido("S_Impressao - imprimirProdutosUnidadeMedida - ERRO:",
                      [&] { return imprimirRegistroProdutos(d, numeroFicha, conteudo, true); });
 }
 
-bool S_Impressao::imprimirRegistroProdutos(Demonstrativo& d, const std::string& numeroFicha,
-                                           E_FichaSelecaoProdutos& conteudo, bool unidade) {
+bool ImpressaoFichas::imprimirRegistroProdutos(Demonstrativo& d, const std::string& numeroFicha,
+                                               E_FichaSelecaoProdutos& conteudo, bool unidade) {
     auto cabecalho = [&] {
         if (!(unidade ? imprimirCabecalhoProdutosUnidadeMedida(d, numeroFicha)
                       : imprimirCabecalhoProdutosAliquotaDiferenciada(d, numeroFicha)))
             return false;
-        impressora().CurrentY(impressora().CurrentY() + 1);
+        mMotor.impressora().CurrentY(mMotor.impressora().CurrentY() + 1);
         return true;
     };
     if (!cabecalho()) return false;
-    IImpressora& imp = impressora();
+    IImpressora& imp = mMotor.impressora();
     double topo = imp.CurrentY();
     const ColunasRegistro& col = colunasRegistro(unidade ? FamiliaProduto::AU : FamiliaProduto::AD);
     const ColecaoProdutos ordenados = S_Produto::OrdenaProdutosPorCodigo(conteudo.ProdutosSelecionados());

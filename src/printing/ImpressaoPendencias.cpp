@@ -6,7 +6,7 @@
 #include "core/Texto.h"
 #include "model/estrutura/E_Pendencia.h"
 #include "model/estrutura/S_Ficha.h"
-#include "printing/S_Impressao.h"
+#include "printing/ImpressaoPendencias.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/Credito.h"
 #include "reference/Produto.h"
@@ -29,11 +29,9 @@ std::string textoSituacao(S_CNPJ& cnpj, long codigo) {
 
 }  // namespace
 
-S_Impressao::LinhasCabecalho S_Impressao::linhasCabecalhoPendencias(const std::string& cnpj, const std::string& nome,
-                                                                    const std::string& mesAno,
-                                                                    const std::string& situacao,
-                                                                    const std::string& tipo, std::int16_t pagina,
-                                                                    int erros, int avisos) {
+ImpressaoPendencias::LinhasCabecalho ImpressaoPendencias::linhasCabecalhoPendencias(
+    const std::string& cnpj, const std::string& nome, const std::string& mesAno, const std::string& situacao,
+    const std::string& tipo, std::int16_t pagina, int erros, int avisos) {
     using namespace passo;
     using E = EstiloImpressao;
     constexpr int esq = AlinhamentoTexto::cESQUERDA, dir = AlinhamentoTexto::cDIREITA,
@@ -56,8 +54,8 @@ S_Impressao::LinhasCabecalho S_Impressao::linhasCabecalhoPendencias(const std::s
         {13, {estilo(E::Titulo1)}},
         {14, reguaRelatorio},
         {15, {linha("", esq)}},
-        {16, {mesmaLinha("RELATÓRIO DE VERIFICAÇÃO DE PENDÊNCIAS DO " + mNomePrograma, 0)}},
-        {17, {linha("Página " + numeroComDoisDigitos(pagina), dir)}},
+        {16, {mesmaLinha("RELATÓRIO DE VERIFICAÇÃO DE PENDÊNCIAS DO " + mMotor.NomePrograma(), 0)}},
+        {17, {linha("Página " + MotorPagina::numeroComDoisDigitos(pagina), dir)}},
         {18, {linha("", esq)}},
         {19, reguaRelatorio},
         {20, {estilo(E::Texto1), mesmaLinha("ERRO = ", 0)}},
@@ -78,19 +76,19 @@ S_Impressao::LinhasCabecalho S_Impressao::linhasCabecalhoPendencias(const std::s
     };
 }
 
-bool S_Impressao::imprimirCabecalho(const LinhasCabecalho& linhas) {
+bool ImpressaoPendencias::imprimirCabecalho(const LinhasCabecalho& linhas) {
     Roteiro r;
     for (const auto& [numero, passos] : linhas) r.insert(r.end(), passos.begin(), passos.end());
-    return executarRoteiro(r);
+    return mMotor.executarRoteiro(r);
 }
 
-bool S_Impressao::ImprimirCabecalhoRelacaoPendencias(const Demonstrativo& demonstrativo, std::int16_t NumeroPagina,
-                                                     std::int16_t QuantidadeErros, std::int16_t QuantidadeAvisos) {
-    return protegido("S_Impressao - ImprimirCabecalhoRelacaoPendencias - ERRO:", [&] {
-        S_Calendario& calendario = servico(mServicoCalendario);
+bool ImpressaoPendencias::ImprimirCabecalhoRelacaoPendencias(const Demonstrativo& demonstrativo, std::int16_t NumeroPagina,
+                                                             std::int16_t QuantidadeErros, std::int16_t QuantidadeAvisos) {
+    return mMotor.protegido("S_Impressao - ImprimirCabecalhoRelacaoPendencias - ERRO:", [&] {
+        S_Calendario& calendario = servicoImpressao(mServicos.calendario);
         // The code is read as a number, as the import header reads its own.
         const long codigo = valorNumerico(demonstrativo.SituacaoEspecial());
-        std::string situacao = textoSituacao(servico(mServicoCNPJ), codigo);
+        std::string situacao = textoSituacao(servicoImpressao(mServicos.cnpj), codigo);
         if (codigo != 0)
             situacao += " - Data do Evento: " +
                         S_Calendario::formataDataAAAAMMDD(demonstrativo.DataSituacaoEspecial(),
@@ -104,19 +102,19 @@ bool S_Impressao::ImprimirCabecalhoRelacaoPendencias(const Demonstrativo& demons
     });
 }
 
-bool S_Impressao::ImprimirCabecalhoRelacaoPendenciasImportacao(std::string_view sCNPJ, std::string_view sNome,
-                                                               std::string_view sMesAno, std::string_view sSituacao,
-                                                               std::string_view sDataSituacao, std::string_view sTipo,
-                                                               std::int16_t NumeroPagina, int QuantidadeErros,
-                                                               int QuantidadeAvisos) {
-    return protegido("S_Impressao - ImprimirCabecalhoRelacaoPendenciasImportacao - ERRO:", [&] {
+bool ImpressaoPendencias::ImprimirCabecalhoRelacaoPendenciasImportacao(std::string_view sCNPJ, std::string_view sNome,
+                                                                       std::string_view sMesAno, std::string_view sSituacao,
+                                                                       std::string_view sDataSituacao, std::string_view sTipo,
+                                                                       std::int16_t NumeroPagina, int QuantidadeErros,
+                                                                       int QuantidadeAvisos) {
+    return mMotor.protegido("S_Impressao - ImprimirCabecalhoRelacaoPendenciasImportacao - ERRO:", [&] {
         using namespace passo;
         using E = EstiloImpressao;
-        S_Calendario& calendario = servico(mServicoCalendario);
+        S_Calendario& calendario = servicoImpressao(mServicos.calendario);
         // The window hands the situation's code ("0" to "6", or the file's two digits): its
         // caption is printed, and the event date only for a situation other than the normal.
         const long codigo = valorNumerico(sSituacao);
-        std::string situacao = textoSituacao(servico(mServicoCNPJ), codigo);
+        std::string situacao = textoSituacao(servicoImpressao(mServicos.cnpj), codigo);
         if (codigo != 0)
             situacao += " - Data do Evento: " +
                         S_Calendario::formataDataAAAAMMDD(sDataSituacao, valorNumerico(S_Calendario::cFORMATO_DDMMAAAA));
@@ -128,7 +126,7 @@ bool S_Impressao::ImprimirCabecalhoRelacaoPendenciasImportacao(std::string_view 
         const std::string estrutura = "ERROS DE ESTRUTURA OU NO REGISTRO TIPO R01 = ";
         const std::string consistencia = "ERROS DE CONSISTÊNCIA NOS DEMAIS REGISTROS = ";
         const std::vector<std::pair<int, std::vector<Passo>>> proprias = {
-            {16, {mesmaLinha("RELATÓRIO DE PENDÊNCIAS DE IMPORTAÇÃO DO " + mNomePrograma, 0)}},
+            {16, {mesmaLinha("RELATÓRIO DE PENDÊNCIAS DE IMPORTAÇÃO DO " + mMotor.NomePrograma(), 0)}},
             {20, {estilo(E::Texto1), mesmaLinha(estrutura, 0)}},
             {21, {estilo(E::Titulo2), mesmaLinhaApos("IMPEDEM ", estrutura)}},
             {22, {estilo(E::Texto1), mesmaLinhaApos("a importação da declaração.", estrutura + "IMPEDEM ")}},
@@ -144,20 +142,20 @@ bool S_Impressao::ImprimirCabecalhoRelacaoPendenciasImportacao(std::string_view 
     });
 }
 
-bool S_Impressao::imprimirItemRelatorio(const std::string& local, const std::string& mensagem, const std::string& tipo,
-                                        bool& booQuebraPagina, bool forcar) {
-    IImpressora& imp = impressora();
+bool ImpressaoPendencias::imprimirItemRelatorio(const std::string& local, const std::string& mensagem, const std::string& tipo,
+                                                bool& booQuebraPagina, bool forcar) {
+    IImpressora& imp = mMotor.impressora();
     // The message prints from the column of the type's length to column 90; the fit test
     // measures it in that same width.
     const double colunaMensagem = static_cast<double>(contarCaracteres(tipo));
-    const double altura = calcularAlturaTexto(local, 90) + calcularAlturaTexto(mensagem, 90 - colunaMensagem);
+    const double altura = mMotor.calcularAlturaTexto(local, 90) + mMotor.calcularAlturaTexto(mensagem, 90 - colunaMensagem);
     if (!forcar && imp.CurrentY() + altura > cULTIMA_LINHA_RELATORIO) {
         booQuebraPagina = true;
         return true;
     }
     booQuebraPagina = false;
     using namespace passo;
-    return executarRoteiro({linha(""), estilo(EstiloImpressao::Titulo2), linha(local), mesmaLinha(tipo, 0),
+    return mMotor.executarRoteiro({linha(""), estilo(EstiloImpressao::Titulo2), linha(local), mesmaLinha(tipo, 0),
                             estilo(EstiloImpressao::Texto1), texto(mensagem, colunaMensagem, 90)});
 }
 
@@ -172,17 +170,17 @@ std::string textoMensagem(const Mensagem* msg) {
 }
 }  // namespace
 
-bool S_Impressao::ImprimirPendenciaImportacao(int Registro, std::string_view TipoRegistro, std::string_view OrdemCampo,
-                                              const Mensagem* mensagem, bool& booQuebraPagina, bool forcar) {
-    return protegido("S_Impressao - ImprimirPendenciaImportacao - ERRO:", [&] {
+bool ImpressaoPendencias::ImprimirPendenciaImportacao(int Registro, std::string_view TipoRegistro, std::string_view OrdemCampo,
+                                                      const Mensagem* mensagem, bool& booQuebraPagina, bool forcar) {
+    return mMotor.protegido("S_Impressao - ImprimirPendenciaImportacao - ERRO:", [&] {
         const std::string local =
             std::to_string(Registro) + " - " + std::string(TipoRegistro) + " - " + std::string(OrdemCampo);
         return imprimirItemRelatorio(local, textoMensagem(mensagem), "ERRO - ", booQuebraPagina, forcar);
     });
 }
 
-bool S_Impressao::ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQuebraPagina, bool forcar) {
-    return protegido("S_Impressao - ImprimirPendencia - ERRO:", [&] {
+bool ImpressaoPendencias::ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQuebraPagina, bool forcar) {
+    return mMotor.protegido("S_Impressao - ImprimirPendencia - ERRO:", [&] {
         const FichaPendencia* ficha = objPendencia.Ficha();
         // The sheet's print title stays on one line: its breaks print as " - ".
         std::string local = ficha ? ficha->Pasta() + " - " + substituirTodos(ficha->Impressora(), "##", " - ") : "";
@@ -191,11 +189,11 @@ bool S_Impressao::ImprimirPendencia(const E_Pendencia& objPendencia, bool& booQu
         if (objPendencia.Mes() || objPendencia.Linha() != 0) {
             local += "##";
             if (objPendencia.TipoCredito() != 0) {
-                auto tipo = servico(mServicoCreditos).obterTipoCreditoPorCodigo(std::to_string(objPendencia.TipoCredito()));
+                auto tipo = servicoImpressao(mServicos.creditos).obterTipoCreditoPorCodigo(std::to_string(objPendencia.TipoCredito()));
                 local += (tipo ? tipo->Selecao() : std::string()) + " - Linha " + std::to_string(objPendencia.Linha());
             } else if (objPendencia.Linha() > 0) {
                 if (objPendencia.Coluna() != 0 && ficha)
-                    local += servico(mServicoFicha).obterNomeColuna(ficha->Numero(), objPendencia.Coluna()) + " - ";
+                    local += servicoImpressao(mServicos.ficha).obterNomeColuna(ficha->Numero(), objPendencia.Coluna()) + " - ";
                 local += "Linha " + std::to_string(objPendencia.Linha());
             }
         }

@@ -1,4 +1,4 @@
-#include "printing/S_Impressao.h"
+#include "printing/MotorPagina.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ private:
 }  // namespace
 
 // A UTF-8 text with the byte offset where each character starts.
-class S_Impressao::TextoPorCaracteres {
+class MotorPagina::TextoPorCaracteres {
 public:
     explicit TextoPorCaracteres(std::string_view texto) : mTexto(texto) {
         for (std::size_t i = 0; i < texto.size(); ++i)
@@ -82,22 +82,19 @@ private:
     std::vector<std::size_t> mInicio;
 };
 
-S_Impressao::S_Impressao() = default;
-
-std::string S_Impressao::numeroComDoisDigitos(long numero) {
+std::string MotorPagina::numeroComDoisDigitos(long numero) {
     std::string t = std::to_string(numero);
     return numero >= 0 && numero < 10 ? "0" + t : t;
 }
-S_Impressao::~S_Impressao() = default;
 
 // ------------------------------------------------------------------ printer and desktop
 
-IImpressora& S_Impressao::impressora() {
+IImpressora& MotorPagina::impressora() {
     if (!mImpressora) throw ErroImpressora("nenhuma impressora configurada");
     return *mImpressora;
 }
 
-int S_Impressao::QuantidadeImpressoras() {
+int MotorPagina::QuantidadeImpressoras() {
     if (!mImpressora) return 0;
     try {
         return mImpressora->QuantidadeImpressoras();
@@ -107,7 +104,7 @@ int S_Impressao::QuantidadeImpressoras() {
     }
 }
 
-void S_Impressao::processarEventos() {
+void MotorPagina::processarEventos() {
     try {
         if (mJanelaAtiva)
             mJanelaAtiva->processarEventos();
@@ -118,7 +115,7 @@ void S_Impressao::processarEventos() {
     }
 }
 
-void S_Impressao::ponteiroSeta() {
+void MotorPagina::ponteiroSeta() {
     if (!mPonteiroSeta) return;
     try {
         mPonteiroSeta();
@@ -126,14 +123,14 @@ void S_Impressao::ponteiroSeta() {
     }
 }
 
-std::unique_ptr<IJanelaImpressao> S_Impressao::novaJanelaImpressao(ModoJanelaImpressao modo) {
+std::unique_ptr<IJanelaImpressao> MotorPagina::novaJanelaImpressao(ModoJanelaImpressao modo) {
     std::unique_ptr<IJanelaImpressao> janela;
     if (mCriadorJanela) janela = mCriadorJanela(modo);
     if (!janela) janela = std::make_unique<JanelaImpressaoDireta>();
     return janela;
 }
 
-void S_Impressao::executarComJanela(IAcao& acao, ModoJanelaImpressao modo, std::string_view titulo,
+void MotorPagina::executarComJanela(IAcao& acao, ModoJanelaImpressao modo, std::string_view titulo,
                                     const std::function<void()>& passo) {
     auto janela = novaJanelaImpressao(modo);
     if (!titulo.empty()) janela->Caption(titulo);
@@ -149,7 +146,7 @@ void S_Impressao::executarComJanela(IAcao& acao, ModoJanelaImpressao modo, std::
 
 // ------------------------------------------------------------------ job
 
-void S_Impressao::InicializarImpressora() {
+void MotorPagina::InicializarImpressora() {
     mDescartado = false;
     if (mImpressora) {
         IImpressora& i = *mImpressora;
@@ -169,13 +166,13 @@ void S_Impressao::InicializarImpressora() {
     mContadorDePagina = 1;
 }
 
-void S_Impressao::FinalizarImpressao() {
+void MotorPagina::FinalizarImpressao() {
     // A discarded document is not sent.
     if (mDescartado) return;
     impressora().EndDoc();
 }
 
-std::int16_t S_Impressao::inserirQuebraDePagina(std::int16_t NumeroPagina) {
+std::int16_t MotorPagina::inserirQuebraDePagina(std::int16_t NumeroPagina) {
     if (!mDescartado) {
         impressora().NewPage();
         impressora().CurrentY(0);
@@ -183,12 +180,12 @@ std::int16_t S_Impressao::inserirQuebraDePagina(std::int16_t NumeroPagina) {
     return static_cast<std::int16_t>(NumeroPagina + 1);
 }
 
-void S_Impressao::CancelarImpressao() noexcept {
+void MotorPagina::CancelarImpressao() noexcept {
     if (mImpressora) mImpressora->KillDoc();
     mDescartado = true;
 }
 
-bool S_Impressao::protegido(std::string_view rotulo, const std::function<bool()>& corpo) {
+bool MotorPagina::protegido(std::string_view rotulo, const std::function<bool()>& corpo) {
     if (mDescartado) return false;
     try {
         return corpo();
@@ -203,9 +200,9 @@ bool S_Impressao::protegido(std::string_view rotulo, const std::function<bool()>
     return false;
 }
 
-void S_Impressao::falharImpressao() {
+void MotorPagina::falharImpressao() {
     try {
-        if (mServicoMensagem) mServicoMensagem->exibeMensagemErro("990482", Botao::cCRITICO);
+        if (mServicos.mensagem) mServicos.mensagem->exibeMensagemErro("990482", Botao::cCRITICO);
     } catch (...) {
     }
     ponteiroSeta();
@@ -214,7 +211,7 @@ void S_Impressao::falharImpressao() {
 
 // ------------------------------------------------------------------ styles
 
-void S_Impressao::aplicarEstilo(EstiloImpressao estilo) {
+void MotorPagina::aplicarEstilo(EstiloImpressao estilo) {
     double tamanho = 10;
     bool negrito = false;
     switch (estilo) {
@@ -233,7 +230,7 @@ void S_Impressao::aplicarEstilo(EstiloImpressao estilo) {
     mTemEstilo = true;
 }
 
-bool S_Impressao::CarregarEstilo(EstiloImpressao estilo) {
+bool MotorPagina::CarregarEstilo(EstiloImpressao estilo) {
     if (estilo == EstiloImpressao::Texto2) return CarregarEstiloTexto2();
     return protegido("S_Impressao - CarregarEstilo - ERRO:", [&] {
         aplicarEstilo(estilo);
@@ -241,18 +238,18 @@ bool S_Impressao::CarregarEstilo(EstiloImpressao estilo) {
     });
 }
 
-bool S_Impressao::CarregarEstiloTitulo1() { return CarregarEstilo(EstiloImpressao::Titulo1); }
-bool S_Impressao::CarregarEstiloTitulo2() { return CarregarEstilo(EstiloImpressao::Titulo2); }
-bool S_Impressao::CarregarEstiloTitulo3() { return CarregarEstilo(EstiloImpressao::Titulo3); }
-bool S_Impressao::CarregarEstiloTexto1() { return CarregarEstilo(EstiloImpressao::Texto1); }
-bool S_Impressao::CarregarEstiloTexto2() {
+bool MotorPagina::CarregarEstiloTitulo1() { return CarregarEstilo(EstiloImpressao::Titulo1); }
+bool MotorPagina::CarregarEstiloTitulo2() { return CarregarEstilo(EstiloImpressao::Titulo2); }
+bool MotorPagina::CarregarEstiloTitulo3() { return CarregarEstilo(EstiloImpressao::Titulo3); }
+bool MotorPagina::CarregarEstiloTexto1() { return CarregarEstilo(EstiloImpressao::Texto1); }
+bool MotorPagina::CarregarEstiloTexto2() {
     aplicarEstilo(EstiloImpressao::Texto2);
     return true;
 }
 
 // ------------------------------------------------------------------ text layout
 
-std::size_t S_Impressao::ajustarQuebraPalavra(const TextoPorCaracteres& texto, std::size_t inicio, std::size_t posicao) {
+std::size_t MotorPagina::ajustarQuebraPalavra(const TextoPorCaracteres& texto, std::size_t inicio, std::size_t posicao) {
     const std::size_t tamanho = texto.tamanho() - inicio;
     if (posicao >= tamanho) return posicao;
     for (std::size_t i = posicao; i >= 1; --i) {
@@ -264,7 +261,7 @@ std::size_t S_Impressao::ajustarQuebraPalavra(const TextoPorCaracteres& texto, s
     return posicao;
 }
 
-std::size_t S_Impressao::obterTamanhoLinha(const TextoPorCaracteres& texto, std::size_t inicio, double largura) {
+std::size_t MotorPagina::obterTamanhoLinha(const TextoPorCaracteres& texto, std::size_t inicio, double largura) {
     const std::size_t tamanho = texto.tamanho() - inicio;
     std::size_t n = tamanho;
     // The last character is never measured: a text whose characters but the last fit goes on
@@ -286,7 +283,7 @@ std::size_t S_Impressao::obterTamanhoLinha(const TextoPorCaracteres& texto, std:
     return n;
 }
 
-std::vector<std::string> S_Impressao::quebrarTexto(std::string_view texto, double largura) {
+std::vector<std::string> MotorPagina::quebrarTexto(std::string_view texto, double largura) {
     if (!(largura > 0)) throw std::invalid_argument("limites de impressão sem largura");
     TextoPorCaracteres caracteres(texto);
     std::vector<std::string> linhas;
@@ -301,7 +298,7 @@ std::vector<std::string> S_Impressao::quebrarTexto(std::string_view texto, doubl
     return linhas;
 }
 
-double S_Impressao::calcularPosicaoHorizontal(std::string_view linha, int alinhamento, double esquerdo, double direito) {
+double MotorPagina::calcularPosicaoHorizontal(std::string_view linha, int alinhamento, double esquerdo, double direito) {
     switch (alinhamento) {
         case AlinhamentoTexto::cESQUERDA:
         case AlinhamentoTexto::cJUSTIFICADO: return esquerdo;
@@ -311,7 +308,7 @@ double S_Impressao::calcularPosicaoHorizontal(std::string_view linha, int alinha
     }
 }
 
-std::string S_Impressao::justificarLinha(std::string linha, double esquerdo, double direito) {
+std::string MotorPagina::justificarLinha(std::string linha, double esquerdo, double direito) {
     const double largura = direito - esquerdo;
     IImpressora& imp = impressora();
     while (imp.TextWidth(linha) < largura - cTOLERANCIA) {
@@ -335,7 +332,7 @@ std::string S_Impressao::justificarLinha(std::string linha, double esquerdo, dou
     return linha;
 }
 
-bool S_Impressao::Imprimir(std::string_view strTexto, double dblLimiteEsquerdo, double dblLimiteDireito,
+bool MotorPagina::Imprimir(std::string_view strTexto, double dblLimiteEsquerdo, double dblLimiteDireito,
                            int intAlinhamento) {
     return protegido("S_Impressao - Imprimir - ERRO:", [&] {
         const double esquerdo = limiteEsquerdo(dblLimiteEsquerdo);
@@ -358,16 +355,11 @@ bool S_Impressao::Imprimir(std::string_view strTexto, double dblLimiteEsquerdo, 
     });
 }
 
-bool S_Impressao::Imprimir(std::string_view strTexto, double dblLimiteEsquerdo, double dblLimiteDireito,
-                           int intAlinhamento, long&) {
-    return Imprimir(strTexto, dblLimiteEsquerdo, dblLimiteDireito, intAlinhamento);
-}
-
-bool S_Impressao::imprimirLinhaTexto(std::string_view texto, int alinhamento) {
+bool MotorPagina::imprimirLinhaTexto(std::string_view texto, int alinhamento) {
     return protegido("S_Impressao - imprimirLinhaTexto - ERRO:", [&] { return Imprimir(texto, 0, 0, alinhamento); });
 }
 
-bool S_Impressao::imprimirSemAvancarLinha(std::string_view texto, int alinhamento, double limiteEsq) {
+bool MotorPagina::imprimirSemAvancarLinha(std::string_view texto, int alinhamento, double limiteEsq) {
     return protegido("S_Impressao - imprimirSemAvancarLinha - ERRO:", [&] {
         const double y = impressora().CurrentY();
         if (!Imprimir(texto, limiteEsq, 0, alinhamento)) return false;
@@ -376,12 +368,12 @@ bool S_Impressao::imprimirSemAvancarLinha(std::string_view texto, int alinhament
     });
 }
 
-double S_Impressao::calcularAlturaTexto(std::string_view texto, double largura) {
+double MotorPagina::calcularAlturaTexto(std::string_view texto, double largura) {
     const auto linhas = quebrarTexto(texto, largura);
     return impressora().TextHeight(texto) * static_cast<double>(linhas.size());
 }
 
-bool S_Impressao::imprimirLinhaHorizontal(int colunaInicial, int colunaFinal) {
+bool MotorPagina::imprimirLinhaHorizontal(int colunaInicial, int colunaFinal) {
     return protegido("S_Impressao - imprimirLinhaHorizontal - ERRO:", [&] {
         IImpressora& imp = impressora();
         const double y = imp.CurrentY() + 0.3;
@@ -392,7 +384,7 @@ bool S_Impressao::imprimirLinhaHorizontal(int colunaInicial, int colunaFinal) {
     });
 }
 
-bool S_Impressao::imprimirCabecalhoFicha(std::string_view legenda, std::string_view cnpj, std::string_view mesAno,
+bool MotorPagina::imprimirCabecalhoFicha(std::string_view legenda, std::string_view cnpj, std::string_view mesAno,
                                          std::int16_t numeroPagina, std::string_view nomePrograma) {
     return protegido("S_Impressao - imprimirCabecalhoFicha - ERRO:", [&] {
         using namespace passo;
@@ -427,7 +419,7 @@ bool S_Impressao::imprimirCabecalhoFicha(std::string_view legenda, std::string_v
 
 // ------------------------------------------------------------------ step tables
 
-bool S_Impressao::executarRoteiro(const Roteiro& roteiro) {
+bool MotorPagina::executarRoteiro(const Roteiro& roteiro) {
     return protegido("S_Impressao - executarRoteiro - ERRO:", [&] {
         IImpressora& imp = impressora();
         std::map<int, double> marcas;
@@ -464,7 +456,7 @@ bool S_Impressao::executarRoteiro(const Roteiro& roteiro) {
     });
 }
 
-double S_Impressao::medirRoteiro(const Roteiro& roteiro) {
+double MotorPagina::medirRoteiro(const Roteiro& roteiro) {
     IImpressora& imp = impressora();
     const bool tinhaEstilo = mTemEstilo;
     const EstiloImpressao estiloAntes = mEstilo;
@@ -495,7 +487,7 @@ double S_Impressao::medirRoteiro(const Roteiro& roteiro) {
     return maximo - inicio;
 }
 
-bool S_Impressao::executarRoteiroNaPagina(const Roteiro& roteiro) {
+bool MotorPagina::executarRoteiroNaPagina(const Roteiro& roteiro) {
     return protegido("S_Impressao - executarRoteiroNaPagina - ERRO:", [&] {
         IImpressora& imp = impressora();
         const double y = imp.CurrentY();

@@ -7,7 +7,7 @@
 #include "core/S_Mensagem.h"
 #include "delivery/E_Recibo.h"
 #include "printing/FormatosImpressao.h"
-#include "printing/S_Impressao.h"
+#include "printing/ImpressaoMulta.h"
 #include "reference/CarregadorTabela.h"
 #include "reference/DigitoVerificador.h"
 #include "reference/S_CNPJ.h"
@@ -81,24 +81,24 @@ void parDeTextos(Roteiro& r, int marca, std::string esquerda, std::string direit
 
 }  // namespace
 
-std::string S_Impressao::calcularPercentualMulta(std::string_view qtdMeses) {
+std::string ImpressaoMulta::calcularPercentualMulta(std::string_view qtdMeses) {
     const long p = 2 * valorNumerico(qtdMeses);
     return std::to_string(p > 20 ? 20 : p);
 }
 
-bool S_Impressao::imprimirCabecalhoNotificacaoMulta(std::string_view titulo) {
-    return protegido("S_Impressao - imprimirCabecalhoNotificacaoMulta - ERRO:", [&] {
+bool ImpressaoMulta::imprimirCabecalhoNotificacaoMulta(std::string_view titulo) {
+    return mMotor.protegido("S_Impressao - imprimirCabecalhoNotificacaoMulta - ERRO:", [&] {
         Roteiro r;
         autoridades(r, {"NOTIFICAÇÃO DE LANÇAMENTO", std::string(titulo)});
         blocoRegua(r);
         // Two lines from column 0 (the engine's break mark, so that the height is counted).
         r.push_back(linha("MULTA POR ATRASO NA ENTREGA DO DEMONSTRATIVO##ZEZAV - ZEZAV"));
         blocoRegua(r);
-        return executarRoteiro(r);
+        return mMotor.executarRoteiro(r);
     });
 }
 
-std::vector<Roteiro> S_Impressao::secoesNotificacao(const E_Recibo& recibo, std::string_view fatos) {
+std::vector<Roteiro> ImpressaoMulta::secoesNotificacao(const E_Recibo& recibo, std::string_view fatos) {
     std::vector<Roteiro> secoes;
     const bool multaMinima = valorNumerico(recibo.MultaMinima()) == 1;
 
@@ -128,7 +128,7 @@ std::vector<Roteiro> S_Impressao::secoesNotificacao(const E_Recibo& recibo, std:
         };
         celulas(1, "Mês/Ano de Apuração: ", "Regime de Apuração: ", "Periodicidade de");
         celulas(2,
-                servico(mServicoCalendario)
+                servicoImpressao(mServicos.calendario)
                     .formataMesAno(recibo.AnoTrimestre(), valorNumerico(S_Calendario::cFORMATO_SiglaMes_AAAA)),
                 S_Demonstrativo::obtemRegimeApuracaoPorCodigo(recibo.Regime()),
                 "Entrega: " + S_Demonstrativo::obterPeriodicidadePorID(recibo.Periodicidade()));
@@ -229,7 +229,7 @@ std::vector<Roteiro> S_Impressao::secoesNotificacao(const E_Recibo& recibo, std:
     return secoes;
 }
 
-bool S_Impressao::ImprimirMAED(const E_Recibo& objRecibo) {
+bool ImpressaoMulta::ImprimirMAED(const E_Recibo& objRecibo) {
     // A model the notice does not know means a damaged receipt: a legal notice without its
     // title and facts is not printed.
     const ModeloNotificacao* modelo = nullptr;
@@ -237,15 +237,15 @@ bool S_Impressao::ImprimirMAED(const E_Recibo& objRecibo) {
         if (objRecibo.ModeloMulta() == m.codigo) modelo = &m;
     if (!modelo) {
         zezav::protegido("S_Impressao - ImprimirMAED - ERRO:",
-                         [&] { servico(mServicoMensagem).exibeMensagemErro("005370", Botao::cINFORMACAO); });
+                         [&] { servicoImpressao(mServicos.mensagem).exibeMensagemErro("005370", Botao::cINFORMACAO); });
         return false;
     }
-    return protegido("S_Impressao - ImprimirMAED - ERRO:", [&] {
+    return mMotor.protegido("S_Impressao - ImprimirMAED - ERRO:", [&] {
         // Every value is read before anything prints: a damaged amount fails the notice whole.
         const auto secoes = secoesNotificacao(objRecibo, std::string(cFATOS_INICIO) + std::string(modelo->reducao));
         if (!imprimirCabecalhoNotificacaoMulta(modelo->titulo)) return false;
         for (const Roteiro& secao : secoes)
-            if (!executarRoteiroNaPagina(secao)) return false;
+            if (!mMotor.executarRoteiroNaPagina(secao)) return false;
         return true;
     });
 }
