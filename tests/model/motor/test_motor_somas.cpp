@@ -438,8 +438,10 @@ void somasConferem(Cenario& c, const std::string& passo) {
                     const auto acompanhado = soma->valorAcompanhado(m, col, f, &c.p);
                     ASSERT_EQ(acompanhado.has_value(), inteiro.has_value())
                         << passo << ": " << n << " " << soma->LinhaOrigem();
-                    if (inteiro) EXPECT_EQ(acompanhado->formatar(2), inteiro->formatar(2)) << passo << ": " << n << " "
-                                                                                           << soma->LinhaOrigem();
+                    if (inteiro) {
+                        EXPECT_EQ(acompanhado->formatar(2), inteiro->formatar(2))
+                            << passo << ": " << n << " " << soma->LinhaOrigem();
+                    }
                 }
     }
 }
@@ -495,7 +497,7 @@ TEST(SomasAcompanhadas, AcrescimoIgualAReconstrucaoInteira) {
                 const int chave = acao < 11 ? ++proximo[ficha] : ate(proximo[ficha] + 1);
                 const std::string tipo = diferimento ? std::string(1, "14569"[ate(5)]) : std::to_string(1 + ate(8));
                 const std::string cnpj = ficha.back() == 'B' ? std::to_string(10000000 + chave) + "000100" : std::string();
-                char mes[3];
+                char mes[8];
                 std::snprintf(mes, sizeof mes, "%02d", ficha.back() == 'B' ? 1 + ate(12) : 1 + chave % 12);
                 const std::string valor =
                     ate(25) == 0 ? "600000000000,00" : std::to_string(ate(500)) + "," + std::to_string(10 + ate(90));
