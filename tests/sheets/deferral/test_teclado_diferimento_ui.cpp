@@ -5,7 +5,9 @@
 // "0,00"; F6 between the sheet and the tree, Enter in the tree, Shift+Tab and Space to a folder.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -383,6 +385,19 @@ TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
         j.arvore()->setFocus();
         tecla(Qt::Key_Backtab);
         ASSERT_EQ(foco(), j.botaoPastaWidget(4));
+        {
+            // The button reached by the keyboard shows it: its look differs from the same
+            // button without the focus.
+            QPushButton* botao = j.botaoPastaWidget(4);
+            const QImage comFoco = botao->grab().toImage();
+            j.arvore()->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QImage semFoco = botao->grab().toImage();
+            EXPECT_NE(comFoco, semFoco);
+            botao->setFocus(Qt::BacktabFocusReason);
+            QApplication::processEvents();
+            ASSERT_EQ(foco(), botao);
+        }
         tecla(Qt::Key_Space);
         EXPECT_EQ(vuz.Arvore().PastaSelecionada(), 4);
         EXPECT_EQ(vuz.NumeroFichaAtiva(), j.tagNo(1));
