@@ -51,6 +51,7 @@ function(zezav_teste nome)
   target_compile_definitions(${nome} PRIVATE
     ZEZAV_FONTES="${CMAKE_SOURCE_DIR}"
     ZEZAV_PROGRAMA="${ZEZAV_PASTA_PROGRAMA}"
+    ZEZAV_INI_DISTRIBUIDO="${ZEZAV_INI_DISTRIBUIDO}"
     ZEZAV_DIR_TESTE="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(${nome} zezav_tabelas)
   gtest_discover_tests(${nome}
@@ -66,7 +67,8 @@ function(zezav_benchmark nome)
   target_include_directories(${nome} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${nome} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${nome} PRIVATE
-    ZEZAV_FONTES="${CMAKE_SOURCE_DIR}" ZEZAV_PROGRAMA="${ZEZAV_PASTA_PROGRAMA}")
+    ZEZAV_FONTES="${CMAKE_SOURCE_DIR}" ZEZAV_PROGRAMA="${ZEZAV_PASTA_PROGRAMA}"
+    ZEZAV_INI_DISTRIBUIDO="${ZEZAV_INI_DISTRIBUIDO}")
 endfunction()
 
 include(GoogleTest)

@@ -57,8 +57,8 @@ public:
         // session, so a damaged or missing table gives nothing (and a message in caixaTabelas)
         // instead of ending the program. The test lays out the tables it needs.
         Vazio,
-        // A copy of the build's program folder (every table and the INI); the table context
-        // is left as it is.
+        // A copy of the build's program folder (every table, and the INI as shipped); the table
+        // context is left as it is.
         ProgramaConstruido,
     };
 
@@ -76,7 +76,8 @@ public:
             std::filesystem::copy(origem / std::string(Programa::cPASTA_TABELAS), mPasta / std::string(Programa::cPASTA_TABELAS),
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
                                   ec);
-            std::filesystem::copy_file(origem / "ZEZAV24.INI", mPasta / "ZEZAV24.INI", ec);
+            // The INI as shipped, not the build folder's copy that a run of the program rewrote.
+            std::filesystem::copy_file(ZEZAV_INI_DISTRIBUIDO, mPasta / "ZEZAV24.INI", ec);
         } else {
             auto& c = contextoTabelas();
             c.sessaoIniciada = true;
