@@ -6,8 +6,10 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/Decimal.h"
 #include "core/GravacaoAtomica.h"
 #include "core/S_Arquivo.h"
+#include "core/S_Mensagem.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ChecagemRegistro.h"
 #include "import/ChecagensDriver.h"
@@ -144,6 +146,17 @@ void renumerarListas(Demonstrativo& d) {
     }
 }
 
+// The records the list of a sheet holds so far; 0 for a sheet the statement lacks (its loader
+// says so).
+int registrosNaLista(const Demonstrativo& d, std::string_view ficha) {
+    IConteudoValor* conteudo = d.ConteudoFicha(ficha);
+    if (auto* creditos = dynamic_cast<E_FichaCredito*>(conteudo))
+        return creditos->CreditosSelecionados() ? creditos->CreditosSelecionados()->Count() : 0;
+    if (auto* retidos = dynamic_cast<E_FichaRetido*>(conteudo))
+        return retidos->RetidosSelecionados() ? retidos->RetidosSelecionados()->Count() : 0;
+    return 0;
+}
+
 bool soDigitos(std::string_view t, std::size_t tamanho) {
     if (t.size() != tamanho) return false;
     for (char c : t)
@@ -267,6 +280,8 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
         d->nomeArquivo(nomeFinal);
 
         const ValoresDemonstrativo valores = valoresDemonstrativo(*d);
+        const int maximoCreditos = maximoRegistrosLista(FamiliaRegistro::ListaCredito);
+        const int maximoRetidos = maximoRegistrosLista(FamiliaRegistro::Retido);
         iniciarCargaImportacao(*d);
         for (std::string_view registro = arquivo.Registro(numero); !registro.empty();
              registro = arquivo.Registro(++numero)) {
@@ -299,6 +314,17 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                 break;
             case ChecagemImportacao::ListaCredito:
                 carregar = validarImportacaoFichaCredito(ficha, registro, valores, numero, tipo, lista);
+                // A record the list has no order number for stays out, and the list keeps the
+                // ones before it: the item names the sheet and the most it holds.
+                if (carregar && registrosNaLista(*d, ficha) >= maximoCreditos) {
+                    auto item = criarPendenciaImportacao(std::string(cMSG_IMPORTACAO_LISTA_CHEIA), numero, tipo, "04");
+                    if (auto servico = ServicoMensagem(); servico && item->Mensagem())
+                        item->Mensagem()->Descricao(
+                            servico->obtemTextoMensagemErro(std::string(cMSG_IMPORTACAO_LISTA_CHEIA), ficha,
+                                                            Decimal::deUnidades(maximoCreditos, 0).formatar(0, true)));
+                    lista.inserir(item);
+                    carregar = false;
+                }
                 break;
             case ChecagemImportacao::Retido: {
                 // Every record of the sheet counts, loaded or not: the count numbers the records
@@ -307,7 +333,8 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                 ContextoChecagemDriver contexto{valores};
                 carregar = executarRegrasDriver(*regrasDriver(tipo), contexto, texto, numero, tipo, lista,
                                                 estado.versao);
-                if (estado.contadorRetidos > cMAXIMO_RETIDOS) {
+                // The records the checks refused take no place in the list.
+                if (carregar && registrosNaLista(*d, ficha) >= maximoRetidos) {
                     inserirPendenciaImportacao(lista, std::string(cMSG_IMPORTACAO_RETIDOS_EXCEDIDOS), numero, tipo, "02");
                     carregar = false;
                 }

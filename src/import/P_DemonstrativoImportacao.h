@@ -39,9 +39,10 @@ struct RegraDriver;
 // Messages of the import driver.
 inline constexpr std::string_view cMSG_IMPORTACAO_SEM_PERFIL = "900726";
 inline constexpr std::string_view cMSG_IMPORTACAO_NAO_GRAVADA = "900735";
+// A record beyond the most a list holds (maximoRegistrosLista): sheet 30, and the credit,
+// deferral and balance lists (#1 the sheet, #2 the most records).
 inline constexpr std::string_view cMSG_IMPORTACAO_RETIDOS_EXCEDIDOS = "900805";
-// The most records a retained-at-source sheet can hold: its order field has four digits.
-inline constexpr int cMAXIMO_RETIDOS = 9999;
+inline constexpr std::string_view cMSG_IMPORTACAO_LISTA_CHEIA = "900806";
 
 class P_DemonstrativoImportacao {
 public:

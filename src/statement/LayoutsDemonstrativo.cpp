@@ -242,6 +242,15 @@ std::string tipoRegistroFicha(std::string_view numeroFicha) {
     return tipo;
 }
 
+int maximoRegistrosLista(FamiliaRegistro familia) {
+    if (familia == FamiliaRegistro::RetidoAte210) familia = FamiliaRegistro::Retido;
+    const CampoRegistro* ordem = layoutRegistro(familia).campo("Ordem");
+    if (!ordem) return 0;
+    int maximo = 0;
+    for (int i = 0; i < ordem->largura; ++i) maximo = maximo * 10 + 9;
+    return maximo;
+}
+
 std::string_view campoLinha(int linha) {
     if (linha < 1 || linha > cLINHAS_REGISTRO_FICHA) return {};
     return nomesLinhas()[static_cast<std::size_t>(linha)];

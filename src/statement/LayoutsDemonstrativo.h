@@ -35,6 +35,11 @@ const LayoutRegistro& layoutRegistro(FamiliaRegistro familia);
 FamiliaRegistro familiaRegistroPorFicha(std::string_view numeroFicha);
 // The record type of a sheet: "R" and the number, blank-filled to four characters.
 std::string tipoRegistroFicha(std::string_view numeroFicha);
+// The most records one list sheet of the family holds: as many as its records' order field
+// numbers from 1 (three digits on the credit, deferral and balance lists, 999; four on sheet 30,
+// 9,999). A file of the older layout of sheet 30 numbers its records anew by their count, in the
+// current layout, so it holds as many. 0 for a family without an order field.
+int maximoRegistrosLista(FamiliaRegistro familia);
 
 // Common first field of every family.
 inline constexpr std::string_view cCampoTipoRegistro = "TipoRegistro";

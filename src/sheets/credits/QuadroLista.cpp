@@ -247,8 +247,9 @@ ContextoEntrada QuadroLista::lerContexto() const {
 
 // ---------------------------------------------------------------- messages and failures
 
-int QuadroLista::mensagem(const std::string& codigo, int estilo) const {
-    return F_Servicos().Mensagem()->exibeMensagemErro(codigo, estilo);
+int QuadroLista::mensagem(const std::string& codigo, int estilo, std::optional<std::string> substituto1,
+                          std::optional<std::string> substituto2) const {
+    return F_Servicos().Mensagem()->exibeMensagemErro(codigo, estilo, {}, substituto1, substituto2);
 }
 
 void QuadroLista::relatarErro(const std::string& rotulo, const std::exception* erro) const {
@@ -455,6 +456,14 @@ void QuadroLista::desabilitaCampos() {
 
 void QuadroLista::incluir() {
     if (mOcupado || emEdicao()) return;
+    // A record more could not be numbered in the stored file: the statement could no longer
+    // be saved.
+    if (const int maximo = maximoRegistros(); maximo > 0 && quantidadeRegistros() >= maximo) {
+        mensagem(std::string(cMSG_LISTA_CHEIA), Botao::cEXCLAMACAO, mNumeroFicha,
+                 Decimal::deUnidades(maximo, 0).formatar(0, true));
+        pedirFocoLista();
+        return;
+    }
     mModo = "INCL";
     mFocoPedido.clear();
     limpaCampos();

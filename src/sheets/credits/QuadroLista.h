@@ -8,7 +8,8 @@
 // one per record in list order, column 0 the record's order), its current row, the entry
 // fields (CamposLista) and the state of the five buttons. It runs:
 //   - Incluir / Alterar: the edit mode, the window locked (menus, toolbar, sheet tree), the
-//     field-state rule;
+//     field-state rule; Incluir on a list that holds as many records as the sheet's records can
+//     number is refused at once ("001470"), before anything is typed;
 //   - OK: the entry check (the form's rule set; the first refusal shows its message and keeps
 //     everything typed), then the record built from the fields and stored through the
 //     controller: a new record is tested, and one whose amounts the sheet refuses is taken out
@@ -49,6 +50,9 @@
 namespace zezav {
 
 class IControladorLista;
+
+// Incluir on a full list: #1 the sheet, #2 the most records it holds.
+inline constexpr std::string_view cMSG_LISTA_CHEIA = "001470";
 
 // A grid column: caption, whether it is shown, width (twips, 0 lets the view decide), whether
 // it holds an amount (right-aligned), and its footer.
@@ -202,8 +206,9 @@ protected:
     void pedirFocoRecusa(std::string_view nome);
     // Trace and (test build) box of a trapped failure.
     void relatarErro(const std::string& rotulo, const std::exception* erro) const;
-    // Shows a message of the table.
-    int mensagem(const std::string& codigo, int estilo) const;
+    // Shows a message of the table, with the substitutes of its marks #1 and #2.
+    int mensagem(const std::string& codigo, int estilo, std::optional<std::string> substituto1 = {},
+                 std::optional<std::string> substituto2 = {}) const;
     // The early check of a masked field (a CNPJ or a date) the focus leaves: nothing for an empty
     // field; the field-state rule for a valid value; the code (when there is one) for any other.
     // The focus is not held and what was typed stays: OK checks it again.
@@ -232,6 +237,8 @@ protected:
 
     // ---------------------------------------------------------------- the record cycle
     virtual int quantidadeRegistros() const = 0;
+    // The most records the sheet holds (0 for no limit): Incluir is refused at it.
+    virtual int maximoRegistros() const { return 0; }
     // The grid row of the i-th record (1-based), column 0 its order.
     virtual std::vector<std::string> linhaRegistro(int i) const = 0;
     virtual void renumerar() = 0;

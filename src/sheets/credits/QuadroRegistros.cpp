@@ -5,6 +5,7 @@
 #include "core/ICaixaMensagem.h"
 #include "reference/S_Credito.h"
 #include "reference/S_Retido.h"
+#include "statement/LayoutsDemonstrativo.h"
 
 namespace zezav {
 
@@ -13,6 +14,8 @@ void renumerarLista(ColecaoCreditos& lista) { S_Credito::AtribuiOrdemCredito(lis
 void renumerarLista(ColecaoRetidos& lista) { S_Retido::AtribuiOrdemRetidos(lista); }
 IRegistrosLista<E_Credito>& registrosDe(IControladorLista& c, const E_Credito*) { return c.registrosCredito(); }
 IRegistrosLista<E_Retido>& registrosDe(IControladorLista& c, const E_Retido*) { return c.registrosRetido(); }
+FamiliaRegistro familiaDe(const E_Credito*) { return FamiliaRegistro::ListaCredito; }
+FamiliaRegistro familiaDe(const E_Retido*) { return FamiliaRegistro::Retido; }
 }  // namespace
 
 template <class R>
@@ -23,6 +26,11 @@ IRegistrosLista<R>& QuadroRegistros<R>::registros() const {
 template <class R>
 int QuadroRegistros<R>::quantidadeRegistros() const {
     return registros().selecionados()->Count();
+}
+
+template <class R>
+int QuadroRegistros<R>::maximoRegistros() const {
+    return maximoRegistrosLista(familiaDe(static_cast<const R*>(nullptr)));
 }
 
 template <class R>

@@ -35,6 +35,8 @@ protected:
     virtual std::vector<std::string> colunasRegistro(const R& registro) const = 0;
 
     int quantidadeRegistros() const override;
+    // As many as the order field of the sheet's records numbers.
+    int maximoRegistros() const override;
     std::vector<std::string> linhaRegistro(int i) const override;
     void renumerar() override;
     int gravar(const CamposEntrada& entrada) override;

@@ -132,6 +132,41 @@ protected:
         S_Credito::AtribuiOrdemCredito(*creditos(numero).CreditosSelecionados());
         return p;
     }
+    // Fills a list sheet with `quantos` records of distinct keys and zero amounts, filed as a
+    // load files them, then numbered 1..n.
+    void encherLista(const std::string& numero, int quantos) {
+        if (numero == "30") {
+            retidos().CargaEmBloco(true);
+            for (int i = 0; i < quantos; ++i) {
+                auto r = std::make_shared<E_Retido>();
+                r->Ficha(numero);
+                r->CNPJPagadora(std::to_string(10000000000000LL + 1000000LL * i));
+                r->CodReceita("5952");
+                r->BaseCalculo("0,00");
+                r->PisPasepRetido("0,00");
+                r->CofinsRetida("0,00");
+                int p = 0;
+                retidos().InserirRetido(r, p);
+            }
+            retidos().CargaEmBloco(false);
+            S_Retido::AtribuiOrdemRetidos(*retidos().RetidosSelecionados());
+            return;
+        }
+        auto& lista = creditos(numero);
+        lista.Carregando(true);
+        for (int i = 0; i < quantos; ++i) {
+            auto c = std::make_shared<E_Credito>();
+            c->Ficha(numero);
+            c->CodTipoCredito(std::to_string(1 + i % 8));
+            const int mes = 1 + (i / 8) % 12;
+            c->Mes((mes < 10 ? "0" : "") + std::to_string(mes));
+            c->Ano(std::to_string(1990 + i / 96));
+            int p = 0;
+            lista.InserirCredito(c, p);
+        }
+        lista.Carregando(false);
+        S_Credito::AtribuiOrdemCredito(*lista.CreditosSelecionados());
+    }
     // The texts of the boxes shown since the last call.
     std::vector<std::string> mensagens() {
         auto r = shell.textosExibidos();

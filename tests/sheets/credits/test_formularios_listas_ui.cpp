@@ -192,6 +192,37 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
     }));
 }
 
+TEST(FormulariosListas, IncluirNaListaCheiaRecusado) {
+    ProgramaListas p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        // 999 credits, as a load files them: as many as a three-digit order numbers.
+        auto& lista = creditos(vuz, "13A");
+        lista.Carregando(true);
+        for (int i = 0; i < 999; ++i) {
+            auto c = std::make_shared<E_Credito>();
+            c->Ficha("13A");
+            c->CodTipoCredito(std::to_string(1 + i % 8));
+            const int mes = 1 + (i / 8) % 12;
+            c->Mes((mes < 10 ? "0" : "") + std::to_string(mes));
+            c->Ano(std::to_string(1990 + i / 96));
+            int posicao = 0;
+            lista.InserirCredito(c, posicao);
+        }
+        lista.Carregando(false);
+        FrmLista& f = abrirLista(vuz, "13A");
+        ASSERT_EQ(f.grade()->model()->rowCount(), 999);
+        clicar(f, "Incluir");
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{F_Servicos().Mensagem()->obtemTextoMensagemErro(
+                                    std::string(cMSG_LISTA_CHEIA), std::string("13A"), std::string("999"))});
+        // Nothing to type: the form stays as it was, the window free, the focus in the list.
+        EXPECT_TRUE(f.botao("Incluir")->isVisible());
+        EXPECT_FALSE(f.botao("OK")->isVisible());
+        EXPECT_TRUE(j.painelEsquerdoHabilitado());
+        EXPECT_EQ(QApplication::focusWidget(), f.grade());
+        EXPECT_EQ(lista.CreditosSelecionados()->Count(), 999);
+    }));
+}
+
 TEST(FormulariosListas, SucedidasCapturas) {
     ProgramaListas p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ&, VUZ& vuz) {

@@ -453,6 +453,56 @@ TEST_F(Quadro30, OkRecusadoDeixaODemonstrativoComoEstava) {
     EXPECT_EQ(q.rodape(4), "0,00");
 }
 
+// ---------------------------------------------------------------- a full list
+
+class ListaCheia : public AmbienteListas {
+protected:
+    void SetUp() override {
+        AmbienteListas::SetUp();
+        registrar(12, [](IControladorLista& c) { return std::make_unique<QuadroCreditosMes>(c, *F_Servicos().Credito()); });
+        registrar(20, [](IControladorLista& c) {
+            return std::make_unique<QuadroRetidos>(c, *F_Servicos().Receita(), *F_Servicos().Retido());
+        });
+    }
+};
+
+// As many records as the order field of the sheet's records numbers: Incluir is refused before
+// anything is typed, and the list, the window and the stored file stay as they were. One record
+// fewer and it goes on as before.
+TEST_F(ListaCheia, IncluirRecusadoNoMaximoDaFicha) {
+    for (auto [numero, maximo] : {std::pair{"13A", "999"}, std::pair{"30", "9.999"}}) {
+        SCOPED_TRACE(numero);
+        const int limite = numero == std::string("30") ? 9999 : 999;
+        encherLista(numero, limite);
+        QuadroLista& q = abrir(numero);
+        ASSERT_EQ(q.linhasGrade(), limite);
+        EXPECT_EQ(q.celula(limite, 0), std::to_string(limite));
+        q.focoPedido();
+        q.incluir();
+        EXPECT_EQ(mensagens(), std::vector<std::string>{F_Servicos().Mensagem()->obtemTextoMensagemErro(
+                                   std::string(cMSG_LISTA_CHEIA), numero, maximo)});
+        EXPECT_EQ(q.modo(), "");
+        EXPECT_TRUE(q.botoes().incluirVisivel);
+        EXPECT_FALSE(q.botoes().okVisivel);
+        EXPECT_FALSE(q.janelaTravada());
+        EXPECT_TRUE(shell.janela.painelHabilitado);
+        EXPECT_EQ(q.focoPedido(), QuadroLista::cFOCO_GRADE);
+        EXPECT_EQ(q.linhasGrade(), limite);
+
+        // One record removed: the list takes one again.
+        q.mudarLinha(limite);
+        shell.caixa->respostas = {Botao::cSIM};
+        q.excluir();
+        EXPECT_EQ(mensagens(), std::vector<std::string>{texto("001460")});
+        ASSERT_EQ(q.linhasGrade(), limite - 1);
+        q.incluir();
+        EXPECT_EQ(q.modo(), "INCL");
+        EXPECT_TRUE(mensagens().empty());
+        q.cancelar();
+        shell.vuz->abrirFicha("01");
+    }
+}
+
 // ---------------------------------------------------------------- the controller
 
 TEST_F(Quadro13A, AberturaQueFalhaAvisaENaoDeixaFichaAtiva) {

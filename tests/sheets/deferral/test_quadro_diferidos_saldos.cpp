@@ -133,6 +133,23 @@ TEST_F(QuadroDiferidosSaldos, ControladoresDasTresFamilias) {
     EXPECT_EQ(linhaControladorLista(16)->formulario, "FrmGenericoNoveColunas");
 }
 
+// The deferral and balance lists hold as many records as the credit lists (three-digit
+// orders): the thousandth is refused at Incluir, nothing typed and nothing changed.
+TEST_F(QuadroDiferidosSaldos, IncluirRecusadoCom999Registros) {
+    for (const std::string numero : {"12", "26A"}) {
+        encherLista(numero, 999);
+        QuadroLista& q = abrir(numero);
+        ASSERT_EQ(q.linhasGrade(), 999) << numero;
+        const auto antes = retrato(d());
+        q.incluir();
+        EXPECT_EQ(mensagens(), std::vector<std::string>{F_Servicos().Mensagem()->obtemTextoMensagemErro(
+                                   std::string(cMSG_LISTA_CHEIA), numero, "999")});
+        EXPECT_EQ(q.modo(), "") << numero;
+        EXPECT_FALSE(q.janelaTravada()) << numero;
+        EXPECT_EQ(primeiraDiferenca(antes, retrato(d())), "") << numero;
+    }
+}
+
 TEST_F(QuadroSaldosAte3112, ControladorDosSaldos) {
     // The balances up to 31 December learn their sheet number before they are shown.
     abrir("28B");
