@@ -86,14 +86,16 @@ TEST_F(DriverImportacao, RetidosRecusadosNaoContamParaOLimite) {
 }
 
 // A list one record past its limit, in file order, with the orders the file gives: the credits
-// of sheet 13B numbered 001 ... 999, 000, and sheet 30 numbered 0001 ... 9999, 0000.
+// of sheet 13B numbered 001 ... 999, 000, and sheet 30 numbered 0001 ... 9999, 0000 or, in the
+// older layout, 001 ... 999, 000 over and over (the import numbers those records by their count).
 struct ListaNoLimite {
     std::string ficha;
     FamiliaRegistro familia;
     std::string codigo, ordemCampo, texto;
-    friend void PrintTo(const ListaNoLimite& c, std::ostream* o) { *o << c.ficha; }
+    std::string versao = "240";
+    friend void PrintTo(const ListaNoLimite& c, std::ostream* o) { *o << c.ficha << " " << c.versao; }
     std::string registro(int i) const {
-        const int ordem = i % (maximoRegistrosLista(familia) + 1);
+        const int ordem = i % (versao == "210" ? 1000 : maximoRegistrosLista(familia) + 1);
         if (familia == FamiliaRegistro::Retido)
             return "R30 Ordem=" + std::to_string(ordem) + " CNPJPagadora=" + cnpjValido(55000000 + i);
         return "R" + ficha + " Ordem=" + std::to_string(ordem) + " CNPJSucedida=" + cnpjValido(44000000 + i) +
@@ -120,7 +122,7 @@ protected:
 TEST_P(DriverListaNoLimite, RegistroAlemDoLimiteRecusadoEOsDemaisGravados) {
     const ListaNoLimite& caso = GetParam();
     const int maximo = maximoRegistrosLista(caso.familia);
-    std::vector<std::string> linhas{"cabecalho", "R01", "R02", "R03"};
+    std::vector<std::string> linhas{"cabecalho versao=" + caso.versao, "R01", "R02", "R03"};
     for (int i = 1; i <= maximo + 1; ++i) linhas.push_back(caso.registro(i));
     E_ListaPendenciasImportacao lista;
     std::unique_ptr<Demonstrativo> d;
@@ -152,8 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "A ficha 13B admite no máximo 999 registros: este registro não foi importado."},
                     ListaNoLimite{"30", FamiliaRegistro::Retido, "900805", "02",
                                   "A ficha de valores retidos na fonte admite no máximo 9.999 registros: este registro "
-                                  "não foi importado."}),
-    [](const testing::TestParamInfo<ListaNoLimite>& i) { return "Ficha" + i.param.ficha; });
+                                  "não foi importado."},
+                    ListaNoLimite{"30", FamiliaRegistro::Retido, "900805", "02",
+                                  "A ficha de valores retidos na fonte admite no máximo 9.999 registros: este registro "
+                                  "não foi importado.",
+                                  "210"}),
+    [](const testing::TestParamInfo<ListaNoLimite>& i) { return "Ficha" + i.param.ficha + "Leiaute" + i.param.versao; });
 
 }  // namespace
 }  // namespace zezav::teste
