@@ -159,7 +159,7 @@ protected:
             c->Ficha(numero);
             c->CodTipoCredito(std::to_string(1 + i % 8));
             const int mes = 1 + (i / 8) % 12;
-            c->Mes((mes < 10 ? "0" : "") + std::to_string(mes));
+            c->Mes(std::string{static_cast<char>('0' + mes / 10), static_cast<char>('0' + mes % 10)});
             c->Ano(std::to_string(1990 + i / 96));
             int p = 0;
             lista.InserirCredito(c, p);
