@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/ErroArquivo.h"
-#include "core/Programa.h"
 
 namespace fs = std::filesystem;
 
@@ -46,46 +45,42 @@ mode_t mascaraCriacao() {
 
 }  // namespace
 
-bool ehTemporarioDoPrograma(std::string_view nome) {
+std::string alvoDoTemporarioDeGravacao(std::string_view nome) {
     const std::size_t cauda = cMARCA_TEMPORARIO.size() + cSUFIXO_MKSTEMP.size();
-    if (nome.size() > 1 + cauda && nome.front() == '.' &&
-        nome.substr(nome.size() - cauda, cMARCA_TEMPORARIO.size()) == cMARCA_TEMPORARIO) {
-        bool sorteados = true;
-        for (char c : nome.substr(nome.size() - cSUFIXO_MKSTEMP.size())) sorteados = sorteados && letraOuDigito(c);
-        if (sorteados) return true;
-    }
-    return nome.size() > cSUFIXO_TEMPORARIO_IMPORTACAO.size() &&
-           nome.substr(nome.size() - cSUFIXO_TEMPORARIO_IMPORTACAO.size()) == cSUFIXO_TEMPORARIO_IMPORTACAO;
+    if (nome.size() <= 1 + cauda || nome.front() != '.' ||
+        nome.substr(nome.size() - cauda, cMARCA_TEMPORARIO.size()) != cMARCA_TEMPORARIO)
+        return {};
+    for (char c : nome.substr(nome.size() - cSUFIXO_MKSTEMP.size()))
+        if (!letraOuDigito(c)) return {};
+    return std::string(nome.substr(1, nome.size() - 1 - cauda));
 }
 
-int removerTemporariosDoPrograma(const fs::path& pasta) {
+std::string alvoDoTemporario(std::string_view nome, bool importacao) {
+    std::string alvo = alvoDoTemporarioDeGravacao(nome);
+    if (!importacao) return alvo;
+    // The import's own temporary, or the writer's temporary of it.
+    const std::string_view importado = alvo.empty() ? nome : std::string_view(alvo);
+    if (importado.size() <= cSUFIXO_TEMPORARIO_IMPORTACAO.size() ||
+        importado.substr(importado.size() - cSUFIXO_TEMPORARIO_IMPORTACAO.size()) != cSUFIXO_TEMPORARIO_IMPORTACAO)
+        return alvo;
+    return std::string(importado.substr(0, importado.size() - cSUFIXO_TEMPORARIO_IMPORTACAO.size()));
+}
+
+bool ehArquivoComum(const fs::directory_entry& entrada) {
+    std::error_code ec;
+    return entrada.is_regular_file(ec) && !entrada.is_symlink(ec);
+}
+
+int removerTemporarios(const fs::path& pasta, const std::function<bool(const std::string&)>& doPrograma,
+                       bool importacao) {
     int removidos = 0;
     std::error_code ec;
     fs::directory_iterator it(pasta.empty() ? fs::path(".") : pasta, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code ecTipo;
-        // The entry itself, never what a link points to.
-        if (!ehTemporarioDoPrograma(it->path().filename().string()) || !it->is_regular_file(ecTipo) ||
-            it->is_symlink(ecTipo))
-            continue;
+        const std::string alvo = alvoDoTemporario(it->path().filename().string(), importacao);
+        if (alvo.empty() || !ehArquivoComum(*it) || !doPrograma(alvo)) continue;
         std::error_code ecRemover;
         if (fs::remove(it->path(), ecRemover)) ++removidos;
-    }
-    return removidos;
-}
-
-int removerTemporariosDasPastasDoPrograma() {
-    const fs::path& programa = Programa::pasta();
-    int removidos = removerTemporariosDoPrograma(programa);
-    removidos += removerTemporariosDoPrograma(programa / std::string(Programa::cPASTA_TABELAS));
-    removidos += removerTemporariosDoPrograma(programa / std::string(Programa::cPASTA_DEMONSTRATIVOS));
-    const fs::path entrega = programa / std::string(Programa::cPASTA_DEMONSTRATIVOS_GRAVADOS);
-    removidos += removerTemporariosDoPrograma(entrega);
-    std::error_code ec;
-    fs::directory_iterator it(entrega, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code ecTipo;
-        if (it->is_directory(ecTipo) && !it->is_symlink(ecTipo)) removidos += removerTemporariosDoPrograma(it->path());
     }
     return removidos;
 }
@@ -93,9 +88,12 @@ int removerTemporariosDasPastasDoPrograma() {
 int gravarAtomico(const fs::path& destino, std::string_view bytes, TemporariosNaPasta temporarios) {
     fs::path pasta = destino.parent_path();
     if (pasta.empty()) pasta = ".";
-    // A write killed earlier left its temporary here: it goes before this one makes its own.
-    if (temporarios == TemporariosNaPasta::Remover) removerTemporariosDoPrograma(pasta);
-    std::string modelo = (pasta / ("." + destino.filename().string() + std::string(cMARCA_TEMPORARIO) +
+    // A write of this same file killed earlier left its temporary here: it goes before this one
+    // makes its own. Temporaries of other files are not this write's to judge.
+    const std::string nome = destino.filename().string();
+    if (temporarios == TemporariosNaPasta::Remover)
+        removerTemporarios(pasta, [&](const std::string& alvo) { return alvo == nome; });
+    std::string modelo = (pasta / ("." + nome + std::string(cMARCA_TEMPORARIO) +
                                    std::string(cSUFIXO_MKSTEMP)))
                              .string();
     std::vector<char> nomeTemp(modelo.begin(), modelo.end());

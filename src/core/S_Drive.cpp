@@ -274,7 +274,8 @@ int S_Drive::testarGravacaoNoDisco(const std::string& caminho) const {
     return ErroArquivo::cACESSO;
 }
 
-int S_Drive::VerificarDisco(const std::string& Unidade, int& Quantidade) const {
+int S_Drive::VerificarDisco(const std::string& Unidade, int& Quantidade,
+                            const std::function<bool(const fs::directory_entry&)>& foraDaConta) const {
     // The working folder of the process is never changed: every step uses the path itself.
     std::error_code ec;
     if (!fs::is_directory(Unidade, ec)) return ec && ec.value() != ENOENT ? numeroErroArquivo(ec) : ErroArquivo::cDISCO_NAO_PRONTO;
@@ -285,7 +286,7 @@ int S_Drive::VerificarDisco(const std::string& Unidade, int& Quantidade) const {
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) return numeroErroArquivo(ec);
         std::string nome(aparar(it->path().filename().string()));
-        if (nome != "." && nome != "..") ++contados;
+        if (nome != "." && nome != ".." && !(foraDaConta && foraDaConta(*it))) ++contados;
     }
     if (ec) return numeroErroArquivo(ec);
     Quantidade += contados;

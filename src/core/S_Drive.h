@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,8 +77,10 @@ public:
     std::vector<std::string> IncluirDrives() const;
     // Write test and emptiness check of a drive or folder: 0 writable and empty, 1 writable and
     // holding entries (Quantidade increased by their number), otherwise the failure number.
-    // The test file has a unique name, so no file of the user is touched.
-    int VerificarDisco(const std::string& Unidade, int& Quantidade) const;
+    // The test file has a unique name, so no file of the user is touched. An entry that
+    // foraDaConta accepts (a leftover of the program's own) is not counted.
+    int VerificarDisco(const std::string& Unidade, int& Quantidade,
+                       const std::function<bool(const std::filesystem::directory_entry&)>& foraDaConta = {}) const;
 
     // Mount points of the removable volumes, in mount order.
     std::vector<std::string> unidadesRemoviveis() const;

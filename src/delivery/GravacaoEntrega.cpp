@@ -11,6 +11,7 @@
 #include "core/S_Mensagem.h"
 #include "core/Texto.h"
 #include "delivery/DialogosEntrega.h"
+#include "delivery/P_DemonstrativoEntrega.h"
 #include "delivery/RelacaoPendencias.h"
 #include "model/estrutura/E_ListaPendencias.h"
 #include "reference/ListasFixas.h"
@@ -133,11 +134,14 @@ bool A_GravarDemonstrativoEntregaZOV::gravar(const V_DemonstrativoLista& linha, 
         destino = drive.concatenaCaminhoComArquivo(pasta, nome);
         recibo = drive.concatenaCaminhoComArquivo(pasta, nomeRecibo);
 
-        // Checking it: writable, and empty or holding this statement's earlier file only.
+        // Checking it: writable, and empty or holding this statement's earlier file only. A
+        // temporary left by a killed write of a delivery file is the program's own, not one of
+        // the other files the user is asked to remove (on a medium no start-up clears it).
+        auto doPrograma = [&](const fs::directory_entry& e) { return ehTemporarioDeArquivoEntrega(e, persistencia); };
         bool preparar = false;
         for (;;) {
             int quantidade = 0;
-            const int resultado = drive.VerificarDisco(pasta, quantidade);
+            const int resultado = drive.VerificarDisco(pasta, quantidade, doPrograma);
             if (resultado == 0) break;
             if (resultado != 1) {
                 if (mensagem.exibeMensagemErro("005040", Botao::cREPETIR_CANCELAR | Botao::cPERGUNTA) == Botao::cCANCELAR)

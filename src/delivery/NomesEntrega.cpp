@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/GravacaoAtomica.h"
 #include "core/Programa.h"
 #include "core/S_Arquivo.h"
 #include "core/S_Drive.h"
@@ -26,6 +27,13 @@ std::string_view parteNome(std::string_view caminho) {
 }
 
 }  // namespace
+
+bool ehTemporarioDeArquivoEntrega(const std::filesystem::directory_entry& entrada, P_Demonstrativo& nomes) {
+    const std::string alvo = alvoDoTemporarioDeGravacao(entrada.path().filename().string());
+    return !alvo.empty() && ehArquivoComum(entrada) &&
+           nomes.validaNomeDiretorioArquivo(alvo, std::string(P_Demonstrativo::cARQUIVO),
+                                            std::string(P_Demonstrativo::cTIPO_ARQUIVO_DEMONSTRATIVO), false);
+}
 
 P_DemonstrativoEntrega::P_DemonstrativoEntrega() : mIdentidade(identidadePrograma()) {}
 

@@ -12,6 +12,7 @@
 // there, and check values are taken over them.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,13 @@ struct ChaveArquivoEntrega {
     std::string SituacaoEspecial;  // the situation's id in two digits, "00" without one
     bool Retificador = false;      // False when characters 33 to 37 are "ORIGI"
 };
+
+// A file that a write of a delivery file, killed midway, left in a folder: a regular file named
+// as the program's writer names a write in progress of a file whose name passes the
+// delivery-file name check (nomes). It is the program's own, never the user's: the checks of
+// what a delivery folder or medium holds leave it out, and the next write of that delivery file
+// removes it.
+bool ehTemporarioDeArquivoEntrega(const std::filesystem::directory_entry& entrada, P_Demonstrativo& nomes);
 
 class P_DemonstrativoEntrega final : public IEntregaDemonstrativo {
 public:

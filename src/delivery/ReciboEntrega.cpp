@@ -5,7 +5,6 @@
 #include "core/ICaixaMensagem.h"
 #include "core/S_Arquivo.h"
 #include "core/S_Drive.h"
-#include "core/GravacaoAtomica.h"
 #include "core/S_Zivuda.h"
 #include "core/Texto.h"
 #include "delivery/E_Recibo.h"
@@ -114,12 +113,10 @@ bool P_DemonstrativoEntrega::ValidaConteudoDiretorio(std::string& pasta, const s
         int outros = 0;
         for (; it != fs::directory_iterator(); it.increment(ec)) {
             if (ec) return false;
-            const std::string original = it->path().filename().string();
-            // A temporary left by one of the program's own interrupted writes is no file of the
-            // user's: the next write in the folder removes it.
-            std::error_code ecTipo;
-            if (ehTemporarioDoPrograma(original) && it->is_regular_file(ecTipo) && !it->is_symlink(ecTipo)) continue;
-            const std::string nome = maiusculas(original);
+            // A temporary left by an interrupted write of a delivery file is the program's own,
+            // not a file the user must remove; everything else counts, whatever its name.
+            if (ehTemporarioDeArquivoEntrega(*it, persistencia())) continue;
+            const std::string nome = maiusculas(it->path().filename().string());
             if (nome != entrega && nome != recibo) ++outros;
         }
         return !ec && outros == 0;

@@ -152,8 +152,9 @@ public:
     // - the key builds no statement (the build's message);
     // - a record cannot be loaded as it stands (a number field without a number, a month,
     //   column, line or product its sheet does not have, a list sheet the profile lacks, a
-    //   record the list refuses, an R01 after the first): message 004150 naming the record,
-    //   and nothing is opened.
+    //   record the list refuses, an R01 after the first, a line before the check value that
+    //   is not a record, such as an empty one): message 004150 naming the record, and nothing
+    //   is opened.
     // A legal nature or product no longer valid at the statement's month is dropped with an
     // information message and loading goes on.
     std::unique_ptr<Demonstrativo> carregar(const std::string& nomeArquivo);

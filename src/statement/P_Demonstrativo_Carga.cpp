@@ -6,6 +6,7 @@
 
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
+#include "core/Texto.h"
 #include "model/motor/E_FichaCredito.h"
 #include "model/estrutura/E_FichaIdentificacao.h"
 #include "model/motor/E_FichaGenColsProduto.h"
@@ -347,7 +348,16 @@ std::unique_ptr<Demonstrativo> P_Demonstrativo::montarDosRegistros(const std::st
     demonstrativo->Carregando(true);
     Carga carga(*this, *demonstrativo, calado);
     std::string anterior;
-    for (std::size_t n = 1; n < registros.size() && !registros[n].empty() && registros[n][0] == 'R'; ++n) {
+    for (std::size_t n = 1; n < registros.size(); ++n) {
+        // Every line before the check value is a record. A line that is not (an empty or stray
+        // line put there outside the program) would end the replay early, and the next save
+        // would write only the records read before it.
+        if (registros[n].empty() || registros[n][0] != 'R') {
+            const std::string linha = registros[n].empty() ? std::string("em branco")
+                                                           : "\"" + cortarCaracteres(registros[n], 8) + "\"";
+            recusa = {static_cast<int>(n + 1), linha, "a linha não é um registro", false};
+            return nullptr;
+        }
         const std::string tipo = registros[n].substr(0, 4);
         try {
             carga.registro(tipo, registros[n], anterior);

@@ -180,8 +180,9 @@ bool P_Demonstrativo::converterCopiaSegurancaVersaoMS(std::string& registros, co
                 : std::string(S_Demonstrativo::cNAO);
         const std::string zero(14, '0');
         std::string novo;
+        // An empty line is kept as it stands: the check of the restored records refuses it,
+        // where stopping there would restore only the records before it.
         for (std::string r : registrosDe(registros)) {
-            if (r.empty()) break;
             const std::string_view tipo = std::string_view(r).substr(0, std::min<std::size_t>(4, r.size()));
             // Each insertion counts its offset in the record as already changed by the ones
             // before it; a record too short for one throws, and nothing is converted.

@@ -196,50 +196,58 @@ TEST_F(ArquivoTeste, Exclusao) {
     EXPECT_EQ(caixa->exibidas[0].estilo, Botao::cCRITICO);
 }
 
-TEST_F(ArquivoTeste, GravacaoRemoveOsTemporariosDeGravacoesInterrompidasDaSuaPasta) {
+TEST_F(ArquivoTeste, GravacaoRemoveSoOsTemporariosDoArquivoQueGrava) {
     const fs::path pasta = programa.pasta() / "Demonstrativos";
     const fs::path outra = programa.pasta() / "Outra";
-    // What killed writes leave: the writer's temporaries and the import's.
-    const std::vector<std::string> restos = {".A.DEM.zezav-Ab12Cd", ".ZEZAV24.INI.zezav-000000",
-                                             "VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM.importado"};
-    // Everything else stays: hidden files of the user, names that only look alike, a folder and
-    // a link named as a temporary.
-    const std::vector<std::string> alheios = {".oculto", "A.DEM", ".A.DEM.zezav-Ab12C", "A.DEM.zezav-Ab12Cd",
-                                              ".A.DEM.zezav-Ab_2Cd", ".importado", "A.DEM.importado.txt"};
+    // What killed writes of B.DEM left.
+    const std::vector<std::string> restos = {".B.DEM.zezav-Ab12Cd", ".B.DEM.zezav-000000"};
+    // Everything else stays: other files' temporaries, the import's, files of the user named
+    // like temporaries, hidden files, names that only look alike, a folder and a link named as
+    // a temporary of B.DEM.
+    const std::vector<std::string> alheios = {
+        ".A.DEM.zezav-Ab12Cd", ".ZEZAV24.INI.zezav-000000", "B.DEM.importado", ".B.DEM.importado.zezav-Ab12Cd",
+        "leia-me.importado", ".leia-me.zezav-a1b2c3", ".oculto", "A.DEM", ".B.DEM.zezav-Ab12C", "B.DEM.zezav-Ab12Cd",
+        ".B.DEM.zezav-Ab_2Cd", ".b.dem.zezav-Ab12Cd", ".importado", "B.DEM.importado.txt"};
     for (const auto& nome : restos) zezav::teste::gravarBytes(pasta / nome, "resto");
     for (const auto& nome : alheios) zezav::teste::gravarBytes(pasta / nome, "alheio");
-    zezav::teste::gravarBytes(outra / ".A.DEM.zezav-Ab12Cd", "resto de outra pasta");
+    zezav::teste::gravarBytes(outra / ".B.DEM.zezav-Ab12Cd", "resto de outra pasta");
     fs::create_directory(pasta / ".B.DEM.zezav-abcdef");
     zezav::teste::gravarBytes(outra / "alvo", "alvo");
-    fs::create_symlink(outra / "alvo", pasta / ".C.DEM.zezav-abcdef");
+    fs::create_symlink(outra / "alvo", pasta / ".B.DEM.zezav-abcdeg");
 
     // The build's table tool runs several writers in one folder at once: it keeps them.
+    zezav::teste::gravarBytes(pasta / ".T.xml.zezav-a1b2c3", "resto");
     ASSERT_TRUE(Tabelas::gravarTabelaComCompanheiro(pasta / "T.xml", "<T/>\r\n", "cabecalho"));
-    for (const auto& nome : restos) EXPECT_TRUE(fs::exists(pasta / nome)) << nome;
+    EXPECT_TRUE(fs::exists(pasta / ".T.xml.zezav-a1b2c3"));
 
     EXPECT_EQ(arquivo.gravarArquivo("novo", (pasta / "B.DEM").string()), 0);
     for (const auto& nome : restos) EXPECT_FALSE(fs::exists(fs::symlink_status(pasta / nome))) << nome;
     for (const auto& nome : alheios) EXPECT_EQ(zezav::teste::lerBytes(pasta / nome), "alheio") << nome;
     EXPECT_TRUE(fs::is_directory(pasta / ".B.DEM.zezav-abcdef"));
-    EXPECT_TRUE(fs::is_symlink(pasta / ".C.DEM.zezav-abcdef"));
+    EXPECT_TRUE(fs::is_symlink(pasta / ".B.DEM.zezav-abcdeg"));
     EXPECT_EQ(zezav::teste::lerBytes(outra / "alvo"), "alvo");
-    // Only the folder written to is cleared; the start clears the program's own folders.
-    EXPECT_TRUE(fs::exists(outra / ".A.DEM.zezav-Ab12Cd"));
+    // Only the folder written to is looked at.
+    EXPECT_TRUE(fs::exists(outra / ".B.DEM.zezav-Ab12Cd"));
     EXPECT_EQ(zezav::teste::lerBytes(pasta / "B.DEM"), "novo");
     EXPECT_TRUE(caixa->exibidas.empty());
-}
 
-TEST_F(ArquivoTeste, PartidaRemoveOsTemporariosDasPastasDoPrograma) {
-    const fs::path p = programa.pasta();
-    const fs::path entrega = p / "Demonstrativos Gravados" / "11222333000181-VERIRUZ-1-062009-ORIGI";
-    const std::vector<fs::path> restos = {p / ".ZEZAV24.INI.zezav-a1b2c3", p / "TabelasBase24" / ".Linhas.xml.zezav-a1b2c3",
-                                          p / "Demonstrativos" / ".X.DEM.zezav-a1b2c3", p / "Demonstrativos" / "X.DEM.importado",
-                                          entrega / ".11222333000181-VERIRUZ-1-062009-ORIGI.DEC.zezav-a1b2c3"};
-    for (const auto& r : restos) zezav::teste::gravarBytes(r, "resto");
-    zezav::teste::gravarBytes(entrega / "11222333000181-VERIRUZ-1-062009-ORIGI.DEC", "entrega");
-    EXPECT_EQ(removerTemporariosDasPastasDoPrograma(), static_cast<int>(restos.size()));
-    for (const auto& r : restos) EXPECT_FALSE(fs::exists(r)) << r;
-    EXPECT_EQ(zezav::teste::lerBytes(entrega / "11222333000181-VERIRUZ-1-062009-ORIGI.DEC"), "entrega");
+    // The naming: the file each name stands for, with and without the import's.
+    struct Caso {
+        const char* nome;
+        const char* gravacao;
+        const char* comImportacao;
+    };
+    for (const Caso& c : std::initializer_list<Caso>{{".B.DEM.zezav-Ab12Cd", "B.DEM", "B.DEM"},
+                                                    {"B.DEM.importado", "", "B.DEM"},
+                                                    {".B.DEM.importado.zezav-Ab12Cd", "B.DEM.importado", "B.DEM"},
+                                                    {".zezav-Ab12Cd", "", ""},
+                                                    {"..zezav-Ab12Cd", "", ""},
+                                                    {".importado", "", ""},
+                                                    {"B.DEM.zezav-Ab12Cd", "", ""},
+                                                    {".B.DEM.zezav-Ab12C", "", ""}}) {
+        EXPECT_EQ(alvoDoTemporario(c.nome, false), c.gravacao) << c.nome;
+        EXPECT_EQ(alvoDoTemporario(c.nome, true), c.comImportacao) << c.nome;
+    }
 }
 
 TEST_F(ArquivoTeste, LigacaoSimbolicaEhSubstituidaOuExcluidaSemTocarNoArquivoApontado) {

@@ -137,6 +137,60 @@ TEST_F(GravacaoEntrega, UnidadeRemovivelComOutrosArquivos) {
     EXPECT_EQ(lerBytes(removivel + "fotos.jpg"), "x");
 }
 
+TEST_F(GravacaoEntrega, MidiaSoComTemporarioDeGravacaoInterrompidaRecebeOArquivo) {
+    auto l = linhaArmazenada(chaveDemonstrativo());
+    const std::string nome = nomeEntrega(*l);
+    const std::string outros = texto("005090", removivel);
+    // Cancel whenever the medium is said to hold other files, so that a refused write ends.
+    auto caixa = std::make_shared<CaixaComAcao>();
+    caixa->aoExibir = [&](const std::string& t) {
+        if (t == outros) caixa->respostas.push_front(Botao::cCANCELAR);
+    };
+    F_Servicos().Mensagem()->CaixaMensagem(caixa);
+    auto mostrouOutros = [&] {
+        for (const auto& e : caixa->exibidas)
+            if (e.texto == outros) return true;
+        return false;
+    };
+    // What a killed write of a delivery file left is the program's own: it is not one of the
+    // other files, and the write removes it when it is of this same file. Anything else counts.
+    struct Caso {
+        std::string entrada;
+        bool pasta;
+        bool grava;
+        bool fica;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {"." + nome + ".zezav-Ab12Cd", false, true, false},
+             {".11222333000181-VERIRUZ-1-072009-ORIGI.DEC.zezav-Ab12Cd", false, true, true},
+             {".fotos.jpg.zezav-Ab12Cd", false, false, true},
+             {"contas.importado", false, false, true},
+             {"." + nome + ".zezav-Ab12Cd", true, false, true},
+         }) {
+        for (const auto& e : fs::directory_iterator(removivel)) fs::remove_all(e.path());
+        if (c.pasta) fs::create_directory(removivel + c.entrada);
+        else escrever(removivel + c.entrada, "x");
+        caixa->exibidas.clear();
+        EXPECT_TRUE(gravar(*l, removivel)) << c.entrada;
+        EXPECT_EQ(mostrouOutros(), !c.grava) << c.entrada;
+        EXPECT_EQ(fs::exists(removivel + nome), c.grava) << c.entrada;
+        if (c.grava) {
+            EXPECT_TRUE(valido(removivel + nome)) << c.entrada;
+        }
+        EXPECT_EQ(fs::exists(removivel + c.entrada), c.fica) << c.entrada;
+    }
+    // The same in the statement's own folder on the program's drive: no 005080.
+    escrever(pastaEntrega(*l) + "/." + nome + ".zezav-Ab12Cd", "x");
+    caixa->exibidas.clear();
+    caixa->aoExibir = [&](const std::string& t) {
+        if (t == texto("005080", "\r\n" + pastaEntrega(*l))) caixa->respostas.push_front(Botao::cCANCELAR);
+    };
+    EXPECT_TRUE(gravar(*l, driveAplicacao()));
+    EXPECT_EQ(caixa->exibidas.size(), 2u);  // the writer's 005140, where it went
+    EXPECT_TRUE(valido(dec(*l)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(pastaEntrega(*l)), fs::directory_iterator()), 1);
+}
+
 TEST_F(GravacaoEntrega, UnidadeAusenteMantemODemonstrativo) {
     auto l = linhaArmazenada(chaveDemonstrativo());
     fs::remove_all(removivel);

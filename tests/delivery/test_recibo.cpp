@@ -170,9 +170,10 @@ TEST_F(Recibo, ArquivoDeEntregaEPasta) {
     EXPECT_EQ(verificar(), a.textoCodigo("005360"));
     gravarBytes(entrega, original);
     EXPECT_EQ(verificar(), "");
-    // Anything else in the folder: a file, a hidden file, a sub-folder.
+    // Anything else in the folder: a file, a hidden file, a sub-folder; files of the user named
+    // like the program's temporaries too (the import never writes here).
     const fs::path pasta = fs::path(entrega).parent_path();
-    for (const char* extra : {"outro.txt", ".oculto"}) {
+    for (const char* extra : {"outro.txt", ".oculto", "contas.importado", ".contas.xls.zezav-Q7x2Lm"}) {
         std::ofstream(pasta / extra) << "x";
         EXPECT_EQ(verificar(), a.textoCodigo("005350")) << extra;
         fs::remove(pasta / extra);

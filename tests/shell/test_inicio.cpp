@@ -194,8 +194,12 @@ TEST(Inicio, SegundaInstanciaEncerraSemAbertura) {
     QLockFile primeira(QString::fromStdString((programa.pasta() / "zezav.lock").string()));
     ASSERT_TRUE(primeira.tryLock(0));
     // A temporary of a write the running instance may still be making.
-    const fs::path temporario = programa.pasta() / "Demonstrativos" / ".X.DEM.zezav-a1b2c3";
+    const fs::path temporario =
+        programa.pasta() / "Demonstrativos" / ".VERIRUZ-11222333000181-1-200906-NORMAL-2.DEM.zezav-a1b2c3";
     zezav::teste::gravarBytes(temporario, "em curso");
+    // A file of the user's named like the import's temporary.
+    const fs::path doUsuario = programa.pasta() / "manual.importado";
+    zezav::teste::gravarBytes(doUsuario, "do usuário");
     Execucao e;
     EXPECT_NE(e.executar(programa.pasta()), 0);
     EXPECT_TRUE(fs::exists(temporario));
@@ -211,8 +215,9 @@ TEST(Inicio, SegundaInstanciaEncerraSemAbertura) {
     Execucao depois;
     EXPECT_EQ(depois.executar(programa.pasta()), 0);
     EXPECT_TRUE(depois.janelaExibida);
-    // Now the only instance, it clears what a killed write left in its folders.
+    // Now the only instance, it clears what a killed write left in its folders, and only that.
     EXPECT_FALSE(fs::exists(temporario));
+    EXPECT_EQ(zezav::teste::lerBytes(doUsuario), "do usuário");
 }
 
 TEST(Inicio, AmbienteRecusadoEncerraDepoisDaAbertura) {

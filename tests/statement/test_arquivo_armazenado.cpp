@@ -311,6 +311,51 @@ TEST_F(ArquivoArmazenado, SegundoRegistroR01RecusaOArquivoAntesDeTrocarAChave) {
     EXPECT_EQ(lerBytes(nome), alterado);
 }
 
+TEST_F(ArquivoArmazenado, LinhaQueNaoERegistroRecusaOArquivoEmVezDeLerSoOQueVemAntes) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    preencherTudo(*d, 20, 10, 3);
+    ASSERT_TRUE(d->salvar());
+    const std::string nome = d->nomeArquivo();
+    d.reset();
+    mensagens();
+    const std::string original = lerBytes(nome);
+    const auto l = linhas(original);
+    // Among the records, before the credits: replayed up to there, the statement would open
+    // without them and the next save would write it so.
+    std::size_t r13a = 0;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i].substr(0, 4) == "R13A") {
+            r13a = i;
+            break;
+        }
+    ASSERT_GT(r13a, 3u);
+    struct Caso {
+        std::string linha;
+        std::string descricao;  // as the message names it
+    };
+    for (const Caso& c : std::vector<Caso>{{"", "em branco"}, {"X", "\"X\""}, {" R13A", "\" R13A\""}}) {
+        auto alterado = l;
+        alterado.insert(alterado.begin() + static_cast<std::ptrdiff_t>(r13a), c.linha);
+        std::string texto;
+        for (std::size_t i = 0; i + 1 < alterado.size(); ++i) texto += alterado[i] + "\r\n";
+        const std::string assinado = reassinar(texto + alterado.back());
+        gravarBytes(nome, assinado);
+        EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr) << c.descricao;
+        EXPECT_EQ(mensagens(), std::vector<std::string>{servicos.Mensagem()->obtemTextoMensagemErro(
+                                   "004150", fs::path(nome).filename().string(), std::to_string(r13a + 1),
+                                   c.descricao, "a linha não é um registro")});
+        EXPECT_EQ(lerBytes(nome), assinado) << c.descricao;
+    }
+    // The file as the program wrote it opens and saves the same bytes.
+    gravarBytes(nome, original);
+    auto aberto = servico->obtemDemonstrativo(nome);
+    ASSERT_TRUE(aberto);
+    EXPECT_TRUE(mensagens().empty());
+    ASSERT_TRUE(aberto->salvar());
+    EXPECT_TRUE(lerBytes(nome) == original);
+}
+
 TEST_F(ArquivoArmazenado, ValorQueNaoPodeSerGravadoRecusaAGravacaoEPreservaOArquivo) {
     auto d = criar(chaveDemonstrativo());
     ASSERT_TRUE(d);

@@ -201,6 +201,32 @@ TEST_F(Copias, CopiaExistenteSoESubstituidaInteiraENadaMaisDaPastaETocado) {
     EXPECT_EQ(copias()->Item(1)->NomeEmpresarial(), "OUTRO NOME LTDA");
 }
 
+TEST_F(Copias, NaPastaDoUsuarioACopiaSoRemoveOTemporarioDaPropriaCopia) {
+    auto linha = armazenar(chaveDemonstrativo(), false);
+    ASSERT_TRUE(linha);
+    const fs::path pasta = fs::path(destino()) / "11222333";
+    const std::string nomeCopia = "11222333000181-VERIRUZ-1-062009-ORIGI.DBK";
+    const std::string resto = "." + nomeCopia + ".zezav-Q7x2Lm";
+    // The user's files beside the copies, named as the program names its temporaries, and what
+    // a killed write of another copy left: none of them is this write's.
+    const std::vector<std::string> alheios = {"notas.importado", "Balanço 2009.importado",
+                                              ".planilha.xlsx.zezav-a1b2c3",
+                                              ".11222333000181-VERIRUZ-1-072009-ORIGI.DBK.zezav-a1b2c3"};
+    for (const auto& n : alheios) gravarBytes((pasta / n).string(), "do usuário");
+    // What a killed write of this same copy left.
+    gravarBytes((pasta / resto).string(), "parte");
+
+    bool cancelar = false;
+    ASSERT_TRUE(servico->gravarCopiaSeguranca(*linha, destino(), cancelar));
+    EXPECT_TRUE(mensagens().empty());
+    for (const auto& n : alheios) EXPECT_EQ(lerBytes((pasta / n).string()), "do usuário") << n;
+    EXPECT_FALSE(fs::exists(pasta / resto));
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(alheios.size() + 1));
+    ASSERT_EQ(copias()->Count(), 1);
+    EXPECT_EQ(copias()->Item(1)->NomeArquivoArmazenamento(), (pasta / nomeCopia).string());
+}
+
 TEST_F(Copias, ArmazenadoAusenteOuDanificadoNaoViraCopia) {
     auto linha = armazenar(chaveDemonstrativo(), false);
     ASSERT_TRUE(linha);
@@ -348,6 +374,13 @@ TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
          "registro " + n06a + " (R06A): o mês 12 está fora do período"},
         {"segundo R01", [](auto& r) { r.push_back(r[1]); },
          "registro " + ultimo + " (R01): os dados iniciais já vieram no registro 2"},
+        // A line among the records that is not one: the restore would stop reading there.
+        {"linha em branco", [&](auto& r) { r.insert(r.begin() + static_cast<std::ptrdiff_t>(r06a), ""); },
+         "registro " + n06a + " (em branco): a linha não é um registro"},
+        {"linha X", [&](auto& r) { r.insert(r.begin() + static_cast<std::ptrdiff_t>(r06a), "X"); },
+         "registro " + n06a + " (\"X\"): a linha não é um registro"},
+        {"linha ' R13A'", [&](auto& r) { r.insert(r.begin() + static_cast<std::ptrdiff_t>(r06a), " R13A"); },
+         "registro " + n06a + " (\" R13A\"): a linha não é um registro"},
     };
     for (const auto& c : casos) {
         auto r = recs;
@@ -446,7 +479,8 @@ TEST_F(Copias, CopiaDaVersaoAnteriorEListadaEConvertidaNaRestauracao) {
     // A copy whose first record is too short for the conversion is refused after the question.
     auto linha = armazenar(chaveDemonstrativo(), false);
     ASSERT_TRUE(linha);
-    auto recs = registros(copiaVersaoAnterior(lerBytes(linha->NomeArquivoArmazenamento()), true));
+    const auto anteriores = registros(copiaVersaoAnterior(lerBytes(linha->NomeArquivoArmazenamento()), true));
+    auto recs = anteriores;
     recs[1].resize(60);
     const std::string copia = destino() + "/11222333/11222333000181-RADURI-062009-ORIGI.DBK";
     gravarBytes(copia, assinado(recs));
@@ -459,6 +493,20 @@ TEST_F(Copias, CopiaDaVersaoAnteriorEListadaEConvertidaNaRestauracao) {
     EXPECT_EQ(mensagens(), (std::vector<std::string>{texto(cMSG_CONVERSAO_VERSAO_ANTERIOR),
                                                      texto(cMSG_COPIA_RECUSADA, fs::path(copia).filename().string())}));
     EXPECT_EQ(arvore(programa.pasta()), antes);
+
+    // An empty line among its records is not where the conversion stops: the copy is refused
+    // instead of restored without the records after it.
+    recs = anteriores;
+    recs.insert(recs.begin() + 4, "");
+    gravarBytes(copia, assinado(recs));
+    ASSERT_EQ(copias()->Count(), 1);
+    const auto antesVazia = arvore(programa.pasta());
+    EXPECT_FALSE(servico->restaurarCopiaSeguranca(*copias()->Item(1), cancelar));
+    EXPECT_EQ(mensagens(),
+              (std::vector<std::string>{texto(cMSG_CONVERSAO_VERSAO_ANTERIOR),
+                                        texto(cMSG_COPIA_DANIFICADA, fs::path(copia).filename().string(),
+                                              "registro 5 (em branco): a linha não é um registro")}));
+    EXPECT_EQ(arvore(programa.pasta()), antesVazia);
 }
 
 // ---------------------------------------------------------------- recovery

@@ -58,7 +58,8 @@ TEST_F(GravacaoInterrompida, ProcessoMortoDuranteAGravacaoDeixaOArquivoAntigoOuO
     const std::filesystem::path pasta = std::filesystem::path(nome).parent_path();
     auto temporarios = [&] {
         int n = 0;
-        for (const auto& e : std::filesystem::directory_iterator(pasta)) n += ehTemporarioDoPrograma(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(pasta))
+            n += !alvoDoTemporario(e.path().filename().string(), true).empty();
         return n;
     };
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "core/GravacaoAtomica.h"
 #include "core/ICaixaMensagem.h"
 #include "core/Programa.h"
 #include "core/S_Ajuda.h"
@@ -34,6 +33,8 @@
 #include "shell/ui/IconePrograma.h"
 #include "shell/ui/Qt.h"
 #include "shell/ui/mdiVUZ.h"
+#include "statement/P_Demonstrativo.h"
+#include "statement/TemporariosPrograma.h"
 
 namespace zezav {
 
@@ -191,7 +192,8 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
         if (iniciado) {
             // Only now is this the one running instance: whatever temporary a killed write left
             // in the program's folders belongs to no write still going on.
-            const int removidos = removerTemporariosDasPastasDoPrograma();
+            const auto nomes = F_Servicos().PerDemonstrativo();
+            const int removidos = nomes ? removerTemporariosDasPastasDoPrograma(*nomes) : 0;
             if (removidos > 0) depurar("Início - " + std::to_string(removidos) + " arquivo(s) temporário(s) removido(s)");
             if (opcoes.aoExibirJanela) QTimer::singleShot(0, &janela, [&] { opcoes.aoExibirJanela(janela); });
             codigo = QApplication::exec();
