@@ -1,6 +1,14 @@
 # Shared settings of every target kind, so each folder's CMakeLists.txt stays a list of files.
 
-set(ZEZAV_AVISOS -Wall -Wextra -Wno-unused-parameter)
+# GCC 12 (only) reports a false -Wrestrict inside std::string once it inlines a join at -O2/-O3.
+set(ZEZAV_GCC12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
+set(ZEZAV_AVISOS -Wall -Wextra -Wno-unused-parameter "$<${ZEZAV_GCC12}:-Wno-restrict>")
+# The CI builds with every warning in the project's own code an error (scripts/build.sh passes
+# the environment's ZEZAV_AVISOS_COMO_ERROS); a build on the user's machine only shows them.
+option(ZEZAV_AVISOS_COMO_ERROS "Tratar como erro todo aviso no código do projeto" OFF)
+if(ZEZAV_AVISOS_COMO_ERROS)
+  list(APPEND ZEZAV_AVISOS -Werror)
+endif()
 
 # zezav_biblioteca(<name> SOURCES <files...> [DEPENDS <targets...>])
 # A logic library: no Qt, namespace zezav, include root is src/.
@@ -25,14 +33,11 @@ function(zezav_biblioteca_ui nome)
 endfunction()
 
 # zezav_aviso_falso_gcc12(<warning> <files...>)
-# GCC 12 reports false warnings inside the standard string headers once it inlines them in an
-# optimised build: "restrict" where a literal is joined to a temporary string, and
-# "maybe-uninitialized" on the strings of a test's parameter table. This silences that one
-# warning in the files of the current folder where it shows, under GCC 12 only; every other
-# warning and every other file keep the project's settings.
+# Silences another false warning of GCC 12 (such as "maybe-uninitialized" on the strings of a
+# test's parameter table at -O3) in the named files of the current folder, under GCC 12 only;
+# every other warning and every other file keep the project's settings.
 function(zezav_aviso_falso_gcc12 aviso)
-  set(gcc12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
-  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS "$<${gcc12}:-Wno-${aviso}>")
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS "$<${ZEZAV_GCC12}:-Wno-${aviso}>")
 endfunction()
 
 # zezav_teste(<name> SOURCES <files...> [DEPENDS <targets...>] [UI])
@@ -65,6 +70,7 @@ function(zezav_benchmark nome)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${nome} ${ARG_SOURCES})
   target_include_directories(${nome} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(${nome} PRIVATE ${ZEZAV_AVISOS})
   target_link_libraries(${nome} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${nome} PRIVATE
     ZEZAV_FONTES="${CMAKE_SOURCE_DIR}" ZEZAV_PROGRAMA="${ZEZAV_PASTA_PROGRAMA}"

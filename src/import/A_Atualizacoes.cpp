@@ -105,6 +105,8 @@ void A_AtualizarTabelas::executaOperacao(const std::string& arquivo, IJanelaProg
         avisar("Não foi possível atualizar tabelas. Verifique o arquivo selecionado e tente novamente.");
         return;
     }
+    // The bar stands at its end before success is told.
+    janela.progresso(1, 1);
     mServicoMensagem->exibeMensagemErro("005410", Botao::cINFORMACAO);
     mVUZ.Menu().executa(MenuOpcoes::cSOBRE_TAB);
     encerrar(janela);
@@ -133,6 +135,7 @@ void A_AtualizarAjuda::executaOperacao(const std::string& arquivo, IJanelaProgre
         avisar("Não foi possível atualizar a ajuda do sistema.");
         return;
     }
+    janela.progresso(1, 1);
     mServicoMensagem->exibeMensagemErro("005430", Botao::cINFORMACAO);
     encerrar(janela);
 }

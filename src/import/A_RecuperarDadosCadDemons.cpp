@@ -78,7 +78,7 @@ bool A_RecuperarDadosCadDemons::executaOperacao(const ColecaoDemonstrativosLista
     }
     // The copy works on the stored file: the statement loaded for the check is let go first.
     d.reset();
-    if (mServicoMensagem->exibeMensagemErro(mNovo ? "005312" : "005310", Botao::cSIM_NAO | Botao::cINFORMACAO) !=
+    if (mServicoMensagem->exibeMensagemErro(mNovo ? "005312" : "005310", Botao::cSIM_NAO | Botao::cPERGUNTA) !=
         Botao::cSIM)
         return false;
     const bool copiado = mVUZ.recuperarDadosCadastrais(origem, arquivo);

@@ -17,6 +17,7 @@
 #include "reference/S_TipoLogradouro.h"
 #include "reference/S_UF.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/S_Demonstrativo.h"
 
 namespace zezav {
 
@@ -273,7 +274,7 @@ private:
         }
         case T::UF: return mP.ServicoUF()->validarUF(campo(r.campo));
         case T::UFOuBranco: return apararBrancos(campo(r.campo)).empty() || mP.ServicoUF()->validarUF(campo(r.campo));
-        case T::Digitos: return ehCampoDigitos(campo(r.campo));
+        case T::Digitos: return S_Demonstrativo::CriticaCampoXN(campo(r.campo));
         case T::CNPJDoDemonstrativo: return campo(r.campo) == mD.CNPJ;
         case T::RaizDiferente:
             return campo(r.campo).substr(0, S_CNPJ::TamanhoNucleo) !=

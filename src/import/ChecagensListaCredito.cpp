@@ -10,6 +10,7 @@
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
 #include "statement/LayoutsDemonstrativo.h"
+#include "statement/S_Demonstrativo.h"
 
 namespace zezav {
 
@@ -321,7 +322,7 @@ private:
 
     void cnpjSucedida(std::string_view nome) {
         const std::string_view cnpj = campo(nome);
-        if (!ehCampoDigitos(cnpj)) mC.pendencia("900140", ordem(nome));
+        if (!S_Demonstrativo::CriticaCampoXN(cnpj)) mC.pendencia("900140", ordem(nome));
         else if (cnpj == mD.CNPJ) mC.pendencia("900510", ordem(nome));
         else if (!S_CNPJ::Valida(cnpj)) mC.pendencia("900140", ordem(nome));
     }

@@ -78,10 +78,4 @@ bool pertenceLista(std::string_view lista, std::string_view valor) {
     return lista.find(procurado) != std::string_view::npos;
 }
 
-bool ehCampoDigitos(std::string_view texto) {
-    for (char c : texto)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == ' ')) return false;
-    return true;
-}
-
 }  // namespace zezav

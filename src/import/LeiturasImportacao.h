@@ -45,9 +45,6 @@ private:
 
 inline ValorNumerico lerValorNumerico(std::string_view texto) { return ValorNumerico(texto); }
 
-// A digit field: only digits, points and blanks (the empty text too).
-bool ehCampoDigitos(std::string_view texto);
-
 // True when "|" & valor & "|" occurs in a list written "|a|b|c|".
 bool pertenceLista(std::string_view lista, std::string_view valor);
 

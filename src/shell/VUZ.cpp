@@ -1,6 +1,7 @@
 #include "shell/VUZ.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "core/S_Mensagem.h"
 #include "core/S_Zivuda.h"
 #include "core/TabelasReferencia.h"
+#include "core/Texto.h"
 #include "core/VerificacaoTabelas.h"
 #include "model/estrutura/Perfil.h"
 #include "reference/S_CNPJ.h"
@@ -277,6 +279,22 @@ void VUZ::verificacaoDiaria() {
     if (mPlataforma.iniciarVerificacaoRSS) mPlataforma.iniciarVerificacaoRSS();
     // Written as soon as the check has started: a check that fails is not repeated today.
     a->GravarINI(secao, "ULTIMAVERIFICACAO", texto, "");
+}
+
+int VUZ::larguraArvore() const {
+    const std::string lido =
+        S_Arquivo::lerChaveINI(Programa::caminhoIni().string(), std::string(Programa::cSECAO_INI), "LARGURAARVORE");
+    const std::string_view texto = aparar(lido);
+    int largura = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), largura);
+    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size()) return cLARGURA_ARVORE_INICIAL;
+    return std::max(largura, cLARGURA_ARVORE_MINIMA);
+}
+
+void VUZ::larguraArvore(int largura) {
+    largura = std::max(largura, cLARGURA_ARVORE_MINIMA);
+    if (largura != larguraArvore())
+        arquivo()->GravarINI(std::string(Programa::cSECAO_INI), "LARGURAARVORE", std::to_string(largura), "");
 }
 
 void VUZ::Sair() {

@@ -106,6 +106,14 @@ public:
     // The daily feed step for today's date: when ULTIMAVERIFICACAO differs, starts the check
     // and writes today's date at once, whatever the check's outcome.
     void verificacaoDiaria();
+    // The width of the sheet tree's pane in pixels, kept in the program's INI (key
+    // LARGURAARVORE) across restarts. The reader gives the width stored, at least the minimum;
+    // the starting width when none is stored or the text is no whole number (read without the
+    // INI message: the key is written only once the user has widened the pane). The writer
+    // writes only a width that differs from the one the reader gives.
+    static constexpr int cLARGURA_ARVORE_INICIAL = 300, cLARGURA_ARVORE_MINIMA = 160;
+    int larguraArvore() const;
+    void larguraArvore(int largura);
 
     // ================================================================ identity, build, paths
     const std::string& getNome() const { return mNome; }

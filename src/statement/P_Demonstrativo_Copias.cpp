@@ -327,7 +327,7 @@ bool P_Demonstrativo::recuperarProdutos(const std::string& textoOrigem, const st
     bool temProdutos = false;
     for (std::size_t k = 86; k <= 89; ++k) temProdutos = temProdutos || (r01.size() > k && r01[k] == S_Demonstrativo::cSIM[0]);
     if (!temProdutos) return true;
-    if (mensagem(cMSG_RECUPERAR_PRODUTOS, Botao::cSIM_NAO | Botao::cINFORMACAO) != Botao::cSIM) return true;
+    if (mensagem(cMSG_RECUPERAR_PRODUTOS, Botao::cSIM_NAO | Botao::cPERGUNTA) != Botao::cSIM) return true;
 
     if (!mServicoProdutos) mServicoProdutos = std::make_shared<S_Produto>();
     const long primeiroMes = interno::valorInteiro(S_Calendario::ObterAnoMesDeData(d->PeriodoInicial()));

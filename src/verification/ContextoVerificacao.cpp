@@ -11,7 +11,7 @@
 #include "reference/S_Credito.h"
 #include "reference/S_Retido.h"
 #include "statement/Demonstrativo.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 #include "verification/S_Verificacao.h"
 
 namespace zezav {

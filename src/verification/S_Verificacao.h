@@ -14,8 +14,9 @@
 #include <string_view>
 
 #include "core/Depuracao.h"
+#include "model/estrutura/ResultadoVerificacao.h"
 #include "verification/ContextoVerificacao.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 
 namespace zezav {
 

@@ -13,7 +13,7 @@
 #include "reference/S_CNPJ.h"
 #include "reference/S_CPF.h"
 #include "verification/ContextoVerificacao.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 #include "verification/S_Verificacao.h"
 #include "verification/VerificadoresFicha.h"
 

@@ -18,7 +18,7 @@
 #include "reference/S_Credito.h"
 #include "statement/S_Demonstrativo.h"
 #include "verification/ContextoVerificacao.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 #include "verification/VerificacaoCreditosInterno.h"
 #include "verification/VerificadoresFicha.h"
 

@@ -12,7 +12,7 @@
 #include "reference/CarregadorTabela.h"
 #include "reference/Produto.h"
 #include "verification/ContextoVerificacao.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 #include "verification/S_Verificacao.h"
 #include "verification/VerificadoresFicha.h"
 

@@ -11,7 +11,7 @@
 #include "reference/S_Retido.h"
 #include "statement/S_Demonstrativo.h"
 #include "verification/ContextoVerificacao.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 #include "verification/VerificacaoCreditos.h"
 #include "verification/VerificacaoCreditosInterno.h"
 #include "verification/VerificadoresFicha.h"

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "comum/JanelaProgressoRoteiro.h"
+#include "core/EstiloCaixa.h"
 #include "core/S_Arquivo.h"
 #include "core/TabelasReferencia.h"
 #include "import/A_Atualizacoes.h"
@@ -59,6 +60,10 @@ TEST_F(Recuperacao, PeloMenuCopiaOCadastroEODialogoFica) {
     EXPECT_EQ(dialogos->cnpjDestino, "11222333000181");
     EXPECT_EQ(fs::path(dialogos->pasta), fs::path(armazenados()) / "");
     EXPECT_EQ(dialogos->texto, A_RecuperarDadosCadDemons::textoAberto());
+    // The two Yes/No boxes are questions; the report between them is information.
+    std::vector<IconeCaixa> icones;
+    for (const auto& e : t.caixa->exibidas) icones.push_back(decodificarEstiloCaixa(e.estilo).icone);
+    EXPECT_EQ(icones, (std::vector<IconeCaixa>{IconeCaixa::Pergunta, IconeCaixa::Informacao, IconeCaixa::Pergunta}));
     EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("005310"), texto(std::string(cMSG_DADOS_RECUPERADOS)),
                                                     texto(std::string(cMSG_RECUPERAR_PRODUTOS))}));
     EXPECT_FALSE(fechar);
@@ -185,6 +190,8 @@ TEST_F(Atualizacoes, TabelasAtualizadasMostramASobreTabelas) {
     EXPECT_EQ(janelas.at(0).mensagens, (std::vector<std::string>{"Validando o arquivo NovasTabelas.xml...",
                                                                  "Processando o arquivo NovasTabelas.xml..."}));
     EXPECT_EQ(janelas.at(0).eventos, 1);
+    // Success puts the bar at its end, once; a refusal leaves it alone.
+    EXPECT_EQ(janelas.at(0).posicoes, (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(t.dialogos->sobreTabelas.exibicoes, 1);
     const auto& chamadas = t.dialogos->sobreTabelas.chamadas;
     EXPECT_NE(std::find(chamadas.begin(), chamadas.end(), "data:15/01/2027"), chamadas.end());
@@ -241,6 +248,7 @@ TEST_F(Atualizacoes, ArquivoRecusadoDeixaODialogoAberto) {
         t.vuz->VersaoDesenvolvimento(programa);
         EXPECT_EQ(exibidas(), (std::vector<std::string>{c.mensagem()}));
         EXPECT_FALSE(janelas.at(0).fechada);
+        EXPECT_TRUE(janelas.at(0).posicoes.empty());
         EXPECT_EQ(origem.fechamentos, 0);
         EXPECT_EQ(t.dialogos->sobreTabelas.exibicoes, 0);
         EXPECT_EQ(arquivosDaPasta(tabelas()), antes);
@@ -291,6 +299,7 @@ TEST_F(Atualizacoes, Ajuda) {
     EXPECT_EQ(janelas.at(0).mensagens, (std::vector<std::string>{"Atualizando a Ajuda do sistema...",
                                                                  "Processando o arquivo Nova.CHM..."}));
     EXPECT_EQ(lerBytes(ajuda), "<html>ajuda nova</html>");
+    EXPECT_EQ(janelas.at(0).posicoes, (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_TRUE(janelas.at(0).fechada);
 }
 

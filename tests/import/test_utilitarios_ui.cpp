@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "comum/AmbienteDialogos.h"
 #include "comum/DialogosQt.h"
@@ -416,6 +418,48 @@ TEST_F(UtilitariosUi, ListaDePastasMostraOCaminhoEAbrePorCliqueEPorTeclado) {
         d.janela->hide();
     }
     EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+// The folder list of each file dialog has the room of the dialog: at the dialog's smallest size
+// it shows ten rows, a larger dialog gives it more height and all its added width, and the grid
+// and the buttons stay clear of it and inside the dialog.
+TEST_F(UtilitariosUi, ListaDePastasComOEspacoDoDialogo) {
+    std::vector<std::unique_ptr<QDialog>> dialogos;
+    dialogos.push_back(std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(&ajuda));
+    dialogos.push_back(std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(&ajuda));
+    dialogos.push_back(std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(&ajuda));
+    for (const DadosOrigemAtualizacao* o : {&cORIGEM_IMPORTACAO, &cORIGEM_TABELAS, &cORIGEM_AJUDA})
+        dialogos.push_back(std::make_unique<FrmAtualizarOrigem>(*o, &ajuda));
+    // The program folder: its path from the root, then its subfolders.
+    const std::string pasta = programa.pasta().string();
+    for (auto& d : dialogos) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        if (auto* p = dynamic_cast<FrmPastaLista*>(d.get()))
+            p->pasta(pasta);
+        else
+            static_cast<FrmAtualizarOrigem*>(d.get())->pasta(pasta);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        auto* lista = d->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+        auto* grade = d->findChild<QWidget*>(QStringLiteral("grdLista"));
+        ASSERT_TRUE(lista && grade);
+        QTRY_VERIFY(lista->model()->rowCount() > 0);
+        auto dentro = [&] {
+            EXPECT_FALSE(lista->geometry().intersects(grade->geometry()));
+            for (auto* b : d->findChildren<QPushButton*>())
+                EXPECT_TRUE(d->rect().contains(b->geometry())) << b->objectName().toStdString();
+        };
+        EXPECT_EQ(d->size(), d->minimumSize());
+        EXPECT_GE(lista->viewport()->height(), 10 * lista->sizeHintForRow(0));
+        dentro();
+        const QSize menor = lista->size();
+        d->resize(d->minimumSize() + QSize(240, 200));
+        QApplication::processEvents();
+        EXPECT_EQ(lista->size(), menor + QSize(240, 100));
+        dentro();
+        capturar(*d, "dialogo_pastas_ampliado_" + d->objectName().toStdString());
+        d->hide();
+    }
 }
 
 // ---------------------------------------------------------------- images

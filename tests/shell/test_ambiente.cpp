@@ -1,5 +1,5 @@
-// The start-up's environment test, the Windows version map, the daily feed step and the
-// program's identity, build and paths.
+// The start-up's environment test, the Windows version map, the daily feed step, the sheet
+// tree's width kept in the INI and the program's identity, build and paths.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -168,6 +168,37 @@ TEST(VerificacaoDiaria, ChaveAusenteAvisaUmaVezEEhGravada) {
     EXPECT_NE(t.caixa->exibidas[0].texto.find("Registro: ULTIMAVERIFICACAO"), std::string::npos);
     EXPECT_NE(ini(t).find("ULTIMAVERIFICACAO=15/03/2027\r\n"), std::string::npos);
     EXPECT_NE(ini(t).find("DATAVERSAO="), std::string::npos);
+}
+
+// ---------------------------------------------------------------- the sheet tree's width
+
+TEST(LarguraArvore, GuardadaNoIniDoPrograma) {
+    TesteShell t(false);
+    // Nothing stored: the starting width, without the INI's message, and nothing written.
+    EXPECT_EQ(t.vuz->larguraArvore(), VUZ::cLARGURA_ARVORE_INICIAL);
+    const std::string antes = ini(t);
+    t.vuz->larguraArvore(VUZ::cLARGURA_ARVORE_INICIAL);
+    EXPECT_EQ(ini(t), antes);
+    // The width the user left is written beside the other keys and read back.
+    t.vuz->larguraArvore(420);
+    EXPECT_NE(ini(t).find("LARGURAARVORE=420\r\n"), std::string::npos);
+    EXPECT_NE(ini(t).find("DATAVERSAO="), std::string::npos);
+    EXPECT_EQ(t.vuz->larguraArvore(), 420);
+    // Narrower than the pane may be: the minimum.
+    t.vuz->larguraArvore(40);
+    EXPECT_NE(ini(t).find("LARGURAARVORE=160\r\n"), std::string::npos);
+    // Whatever the INI holds, the pane gets a width it can take.
+    const struct {
+        const char* texto;
+        int largura;
+    } casos[] = {{" 250 ", 250}, {"100", VUZ::cLARGURA_ARVORE_MINIMA}, {"-5", VUZ::cLARGURA_ARVORE_MINIMA},
+                 {"", VUZ::cLARGURA_ARVORE_INICIAL}, {"larga", VUZ::cLARGURA_ARVORE_INICIAL},
+                 {"250px", VUZ::cLARGURA_ARVORE_INICIAL}, {"99999999999", VUZ::cLARGURA_ARVORE_INICIAL}};
+    for (const auto& c : casos) {
+        F_Servicos().Arquivo()->GravarINI("SISTEMA", "LARGURAARVORE", c.texto, "");
+        EXPECT_EQ(t.vuz->larguraArvore(), c.largura) << "[" << c.texto << "]";
+    }
+    EXPECT_TRUE(t.caixa->exibidas.empty());
 }
 
 // ---------------------------------------------------------------- identity, build and paths

@@ -1,5 +1,6 @@
 // The main window on the desktop (offscreen): menus after open and close, folder and node
-// clicks, Ctrl+F, the close box saving, and an image of the window and of each dialog.
+// clicks, Ctrl+F, the close box saving, the tree's width across a restart, and an image of the
+// window and of each dialog.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -214,6 +215,37 @@ TEST(JanelaPrincipal, BotaoFecharDaJanelaSalvaODemonstrativo) {
     EXPECT_EQ(d->NomeEmpresarial(), "SALVO AO FECHAR LTDA");
     d.reset();
     F_Servicos().finalizarServicos();
+}
+
+// The width the user gave the sheet tree outlives the program: the next start opens its
+// statement with the pane as wide.
+TEST(JanelaPrincipal, LarguraDaArvoreDepoisDeReiniciar) {
+    ProgramaTemporario programa{ProgramaTemporario::Conteudo::ProgramaConstruido};
+    auto caixa = std::make_shared<CaixaMensagemRoteiro>();
+    const int largura = VUZ::cLARGURA_ARVORE_INICIAL + 120;
+    std::string arquivo;
+    EXPECT_EQ(executar(programa.pasta(), caixa, [&](mdiVUZ& j) {
+        VUZ& vuz = *VUZ::Atual();
+        vuz.abrirDemonstrativo(novoDemonstrativo());
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        arquivo = vuz.DemonstrativoAberto()->nomeArquivo();
+        QApplication::processEvents();
+        EXPECT_EQ(j.painelEsquerdo()->width(), VUZ::cLARGURA_ARVORE_INICIAL);
+        j.divisor()->setSizes({largura, j.divisor()->width() - largura});
+        QApplication::processEvents();
+        ASSERT_EQ(j.painelEsquerdo()->width(), largura);
+        // Closed with its statement open.
+        j.close();
+    }), 0);
+    EXPECT_EQ(executar(programa.pasta(), caixa, [&](mdiVUZ& j) {
+        VUZ& vuz = *VUZ::Atual();
+        vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(arquivo));
+        ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(j.painelEsquerdo()->width(), largura);
+        capturar(j, "janela_principal_largura_guardada");
+    }), 0);
+    EXPECT_TRUE(caixa->exibidas.empty());
 }
 
 TEST(JanelaPrincipal, SairPeloMenuEBotaoDeImprimir) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DemonstrativoCreditos.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 
 // Cases name only the fields they need; the rest stay empty on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -17,7 +17,7 @@
 #include "model/PerfisDistribuidos.h"
 #include "verification/DespachoVerificacao.h"
 #include "model/estrutura/E_FichaIdentificacao.h"
-#include "verification/ResultadoVerificacao.h"
+#include "verification/ErroVerificacao.h"
 #include "verification/VerificacaoCadastro.h"
 #include "verification/VerificacaoCreditos.h"
 #include "verification/VerificacaoProdutos.h"

@@ -22,6 +22,7 @@
 #include "import/ui/FrmRelacaoPendenciasImportacao.h"
 #include "servicos/F_Servicos.h"
 #include "shell/VUZ.h"
+#include "shell/ui/AncorasDialogo.h"
 #include "shell/ui/EstiloDialogos.h"
 #include "shell/ui/SeletorPasta.h"
 #include "statement/S_Demonstrativo.h"
@@ -141,7 +142,10 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     LblDiretorio->move(px(l.xPasta), px(120 + d));
     DirDiretorio = new QListView(this);
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
-    DirDiretorio->setGeometry(px(l.xPasta), px(360 + d), px(l.larguraPasta), px(1440));
+    // The folder list is taller than the design's, which showed five rows: the grid and the
+    // buttons stand lower by the difference.
+    const int abaixo = SeletorPasta::cALTURA_LISTA - 1440;
+    DirDiretorio->setGeometry(px(l.xPasta), px(360 + d), px(l.larguraPasta), px(SeletorPasta::cALTURA_LISTA));
     LblDiretorio->setBuddy(DirDiretorio);
     SeletorPasta::Opcoes opcoes;
     opcoes.codigoFalhaDrive = std::move(codigoFalhaDrive);
@@ -151,7 +155,7 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
 
     grdLista = new GradeLista(formatadorListaDemonstrativos(mServicoLista), l.selecaoMultipla, this);
     grdLista->setObjectName(QStringLiteral("grdLista"));
-    grdLista->setGeometry(px(120), px(l.yGrade + d), px(10275), px(2535));
+    grdLista->setGeometry(px(120), px(l.yGrade + d + abaixo), px(10275), px(2535));
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { selecaoAlterada(); });
 
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
@@ -162,11 +166,17 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     int x = 8965;
     for (QPushButton* b : {cmdAjuda, cmdCancelar, cmdTodas, cmdOk}) {
         if (!b) continue;
-        b->setGeometry(px(x), px(4680 + d), px(1365), px(585));
+        b->setGeometry(px(x), px(4680 + d + abaixo), px(1365), px(585));
         x -= 1380;
     }
     cmdOk->setEnabled(false);
-    setFixedSize(px(10515 - 90), cmdOk->geometry().bottom() + 10);
+    // The smallest size; a larger dialog gives its room to the folder list and the grid.
+    resize(px(10515 - 90), cmdOk->geometry().bottom() + 10);
+    auto* ancoras = new AncorasDialogo(this);
+    ancoras->ancorar(DirDiretorio, {0, 0, 1, 0.5});
+    ancoras->ancorar(grdLista, {0, 0.5, 1, 0.5});
+    for (QPushButton* b : {cmdAjuda, cmdCancelar, cmdTodas, cmdOk}) ancoras->ancorar(b, {1, 1, 0, 0});
+    ancoras->fixar();
 
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     const int contexto = l.contextoAjuda;

@@ -53,19 +53,11 @@ std::string E_Transporte::transportar(int mes, int coluna, const E_FichaGenerico
     return v ? v->formatarGeral() : std::string();
 }
 
-}  // namespace zezav
-
-namespace zezav {
-
 std::optional<Decimal> E_Transporte::valor(int mes, int coluna, const E_FichaGenericoColunas& conteudo,
                                            const IFichasDemonstrativo* demonstrativo) const {
     if (!mLida) mLida = std::make_shared<const FormulaLida>(mLinhaOrigem);
     return mServicoCalculo->avaliar(mes, coluna, conteudo, demonstrativo, *mLida, mPositivo);
 }
-
-}  // namespace zezav
-
-namespace zezav {
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
+#include "shell/ui/AncorasDialogo.h"
 #include "shell/ui/EstiloDialogos.h"
 #include "shell/ui/Qt.h"
 #include "shell/ui/SeletorPasta.h"
@@ -140,7 +141,10 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     LblDiretorio->move(px(5445), px(120));
     DirDiretorio = new QListView(this);
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
-    DirDiretorio->setGeometry(px(5445), px(360), px(3195), px(1440));
+    // The folder list is taller than the design's, which showed five rows: the grid and the
+    // buttons stand lower by the difference.
+    const int abaixo = SeletorPasta::cALTURA_LISTA - 1440;
+    DirDiretorio->setGeometry(px(5445), px(360), px(3195), px(SeletorPasta::cALTURA_LISTA));
     LblDiretorio->setBuddy(DirDiretorio);
     SeletorPasta::Opcoes opcoes;
     opcoes.codigoFalhaDrive = std::string(mDados.codigoFalhaDrive);
@@ -150,7 +154,7 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     grdLista = new GradeLista([](int, const std::string& t) { return t; }, false, this,
                               {qt(mDados.colunaArquivo), QStringLiteral("Data")});
     grdLista->setObjectName(QStringLiteral("grdLista"));
-    grdLista->setGeometry(px(120), px(1950), px(8520), px(2535));
+    grdLista->setGeometry(px(120), px(1950 + abaixo), px(8520), px(2535));
     grdLista->horizontalHeader()->setStretchLastSection(false);
     grdLista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdLista->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -158,13 +162,19 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
     cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);
     cmdAjuda = botao(QStringLiteral("&Ajuda"), "cmdAjuda", this);
-    const int topo = px(4680) + 2;
+    const int topo = px(4680 + abaixo) + 2;
     cmdOk->setGeometry(px(4490), topo, px(1365), px(585));
     cmdCancelar->setGeometry(px(4490 + 1365), topo, px(1365), px(585));
     cmdAjuda->setGeometry(px(4490 + 2730), topo, px(1365), px(585));
     cmdOk->setEnabled(false);
-    // The design's height less a caption bar of the platform's size: the buttons stay inside.
-    setFixedSize(px(mDados.larguraTwips - 90), cmdOk->geometry().bottom() + 10);
+    // The design's size less a caption bar of the platform's size (the buttons stay inside) is
+    // the smallest; a larger dialog gives its room to the folder list and the grid.
+    resize(px(mDados.larguraTwips - 90), cmdOk->geometry().bottom() + 10);
+    auto* ancoras = new AncorasDialogo(this);
+    ancoras->ancorar(DirDiretorio, {0, 0, 1, 0.5});
+    ancoras->ancorar(grdLista, {0, 0.5, 1, 0.5});
+    for (QPushButton* b : {cmdOk, cmdCancelar, cmdAjuda}) ancoras->ancorar(b, {1, 1, 0, 0});
+    ancoras->fixar();
 
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(grdLista->linhaAtual() > 0); });
     connect(grdLista, &GradeLista::linhaEscolhida, this, [this] { ok(); });

@@ -5,8 +5,8 @@
 // FrmAtualizando runs one long file operation (IOperacaoArquivo) shortly after it shows: the
 // operation writes its stage into the message line, lets events run where it chooses and reads
 // the cancel flag, which Cancelar sets (on the window and on the owning command). The bar swings
-// to show activity until the operation places it (an import puts it at its end before it tells
-// of its success). The window closes when the operation returns, or earlier when the operation
+// to show activity until the operation places it (an import or an update puts it at its end
+// before it tells of its success). The window closes when the operation returns, or earlier when the operation
 // closes it; it is never deleted from inside its own handlers.
 //
 // FrmAtualizarOrigem lets the user walk to a drive and folder and pick one file of its type;

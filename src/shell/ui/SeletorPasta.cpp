@@ -78,6 +78,9 @@ SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, Q
     mPastas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mPastas->setSelectionMode(QAbstractItemView::SingleSelection);
     mPastas->setUniformItemSizes(true);
+    // Every row one height: the style's closed-folder icon may come larger than its open one.
+    const int icone = mPastas->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, mPastas);
+    mPastas->setIconSize(QSize(icone, icone));
     mPastas->installEventFilter(this);
 
     for (const auto& d : mServicoDrive->IncluirDrives()) mDrive->addItem(qt(d));

@@ -42,6 +42,11 @@ public:
         std::function<bool(const std::string& raiz)> recusar;
     };
 
+    // Height (twips) of the folder list at its dialog's smallest size: ten rows, so the path from
+    // a drive's root down to a folder some levels deep shows whole, its subfolders below. The
+    // list grows with its dialog.
+    static constexpr int cALTURA_LISTA = 3300;
+
     SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, QObject* pai = nullptr);
     ~SeletorPasta() override;
 

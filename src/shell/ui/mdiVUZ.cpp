@@ -37,12 +37,12 @@ mdiVUZ*& instancia() {
 constexpr int cTWIPS_POR_PIXEL = 15;
 constexpr int px(int twips) { return twips / cTWIPS_POR_PIXEL; }
 
-// Width of the left pane when the program starts. The design's 1700 twips would cut the
-// sheets' tree captions, and no fixed width shows the longest ones whole: the pane keeps the
-// design's heights, starts this wide and is widened by the user at its splitter; a caption it
-// still cuts shows whole as the node's tip.
-constexpr int cLARGURA_PAINEL = 300;
-constexpr int cLARGURA_MINIMA_PAINEL = 160;
+// Width of the left pane. The design's 1700 twips would cut the sheets' tree captions, and no
+// fixed width shows the longest ones whole: the pane keeps the design's heights, starts at the
+// width the program's settings keep (VUZ::larguraArvore) and is widened by the user at its
+// splitter; a caption it still cuts shows whole as the node's tip.
+constexpr int cLARGURA_PAINEL = VUZ::cLARGURA_ARVORE_INICIAL;
+constexpr int cLARGURA_MINIMA_PAINEL = VUZ::cLARGURA_ARVORE_MINIMA;
 
 QIcon iconeBotao(QStyle* estilo, std::int16_t indice) {
     switch (indice) {
@@ -298,8 +298,15 @@ void mdiVUZ::ocultarPainel(Painel painel) {
 
 void mdiVUZ::painelEsquerdoVisivel(bool visivel) {
     if (visivel == !mPainel->isHidden()) return;
-    // The pane comes back as wide as the user left it.
-    if (!visivel) mLarguraPainel = mPainel->width();
+    // The pane comes back as wide as the user left it, also after a restart: the settings give
+    // the width it first shows at and keep the width it had when it hid.
+    if (!visivel) {
+        mLarguraPainel = mPainel->width();
+        mVUZ.larguraArvore(mLarguraPainel);
+    } else if (!mLarguraLida) {
+        mLarguraPainel = mVUZ.larguraArvore();
+        mLarguraLida = true;
+    }
     mPainel->setVisible(visivel);
     if (visivel) {
         const int total = mDivisor->width();

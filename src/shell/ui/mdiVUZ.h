@@ -112,6 +112,7 @@ private:
     QSplitter* mDivisor = nullptr;
     QWidget* mPainel = nullptr;
     int mLarguraPainel = 0;  // the pane's width while it is hidden
+    bool mLarguraLida = false;  // the settings' width taken (at the pane's first showing)
     QTreeWidget* mArvore = nullptr;
     // F6 between the sheet and the tree, the sheet's mnemonics before the menu bar's.
     TecladoJanela* mTeclado = nullptr;

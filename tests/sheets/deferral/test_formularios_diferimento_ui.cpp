@@ -1,15 +1,19 @@
 // The deferral and balance forms in the running program (offscreen): the cumulative path on
-// "11" through the controls, the succeeded company's fields on "27A", and an image of each form
-// viewing and including in capturas/.
+// "11" through the controls, the succeeded company's fields on "27A", the one-label titles in
+// their two lines, and an image of each form viewing and including in capturas/.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
+#include "model/estrutura/Ficha.h"
+#include "model/estrutura/S_Ficha.h"
 #include "model/motor/E_FichaCredito.h"
 #include "sheets/credits/ProgramaListas.h"
+#include "sheets/deferral/ui/FormulariosDiferidosSaldosQt.h"
 #include "sheets/deferral/ui/FormulariosDiferimentoQt.h"
+#include "shell/ui/Qt.h"
 
 using namespace zezav;
 using namespace zezav::teste;
@@ -153,6 +157,31 @@ TEST(FormulariosDiferimento, ValoresAVistaNaLarguraDaJanela) {
         QApplication::processEvents();
         EXPECT_EQ(g->columnWidth(2), 400);
         EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
+    }));
+}
+
+// The forms with one title label show the title's two lines as the sheet table breaks them, the
+// whole of both in view.
+TEST(FormulariosDiferimento, TituloDeUmRotuloEmDuasLinhas) {
+    ProgramaListas p([] {
+        registrarControladoresCreditos();
+        registrarControladoresDiferimento();
+        registrarControladoresDiferidosSaldos();
+    });
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ&, VUZ& vuz) {
+        for (const std::string ficha : {"11", "22", "28A", "27A"}) {
+            SCOPED_TRACE(ficha);
+            FrmLista& f = abrirLista(vuz, ficha);
+            auto* titulo = f.findChild<QLabel*>(QStringLiteral("lblTituloFicha"));
+            ASSERT_NE(titulo, nullptr);
+            EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lblTituloFicha2")), nullptr);
+            const std::string tela = F_Servicos().Ficha()->ObterNovaFichaPorNumero(ficha)->Tela();
+            const auto quebra = tela.find("\r\n");
+            ASSERT_NE(quebra, std::string::npos);
+            EXPECT_EQ(titulo->text(), qt(tela.substr(0, quebra)) + QLatin1Char('\n') + qt(tela.substr(quebra + 2)));
+            EXPECT_LE(titulo->heightForWidth(titulo->width()), titulo->height());
+            capturar(f, "lista_" + ficha + "_titulo");
+        }
     }));
 }
 

@@ -345,7 +345,7 @@ void FrmLista::atribuirTitulo(const std::string& titulo) {
     if (mLayout.tituloDuasLinhas)
         zezav::atribuirTitulo(titulo, mTitulo1, mTitulo2, static_cast<int>(mNumeroFicha.size() == 3 ? 3 : 2));
     else
-        mTitulo1->setText(qt(titulo).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        mTitulo1->setText(qt(titulo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setWindowTitle(legendaJanela(titulo));
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 // The failure a check raises when it cannot do its work, and the item that stands for it. The
-// outcome of a run is ResultadoVerificacao (model).
+// outcome of a run is ResultadoVerificacao (model/estrutura/ResultadoVerificacao.h).
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "model/estrutura/ResultadoVerificacao.h"
 
 namespace zezav {
 
