@@ -202,7 +202,7 @@ bool MotorPagina::protegido(std::string_view rotulo, const std::function<bool()>
 
 void MotorPagina::falharImpressao() {
     try {
-        if (mServicos.mensagem) mServicos.mensagem->exibeMensagemErro("990482", Botao::cCRITICO);
+        if (mMensagem) mMensagem->exibeMensagemErro("990482", Botao::cCRITICO);
     } catch (...) {
     }
     ponteiroSeta();
