@@ -166,6 +166,14 @@ void MotorPagina::InicializarImpressora() {
     mContadorDePagina = 1;
 }
 
+void MotorPagina::NomeDocumento(const std::string& nome) noexcept {
+    if (!mImpressora) return;
+    try {
+        mImpressora->NomeDocumento(nome);
+    } catch (...) {
+    }
+}
+
 void MotorPagina::FinalizarImpressao() {
     // A discarded document is not sent.
     if (mDescartado) return;

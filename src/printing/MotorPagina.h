@@ -83,6 +83,9 @@ public:
     // its own; the page counter becomes 1 and a job discarded before may print again.
     void InicializarImpressora();
     void ReiniciarContadorDePagina() { mContadorDePagina = 1; }
+    // Names the next documents after what they are (a statement's file name, "Recibo",
+    // "Pendências"), for the printer's queue. Ignores a failure of the printer.
+    void NomeDocumento(const std::string& nome) noexcept;
     // Ends the document and sends it to the printer. Nothing for a discarded job. Throws
     // ErroImpressora: the calling layout or command handles it.
     void FinalizarImpressao();

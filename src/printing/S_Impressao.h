@@ -91,6 +91,7 @@ public:
     // ------------------------------------------------------------ job and page counter (MotorPagina)
     void InicializarImpressora() { mMotor.InicializarImpressora(); }
     void ReiniciarContadorDePagina() { mMotor.ReiniciarContadorDePagina(); }
+    void NomeDocumento(const std::string& nome) noexcept { mMotor.NomeDocumento(nome); }
     void FinalizarImpressao() { mMotor.FinalizarImpressao(); }
     std::int16_t inserirQuebraDePagina(std::int16_t NumeroPagina) { return mMotor.inserirQuebraDePagina(NumeroPagina); }
     std::int16_t contadorDePagina() const { return mMotor.contadorDePagina(); }
