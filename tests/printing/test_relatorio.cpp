@@ -115,6 +115,7 @@ TEST_F(RelatorioPendencias, CabecalhoEItens) {
     imprimir();
     ASSERT_EQ(impressora->documentos().size(), 1u);
     EXPECT_EQ(documento().estado, Estado::Encerrado);
+    EXPECT_EQ(documento().nome, "Pendências");
     EXPECT_EQ(linhas(), (std::vector<std::string>{
                             "MINISTÉRIO DA TESMORA | SECRETARIA DA ZEVALIA DO BRASIL",
                             "DEMONSTRATIVO ZEZAV - ZEZAV",

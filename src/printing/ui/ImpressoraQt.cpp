@@ -39,6 +39,19 @@ QPageLayout layoutPdf(int orientacao, const QMarginsF& margens = cMARGENS_PDF) {
                        QPageLayout::Millimeter);
 }
 
+// Runs a routine whenever the object it watches is shown.
+class AoExibir : public QObject {
+public:
+    AoExibir(QObject* pai, std::function<void()> rotina) : QObject(pai), mRotina(std::move(rotina)) {}
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) mRotina();
+        return false;
+    }
+
+private:
+    std::function<void()> mRotina;
+};
+
 // A rule of width 2 is a thin line of 0.4 point.
 constexpr double cPONTOS_POR_ESPESSURA = 0.2;
 
@@ -330,32 +343,33 @@ AjustesImpressora ImpressoraQt::ajustesDoDialogo(const QPrinter& printer, const 
 
 void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo) const {
     auto filho = [&dialogo](const char* nome) { return dialogo.findChild<QWidget*>(QString::fromLatin1(nome)); };
-    // Not offered, since the next jobs would not use them: the printer's own properties (the
-    // page is always A4 portrait), a list of pages or odd and even pages (a range is), and an
-    // output file (the PDF files are numbered in the PDF folder).
-    for (const char* nome : {"properties", "pagesRadioButton", "pagesLineEdit", "pageSetLabel", "pageSetCombo",
-                             "lOutput", "filename", "fileBrowser"})
-        if (QWidget* w = filho(nome)) w->hide();
-    // The dialog checks its output file on OK: the next numbered file, which does not exist.
-    if (auto* arquivo = qobject_cast<QLineEdit*>(filho("filename")))
-        arquivo->setText(QString::fromStdString(proximoPdf().string()));
-    // Accepting sets the printer up; nothing prints.
-    if (auto* botoes = dialogo.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = botoes->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-    // The PDF entry writes the numbered files of the PDF folder, which copies, pages, sides and
-    // colour do not apply to.
     auto* impressoras = qobject_cast<QComboBox*>(filho("printers"));
-    QWidget* abas = filho("tabs");
-    auto* local = qobject_cast<QLabel*>(filho("location"));
     const QString entradaPdf = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
     const QString pasta = QString::fromStdString(pastaPdf().string());
-    auto ajustar = [impressoras, abas, local, entradaPdf, pasta] {
+    const QString arquivo = QString::fromStdString(proximoPdf().string());
+    // The dialog shows and enables its controls itself when it opens and when the printer
+    // changes: this runs after it each time.
+    auto ajustar = [&dialogo, filho, impressoras, entradaPdf, pasta, arquivo] {
+        // Not offered, since the next jobs would not use them: the printer's own properties (the
+        // page is always A4 portrait), a list of pages or odd and even pages (a range is), and an
+        // output file (the PDF files are numbered in the PDF folder).
+        for (const char* nome : {"properties", "pagesRadioButton", "pagesLineEdit", "pageSetLabel", "pageSetCombo",
+                                 "lOutput", "filename", "fileBrowser"})
+            if (QWidget* w = filho(nome)) w->hide();
+        // The dialog checks its output file on OK: the next numbered file, which does not exist.
+        if (auto* nome = qobject_cast<QLineEdit*>(filho("filename"))) nome->setText(arquivo);
+        // Accepting sets the printer up; nothing prints.
+        if (auto* botoes = dialogo.findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = botoes->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        // The PDF entry writes the numbered files of the PDF folder, which copies, pages, sides
+        // and colour do not apply to.
         const bool pdf = impressoras && impressoras->currentText() == entradaPdf;
-        if (abas) abas->setEnabled(!pdf);
-        if (pdf && local) local->setText(pasta);
+        if (QWidget* abas = filho("tabs")) abas->setEnabled(!pdf);
+        if (auto* local = qobject_cast<QLabel*>(filho("location")); local && pdf) local->setText(pasta);
     };
-    // After the dialog's own handling of the change, which connected first.
-    if (impressoras) QObject::connect(impressoras, &QComboBox::currentIndexChanged, &dialogo, ajustar);
+    auto depois = [&dialogo, ajustar] { QMetaObject::invokeMethod(&dialogo, ajustar, Qt::QueuedConnection); };
+    if (impressoras) QObject::connect(impressoras, &QComboBox::currentIndexChanged, &dialogo, depois);
+    dialogo.installEventFilter(new AoExibir(&dialogo, depois));
     ajustar();
 }
 
