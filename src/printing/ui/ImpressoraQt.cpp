@@ -341,7 +341,7 @@ AjustesImpressora ImpressoraQt::ajustesDoDialogo(const QPrinter& printer, const 
     return a;
 }
 
-void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo) const {
+void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const {
     auto filho = [&dialogo](const char* nome) { return dialogo.findChild<QWidget*>(QString::fromLatin1(nome)); };
     auto* impressoras = qobject_cast<QComboBox*>(filho("printers"));
     const QString entradaPdf = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
@@ -369,7 +369,22 @@ void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo) const {
     };
     auto depois = [&dialogo, ajustar] { QMetaObject::invokeMethod(&dialogo, ajustar, Qt::QueuedConnection); };
     if (impressoras) QObject::connect(impressoras, &QComboBox::currentIndexChanged, &dialogo, depois);
-    dialogo.installEventFilter(new AoExibir(&dialogo, depois));
+    // Once shown, the dialog has chosen the system's default printer even for a PDF printer:
+    // the PDF entry is chosen then when the next documents become PDF files.
+    auto aberto = std::make_shared<bool>(false);
+    auto aoAbrir = [&dialogo, impressoras, entradaPdf, destinoPdf, aberto, ajustar] {
+        QMetaObject::invokeMethod(
+            &dialogo,
+            [impressoras, entradaPdf, destinoPdf, aberto, ajustar] {
+                if (const int entrada = impressoras ? impressoras->findText(entradaPdf) : -1;
+                    destinoPdf && !*aberto && entrada >= 0)
+                    impressoras->setCurrentIndex(entrada);
+                *aberto = true;
+                ajustar();
+            },
+            Qt::QueuedConnection);
+    };
+    dialogo.installEventFilter(new AoExibir(&dialogo, aoAbrir));
     ajustar();
 }
 
@@ -378,7 +393,8 @@ bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
     std::filesystem::create_directories(pastaPdf(), ec);
     QPrinter printer(QPrinter::HighResolution);
     // The dialog opens on the destination of the next document.
-    if (const std::string atual = impressoraDoDocumento(); !atual.empty())
+    const std::string atual = impressoraDoDocumento();
+    if (!atual.empty())
         printer.setPrinterName(QString::fromStdString(atual));
     else
         printer.setOutputFileName(QString::fromStdString(proximoPdf().string()));
@@ -389,7 +405,7 @@ bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialogo.setMinMax(1, AjustesImpressora::cMAXIMO_PAGINA);
-    prepararDialogo(dialogo);
+    prepararDialogo(dialogo, atual.empty());
     if (mOpcoes.instalarAjuda) mOpcoes.instalarAjuda(&dialogo, contextoAjuda);
     if (dialogo.exec() != QDialog::Accepted) return false;
     // The printer and its settings, for the next documents and the next runs of the program.

@@ -123,8 +123,9 @@ private:
     double pontosPorLinha() const;
     // The first numbered file of the PDF folder that does not exist yet.
     std::filesystem::path proximoPdf() const;
-    // The set-up dialog's own controls: what the next jobs do not use is not offered.
-    void prepararDialogo(QPrintDialog& dialogo) const;
+    // The set-up dialog's own controls: what the next jobs do not use is not offered; it opens
+    // on the PDF entry when the next documents become PDF files.
+    void prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const;
 
     Opcoes mOpcoes;
     AjustesImpressora mAjustes;
