@@ -79,11 +79,8 @@ TEST(AjustesImpressora, ValorQueOProgramaNaoGravariaFicaComOPadrao) {
 
 TEST(AjustesImpressora, OpcoesDoTrabalho) {
     const Opcoes simples{{"media", "A4"}, {"sides", "one-sided"}};
-    const struct {
-        AjustesImpressora ajustes;
-        Opcoes esperadas;
-    } casos[] = {
-        {{}, simples},
+    const std::vector<std::pair<AjustesImpressora, Opcoes>> casos = {
+        {com([](auto&) {}), simples},
         // A PDF or printer choice does not change the job's options.
         {com([](auto& a) {
              a.arquivoPdf = true;
@@ -112,9 +109,9 @@ TEST(AjustesImpressora, OpcoesDoTrabalho) {
          }),
          {{"media", "A4"}, {"sides", "two-sided-short-edge"}, {"print-color-mode", "monochrome"}}},
     };
-    for (std::size_t i = 0; i < std::size(casos); ++i) {
+    for (std::size_t i = 0; i < casos.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(opcoesTrabalho(casos[i].ajustes), casos[i].esperadas);
+        EXPECT_EQ(opcoesTrabalho(casos[i].first), casos[i].second);
     }
 }
 
