@@ -5,7 +5,7 @@ set -euo pipefail
 pacotes=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-translations-l10n
-  libpugixml-dev zlib1g-dev
+  libpugixml-dev zlib1g-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils
   python3

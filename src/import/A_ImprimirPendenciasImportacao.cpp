@@ -23,6 +23,7 @@ void A_ImprimirPendenciasImportacao::executaOperacao() {
         if (!mServicoImpressao || !mLista) return;
         S_Impressao& impressao = *mServicoImpressao;
         TrabalhoRelatorio t;
+        t.nome = "Pendências de Importação";
         t.cancelar = &mCancelar;
         t.quantidade = mLista->QuantidadePendencias();
         t.cabecalho = [&](std::int16_t pagina) {

@@ -26,6 +26,14 @@ namespace fs = std::filesystem;
 // A chosen stored statement that does not load: it is named, and the others print.
 constexpr std::string_view cMSG_DEMONSTRATIVO_NAO_IMPRESSO = "990483";
 
+// A statement's document is named after its stored file (several: their names, in order).
+std::string nomeDocumento(const std::vector<const Demonstrativo*>& demonstrativos) {
+    std::string nome;
+    for (const Demonstrativo* d : demonstrativos)
+        nome += (nome.empty() ? "" : ", ") + fs::path(d->nomeArquivo()).filename().string();
+    return nome;
+}
+
 }  // namespace
 
 // ==================================================================== shared
@@ -67,6 +75,7 @@ void A_ImpressaoDemonstrativo::imprimirAberto(const char* rotulo, const std::fun
     passoDeImpressao(rotulo, [&] {
         Demonstrativo* d = mVUZ.DemonstrativoAberto();
         if (Cancelar() || !d) return false;
+        mServicoImpressao->NomeDocumento(nomeDocumento({d}));
         mServicoImpressao->InicializarImpressora();
         if (!imprimirFichas(*d, filtro)) return false;
         mServicoImpressao->FinalizarImpressao();
@@ -157,6 +166,9 @@ void A_ImprimirDemonstrativo::Imprimir() {
                                                 mServicoDemonstrativo->montarDescricaoDemonstrativo(*linha.valor));
         }
         if (demonstrativos.empty()) return true;
+        std::vector<const Demonstrativo*> impressos;
+        for (const auto& d : demonstrativos) impressos.push_back(d.get());
+        impressao.NomeDocumento(nomeDocumento(impressos));
         impressao.InicializarImpressora();
         for (auto& d : demonstrativos) {
             if (!imprimirFichas(*d, [&](const Ficha& f) { return fichaNasPastas(f, pastas); })) return false;
@@ -198,8 +210,9 @@ void A_ImprimirFichaCorrenteDemons::Imprimir() {
     passoDeImpressao("A_ImprimirFichaCorrenteDemons - IAcao_Imprimir", [&] {
         if (Cancelar()) return false;
         S_Impressao& impressao = *mServicoImpressao;
-        impressao.InicializarImpressora();
         Demonstrativo* d = mVUZ.DemonstrativoAberto();
+        if (d) impressao.NomeDocumento(nomeDocumento({d}));
+        impressao.InicializarImpressora();
         // A sheet that stopped has discarded the document: it is not ended.
         if (d && mVUZ.existeFichaAberta() && !impressao.ImprimirFicha(*d, mVUZ.NumeroFichaAtiva())) return false;
         if (Cancelar()) return false;

@@ -60,12 +60,14 @@ void A_ImprimirRecibo::Imprimir() {
         try {
             // A Cancelar before the window's timer: nothing of this receipt prints.
             if (mCancelar || !mReciboAtual) return;
+            impressao.NomeDocumento("Recibo");
             impressao.InicializarImpressora();
             // A receipt or notice that failed has shown its message and discarded its document.
             if (!impressao.ImprimirRecibo(*mReciboAtual)) return;
             impressao.FinalizarImpressao();
             if (mReciboAtual->ModeloReciboPrazo() == E_Recibo::cModeloForaPrazo &&
                 mReciboAtual->Periodicidade() == S_Demonstrativo::cPeriodicidade_MENSAL) {
+                impressao.NomeDocumento("Notificação de Lançamento");
                 if (!impressao.ImprimirMAED(*mReciboAtual)) return;
                 impressao.FinalizarImpressao();
             }

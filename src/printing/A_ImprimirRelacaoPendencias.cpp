@@ -23,6 +23,7 @@ void A_ImprimirRelacaoPendencias::executaOperacao() {
         if (!mServicoImpressao || !mDemonstrativo || !mLista) return;
         S_Impressao& impressao = *mServicoImpressao;
         TrabalhoRelatorio t;
+        t.nome = "Pendências";
         t.cancelar = &mCancelar;
         t.quantidade = mLista->QuantidadePendencias();
         t.cabecalho = [&](std::int16_t pagina) {

@@ -40,6 +40,7 @@ void executarRelatorio(S_Impressao& impressao, S_Mensagem& mensagem, const Traba
         falhou = cancelado();
         std::int16_t pagina = 1;
         if (!falhou) {
+            impressao.NomeDocumento(trabalho.nome);
             impressao.InicializarImpressora();
             falhou = !trabalho.cabecalho(pagina);
         }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zezav {
 
@@ -13,6 +14,8 @@ class S_Impressao;
 class S_Mensagem;
 
 struct TrabalhoRelatorio {
+    // The document's name in the printer's queue.
+    std::string nome;
     // The command's cancel flag, read before the header and before each item.
     const bool* cancelar = nullptr;
     // Items to print (read once).

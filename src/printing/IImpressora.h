@@ -96,6 +96,9 @@ public:
     virtual double TextHeight(std::string_view texto) = 0;
 
     // ---- output
+    // The name of the next documents, until it is named again: the printing system shows it in
+    // the printer's queue.
+    virtual void NomeDocumento(const std::string& nome) = 0;
     // Tells the device how the next Print was laid out. Does nothing unless a device keeps it.
     virtual void contextoTexto(const ContextoTexto& contexto) { (void)contexto; }
     // Prints the text with the top of its line at the current position, then moves to the
@@ -110,8 +113,9 @@ public:
     // Ends the page; the next output goes on a new one. A document ended right after it has no
     // blank last page.
     virtual void NewPage() = 0;
-    // Ends the open document and sends it to the printer; nothing when none is open. The next
-    // document starts at the top of its page (position 0, 0).
+    // Ends the open document and sends it to the printer; nothing when none is open. Fails when
+    // the printer did not take the document: then nothing of it was printed. The next document
+    // starts at the top of its page (position 0, 0).
     virtual void EndDoc() = 0;
     // Discards the open document, as EndDoc leaves the position. Never fails; nothing when
     // none is open.

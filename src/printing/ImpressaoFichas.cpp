@@ -388,7 +388,7 @@ bool ImpressaoFichas::ImprimirFicha(Demonstrativo& demonstrativo, const std::str
                 case LayoutFicha::DiscriminacaoValor: return imprimirFichaDiscriminacaoValor(demonstrativo, numeroFicha);
                 case LayoutFicha::ControleCreditos:
                     return imprimirFichaControleCreditos(demonstrativo, numeroFicha,
-                                                         servicoImpressao(mServicos.creditos).obterTodosTiposCredito());
+                                                         servicoImpressao(mCreditos).obterTodosTiposCredito());
                 case LayoutFicha::Creditos:
                     return imprimirFichaCreditos(demonstrativo, numeroFicha, conteudoComo<E_FichaCredito>(*ficha));
                 case LayoutFicha::Retidos:
@@ -424,7 +424,7 @@ bool ImpressaoFichas::ImprimirFicha(Demonstrativo& demonstrativo, const std::str
 // ============================================================================ page frame
 
 ImpressaoFichas::CabecalhoFicha ImpressaoFichas::cabecalhoDaFicha(const Demonstrativo& d, const Ficha& ficha, int mes) {
-    S_Calendario& calendario = servicoImpressao(mServicos.calendario);
+    S_Calendario& calendario = servicoImpressao(mCalendario);
     std::string anoMes = d.MesAno();
     // A page printed for one month of the statement shows that month.
     if (mes > 0 && d.Meses() && mes <= d.Meses()->Count() && d.PeriodoInicial().size() >= 4) {
@@ -475,8 +475,8 @@ bool ImpressaoFichas::imprimirFichaDadosIniciais(Demonstrativo& d) {
         auto& iniciais = conteudoComo<E_FichaDadosIniciais>(ficha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
         if (!mMotor.CarregarEstiloTexto1()) return false;
-        FonteCampos f{[&](std::string_view nome) { return lerCampo(iniciais, nome); }, &iniciais, &servicoImpressao(mServicos.cnpj),
-                      &servicoImpressao(mServicos.calendario), nullptr};
+        FonteCampos f{[&](std::string_view nome) { return lerCampo(iniciais, nome); }, &iniciais, &servicoImpressao(mCNPJ),
+                      &servicoImpressao(mCalendario), nullptr};
         Roteiro r;
         r.push_back(descer(1));
         montarDuasColunas(r, dadosIniciaisEsquerda(), dadosIniciaisDireita(), f);
@@ -511,8 +511,8 @@ bool ImpressaoFichas::imprimirFichaDadosCadastrais(Demonstrativo& d) {
         auto& cadastrais = conteudoComo<E_FichaDadosCadastrais>(ficha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
         if (!mMotor.CarregarEstiloTexto1()) return false;
-        FonteCampos f{[&](std::string_view nome) { return lerCampo(cadastrais, nome); }, nullptr, &servicoImpressao(mServicos.cnpj),
-                      &servicoImpressao(mServicos.calendario), &servicoImpressao(mServicos.tipoLogradouro)};
+        FonteCampos f{[&](std::string_view nome) { return lerCampo(cadastrais, nome); }, nullptr, &servicoImpressao(mCNPJ),
+                      &servicoImpressao(mCalendario), &servicoImpressao(mTipoLogradouro)};
         Roteiro r;
         r.push_back(descer(1));
         montarLinhasCampos(r, dadosCadastrais(), f);
@@ -525,8 +525,8 @@ bool ImpressaoFichas::imprimirFichaDadosRepresResp(Demonstrativo& d) {
         Ficha& ficha = fichaDoPerfil(d, "03");
         auto& represResp = conteudoComo<E_FichaDadosRepresResp>(ficha);
         if (!imprimirCabecalhoDaFicha(cabecalhoDaFicha(d, ficha))) return false;
-        FonteCampos f{[&](std::string_view nome) { return lerCampo(represResp, nome); }, nullptr, &servicoImpressao(mServicos.cnpj),
-                      &servicoImpressao(mServicos.calendario), nullptr};
+        FonteCampos f{[&](std::string_view nome) { return lerCampo(represResp, nome); }, nullptr, &servicoImpressao(mCNPJ),
+                      &servicoImpressao(mCalendario), nullptr};
         Roteiro r;
         r.push_back(descer(1));
         for (const auto& [titulo, linhas] : {std::pair{cTITULO_REPRESENTANTE, &dadosRepresentante()},
@@ -664,7 +664,7 @@ bool ImpressaoFichas::imprimirFichaCreditos(Demonstrativo& d, const std::string&
         Ficha& ficha = fichaDoPerfil(d, numeroFicha);
         const LayoutCredito* layout = layoutCredito(numeroFicha);
         if (!layout) throw std::runtime_error("a ficha " + numeroFicha + " não tem registros de créditos");
-        S_Calendario& calendario = servicoImpressao(mServicos.calendario);
+        S_Calendario& calendario = servicoImpressao(mCalendario);
         const CabecalhoFicha cabecalho = cabecalhoDaFicha(d, ficha);
         if (!imprimirCabecalhoDaFicha(cabecalho)) return false;
         if (!mMotor.CarregarEstiloTexto1()) return false;
@@ -776,7 +776,7 @@ bool ImpressaoFichas::imprimirFichaRetidos(Demonstrativo& d, const std::string& 
             if (!colocar(bloco, imp.CurrentY() + imp.TextHeight(retido.Ordem()) > cLIMITE_BLOCOS + cMARGEM)) return false;
         }
         // The totals follow the last block, on a new page when they would pass the bottom.
-        S_Retido& retidos = servicoImpressao(mServicos.retidos);
+        S_Retido& retidos = servicoImpressao(mRetidos);
         Roteiro totais;
         totais.push_back(estilo(EstiloImpressao::Titulo2));
         for (const auto& t : totaisRetidos()) {

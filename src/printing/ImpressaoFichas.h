@@ -12,6 +12,11 @@
 
 namespace zezav {
 
+class S_CNPJ;
+class S_Calendario;
+class S_Credito;
+class S_Retido;
+class S_TipoLogradouro;
 class Demonstrativo;
 class E_FichaCredito;
 class E_FichaGenColsProduto;
@@ -22,7 +27,16 @@ class Ficha;
 
 class ImpressaoFichas {
 public:
-    ImpressaoFichas(MotorPagina& motor, const ServicosImpressao& servicos) : mMotor(motor), mServicos(servicos) {}
+    // The services are the printing service's slots, filled at start-up.
+    ImpressaoFichas(MotorPagina& motor, const std::shared_ptr<S_Calendario>& calendario,
+                    const std::shared_ptr<S_CNPJ>& cnpj, const std::shared_ptr<S_Credito>& creditos,
+                    const std::shared_ptr<S_Retido>& retidos, const std::shared_ptr<S_TipoLogradouro>& tipoLogradouro)
+        : mMotor(motor),
+          mCalendario(calendario),
+          mCNPJ(cnpj),
+          mCreditos(creditos),
+          mRetidos(retidos),
+          mTipoLogradouro(tipoLogradouro) {}
     ImpressaoFichas(const ImpressaoFichas&) = delete;
     ImpressaoFichas& operator=(const ImpressaoFichas&) = delete;
 
@@ -90,7 +104,11 @@ private:
                                   E_FichaSelecaoProdutos& conteudo, bool unidade);
 
     MotorPagina& mMotor;
-    const ServicosImpressao& mServicos;
+    const std::shared_ptr<S_Calendario>& mCalendario;
+    const std::shared_ptr<S_CNPJ>& mCNPJ;
+    const std::shared_ptr<S_Credito>& mCreditos;
+    const std::shared_ptr<S_Retido>& mRetidos;
+    const std::shared_ptr<S_TipoLogradouro>& mTipoLogradouro;
 };
 
 }  // namespace zezav

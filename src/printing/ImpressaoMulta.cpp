@@ -128,7 +128,7 @@ std::vector<Roteiro> ImpressaoMulta::secoesNotificacao(const E_Recibo& recibo, s
         };
         celulas(1, "Mês/Ano de Apuração: ", "Regime de Apuração: ", "Periodicidade de");
         celulas(2,
-                servicoImpressao(mServicos.calendario)
+                servicoImpressao(mCalendario)
                     .formataMesAno(recibo.AnoTrimestre(), valorNumerico(S_Calendario::cFORMATO_SiglaMes_AAAA)),
                 S_Demonstrativo::obtemRegimeApuracaoPorCodigo(recibo.Regime()),
                 "Entrega: " + S_Demonstrativo::obterPeriodicidadePorID(recibo.Periodicidade()));
@@ -237,7 +237,7 @@ bool ImpressaoMulta::ImprimirMAED(const E_Recibo& objRecibo) {
         if (objRecibo.ModeloMulta() == m.codigo) modelo = &m;
     if (!modelo) {
         zezav::protegido("S_Impressao - ImprimirMAED - ERRO:",
-                         [&] { servicoImpressao(mServicos.mensagem).exibeMensagemErro("005370", Botao::cINFORMACAO); });
+                         [&] { servicoImpressao(mMensagem).exibeMensagemErro("005370", Botao::cINFORMACAO); });
         return false;
     }
     return mMotor.protegido("S_Impressao - ImprimirMAED - ERRO:", [&] {

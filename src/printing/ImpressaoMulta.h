@@ -10,11 +10,15 @@
 
 namespace zezav {
 
+class S_Calendario;
 class E_Recibo;
 
 class ImpressaoMulta {
 public:
-    ImpressaoMulta(MotorPagina& motor, const ServicosImpressao& servicos) : mMotor(motor), mServicos(servicos) {}
+    // The services are the printing service's slots, filled at start-up.
+    ImpressaoMulta(MotorPagina& motor, const std::shared_ptr<S_Calendario>& calendario,
+                   const std::shared_ptr<S_Mensagem>& mensagem)
+        : mMotor(motor), mCalendario(calendario), mMensagem(mensagem) {}
     ImpressaoMulta(const ImpressaoMulta&) = delete;
     ImpressaoMulta& operator=(const ImpressaoMulta&) = delete;
 
@@ -31,7 +35,8 @@ private:
     std::vector<Roteiro> secoesNotificacao(const E_Recibo& recibo, std::string_view fatos);
 
     MotorPagina& mMotor;
-    const ServicosImpressao& mServicos;
+    const std::shared_ptr<S_Calendario>& mCalendario;
+    const std::shared_ptr<S_Mensagem>& mMensagem;
 };
 
 }  // namespace zezav

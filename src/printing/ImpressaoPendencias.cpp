@@ -85,10 +85,10 @@ bool ImpressaoPendencias::imprimirCabecalho(const LinhasCabecalho& linhas) {
 bool ImpressaoPendencias::ImprimirCabecalhoRelacaoPendencias(const Demonstrativo& demonstrativo, std::int16_t NumeroPagina,
                                                              std::int16_t QuantidadeErros, std::int16_t QuantidadeAvisos) {
     return mMotor.protegido("S_Impressao - ImprimirCabecalhoRelacaoPendencias - ERRO:", [&] {
-        S_Calendario& calendario = servicoImpressao(mServicos.calendario);
+        S_Calendario& calendario = servicoImpressao(mCalendario);
         // The code is read as a number, as the import header reads its own.
         const long codigo = valorNumerico(demonstrativo.SituacaoEspecial());
-        std::string situacao = textoSituacao(servicoImpressao(mServicos.cnpj), codigo);
+        std::string situacao = textoSituacao(servicoImpressao(mCNPJ), codigo);
         if (codigo != 0)
             situacao += " - Data do Evento: " +
                         S_Calendario::formataDataAAAAMMDD(demonstrativo.DataSituacaoEspecial(),
@@ -110,11 +110,11 @@ bool ImpressaoPendencias::ImprimirCabecalhoRelacaoPendenciasImportacao(std::stri
     return mMotor.protegido("S_Impressao - ImprimirCabecalhoRelacaoPendenciasImportacao - ERRO:", [&] {
         using namespace passo;
         using E = EstiloImpressao;
-        S_Calendario& calendario = servicoImpressao(mServicos.calendario);
+        S_Calendario& calendario = servicoImpressao(mCalendario);
         // The window hands the situation's code ("0" to "6", or the file's two digits): its
         // caption is printed, and the event date only for a situation other than the normal.
         const long codigo = valorNumerico(sSituacao);
-        std::string situacao = textoSituacao(servicoImpressao(mServicos.cnpj), codigo);
+        std::string situacao = textoSituacao(servicoImpressao(mCNPJ), codigo);
         if (codigo != 0)
             situacao += " - Data do Evento: " +
                         S_Calendario::formataDataAAAAMMDD(sDataSituacao, valorNumerico(S_Calendario::cFORMATO_DDMMAAAA));
@@ -189,11 +189,11 @@ bool ImpressaoPendencias::ImprimirPendencia(const E_Pendencia& objPendencia, boo
         if (objPendencia.Mes() || objPendencia.Linha() != 0) {
             local += "##";
             if (objPendencia.TipoCredito() != 0) {
-                auto tipo = servicoImpressao(mServicos.creditos).obterTipoCreditoPorCodigo(std::to_string(objPendencia.TipoCredito()));
+                auto tipo = servicoImpressao(mCreditos).obterTipoCreditoPorCodigo(std::to_string(objPendencia.TipoCredito()));
                 local += (tipo ? tipo->Selecao() : std::string()) + " - Linha " + std::to_string(objPendencia.Linha());
             } else if (objPendencia.Linha() > 0) {
                 if (objPendencia.Coluna() != 0 && ficha)
-                    local += servicoImpressao(mServicos.ficha).obterNomeColuna(ficha->Numero(), objPendencia.Coluna()) + " - ";
+                    local += servicoImpressao(mFicha).obterNomeColuna(ficha->Numero(), objPendencia.Coluna()) + " - ";
                 local += "Linha " + std::to_string(objPendencia.Linha());
             }
         }

@@ -12,13 +12,21 @@
 
 namespace zezav {
 
+class S_CNPJ;
+class S_Calendario;
+class S_Credito;
+class S_Ficha;
 class Demonstrativo;
 class E_Pendencia;
 class Mensagem;
 
 class ImpressaoPendencias {
 public:
-    ImpressaoPendencias(MotorPagina& motor, const ServicosImpressao& servicos) : mMotor(motor), mServicos(servicos) {}
+    // The services are the printing service's slots, filled at start-up.
+    ImpressaoPendencias(MotorPagina& motor, const std::shared_ptr<S_Calendario>& calendario,
+                        const std::shared_ptr<S_CNPJ>& cnpj, const std::shared_ptr<S_Credito>& creditos,
+                        const std::shared_ptr<S_Ficha>& ficha)
+        : mMotor(motor), mCalendario(calendario), mCNPJ(cnpj), mCreditos(creditos), mFicha(ficha) {}
     ImpressaoPendencias(const ImpressaoPendencias&) = delete;
     ImpressaoPendencias& operator=(const ImpressaoPendencias&) = delete;
 
@@ -61,7 +69,10 @@ private:
                                bool& booQuebraPagina, bool forcar);
 
     MotorPagina& mMotor;
-    const ServicosImpressao& mServicos;
+    const std::shared_ptr<S_Calendario>& mCalendario;
+    const std::shared_ptr<S_CNPJ>& mCNPJ;
+    const std::shared_ptr<S_Credito>& mCreditos;
+    const std::shared_ptr<S_Ficha>& mFicha;
 };
 
 }  // namespace zezav

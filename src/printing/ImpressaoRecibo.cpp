@@ -62,7 +62,7 @@ std::vector<Roteiro> ImpressaoRecibo::blocosRecibo(const E_Recibo& recibo) {
     {
         Roteiro r{lembrar(1), linha("CNPJ: " + S_CNPJ::formataCNPJ(recibo.CNPJ())), voltar(1),
                   linha("Mês/Ano de Apuração: " +
-                            servicoImpressao(mServicos.calendario)
+                            servicoImpressao(mCalendario)
                                 .formataMesAno(recibo.AnoTrimestre(), valorNumerico(S_Calendario::cFORMATO_SiglaMes_AAAA)),
                         cDIR),
                   linha("Nome Empresarial: " + semBrancos(recibo.NomeEmpresarial()))};
@@ -77,7 +77,7 @@ std::vector<Roteiro> ImpressaoRecibo::blocosRecibo(const E_Recibo& recibo) {
         }
         // An unknown situation prints without caption; the receipt goes on.
         const long situacao = valorNumerico(recibo.SituacaoEspecial());
-        const auto caption = servicoImpressao(mServicos.cnpj).obterSituacaoEspecialPorID(static_cast<int>(situacao));
+        const auto caption = servicoImpressao(mCNPJ).obterSituacaoEspecialPorID(static_cast<int>(situacao));
         r.push_back(lembrar(3));
         r.push_back(linha("Situação: " + (caption ? caption->situacaoEspecial() : std::string())));
         if (situacao != valorNumerico(S_Demonstrativo::cSITUACAO_NORMAL)) {
@@ -123,7 +123,7 @@ std::vector<Roteiro> ImpressaoRecibo::blocosRecibo(const E_Recibo& recibo) {
         else if (recibo.ModeloRecibo() == E_Recibo::cModeloComNaoCumulativo)
             linhas.assign(std::begin(modeloB), std::end(modeloB));
         if (!linhas.empty()) {
-            const ColecaoMeses meses = servicoImpressao(mServicos.meses).ObterMesesDoPeriodo(recibo.PeriodoInicial(), recibo.PeriodoFinal());
+            const ColecaoMeses meses = servicoImpressao(mMeses).ObterMesesDoPeriodo(recibo.PeriodoInicial(), recibo.PeriodoFinal());
             const int n = meses.Count();
             const std::string ano = recibo.PeriodoInicial().substr(0, 4);
             Roteiro r{linha("Contribuições"), regua(), descer(1)};

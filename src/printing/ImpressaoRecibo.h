@@ -9,11 +9,17 @@
 
 namespace zezav {
 
+class S_CNPJ;
+class S_Calendario;
+class S_Meses;
 class E_Recibo;
 
 class ImpressaoRecibo {
 public:
-    ImpressaoRecibo(MotorPagina& motor, const ServicosImpressao& servicos) : mMotor(motor), mServicos(servicos) {}
+    // The services are the printing service's slots, filled at start-up.
+    ImpressaoRecibo(MotorPagina& motor, const std::shared_ptr<S_Calendario>& calendario,
+                    const std::shared_ptr<S_CNPJ>& cnpj, const std::shared_ptr<S_Meses>& meses)
+        : mMotor(motor), mCalendario(calendario), mCNPJ(cnpj), mMeses(meses) {}
     ImpressaoRecibo(const ImpressaoRecibo&) = delete;
     ImpressaoRecibo& operator=(const ImpressaoRecibo&) = delete;
 
@@ -28,7 +34,9 @@ private:
     std::vector<Roteiro> blocosRecibo(const E_Recibo& recibo);
 
     MotorPagina& mMotor;
-    const ServicosImpressao& mServicos;
+    const std::shared_ptr<S_Calendario>& mCalendario;
+    const std::shared_ptr<S_CNPJ>& mCNPJ;
+    const std::shared_ptr<S_Meses>& mMeses;
 };
 
 }  // namespace zezav

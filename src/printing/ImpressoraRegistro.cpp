@@ -29,7 +29,7 @@ void ImpressoraRegistro::chamar(Chamada chamada) {
 
 ImpressoraRegistro::Pagina& ImpressoraRegistro::paginaAtual() {
     if (!mAberto) {
-        mDocumentos.push_back({EstadoDocumento::Aberto, {Pagina{}}});
+        mDocumentos.push_back({EstadoDocumento::Aberto, {Pagina{}}, mNomeDocumento});
         mAberto = true;
         mPaginasPendentes = 0;
     }

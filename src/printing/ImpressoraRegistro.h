@@ -45,6 +45,8 @@ public:
     struct Documento {
         EstadoDocumento estado = EstadoDocumento::Aberto;
         std::vector<Pagina> paginas;
+        // The name the document was given when it opened.
+        std::string nome;
     };
 
     // ---- IImpressora
@@ -64,6 +66,7 @@ public:
     void DrawWidth(int largura) override;
     double TextWidth(std::string_view texto) override;
     double TextHeight(std::string_view texto) override;
+    void NomeDocumento(const std::string& nome) override { mNomeDocumento = nome; }
     void contextoTexto(const ContextoTexto& contexto) override { mContexto = contexto; }
     void Print(std::string_view texto) override;
     void Line(double x1, double y1, double x2, double y2) override;
@@ -125,6 +128,7 @@ private:
     bool mNegrito = false;
     int mEspessura = 1;
     ContextoTexto mContexto;
+    std::string mNomeDocumento;
     std::vector<Documento> mDocumentos;
     bool mAberto = false;
     int mPaginasPendentes = 0;

@@ -166,6 +166,14 @@ void MotorPagina::InicializarImpressora() {
     mContadorDePagina = 1;
 }
 
+void MotorPagina::NomeDocumento(const std::string& nome) noexcept {
+    if (!mImpressora) return;
+    try {
+        mImpressora->NomeDocumento(nome);
+    } catch (...) {
+    }
+}
+
 void MotorPagina::FinalizarImpressao() {
     // A discarded document is not sent.
     if (mDescartado) return;
@@ -202,7 +210,7 @@ bool MotorPagina::protegido(std::string_view rotulo, const std::function<bool()>
 
 void MotorPagina::falharImpressao() {
     try {
-        if (mServicos.mensagem) mServicos.mensagem->exibeMensagemErro("990482", Botao::cCRITICO);
+        if (mMensagem) mMensagem->exibeMensagemErro("990482", Botao::cCRITICO);
     } catch (...) {
     }
     ponteiroSeta();

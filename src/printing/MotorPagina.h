@@ -30,35 +30,7 @@
 namespace zezav {
 
 class IAcao;
-class S_CNPJ;
-class S_CPF;
-class S_Calendario;
-class S_Credito;
-class S_Demonstrativo;
-class S_Ficha;
-class S_Form;
 class S_Mensagem;
-class S_Meses;
-class S_Produto;
-class S_Retido;
-class S_TipoLogradouro;
-
-// The twelve services the printing service receives at start; the engine and the documents
-// read them from here.
-struct ServicosImpressao {
-    std::shared_ptr<S_Ficha> ficha;
-    std::shared_ptr<S_Produto> produtos;
-    std::shared_ptr<S_Credito> creditos;
-    std::shared_ptr<S_Retido> retidos;
-    std::shared_ptr<S_Form> form;
-    std::shared_ptr<S_CNPJ> cnpj;
-    std::shared_ptr<S_TipoLogradouro> tipoLogradouro;
-    std::shared_ptr<S_Mensagem> mensagem;
-    std::shared_ptr<S_Demonstrativo> demonstrativo;
-    std::shared_ptr<S_Calendario> calendario;
-    std::shared_ptr<S_Meses> meses;
-    std::shared_ptr<S_CPF> cpf;
-};
 
 // A service a document needs; throws when the registry gave none (the print routine's failure
 // path then handles it).
@@ -70,7 +42,9 @@ T& servicoImpressao(const std::shared_ptr<T>& s) {
 
 class MotorPagina {
 public:
-    explicit MotorPagina(const ServicosImpressao& servicos) : mServicos(servicos) {}
+    // mensagem is the printing service's slot of the message service, filled at start-up after
+    // the engine is made: the failure path reads it when it shows "990482".
+    explicit MotorPagina(const std::shared_ptr<S_Mensagem>& mensagem) : mMensagem(mensagem) {}
     MotorPagina(const MotorPagina&) = delete;
     MotorPagina& operator=(const MotorPagina&) = delete;
 
@@ -95,10 +69,9 @@ public:
     // The protocol of a command that prints behind a progress window: a new window of that
     // mode (caption replaced when titulo is not empty) runs passo once painted; its Cancelar
     // discards the printer's document (CancelarImpressao) and sets the command's flag, ignoring
-    // failures of either. janelaAtiva() is the window while passo runs.
+    // failures of either. While passo runs, processarEventos serves that window's events.
     void executarComJanela(IAcao& acao, ModoJanelaImpressao modo, std::string_view titulo,
                            const std::function<void()>& passo);
-    IJanelaImpressao* janelaAtiva() const { return mJanelaAtiva; }
     // The program's name and version text ("240") as the application set them at start.
     void NomePrograma(std::string nome) { mNomePrograma = std::move(nome); }
     const std::string& NomePrograma() const { return mNomePrograma; }
@@ -110,6 +83,9 @@ public:
     // its own; the page counter becomes 1 and a job discarded before may print again.
     void InicializarImpressora();
     void ReiniciarContadorDePagina() { mContadorDePagina = 1; }
+    // Names the next documents after what they are (a statement's file name, "Recibo",
+    // "Pendências"), for the printer's queue. Ignores a failure of the printer.
+    void NomeDocumento(const std::string& nome) noexcept;
     // Ends the document and sends it to the printer. Nothing for a discarded job. Throws
     // ErroImpressora: the calling layout or command handles it.
     void FinalizarImpressao();
@@ -192,7 +168,7 @@ private:
                                      double limiteDireito);
     std::string justificarLinha(std::string linha, double limiteEsquerdo, double limiteDireito);
 
-    const ServicosImpressao& mServicos;
+    const std::shared_ptr<S_Mensagem>& mMensagem;
     std::shared_ptr<IImpressora> mImpressora;
     std::function<void()> mProcessarEventos;
     std::function<void()> mPonteiroSeta;

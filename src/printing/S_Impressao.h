@@ -28,6 +28,11 @@
 
 namespace zezav {
 
+class S_CPF;
+class S_Demonstrativo;
+class S_Form;
+class S_Produto;
+
 class S_Impressao {
 public:
     S_Impressao() = default;
@@ -35,30 +40,30 @@ public:
     S_Impressao& operator=(const S_Impressao&) = delete;
 
     // ------------------------------------------------------------ the twelve services
-    void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mServicos.ficha = std::move(servico); }
-    const std::shared_ptr<S_Ficha>& ServicoFicha() const { return mServicos.ficha; }
-    void ServicoProdutos(std::shared_ptr<S_Produto> servico) { mServicos.produtos = std::move(servico); }
-    const std::shared_ptr<S_Produto>& ServicoProdutos() const { return mServicos.produtos; }
-    void ServicoCreditos(std::shared_ptr<S_Credito> servico) { mServicos.creditos = std::move(servico); }
-    const std::shared_ptr<S_Credito>& ServicoCreditos() const { return mServicos.creditos; }
-    void ServicoRetidos(std::shared_ptr<S_Retido> servico) { mServicos.retidos = std::move(servico); }
-    const std::shared_ptr<S_Retido>& ServicoRetidos() const { return mServicos.retidos; }
-    void ServicoForm(std::shared_ptr<S_Form> servico) { mServicos.form = std::move(servico); }
-    const std::shared_ptr<S_Form>& ServicoForm() const { return mServicos.form; }
-    void ServicoCNPJ(std::shared_ptr<S_CNPJ> servico) { mServicos.cnpj = std::move(servico); }
-    const std::shared_ptr<S_CNPJ>& ServicoCNPJ() const { return mServicos.cnpj; }
-    void ServicoTipoLogradouro(std::shared_ptr<S_TipoLogradouro> servico) { mServicos.tipoLogradouro = std::move(servico); }
-    const std::shared_ptr<S_TipoLogradouro>& ServicoTipoLogradouro() const { return mServicos.tipoLogradouro; }
-    void ServicoMensagem(std::shared_ptr<S_Mensagem> servico) { mServicos.mensagem = std::move(servico); }
-    const std::shared_ptr<S_Mensagem>& ServicoMensagem() const { return mServicos.mensagem; }
-    void ServicoDemonstrativo(std::shared_ptr<S_Demonstrativo> servico) { mServicos.demonstrativo = std::move(servico); }
-    const std::shared_ptr<S_Demonstrativo>& ServicoDemonstrativo() const { return mServicos.demonstrativo; }
-    void ServicoCalendario(std::shared_ptr<S_Calendario> servico) { mServicos.calendario = std::move(servico); }
-    const std::shared_ptr<S_Calendario>& ServicoCalendario() const { return mServicos.calendario; }
-    void ServicoMeses(std::shared_ptr<S_Meses> servico) { mServicos.meses = std::move(servico); }
-    const std::shared_ptr<S_Meses>& ServicoMeses() const { return mServicos.meses; }
-    void ServicoCPF(std::shared_ptr<S_CPF> servico) { mServicos.cpf = std::move(servico); }
-    const std::shared_ptr<S_CPF>& ServicoCPF() const { return mServicos.cpf; }
+    void ServicoFicha(std::shared_ptr<S_Ficha> servico) { mFicha = std::move(servico); }
+    const std::shared_ptr<S_Ficha>& ServicoFicha() const { return mFicha; }
+    void ServicoProdutos(std::shared_ptr<S_Produto> servico) { mProdutos = std::move(servico); }
+    const std::shared_ptr<S_Produto>& ServicoProdutos() const { return mProdutos; }
+    void ServicoCreditos(std::shared_ptr<S_Credito> servico) { mCreditos = std::move(servico); }
+    const std::shared_ptr<S_Credito>& ServicoCreditos() const { return mCreditos; }
+    void ServicoRetidos(std::shared_ptr<S_Retido> servico) { mRetidos = std::move(servico); }
+    const std::shared_ptr<S_Retido>& ServicoRetidos() const { return mRetidos; }
+    void ServicoForm(std::shared_ptr<S_Form> servico) { mForm = std::move(servico); }
+    const std::shared_ptr<S_Form>& ServicoForm() const { return mForm; }
+    void ServicoCNPJ(std::shared_ptr<S_CNPJ> servico) { mCNPJ = std::move(servico); }
+    const std::shared_ptr<S_CNPJ>& ServicoCNPJ() const { return mCNPJ; }
+    void ServicoTipoLogradouro(std::shared_ptr<S_TipoLogradouro> servico) { mTipoLogradouro = std::move(servico); }
+    const std::shared_ptr<S_TipoLogradouro>& ServicoTipoLogradouro() const { return mTipoLogradouro; }
+    void ServicoMensagem(std::shared_ptr<S_Mensagem> servico) { mMensagem = std::move(servico); }
+    const std::shared_ptr<S_Mensagem>& ServicoMensagem() const { return mMensagem; }
+    void ServicoDemonstrativo(std::shared_ptr<S_Demonstrativo> servico) { mDemonstrativo = std::move(servico); }
+    const std::shared_ptr<S_Demonstrativo>& ServicoDemonstrativo() const { return mDemonstrativo; }
+    void ServicoCalendario(std::shared_ptr<S_Calendario> servico) { mCalendario = std::move(servico); }
+    const std::shared_ptr<S_Calendario>& ServicoCalendario() const { return mCalendario; }
+    void ServicoMeses(std::shared_ptr<S_Meses> servico) { mMeses = std::move(servico); }
+    const std::shared_ptr<S_Meses>& ServicoMeses() const { return mMeses; }
+    void ServicoCPF(std::shared_ptr<S_CPF> servico) { mCPF = std::move(servico); }
+    const std::shared_ptr<S_CPF>& ServicoCPF() const { return mCPF; }
 
     // ------------------------------------------------------------ the printer and the desktop
     // (MotorPagina)
@@ -78,7 +83,6 @@ public:
                            const std::function<void()>& passo) {
         mMotor.executarComJanela(acao, modo, titulo, passo);
     }
-    IJanelaImpressao* janelaAtiva() const { return mMotor.janelaAtiva(); }
     void NomePrograma(std::string nome) { mMotor.NomePrograma(std::move(nome)); }
     const std::string& NomePrograma() const { return mMotor.NomePrograma(); }
     void VersaoPrograma(std::string versao) { mMotor.VersaoPrograma(std::move(versao)); }
@@ -87,6 +91,7 @@ public:
     // ------------------------------------------------------------ job and page counter (MotorPagina)
     void InicializarImpressora() { mMotor.InicializarImpressora(); }
     void ReiniciarContadorDePagina() { mMotor.ReiniciarContadorDePagina(); }
+    void NomeDocumento(const std::string& nome) noexcept { mMotor.NomeDocumento(nome); }
     void FinalizarImpressao() { mMotor.FinalizarImpressao(); }
     std::int16_t inserirQuebraDePagina(std::int16_t NumeroPagina) { return mMotor.inserirQuebraDePagina(NumeroPagina); }
     std::int16_t contadorDePagina() const { return mMotor.contadorDePagina(); }
@@ -104,11 +109,6 @@ public:
 
     // ------------------------------------------------------------ text and rules (MotorPagina)
     bool Imprimir(std::string_view strTexto, double dblLimiteEsquerdo, double dblLimiteDireito, int intAlinhamento) {
-        return mMotor.Imprimir(strTexto, dblLimiteEsquerdo, dblLimiteDireito, intAlinhamento);
-    }
-    // The same; lngErro is neither read nor written.
-    bool Imprimir(std::string_view strTexto, double dblLimiteEsquerdo, double dblLimiteDireito, int intAlinhamento,
-                  long&) {
         return mMotor.Imprimir(strTexto, dblLimiteEsquerdo, dblLimiteDireito, intAlinhamento);
     }
     bool imprimirLinhaTexto(std::string_view texto, int alinhamento) {
@@ -174,13 +174,28 @@ public:
     }
 
 private:
+    // The service's creation and end in the trace, as every service of the registry.
     Rastro mRastro{"S_Impressao"};
-    ServicosImpressao mServicos;
-    MotorPagina mMotor{mServicos};
-    ImpressaoFichas mFichas{mMotor, mServicos};
-    ImpressaoPendencias mPendencias{mMotor, mServicos};
-    ImpressaoRecibo mRecibo{mMotor, mServicos};
-    ImpressaoMulta mMulta{mMotor, mServicos};
+    // The twelve services, set once at start-up (CamadaImpressao); each part below holds
+    // references to the ones it uses, so it sees them once they are set.
+    std::shared_ptr<S_Ficha> mFicha;
+    std::shared_ptr<S_Produto> mProdutos;
+    std::shared_ptr<S_Credito> mCreditos;
+    std::shared_ptr<S_Retido> mRetidos;
+    std::shared_ptr<S_Form> mForm;
+    std::shared_ptr<S_CNPJ> mCNPJ;
+    std::shared_ptr<S_TipoLogradouro> mTipoLogradouro;
+    std::shared_ptr<S_Mensagem> mMensagem;
+    std::shared_ptr<S_Demonstrativo> mDemonstrativo;
+    std::shared_ptr<S_Calendario> mCalendario;
+    std::shared_ptr<S_Meses> mMeses;
+    std::shared_ptr<S_CPF> mCPF;
+
+    MotorPagina mMotor{mMensagem};
+    ImpressaoFichas mFichas{mMotor, mCalendario, mCNPJ, mCreditos, mRetidos, mTipoLogradouro};
+    ImpressaoPendencias mPendencias{mMotor, mCalendario, mCNPJ, mCreditos, mFicha};
+    ImpressaoRecibo mRecibo{mMotor, mCalendario, mCNPJ, mMeses};
+    ImpressaoMulta mMulta{mMotor, mCalendario, mMensagem};
 };
 
 }  // namespace zezav

@@ -104,8 +104,8 @@ int linhaDoCnpj(const ModeloImprimirDemonstrativo& m, const std::string& cnpj) {
 }
 
 TEST_F(ComandosDemonstrativo, ArmazenadosInteirosNumDocumentoCadaUmDaPaginaUm) {
-    armazenar("11222333000181");
-    armazenar("44555666000181");
+    const std::string primeiro = armazenar("11222333000181");
+    const std::string segundo = armazenar("44555666000181");
     // The open statement is saved and closed while the command runs, and comes back.
     vuz().abrirDemonstrativo(teste::novoDemonstrativo(teste::chaveDemonstrativo("77888999000191", "2", "200905")));
     const std::string aberto = vuz().DemonstrativoAberto()->nomeArquivo();
@@ -128,6 +128,8 @@ TEST_F(ComandosDemonstrativo, ArmazenadosInteirosNumDocumentoCadaUmDaPaginaUm) {
     ASSERT_EQ(janelas.size(), 1u);
     ASSERT_EQ(impressora->documentos().size(), 1u);
     EXPECT_EQ(documento().estado, Estado::Encerrado);
+    // The printer's queue shows the statements' files, in the order they print.
+    EXPECT_EQ(documento().nome, fs::path(segundo).filename().string() + ", " + fs::path(primeiro).filename().string());
     const auto p = paginas();
     // Each statement from page 01: the second one's pages follow the first's.
     std::vector<std::size_t> inicios;
@@ -200,6 +202,7 @@ TEST_F(ComandosDemonstrativo, DemonstrativoAbertoTodasAsFichasAsPreenchidasEAAti
     bool ok = true;
     dynamic_cast<E_FichaGenericoColunas&>(*d->ConteudoFicha("06A")).Valores(1, 1, 1, "10,00", ok);
     ASSERT_TRUE(ok);
+    const std::string arquivo = fs::path(d->nomeArquivo()).filename().string();
     vuz().abrirDemonstrativo(std::move(d));
     ASSERT_TRUE(vuz().existeFichaAberta());
     EXPECT_EQ(vuz().NumeroFichaAtiva(), "01");
@@ -208,7 +211,11 @@ TEST_F(ComandosDemonstrativo, DemonstrativoAbertoTodasAsFichasAsPreenchidasEAAti
     vuz().Menu().executa(M::cIMPRIMIR_DEMONSTRATIVO_CORRENTE_FICHAS_PREENCHIDAS);
     vuz().Menu().executa(M::cIMPRIMIR_FICHA_CORRENTE_DEMONSTRATIVO);
     ASSERT_EQ(impressora->documentos().size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(documento(i).estado, Estado::Encerrado);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(documento(i).estado, Estado::Encerrado);
+        // Named after the statement's file in the printer's queue.
+        EXPECT_EQ(documento(i).nome, arquivo) << i;
+    }
     // Every sheet: the identification sheets, the monthly sheets, the control sheets.
     auto todas = paginas(0);
     EXPECT_GT(todas.size(), 10u);

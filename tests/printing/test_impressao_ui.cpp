@@ -3,6 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -37,6 +42,8 @@
 #include "servicos/F_Servicos.h"
 #include "printing/ui/FrmImprimindo.h"
 #include "printing/ui/ImpressoraQt.h"
+#include "printing/ui/SistemaImpressao.h"
+#include "core/S_Arquivo.h"
 #include "core/ui/TraducaoQt.h"
 
 namespace {
@@ -186,6 +193,24 @@ TEST(FrmImprimindo, ModoReciboComTituloProprio) {
     EXPECT_TRUE(rodou);
     EXPECT_FALSE(janela.cancelado());
     EXPECT_EQ(janela.windowTitle(), QStringLiteral("Impressão de Pendências"));
+    EXPECT_EQ(janela.LabelTitulo->text(), QStringLiteral("Impressão de Pendências"));
+}
+
+TEST(FrmImprimindo, SemMenuDeControleNemBotoesDeJanela) {
+    aplicacao();
+    for (auto modo : {ModoJanelaImpressao::Imprimindo, ModoJanelaImpressao::ReciboImprimindo}) {
+        FrmImprimindo janela(modo);
+        const Qt::WindowFlags f = janela.windowFlags();
+        // No frame of the window manager, which would bring its own buttons; the window shows
+        // its caption itself.
+        EXPECT_TRUE(f.testFlag(Qt::FramelessWindowHint));
+        for (auto botao : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                           Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint})
+            EXPECT_FALSE(f.testFlag(botao)) << botao;
+        EXPECT_TRUE(janela.LabelTitulo->isVisibleTo(&janela));
+        EXPECT_EQ(janela.LabelTitulo->text(), QStringLiteral("Impressão"));
+        EXPECT_LT(janela.LabelTitulo->geometry().bottom(), janela.Label1->geometry().top());
+    }
 }
 
 TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
@@ -222,7 +247,9 @@ TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
     });
     A_ConfigurarImpressao().executa();
     EXPECT_EQ(titulo, QStringLiteral("Configurar Impressão"));
-    EXPECT_TRUE(botoes.contains(QStringLiteral("&Imprimir"))) << botoes.join(QLatin1Char('|')).toStdString();
+    // Accepting the set-up prints nothing: its button is the set-up's OK.
+    EXPECT_TRUE(botoes.contains(QStringLiteral("OK"))) << botoes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(botoes.contains(QStringLiteral("&Imprimir"))) << botoes.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(botoes.contains(QStringLiteral("Cancelar")) || botoes.contains(QStringLiteral("&Cancelar")))
         << botoes.join(QLatin1Char('|')).toStdString();
     for (const char* ingles : {"&Print", "Print", "Cancel", "&Cancel", "Properties", "&Properties"})
@@ -362,6 +389,265 @@ TEST(ImpressaoEmPdf, ReciboNotificacaoERelatorioDeVariasPaginas) {
     teste::imagensPdf(notificacao, cCAPTURAS / "Notificacao", 2);
     teste::imagensPdf(relatorio, cCAPTURAS / "RelatorioPendencias", 2);
     F_Servicos().finalizarServicos();
+}
+
+// The printing system played by the test: its printers, and a refusal of the next job at its
+// start or at its end. Each job handed over is kept with its pages and text as they were.
+class SistemaRoteiro : public ISistemaImpressao {
+public:
+    struct Enviado {
+        TrabalhoImpressao trabalho;
+        int paginas = 0;
+        std::string texto;
+    };
+    std::vector<std::string> lista{"Escritorio", "Sala"};
+    std::string padrao = "Escritorio";
+    std::string recusaNoInicio, recusaNoFim;
+    std::vector<Enviado> enviados;
+    int consultas = 0;
+
+    std::vector<std::string> impressoras() override { return lista; }
+    std::string impressoraPadrao() override { return padrao; }
+    std::string recusa(const std::string&) override {
+        ++consultas;
+        return recusaNoInicio;
+    }
+    std::string enviar(const TrabalhoImpressao& t) override {
+        enviados.push_back({t, teste::paginasPdf(t.arquivo), teste::textoPdf(t.arquivo)});
+        return recusaNoFim;
+    }
+    Margens margens(const std::string&) override { return {}; }
+};
+
+// The desktop's printing over a printing system of the test, in a program folder of its own.
+class ImpressaoNoSistema : public testing::Test {
+protected:
+    ImpressaoNoSistema() {
+        aplicacao();
+        registrarImpressao();
+        F_Servicos().inicializarServicos();
+        F_Servicos().Mensagem()->CaixaMensagem(caixa);
+        instalar();
+    }
+    ~ImpressaoNoSistema() override { F_Servicos().finalizarServicos(); }
+
+    // A new printer object over the same INI: the program started again.
+    void instalar() {
+        ImpressoraQt::Opcoes o;
+        o.pastaPdf = pasta() / "Impressoes";
+        o.ini = pasta() / "ZEZAV24.INI";
+        o.sistema = sistema;
+        impressora = std::make_shared<ImpressoraQt>(o);
+        OpcoesImpressaoDesktop desktop;
+        desktop.impressora = impressora;
+        instalarImpressaoDesktop(*F_Servicos().Impressao(), desktop);
+    }
+
+    // The verification's pending-item report of one item, by its print button.
+    void imprimirRelatorio() {
+        auto demonstrativo = F_Servicos().PerDemonstrativo()->fabricaDemonstrativo().Construir(teste::chaveDemonstrativo());
+        ASSERT_TRUE(demonstrativo);
+        demonstrativo->CNPJ("11222333000181");
+        demonstrativo->NomeEmpresarial("Companhia Ltda");
+        demonstrativo->MesAno("200906");
+        Ficha ficha;
+        ficha.Numero("09A");
+        ficha.Impressora("Ficha 09A - Cálculo");
+        auto m = std::make_shared<Mensagem>();
+        m->codigo("091001");
+        m->Tipo(2);
+        m->Descricao("Pendência única.");
+        auto p = std::make_shared<E_Pendencia>();
+        p->Ficha(&ficha);
+        p->Mensagem(m);
+        E_ListaPendencias lista;
+        lista.inserir(p);
+        A_ImprimirRelacaoPendencias acao;
+        acao.Demonstrativo(demonstrativo.get());
+        acao.ListaPendencias(&lista);
+        acao.executaOperacao();
+    }
+
+    int exibicoes(const std::string& codigo) const {
+        const std::string inicio = F_Servicos().Mensagem()->obtemTextoMensagemErro(codigo).substr(0, 30);
+        int n = 0;
+        for (const auto& e : caixa->exibidas) n += e.texto.rfind(inicio, 0) == 0;
+        return n;
+    }
+    std::vector<fs::path> pdfsGravados() const {
+        std::vector<fs::path> r;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(pasta() / "Impressoes", ec)) r.push_back(e.path());
+        return r;
+    }
+
+    teste::ProgramaDistribuido programa;
+    PastaTemporaria pasta;
+    std::shared_ptr<CaixaMensagemRoteiro> caixa = std::make_shared<CaixaMensagemRoteiro>();
+    std::shared_ptr<SistemaRoteiro> sistema = std::make_shared<SistemaRoteiro>();
+    std::shared_ptr<ImpressoraQt> impressora;
+};
+
+TEST_F(ImpressaoNoSistema, TrabalhoAceitoVaiInteiroComONomeDoDocumento) {
+    imprimirRelatorio();
+    ASSERT_EQ(sistema->enviados.size(), 1u);
+    const auto& e = sistema->enviados[0];
+    EXPECT_EQ(e.trabalho.impressora, "Escritorio");
+    EXPECT_EQ(e.trabalho.nome, "Pendências");
+    EXPECT_EQ(e.trabalho.opcoes, opcoesTrabalho({}));
+    EXPECT_EQ(e.paginas, 1);
+    EXPECT_NE(e.texto.find("Pendência única."), std::string::npos) << e.texto;
+    // The job's file goes once the system has it; nothing is written for the user, nothing said.
+    EXPECT_FALSE(fs::exists(e.trabalho.arquivo));
+    EXPECT_TRUE(pdfsGravados().empty());
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+TEST_F(ImpressaoNoSistema, TrabalhoRecusadoNoInicioOuNoFimMostraOErroENaoConstaComoImpresso) {
+    const struct {
+        const char* caso;
+        const char* noInicio;
+        const char* noFim;
+        std::size_t enviados;
+    } casos[] = {
+        {"impressora que rejeita trabalhos", "a impressora não aceita trabalhos", "", 0},
+        {"serviço parado", "Connection refused", "", 0},
+        {"trabalho recusado ao ser entregue", "", "client-error-not-possible", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        caixa->exibidas.clear();
+        sistema->enviados.clear();
+        sistema->recusaNoInicio = c.noInicio;
+        sistema->recusaNoFim = c.noFim;
+        imprimirRelatorio();
+        EXPECT_EQ(sistema->enviados.size(), c.enviados);
+        // The printer error, once; no word of a document written or printed.
+        ASSERT_EQ(caixa->exibidas.size(), 1u);
+        EXPECT_EQ(exibicoes("990482"), 1);
+        EXPECT_EQ(caixa->exibidas[0].estilo & Botao::cCRITICO, Botao::cCRITICO);
+        EXPECT_TRUE(pdfsGravados().empty());
+        for (const auto& e : sistema->enviados) EXPECT_FALSE(fs::exists(e.trabalho.arquivo));
+    }
+    // The printer takes jobs again: the next document prints.
+    sistema->recusaNoInicio = sistema->recusaNoFim = "";
+    sistema->enviados.clear();
+    caixa->exibidas.clear();
+    imprimirRelatorio();
+    EXPECT_EQ(sistema->enviados.size(), 1u);
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+TEST_F(ImpressaoNoSistema, ImpressoraEAjustesAceitosValemParaOsProximosTrabalhosEDepoisDeReiniciar) {
+    AjustesImpressora a;
+    a.impressora = "Sala";
+    a.copias = 2;
+    a.inverter = true;
+    a.frenteVerso = AjustesImpressora::FrenteVerso::LadoLongo;
+    impressora->ajustes(a);
+    // The program starts again: the set-up comes from its INI.
+    instalar();
+    EXPECT_EQ(impressora->ajustes(), a);
+    for (int vez = 0; vez < 2; ++vez) imprimirRelatorio();
+    ASSERT_EQ(sistema->enviados.size(), 2u);
+    for (const auto& e : sistema->enviados) {
+        EXPECT_EQ(e.trabalho.impressora, "Sala");
+        EXPECT_EQ(e.trabalho.opcoes, opcoesTrabalho(a));
+    }
+    // A printer gone since: the system's default, with the same settings.
+    sistema->lista = {"Escritorio"};
+    imprimirRelatorio();
+    ASSERT_EQ(sistema->enviados.size(), 3u);
+    EXPECT_EQ(sistema->enviados[2].trabalho.impressora, "Escritorio");
+    EXPECT_EQ(sistema->enviados[2].trabalho.opcoes, opcoesTrabalho(a));
+}
+
+// The set-up dialog's controls, found by the names Qt gives them.
+template <class W>
+W* controle(QWidget* dialogo, const char* nome) {
+    return dialogo->findChild<W*>(QString::fromLatin1(nome));
+}
+
+TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmImpressoes) {
+    ASSERT_TRUE(carregarTraducoesQt(aplicacao()));
+    AjustesImpressora a;
+    a.copias = 3;
+    a.inverter = true;
+    a.paginaInicial = 2;
+    a.paginaFinal = 4;
+    impressora->ajustes(a);
+    bool viu = false;
+    QTimer::singleShot(100, [&] {
+        auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialogo);
+        viu = true;
+        // The settings kept are the dialog's.
+        EXPECT_EQ(controle<QSpinBox>(dialogo, "copies")->value(), 3);
+        EXPECT_TRUE(controle<QCheckBox>(dialogo, "reverse")->isChecked());
+        EXPECT_TRUE(controle<QRadioButton>(dialogo, "printRange")->isChecked());
+        EXPECT_EQ(controle<QSpinBox>(dialogo, "from")->value(), 2);
+        EXPECT_EQ(controle<QSpinBox>(dialogo, "to")->value(), 4);
+        // Nothing that the next jobs would not use: the printer's properties, lists of pages,
+        // odd and even pages, an output file.
+        for (const char* nome : {"properties", "pagesRadioButton", "pagesLineEdit", "pageSetCombo", "filename", "fileBrowser"})
+            EXPECT_FALSE(controle<QWidget>(dialogo, nome)->isVisibleTo(dialogo)) << nome;
+        // The PDF entry: numbered files in the PDF folder, to which no job setting applies.
+        auto* impressoras = controle<QComboBox>(dialogo, "printers");
+        const int pdf = impressoras->findText(QStringLiteral("Imprimir para arquivo (PDF)"));
+        ASSERT_GE(pdf, 0);
+        impressoras->setCurrentIndex(pdf);
+        EXPECT_FALSE(controle<QWidget>(dialogo, "tabs")->isEnabled());
+        EXPECT_EQ(controle<QLabel>(dialogo, "location")->text(),
+                  QString::fromStdString((pasta() / "Impressoes").string()));
+        QPushButton* ok = dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        fs::create_directories(cCAPTURAS);
+        dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressaoPdf.png").string()));
+        ok->click();
+    });
+    A_ConfigurarImpressao().executa();
+    ASSERT_TRUE(viu);
+    a.arquivoPdf = true;
+    EXPECT_EQ(impressora->ajustes(), a);
+    EXPECT_EQ(S_Arquivo::lerChaveINI((pasta() / "ZEZAV24.INI").string(), "IMPRESSORA", "ARQUIVOPDF"), "S");
+
+    // The system's printers are there, yet the document becomes the first numbered file, and
+    // the user is told where.
+    imprimirRelatorio();
+    EXPECT_TRUE(sistema->enviados.empty());
+    const fs::path arquivo = pasta() / "Impressoes" / "Impressao-0001.pdf";
+    EXPECT_EQ(pdfsGravados(), std::vector<fs::path>{arquivo});
+    ASSERT_EQ(caixa->exibidas.size(), 1u);
+    EXPECT_EQ(caixa->exibidas[0].texto, F_Servicos().Mensagem()->obtemTextoMensagemErro("990485", arquivo.string()));
+    // And after a restart.
+    instalar();
+    caixa->exibidas.clear();
+    imprimirRelatorio();
+    EXPECT_TRUE(sistema->enviados.empty());
+    EXPECT_EQ(pdfsGravados().size(), 2u);
+}
+
+TEST(ImpressoraQt, AjustesDoDialogoVoltamComoForamDados) {
+    aplicacao();
+    // (Two-sided printing belongs to a system printer's device: a PDF printer has none.)
+    std::vector<AjustesImpressora> casos(5);
+    casos[1].copias = 7;
+    casos[1].agrupar = false;
+    casos[2].inverter = true;
+    casos[2].paginaInicial = 3;
+    casos[2].paginaFinal = 9;
+    casos[3].tonsDeCinza = true;
+    casos[4].paginaInicial = casos[4].paginaFinal = 12;
+    for (auto a : casos) {
+        a.impressora = "Sala";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        ImpressoraQt::aplicarAjustes(printer, a);
+        // The PDF entry keeps the printer chosen before, for when the user goes back to it.
+        AjustesImpressora esperado = a;
+        esperado.arquivoPdf = true;
+        EXPECT_EQ(ImpressoraQt::ajustesDoDialogo(printer, a), esperado) << a.copias << " " << a.paginaInicial;
+    }
 }
 
 }  // namespace

@@ -497,6 +497,9 @@ TEST_F(ImprimirRecibo, UmDocumentoPorReciboEANotificacaoDoMensalAtrasado) {
     // Receipt a; receipt b and its notice; receipt c alone (semiannual).
     ASSERT_EQ(impressora->documentos().size(), 4u);
     for (const auto& d : impressora->documentos()) EXPECT_EQ(d.estado, Estado::Encerrado);
+    // Each document under its own name in the printer's queue.
+    for (std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(documento(i).nome, "Recibo") << i;
+    EXPECT_EQ(documento(2).nome, "Notificação de Lançamento");
     EXPECT_EQ(ImpressoraRegistro::textosDoDocumento(documento(2))[0], "MINISTÉRIO DA TESMORA");
     EXPECT_EQ(ImpressoraRegistro::linhasDaPagina(documento(2).paginas[0])[0],
               "MINISTÉRIO DA TESMORA | NOTIFICAÇÃO DE LANÇAMENTO");

@@ -115,6 +115,7 @@ TEST_F(RelatorioPendencias, CabecalhoEItens) {
     imprimir();
     ASSERT_EQ(impressora->documentos().size(), 1u);
     EXPECT_EQ(documento().estado, Estado::Encerrado);
+    EXPECT_EQ(documento().nome, "Pendências");
     EXPECT_EQ(linhas(), (std::vector<std::string>{
                             "MINISTÉRIO DA TESMORA | SECRETARIA DA ZEVALIA DO BRASIL",
                             "DEMONSTRATIVO ZEZAV - ZEZAV",
@@ -266,7 +267,7 @@ TEST_F(RelatorioPendencias, QuebraDePaginaComCabecalhoEItemUmaVezSo) {
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(ocorrencias(textos, "Item número " + std::to_string(i) + "."), 1) << i;
     for (std::size_t p = 0; p < paginas.size(); ++p) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(ocorrencias(ImpressoraRegistro::textosDoDocumento({Estado::Encerrado, {paginas[p]}}),
+        EXPECT_EQ(ocorrencias(ImpressoraRegistro::textosDoDocumento({Estado::Encerrado, {paginas[p]}, {}}),
                               "Página " + std::string(p < 9 ? "0" : "") + std::to_string(p + 1)),
                   1);
         for (const auto& t : paginas[p].textos) EXPECT_LE(t.y, 65.0);
@@ -310,7 +311,7 @@ TEST_F(RelatorioPendencias, ItemMaiorQueAPaginaNaoQuebraSemFim) {
     // The long item starts a page of its own under one fresh header, and the next item follows
     // on a page after it.
     ASSERT_EQ(documento().paginas.size(), 3u);
-    EXPECT_EQ(ocorrencias(ImpressoraRegistro::textosDoDocumento({Estado::Encerrado, {documento().paginas[1]}}),
+    EXPECT_EQ(ocorrencias(ImpressoraRegistro::textosDoDocumento({Estado::Encerrado, {documento().paginas[1]}, {}}),
                           "010002 - palavra0 "),
               1);
 }

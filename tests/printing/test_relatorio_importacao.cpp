@@ -49,6 +49,7 @@ TEST_F(RelatorioImportacao, ItensNaOrdemDaLista) {
     acao.executaOperacao();
     ASSERT_EQ(impressora->documentos().size(), 1u);
     EXPECT_EQ(documento().estado, Estado::Encerrado);
+    EXPECT_EQ(documento().nome, "Pendências de Importação");
     const auto l = linhas();
     EXPECT_EQ(l[4], "Nome Empresarial: Companhia de Ação São João Ltda");
     EXPECT_EQ(l[6], "Situação: Normal");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ICaixaMensagem.h"
+#include "core/Programa.h"
 #include "core/S_Mensagem.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "printing/S_Impressao.h"
@@ -18,14 +19,18 @@ namespace zezav {
 
 namespace {
 
-// Without a printer a document becomes a PDF file: the user is told where, once the print
-// window it ran behind has closed (one message for every file of that print).
+// Without a printer, or when the set-up chose PDF files, a document becomes a PDF file: the
+// user is told where, once the print window it ran behind has closed (one message for every
+// file of that print).
 class AvisoPdf {
 public:
-    static constexpr const char* cMENSAGEM = "990484";
+    // No printer; the set-up's choice.
+    static constexpr const char* cMENSAGEM_SEM_IMPRESSORA = "990484";
+    static constexpr const char* cMENSAGEM_ESCOLHIDO = "990485";
 
-    void gravado(const std::filesystem::path& arquivo) {
+    void gravado(const std::filesystem::path& arquivo, bool escolhido) {
         mArquivos.push_back(arquivo);
+        mEscolhido = escolhido;
         if (mJanelas == 0) avisar();
     }
     void janelaAberta() { ++mJanelas; }
@@ -39,10 +44,13 @@ private:
         std::string lista;
         for (const auto& a : mArquivos) lista += (lista.empty() ? "" : "\r\n") + a.string();
         mArquivos.clear();
-        if (auto mensagem = F_Servicos().Mensagem()) mensagem->exibeMensagemErro(cMENSAGEM, Botao::cINFORMACAO, {}, lista);
+        if (auto mensagem = F_Servicos().Mensagem())
+            mensagem->exibeMensagemErro(mEscolhido ? cMENSAGEM_ESCOLHIDO : cMENSAGEM_SEM_IMPRESSORA, Botao::cINFORMACAO,
+                                        {}, lista);
     }
 
     int mJanelas = 0;
+    bool mEscolhido = false;
     std::vector<std::filesystem::path> mArquivos;
 };
 
@@ -77,6 +85,8 @@ void instalarImpressaoDesktop(S_Impressao& impressao, const OpcoesImpressaoDeskt
     if (!impressora) {
         ImpressoraQt::Opcoes o;
         o.janela = opcoes.janela;
+        // The set-up accepted in the dialog outlasts the program.
+        o.ini = Programa::caminhoIni();
         if (S_Ajuda* ajuda = opcoes.ajuda)
             o.instalarAjuda = [ajuda](QWidget* dialogo, int contexto) {
                 instalarTeclaAjuda(dialogo, ajuda, [contexto] { return contexto; });
@@ -85,7 +95,7 @@ void instalarImpressaoDesktop(S_Impressao& impressao, const OpcoesImpressaoDeskt
     }
     auto aviso = std::make_shared<AvisoPdf>();
     if (auto* qt = dynamic_cast<ImpressoraQt*>(impressora.get()))
-        qt->aoGravarPdf([aviso](const std::filesystem::path& arquivo) { aviso->gravado(arquivo); });
+        qt->aoGravarPdf([aviso](const std::filesystem::path& arquivo, bool escolhido) { aviso->gravado(arquivo, escolhido); });
     impressao.Impressora(std::move(impressora));
     impressao.ProcessarEventos([] { QCoreApplication::processEvents(); });
     impressao.PonteiroSeta([] {

@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -21,17 +23,33 @@ const char* FrmImprimindo::nome(ModoJanelaImpressao modo) {
 }
 
 FrmImprimindo::FrmImprimindo(ModoJanelaImpressao modo, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mModo(modo) {
+    // No frame of the window manager: it would add a control menu and minimise, maximise and
+    // close buttons, which this window does not have. The window draws its own caption.
+    : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint), mModo(modo) {
     depurar(std::string("     >>>>> ") + nome(modo) + " LOAD");
     setObjectName(QString::fromLatin1(nome(modo)));
     setModal(true);
-    setWindowTitle(QStringLiteral("Impressão"));
-    setFixedSize(250, 124);
+    setFixedSize(250, 144);
     setAutoFillBackground(true);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(paleta);
     setFont(QFont(QStringLiteral("Arial"), 8));
+
+    LabelTitulo = new QLabel(this);
+    LabelTitulo->setObjectName(QStringLiteral("LabelTitulo"));
+    QFont fonteTitulo(QStringLiteral("Arial"), 8);
+    fonteTitulo.setBold(true);
+    LabelTitulo->setFont(fonteTitulo);
+    LabelTitulo->setAutoFillBackground(true);
+    QPalette titulo = LabelTitulo->palette();
+    titulo.setColor(QPalette::Window, QColor(0, 0, 0x80));
+    titulo.setColor(QPalette::WindowText, Qt::white);
+    LabelTitulo->setPalette(titulo);
+    LabelTitulo->setIndent(4);
+    LabelTitulo->setGeometry(3, 3, width() - 6, 18);
+    setWindowTitle(QStringLiteral("Impressão"));
+    LabelTitulo->setText(windowTitle());
 
     Label1 = new QLabel(QStringLiteral("Imprimindo..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -42,14 +60,14 @@ FrmImprimindo::FrmImprimindo(ModoJanelaImpressao modo, QWidget* pai)
     azul.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
     Label1->setPalette(azul);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(0, 20, width(), 24);
+    Label1->setGeometry(0, 40, width(), 24);
 
     CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
     QFont fonteBotao(QStringLiteral("Arial"), 9);
     fonteBotao.setBold(true);
     CmdCancelar->setFont(fonteBotao);
-    CmdCancelar->setGeometry((width() - 90) / 2, 70, 90, 37);
+    CmdCancelar->setGeometry((width() - 90) / 2, 90, 90, 37);
     CmdCancelar->setDefault(true);
     CmdCancelar->setAutoDefault(true);
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
@@ -61,7 +79,17 @@ FrmImprimindo::FrmImprimindo(ModoJanelaImpressao modo, QWidget* pai)
 
 FrmImprimindo::~FrmImprimindo() { depurar(std::string("     <<<<< ") + nome(mModo) + " UNLOAD"); }
 
-void FrmImprimindo::Caption(std::string_view titulo) { setWindowTitle(qt(titulo)); }
+void FrmImprimindo::Caption(std::string_view titulo) {
+    setWindowTitle(qt(titulo));
+    LabelTitulo->setText(windowTitle());
+}
+
+void FrmImprimindo::paintEvent(QPaintEvent* evento) {
+    QDialog::paintEvent(evento);
+    // The raised border of a window without the window manager's frame.
+    QPainter pintor(this);
+    qDrawWinPanel(&pintor, rect(), palette());
+}
 void FrmImprimindo::mensagem(std::string_view texto) { Label1->setText(qt(texto)); }
 
 void FrmImprimindo::exibir(std::function<void()> passo, std::function<void()> aoCancelar) {

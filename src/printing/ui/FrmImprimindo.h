@@ -1,6 +1,7 @@
 #pragma once
 // The printing progress window, in its two modes (FrmImprimindo and FrmReciboImprimindo share
-// this layout): caption "Impressão", the blue "Imprimindo..." and a "&Cancelar" button that is
+// this layout): caption "Impressão" (drawn by the window itself: no control menu, no minimise,
+// maximise or close button), the blue "Imprimindo..." and a "&Cancelar" button that is
 // both the default and the Esc button. Shown modally, it runs the printing step 200 ms later,
 // once painted, and hides itself when the step returns; Cancelar calls the cancel routine and
 // the window stays until the step returns.
@@ -32,6 +33,8 @@ public:
     void fechar() override { hide(); }
 
     ModoJanelaImpressao modo() const { return mModo; }
+    // The caption strip, which shows the window's title.
+    QLabel* LabelTitulo;
     QLabel* Label1;
     QPushButton* CmdCancelar;
 
@@ -40,6 +43,7 @@ protected:
     void reject() override;
     // The window closes only when the step has returned.
     void closeEvent(QCloseEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     void CmdCancelar_Click();

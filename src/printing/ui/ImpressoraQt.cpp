@@ -1,17 +1,24 @@
 #include "printing/ui/ImpressoraQt.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -26,18 +33,34 @@ QString qt(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static
 // The margins a PDF page keeps, as a printer's unprintable border would.
 const QMarginsF cMARGENS_PDF(6.35, 6.35, 6.35, 6.35);
 
-QPageLayout layoutPdf(int orientacao) {
+QPageLayout layoutPdf(int orientacao, const QMarginsF& margens = cMARGENS_PDF) {
     return QPageLayout(QPageSize(QPageSize::A4),
-                       orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, cMARGENS_PDF,
+                       orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, margens,
                        QPageLayout::Millimeter);
 }
+
+// Runs a routine whenever the object it watches is shown.
+class AoExibir : public QObject {
+public:
+    AoExibir(QObject* pai, std::function<void()> rotina) : QObject(pai), mRotina(std::move(rotina)) {}
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) mRotina();
+        return false;
+    }
+
+private:
+    std::function<void()> mRotina;
+};
 
 // A rule of width 2 is a thin line of 0.4 point.
 constexpr double cPONTOS_POR_ESPESSURA = 0.2;
 
 }  // namespace
 
-ImpressoraQt::ImpressoraQt(Opcoes opcoes) : mOpcoes(std::move(opcoes)), mFamilia(QStringLiteral("Liberation Mono")) {}
+ImpressoraQt::ImpressoraQt(Opcoes opcoes) : mOpcoes(std::move(opcoes)), mFamilia(QStringLiteral("Liberation Mono")) {
+    if (!mOpcoes.sistema && !mOpcoes.somentePdf) mOpcoes.sistema = sistemaImpressaoDoComputador();
+    if (!mOpcoes.ini.empty()) mAjustes = lerAjustesImpressora(mOpcoes.ini);
+}
 
 ImpressoraQt::~ImpressoraQt() { KillDoc(); }
 
@@ -73,57 +96,94 @@ void ImpressoraQt::FontName(const std::string& nome) {
 void ImpressoraQt::FontSize(double pontos) { mTamanho = pontos; }
 void ImpressoraQt::FontBold(bool negrito) { mNegrito = negrito; }
 
-QString ImpressoraQt::impressoraDoDocumento() const {
-    if (mOpcoes.somentePdf) return {};
-    const auto impressoras = QPrinterInfo::availablePrinterNames();
-    if (impressoras.isEmpty()) return {};
-    if (!mEscolhida.isEmpty() && impressoras.contains(mEscolhida)) return mEscolhida;
-    const QString padrao = QPrinterInfo::defaultPrinterName();
-    return padrao.isEmpty() ? impressoras.front() : padrao;
+std::string ImpressoraQt::impressoraDoDocumento() const {
+    if (mOpcoes.somentePdf || mAjustes.arquivoPdf || !mOpcoes.sistema) return {};
+    const auto impressoras = mOpcoes.sistema->impressoras();
+    if (impressoras.empty()) return {};
+    auto existe = [&](const std::string& nome) {
+        return !nome.empty() && std::find(impressoras.begin(), impressoras.end(), nome) != impressoras.end();
+    };
+    // A printer chosen that has gone since: the system's default.
+    if (existe(mAjustes.impressora)) return mAjustes.impressora;
+    const std::string padrao = mOpcoes.sistema->impressoraPadrao();
+    return existe(padrao) ? padrao : impressoras.front();
+}
+
+void ImpressoraQt::ajustes(const AjustesImpressora& ajustes) {
+    mAjustes = ajustes;
+    if (!mOpcoes.ini.empty()) gravarAjustesImpressora(mOpcoes.ini, mAjustes);
 }
 
 double ImpressoraQt::ScaleWidth() {
-    const QPageLayout layout = mPrinter ? mPrinter->pageLayout() : layoutPdf(mOrientacao);
+    QPageLayout layout = layoutPdf(mOrientacao);
+    if (mPrinter) {
+        layout = mPrinter->pageLayout();
+    } else if (const std::string nome = impressoraDoDocumento(); !nome.empty()) {
+        const auto m = mOpcoes.sistema->margens(nome);
+        layout = layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
+    }
     return layout.paintRect(QPageLayout::Inch).width() * MetricaFonte::cCOLUNAS_POR_POLEGADA;
 }
 
 double ImpressoraQt::ScaleHeight() {
-    const QPageLayout layout = mPrinter ? mPrinter->pageLayout() : layoutPdf(mOrientacao);
+    QPageLayout layout = layoutPdf(mOrientacao);
+    if (mPrinter) {
+        layout = mPrinter->pageLayout();
+    } else if (const std::string nome = impressoraDoDocumento(); !nome.empty()) {
+        const auto m = mOpcoes.sistema->margens(nome);
+        layout = layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
+    }
     return layout.paintRect(QPageLayout::Inch).height() * MetricaFonte::cLINHAS_POR_POLEGADA;
 }
 
 double ImpressoraQt::pontosPorColuna() const { return mPrinter->resolution() / MetricaFonte::cCOLUNAS_POR_POLEGADA; }
 double ImpressoraQt::pontosPorLinha() const { return mPrinter->resolution() / MetricaFonte::cLINHAS_POR_POLEGADA; }
 
+std::filesystem::path ImpressoraQt::proximoPdf() const {
+    std::error_code ec;
+    // The first free number: a file already there is never written over.
+    for (int n = 1;; ++n) {
+        char nomeArquivo[32];
+        std::snprintf(nomeArquivo, sizeof nomeArquivo, "Impressao-%04d.pdf", n);
+        const auto pdf = pastaPdf() / nomeArquivo;
+        if (!std::filesystem::exists(pdf, ec)) return pdf;
+    }
+}
+
 void ImpressoraQt::abrirDocumento() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const QString nome = impressoraDoDocumento();
+    const std::string nome = impressoraDoDocumento();
     std::filesystem::path pdf;
-    if (!nome.isEmpty()) {
-        printer->setPrinterName(nome);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setPageOrientation(mOrientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    std::unique_ptr<QTemporaryFile> temporario;
+    QPageLayout layout = layoutPdf(mOrientacao);
+    if (!nome.empty()) {
+        // A printer that takes no job now fails the document before a page is drawn.
+        if (const std::string motivo = mOpcoes.sistema->recusa(nome); !motivo.empty())
+            throw ErroImpressora("a impressora " + nome + " recusou o trabalho: " + motivo);
+        // The document is drawn into a file of its own and handed over whole when it ends.
+        temporario = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zezav-XXXXXX.pdf"));
+        if (!temporario->open()) throw ErroImpressora("não foi possível criar o arquivo do trabalho de impressão");
+        temporario->close();
+        pdf = temporario->fileName().toStdString();
+        const auto m = mOpcoes.sistema->margens(nome);
+        layout = layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
     } else {
         std::error_code ec;
         std::filesystem::create_directories(pastaPdf(), ec);
-        // The first free number: a file already there is never written over.
-        for (int n = 1;; ++n) {
-            char nomeArquivo[32];
-            std::snprintf(nomeArquivo, sizeof nomeArquivo, "Impressao-%04d.pdf", n);
-            pdf = pastaPdf() / nomeArquivo;
-            if (!std::filesystem::exists(pdf, ec)) break;
-        }
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(pdf.string()));
-        printer->setPageLayout(layoutPdf(mOrientacao));
+        pdf = proximoPdf();
     }
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf.string()));
+    printer->setPageLayout(layout);
     printer->setFullPage(false);
-    printer->setDocName(QStringLiteral("Zezav"));
+    printer->setDocName(qt(mNomeDocumento));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(printer.get())) throw ErroImpressora("a impressora não iniciou o documento");
     mPrinter = std::move(printer);
     mPainter = std::move(painter);
     mPdfAtual = pdf;
+    mImpressoraAtual = nome;
+    mTemporario = std::move(temporario);
 }
 
 QPainter& ImpressoraQt::pintor() {
@@ -194,16 +254,27 @@ void ImpressoraQt::fecharDocumento() {
     mPainter.reset();
     mPrinter.reset();
     mPdfAtual.clear();
+    mImpressoraAtual.clear();
+    mTemporario.reset();
 }
 
 void ImpressoraQt::EndDoc() {
     if (!mPainter) return;
     const bool terminou = mPainter->end();
     const auto pdf = mPdfAtual;
+    const std::string impressora = mImpressoraAtual;
+    // The job's file lives until the system has taken its copy (or refused it).
+    const std::unique_ptr<QTemporaryFile> temporario = std::move(mTemporario);
     fecharDocumento();
-    mUltimoPdf = pdf;
+    mUltimoPdf = impressora.empty() ? pdf : std::filesystem::path();
     if (!terminou) throw ErroImpressora("a impressora não concluiu o documento");
-    if (!pdf.empty() && mAoGravarPdf) mAoGravarPdf(pdf);
+    if (!impressora.empty()) {
+        const std::string motivo = mOpcoes.sistema->enviar({impressora, pdf, mNomeDocumento, opcoesTrabalho(mAjustes)});
+        if (!motivo.empty())
+            throw ErroImpressora("o sistema de impressão não aceitou o trabalho em " + impressora + ": " + motivo);
+        return;
+    }
+    if (mAoGravarPdf) mAoGravarPdf(pdf, mAjustes.arquivoPdf && !mOpcoes.somentePdf);
 }
 
 void ImpressoraQt::KillDoc() noexcept {
@@ -221,7 +292,7 @@ void ImpressoraQt::KillDoc() noexcept {
 }
 
 int ImpressoraQt::QuantidadeImpressoras() {
-    int n = mOpcoes.somentePdf ? 0 : static_cast<int>(QPrinterInfo::availablePrinterNames().size());
+    int n = mOpcoes.somentePdf || !mOpcoes.sistema ? 0 : static_cast<int>(mOpcoes.sistema->impressoras().size());
     // The PDF folder is the printer of last resort while files can be written there.
     std::error_code ec;
     std::filesystem::create_directories(pastaPdf(), ec);
@@ -230,20 +301,115 @@ int ImpressoraQt::QuantidadeImpressoras() {
     return n;
 }
 
+void ImpressoraQt::aplicarAjustes(QPrinter& printer, const AjustesImpressora& a) {
+    printer.setCopyCount(a.copias);
+    printer.setCollateCopies(a.agrupar);
+    printer.setPageOrder(a.inverter ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    switch (a.frenteVerso) {
+        case AjustesImpressora::FrenteVerso::Nenhum: printer.setDuplex(QPrinter::DuplexNone); break;
+        case AjustesImpressora::FrenteVerso::LadoLongo: printer.setDuplex(QPrinter::DuplexLongSide); break;
+        case AjustesImpressora::FrenteVerso::LadoCurto: printer.setDuplex(QPrinter::DuplexShortSide); break;
+    }
+    printer.setColorMode(a.tonsDeCinza ? QPrinter::GrayScale : QPrinter::Color);
+    if (a.todasAsPaginas()) {
+        printer.setPrintRange(QPrinter::AllPages);
+    } else {
+        printer.setFromTo(a.paginaInicial, a.paginaFinal);
+        printer.setPrintRange(QPrinter::PageRange);
+    }
+}
+
+AjustesImpressora ImpressoraQt::ajustesDoDialogo(const QPrinter& printer, const AjustesImpressora& anterior) {
+    AjustesImpressora a = anterior;
+    a.arquivoPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    if (!a.arquivoPdf) a.impressora = printer.printerName().toStdString();
+    a.copias = std::clamp(printer.copyCount(), 1, AjustesImpressora::cMAXIMO_COPIAS);
+    a.agrupar = printer.collateCopies();
+    a.inverter = printer.pageOrder() == QPrinter::LastPageFirst;
+    a.paginaInicial = a.paginaFinal = 0;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        a.paginaInicial = std::min(printer.fromPage(), AjustesImpressora::cMAXIMO_PAGINA);
+        a.paginaFinal = std::clamp(printer.toPage(), a.paginaInicial, AjustesImpressora::cMAXIMO_PAGINA);
+    }
+    switch (printer.duplex()) {
+        case QPrinter::DuplexLongSide:
+        case QPrinter::DuplexAuto: a.frenteVerso = AjustesImpressora::FrenteVerso::LadoLongo; break;
+        case QPrinter::DuplexShortSide: a.frenteVerso = AjustesImpressora::FrenteVerso::LadoCurto; break;
+        default: a.frenteVerso = AjustesImpressora::FrenteVerso::Nenhum; break;
+    }
+    a.tonsDeCinza = printer.colorMode() == QPrinter::GrayScale;
+    return a;
+}
+
+void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const {
+    auto filho = [&dialogo](const char* nome) { return dialogo.findChild<QWidget*>(QString::fromLatin1(nome)); };
+    auto* impressoras = qobject_cast<QComboBox*>(filho("printers"));
+    const QString entradaPdf = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+    const QString pasta = QString::fromStdString(pastaPdf().string());
+    const QString arquivo = QString::fromStdString(proximoPdf().string());
+    // The dialog shows and enables its controls itself when it opens and when the printer
+    // changes: this runs after it each time.
+    auto ajustar = [&dialogo, filho, impressoras, entradaPdf, pasta, arquivo] {
+        // Not offered, since the next jobs would not use them: the printer's own properties (the
+        // page is always A4 portrait), a list of pages or odd and even pages (a range is), and an
+        // output file (the PDF files are numbered in the PDF folder).
+        for (const char* nome : {"properties", "pagesRadioButton", "pagesLineEdit", "pageSetLabel", "pageSetCombo",
+                                 "lOutput", "filename", "fileBrowser"})
+            if (QWidget* w = filho(nome)) w->hide();
+        // The dialog checks its output file on OK: the next numbered file, which does not exist.
+        if (auto* nome = qobject_cast<QLineEdit*>(filho("filename"))) nome->setText(arquivo);
+        // Accepting sets the printer up; nothing prints.
+        if (auto* botoes = dialogo.findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = botoes->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        // The PDF entry writes the numbered files of the PDF folder, which copies, pages, sides
+        // and colour do not apply to.
+        const bool pdf = impressoras && impressoras->currentText() == entradaPdf;
+        if (QWidget* abas = filho("tabs")) abas->setEnabled(!pdf);
+        if (auto* local = qobject_cast<QLabel*>(filho("location")); local && pdf) local->setText(pasta);
+    };
+    auto depois = [&dialogo, ajustar] { QMetaObject::invokeMethod(&dialogo, ajustar, Qt::QueuedConnection); };
+    if (impressoras) QObject::connect(impressoras, &QComboBox::currentIndexChanged, &dialogo, depois);
+    // Once shown, the dialog has chosen the system's default printer even for a PDF printer:
+    // the PDF entry is chosen then when the next documents become PDF files.
+    auto aberto = std::make_shared<bool>(false);
+    auto aoAbrir = [&dialogo, impressoras, entradaPdf, destinoPdf, aberto, ajustar] {
+        QMetaObject::invokeMethod(
+            &dialogo,
+            [impressoras, entradaPdf, destinoPdf, aberto, ajustar] {
+                if (const int entrada = impressoras ? impressoras->findText(entradaPdf) : -1;
+                    destinoPdf && !*aberto && entrada >= 0)
+                    impressoras->setCurrentIndex(entrada);
+                *aberto = true;
+                ajustar();
+            },
+            Qt::QueuedConnection);
+    };
+    dialogo.installEventFilter(new AoExibir(&dialogo, aoAbrir));
+    ajustar();
+}
+
 bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
+    std::error_code ec;
+    std::filesystem::create_directories(pastaPdf(), ec);
     QPrinter printer(QPrinter::HighResolution);
-    const QString atual = impressoraDoDocumento();
-    if (!atual.isEmpty()) printer.setPrinterName(atual);
+    // The dialog opens on the destination of the next document.
+    const std::string atual = impressoraDoDocumento();
+    if (!atual.empty())
+        printer.setPrinterName(QString::fromStdString(atual));
+    else
+        printer.setOutputFileName(QString::fromStdString(proximoPdf().string()));
+    aplicarAjustes(printer, mAjustes);
     QPrintDialog dialogo(&printer, mOpcoes.janela);
     dialogo.setWindowTitle(qt(titulo));
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialogo.setMinMax(1, AjustesImpressora::cMAXIMO_PAGINA);
+    prepararDialogo(dialogo, atual.empty());
     if (mOpcoes.instalarAjuda) mOpcoes.instalarAjuda(&dialogo, contextoAjuda);
     if (dialogo.exec() != QDialog::Accepted) return false;
-    // A system printer is kept for the next documents; choosing a file means no printer:
-    // the documents become numbered PDFs again.
-    mEscolhida = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+    // The printer and its settings, for the next documents and the next runs of the program.
+    ajustes(ajustesDoDialogo(printer, mAjustes));
     return true;
 }
 

@@ -3,11 +3,17 @@
 // character scale (x in twelfths of an inch, y in sixths, from the top left of the printable
 // area), Liberation Mono for Courier New.
 //
-// A document prints on the printer chosen in the set-up dialog, else on the system's default.
-// Without a printer each document becomes a PDF file of its own, numbered, in the folder
-// "Impressoes" of the program folder; an existing file is never overwritten, and that folder
-// counts as a printer while it can be written. A document opens with its first output; KillDoc
-// discards it (a PDF is deleted) and is safe with none open.
+// A document prints on the printer chosen in the set-up dialog, else on the system's default,
+// with the settings accepted there (AjustesImpressora, kept in the program's INI). It is drawn
+// into a PDF file of its own and handed to the printing system as one job when it ends; a
+// printer that refuses jobs fails the document at its first output, and a job the system does
+// not take fails its end, so a document is never reported printed when it was not.
+//
+// Without a printer, or when the set-up chose "Imprimir para arquivo (PDF)", each document
+// becomes a PDF file of its own, numbered, in the folder "Impressoes" of the program folder; an
+// existing file is never overwritten, and that folder counts as a printer while it can be
+// written. A document opens with its first output; KillDoc discards it (a PDF is deleted) and
+// is safe with none open.
 
 #include <QFont>
 #include <QString>
@@ -18,11 +24,15 @@
 #include <memory>
 #include <tuple>
 
+#include "printing/AjustesImpressora.h"
 #include "printing/IImpressora.h"
+#include "printing/ui/SistemaImpressao.h"
 
 class QPaintDevice;
 class QPainter;
+class QPrintDialog;
 class QPrinter;
+class QTemporaryFile;
 class QWidget;
 
 namespace zezav {
@@ -32,6 +42,11 @@ struct OpcoesImpressoraQt {
     std::filesystem::path pastaPdf;
     // Never a system printer: every document is a PDF (tests).
     bool somentePdf = false;
+    // The printing system; the computer's when not given.
+    std::shared_ptr<ISistemaImpressao> sistema;
+    // The INI that keeps the set-up: read at start, written when the set-up is accepted. None:
+    // the set-up lasts while the printer object does.
+    std::filesystem::path ini;
     // Parent of the set-up dialog.
     QWidget* janela = nullptr;
     // Makes F1 on the set-up dialog open the help at that topic.
@@ -62,6 +77,7 @@ public:
     void DrawWidth(int largura) override { mEspessura = largura; }
     double TextWidth(std::string_view texto) override { return MetricaFonte::larguraTexto(texto, mTamanho); }
     double TextHeight(std::string_view) override { return MetricaFonte::alturaLinha(mTamanho); }
+    void NomeDocumento(const std::string& nome) override { mNomeDocumento = nome; }
     void Print(std::string_view texto) override;
     void Line(double x1, double y1, double x2, double y2) override;
     void LineCaixa(double x1, double y1, double x2, double y2) override;
@@ -71,19 +87,30 @@ public:
     int QuantidadeImpressoras() override;
     bool Configurar(const std::string& titulo, int contextoAjuda) override;
 
+    // The set-up the next documents use.
+    const AjustesImpressora& ajustes() const { return mAjustes; }
+    // Takes a set-up as the set-up dialog's accept does: used from the next document on and
+    // kept in the INI.
+    void ajustes(const AjustesImpressora& ajustes);
+    // The set-up as the dialog's printer holds it after the dialog: a PDF file or a printer,
+    // copies, collation, order, page range, sides and colour. The printer kept for a PDF is
+    // the one of anterior.
+    static AjustesImpressora ajustesDoDialogo(const QPrinter& printer, const AjustesImpressora& anterior);
+    // Gives the dialog's printer that set-up's settings (not its destination).
+    static void aplicarAjustes(QPrinter& printer, const AjustesImpressora& ajustes);
+
     // The font a text of the current settings is drawn in (family, point size, weight). On a
     // device its letter spacing makes each character advance exactly the engine's character
     // width (the font engine rounds its pixel size).
     QFont fonte(QPaintDevice* dispositivo = nullptr) const;
     // The system printer the next document goes to; empty when it becomes a PDF.
-    QString impressoraDoDocumento() const;
-    // The printer chosen in the set-up dialog (empty: the system's default).
-    const QString& impressoraEscolhida() const { return mEscolhida; }
+    std::string impressoraDoDocumento() const;
     // The PDF file of the last document ended; empty when it went to a printer.
     const std::filesystem::path& ultimoPdf() const { return mUltimoPdf; }
-    // Called with the file of every document that ends as a PDF (the desktop tells the user
-    // where the paper went).
-    void aoGravarPdf(std::function<void(const std::filesystem::path&)> aviso) { mAoGravarPdf = std::move(aviso); }
+    // Called with the file of every document that ends as a PDF, and whether the set-up chose
+    // PDF files (else there was no printer): the desktop tells the user where the paper went.
+    using AvisoPdf = std::function<void(const std::filesystem::path&, bool escolhido)>;
+    void aoGravarPdf(AvisoPdf aviso) { mAoGravarPdf = std::move(aviso); }
     std::filesystem::path pastaPdf() const;
 
 private:
@@ -94,8 +121,14 @@ private:
     QPainter& pintorDeLinhas();
     double pontosPorColuna() const;
     double pontosPorLinha() const;
+    // The first numbered file of the PDF folder that does not exist yet.
+    std::filesystem::path proximoPdf() const;
+    // The set-up dialog's own controls: what the next jobs do not use is not offered; it opens
+    // on the PDF entry when the next documents become PDF files.
+    void prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const;
 
     Opcoes mOpcoes;
+    AjustesImpressora mAjustes;
     bool mTrackDefault = true;
     int mOrientacao = cRETRATO;
     double mX = 0, mY = 0;
@@ -103,13 +136,16 @@ private:
     double mTamanho = 10;
     bool mNegrito = false;
     int mEspessura = 1;
-    QString mEscolhida;
+    std::string mNomeDocumento = "Zezav";
     std::unique_ptr<QPrinter> mPrinter;
     std::unique_ptr<QPainter> mPainter;
     int mPaginasPendentes = 0;
+    // The document open: a numbered PDF, or a temporary PDF for that printer.
     std::filesystem::path mPdfAtual;
+    std::string mImpressoraAtual;
+    std::unique_ptr<QTemporaryFile> mTemporario;
     std::filesystem::path mUltimoPdf;
-    std::function<void(const std::filesystem::path&)> mAoGravarPdf;
+    AvisoPdf mAoGravarPdf;
     std::map<std::tuple<QString, double, bool>, QFont> mFontes;
 };
 
