@@ -16,8 +16,6 @@ constexpr std::string_view cARQUIVO_PDF = "ARQUIVOPDF";
 constexpr std::string_view cCOPIAS = "COPIAS";
 constexpr std::string_view cAGRUPAR = "AGRUPAR";
 constexpr std::string_view cINVERTER = "INVERTER";
-constexpr std::string_view cPAGINA_INICIAL = "PAGINAINICIAL";
-constexpr std::string_view cPAGINA_FINAL = "PAGINAFINAL";
 constexpr std::string_view cFRENTE_VERSO = "FRENTEVERSO";
 constexpr std::string_view cTONS_DE_CINZA = "TONSDECINZA";
 
@@ -52,12 +50,6 @@ AjustesImpressora lerAjustesImpressora(const std::filesystem::path& ini) {
     lerNumero(chave(cCOPIAS), 1, AjustesImpressora::cMAXIMO_COPIAS, a.copias);
     lerSimNao(chave(cAGRUPAR), a.agrupar);
     lerSimNao(chave(cINVERTER), a.inverter);
-    int inicial = 0, final = 0;
-    if (lerNumero(chave(cPAGINA_INICIAL), 1, AjustesImpressora::cMAXIMO_PAGINA, inicial) &&
-        lerNumero(chave(cPAGINA_FINAL), inicial, AjustesImpressora::cMAXIMO_PAGINA, final)) {
-        a.paginaInicial = inicial;
-        a.paginaFinal = final;
-    }
     int lados = 0;
     if (lerNumero(chave(cFRENTE_VERSO), 0, 2, lados)) a.frenteVerso = static_cast<AjustesImpressora::FrenteVerso>(lados);
     lerSimNao(chave(cTONS_DE_CINZA), a.tonsDeCinza);
@@ -77,8 +69,6 @@ bool gravarAjustesImpressora(const std::filesystem::path& ini, const AjustesImpr
         {cCOPIAS, std::to_string(a.copias)},
         {cAGRUPAR, simNao(a.agrupar)},
         {cINVERTER, simNao(a.inverter)},
-        {cPAGINA_INICIAL, a.todasAsPaginas() ? std::string() : std::to_string(a.paginaInicial)},
-        {cPAGINA_FINAL, a.todasAsPaginas() ? std::string() : std::to_string(a.paginaFinal)},
         {cFRENTE_VERSO, std::to_string(static_cast<int>(a.frenteVerso))},
         {cTONS_DE_CINZA, simNao(a.tonsDeCinza)},
     };
@@ -99,8 +89,6 @@ std::vector<std::pair<std::string, std::string>> opcoesTrabalho(const AjustesImp
                                                                     : "separate-documents-uncollated-copies");
     }
     if (a.inverter) opcoes.emplace_back("outputorder", "reverse");
-    if (!a.todasAsPaginas())
-        opcoes.emplace_back("page-ranges", std::to_string(a.paginaInicial) + "-" + std::to_string(a.paginaFinal));
     switch (a.frenteVerso) {
         case AjustesImpressora::FrenteVerso::Nenhum: opcoes.emplace_back("sides", "one-sided"); break;
         case AjustesImpressora::FrenteVerso::LadoLongo: opcoes.emplace_back("sides", "two-sided-long-edge"); break;

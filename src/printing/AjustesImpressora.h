@@ -16,7 +16,6 @@ struct AjustesImpressora {
     // Two-sided printing: none, bound on the long edge, bound on the short edge.
     enum class FrenteVerso { Nenhum = 0, LadoLongo = 1, LadoCurto = 2 };
     static constexpr int cMAXIMO_COPIAS = 999;
-    static constexpr int cMAXIMO_PAGINA = 9999;
 
     // True: every document becomes a numbered PDF file, whatever printers there are.
     bool arquivoPdf = false;
@@ -26,13 +25,9 @@ struct AjustesImpressora {
     bool agrupar = true;
     // The last page comes out first.
     bool inverter = false;
-    // The pages printed, from the first to the last (counted from 1); 0 and 0: every page.
-    int paginaInicial = 0;
-    int paginaFinal = 0;
     FrenteVerso frenteVerso = FrenteVerso::Nenhum;
     bool tonsDeCinza = false;
 
-    bool todasAsPaginas() const { return paginaInicial == 0; }
     bool operator==(const AjustesImpressora&) const = default;
 };
 
@@ -47,8 +42,8 @@ AjustesImpressora lerAjustesImpressora(const std::filesystem::path& ini);
 bool gravarAjustesImpressora(const std::filesystem::path& ini, const AjustesImpressora& ajustes);
 
 // The options of a job with those settings on a printer, as the printing system names them
-// (name, value): always A4 and the sides; copies, their collation, the reverse order, the page
-// range and grayscale only when they differ from one plain copy of every page.
+// (name, value): always A4 and the sides; copies, their collation, the reverse order and
+// grayscale only when they differ from one plain copy of every page.
 std::vector<std::pair<std::string, std::string>> opcoesTrabalho(const AjustesImpressora& ajustes);
 
 }  // namespace zezav

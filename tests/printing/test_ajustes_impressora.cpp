@@ -36,14 +36,11 @@ TEST(AjustesImpressora, GravadosELidosDeVoltaSemTocarNasOutrasChaves) {
     a.copias = 2;
     a.agrupar = false;
     a.inverter = true;
-    a.paginaInicial = 3;
-    a.paginaFinal = 7;
     a.frenteVerso = Lados::LadoCurto;
     a.tonsDeCinza = true;
     ASSERT_TRUE(gravarAjustesImpressora(ini, a));
     EXPECT_EQ(lerAjustesImpressora(ini), a);
     a.arquivoPdf = true;
-    a.paginaInicial = a.paginaFinal = 0;
     ASSERT_TRUE(gravarAjustesImpressora(ini, a));
     EXPECT_EQ(lerAjustesImpressora(ini), a);
     EXPECT_EQ(S_Arquivo::lerChaveINI(ini.string(), "SISTEMA", "ULTIMAVERIFICACAO"), "01/01/2000");
@@ -60,15 +57,9 @@ TEST(AjustesImpressora, ValorQueOProgramaNaoGravariaFicaComOPadrao) {
         {"COPIAS=1000", {}},
         {"COPIAS=2x", {}},
         {"COPIAS=-3", {}},
-        {"PAGINAINICIAL=5\r\nPAGINAFINAL=2", {}},
-        {"PAGINAINICIAL=0\r\nPAGINAFINAL=2", {}},
-        {"PAGINAINICIAL=4", {}},
         {"FRENTEVERSO=3", {}},
         {"ARQUIVOPDF=talvez\r\nAGRUPAR=1\r\nTONSDECINZA=sim", {}},
-        {"PAGINAINICIAL=5\r\nPAGINAFINAL=5\r\nFRENTEVERSO=1", com([](auto& a) {
-             a.paginaInicial = a.paginaFinal = 5;
-             a.frenteVerso = Lados::LadoLongo;
-         })},
+        {"FRENTEVERSO=1", com([](auto& a) { a.frenteVerso = Lados::LadoLongo; })},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linhas);
@@ -97,12 +88,8 @@ TEST(AjustesImpressora, OpcoesDoTrabalho) {
          }),
          {{"media", "A4"}, {"copies", "3"}, {"multiple-document-handling", "separate-documents-uncollated-copies"},
           {"outputorder", "reverse"}, {"sides", "one-sided"}}},
-        {com([](auto& a) {
-             a.paginaInicial = 2;
-             a.paginaFinal = 4;
-             a.frenteVerso = Lados::LadoLongo;
-         }),
-         {{"media", "A4"}, {"page-ranges", "2-4"}, {"sides", "two-sided-long-edge"}}},
+        {com([](auto& a) { a.frenteVerso = Lados::LadoLongo; }),
+         {{"media", "A4"}, {"sides", "two-sided-long-edge"}}},
         {com([](auto& a) {
              a.frenteVerso = Lados::LadoCurto;
              a.tonsDeCinza = true;

@@ -573,8 +573,6 @@ TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmIm
     AjustesImpressora a;
     a.copias = 3;
     a.inverter = true;
-    a.paginaInicial = 2;
-    a.paginaFinal = 4;
     impressora->ajustes(a);
     bool viu = false;
     QTimer::singleShot(100, [&] {
@@ -584,12 +582,10 @@ TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmIm
         // The settings kept are the dialog's.
         EXPECT_EQ(controle<QSpinBox>(dialogo, "copies")->value(), 3);
         EXPECT_TRUE(controle<QCheckBox>(dialogo, "reverse")->isChecked());
-        EXPECT_TRUE(controle<QRadioButton>(dialogo, "printRange")->isChecked());
-        EXPECT_EQ(controle<QSpinBox>(dialogo, "from")->value(), 2);
-        EXPECT_EQ(controle<QSpinBox>(dialogo, "to")->value(), 4);
-        // Nothing that the next jobs would not use: the printer's properties, lists of pages,
-        // odd and even pages, an output file.
-        for (const char* nome : {"properties", "pagesRadioButton", "pagesLineEdit", "pageSetCombo", "filename", "fileBrowser"})
+        // Nothing that the next jobs would not use: the printer's properties, which pages print
+        // (a range, a list, odd and even pages), an output file.
+        for (const char* nome : {"properties", "gbPrintRange", "pagesRadioButton", "pagesLineEdit", "pageSetCombo",
+                                 "filename", "fileBrowser"})
             EXPECT_FALSE(controle<QWidget>(dialogo, nome)->isVisibleTo(dialogo)) << nome;
         // The PDF entry: numbered files in the PDF folder, to which no job setting applies.
         auto* impressoras = controle<QComboBox>(dialogo, "printers");
@@ -634,10 +630,8 @@ TEST(ImpressoraQt, AjustesDoDialogoVoltamComoForamDados) {
     casos[1].copias = 7;
     casos[1].agrupar = false;
     casos[2].inverter = true;
-    casos[2].paginaInicial = 3;
-    casos[2].paginaFinal = 9;
     casos[3].tonsDeCinza = true;
-    casos[4].paginaInicial = casos[4].paginaFinal = 12;
+    casos[4].copias = 2;
     for (auto a : casos) {
         a.impressora = "Sala";
         QPrinter printer(QPrinter::HighResolution);
@@ -646,7 +640,7 @@ TEST(ImpressoraQt, AjustesDoDialogoVoltamComoForamDados) {
         // The PDF entry keeps the printer chosen before, for when the user goes back to it.
         AjustesImpressora esperado = a;
         esperado.arquivoPdf = true;
-        EXPECT_EQ(ImpressoraQt::ajustesDoDialogo(printer, a), esperado) << a.copias << " " << a.paginaInicial;
+        EXPECT_EQ(ImpressoraQt::ajustesDoDialogo(printer, a), esperado) << a.copias;
     }
 }
 

@@ -311,12 +311,7 @@ void ImpressoraQt::aplicarAjustes(QPrinter& printer, const AjustesImpressora& a)
         case AjustesImpressora::FrenteVerso::LadoCurto: printer.setDuplex(QPrinter::DuplexShortSide); break;
     }
     printer.setColorMode(a.tonsDeCinza ? QPrinter::GrayScale : QPrinter::Color);
-    if (a.todasAsPaginas()) {
-        printer.setPrintRange(QPrinter::AllPages);
-    } else {
-        printer.setFromTo(a.paginaInicial, a.paginaFinal);
-        printer.setPrintRange(QPrinter::PageRange);
-    }
+    printer.setPrintRange(QPrinter::AllPages);
 }
 
 AjustesImpressora ImpressoraQt::ajustesDoDialogo(const QPrinter& printer, const AjustesImpressora& anterior) {
@@ -326,11 +321,6 @@ AjustesImpressora ImpressoraQt::ajustesDoDialogo(const QPrinter& printer, const 
     a.copias = std::clamp(printer.copyCount(), 1, AjustesImpressora::cMAXIMO_COPIAS);
     a.agrupar = printer.collateCopies();
     a.inverter = printer.pageOrder() == QPrinter::LastPageFirst;
-    a.paginaInicial = a.paginaFinal = 0;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        a.paginaInicial = std::min(printer.fromPage(), AjustesImpressora::cMAXIMO_PAGINA);
-        a.paginaFinal = std::clamp(printer.toPage(), a.paginaInicial, AjustesImpressora::cMAXIMO_PAGINA);
-    }
     switch (printer.duplex()) {
         case QPrinter::DuplexLongSide:
         case QPrinter::DuplexAuto: a.frenteVerso = AjustesImpressora::FrenteVerso::LadoLongo; break;
@@ -351,10 +341,11 @@ void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const
     // changes: this runs after it each time.
     auto ajustar = [&dialogo, filho, impressoras, entradaPdf, pasta, arquivo] {
         // Not offered, since the next jobs would not use them: the printer's own properties (the
-        // page is always A4 portrait), a list of pages or odd and even pages (a range is), and an
-        // output file (the PDF files are numbered in the PDF folder).
-        for (const char* nome : {"properties", "pagesRadioButton", "pagesLineEdit", "pageSetLabel", "pageSetCombo",
-                                 "lOutput", "filename", "fileBrowser"})
+        // page is always A4 portrait), an output file (the PDF files are numbered in the PDF
+        // folder), and which pages print: the set-up outlasts the document at hand, and a range
+        // kept for the next documents would leave pages out of them unseen.
+        for (const char* nome : {"properties", "gbPrintRange", "pagesRadioButton", "pagesLineEdit", "pageSetLabel",
+                                 "pageSetCombo", "lOutput", "filename", "fileBrowser"})
             if (QWidget* w = filho(nome)) w->hide();
         // The dialog checks its output file on OK: the next numbered file, which does not exist.
         if (auto* nome = qobject_cast<QLineEdit*>(filho("filename"))) nome->setText(arquivo);
@@ -401,10 +392,9 @@ bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
     aplicarAjustes(printer, mAjustes);
     QPrintDialog dialogo(&printer, mOpcoes.janela);
     dialogo.setWindowTitle(qt(titulo));
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialogo.setMinMax(1, AjustesImpressora::cMAXIMO_PAGINA);
     prepararDialogo(dialogo, atual.empty());
     if (mOpcoes.instalarAjuda) mOpcoes.instalarAjuda(&dialogo, contextoAjuda);
     if (dialogo.exec() != QDialog::Accepted) return false;
