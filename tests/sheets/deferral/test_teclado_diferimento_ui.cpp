@@ -517,7 +517,6 @@ TEST(TecladoDiferimento, ValorComFocoDoProgramaOuDoTabTrocadoPeloQueSeDigita) {
             vuz.DemonstrativoAberto()->RegimeApuracao("2");
             FrmLista& f = abrirLista(vuz, c.ficha);
             c.preparar(f, p);
-            if (HasFatalFailure()) return;
             auto* campo = qobject_cast<CampoDecimal*>(f.controle(c.campo));
             ASSERT_NE(campo, nullptr);
             ASSERT_EQ(foco(), campo);
@@ -631,3 +630,4 @@ TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
 }
 
 }  // namespace
+
