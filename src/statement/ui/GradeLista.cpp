@@ -2,8 +2,8 @@
 
 #include <QDialog>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <algorithm>
 #include <set>
 

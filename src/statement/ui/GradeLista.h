@@ -19,8 +19,8 @@
 
 class QDialog;
 class QItemSelection;
-class QPushButton;
 class QItemSelectionModel;
+class QPushButton;
 
 namespace zezav {
 
