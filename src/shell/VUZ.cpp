@@ -540,7 +540,7 @@ void VUZ::registroEmEdicao(bool emEdicao) {
 
 bool VUZ::podeEncerrar() {
     if (mEncerrando || !mRegistroEmEdicao) return true;
-    return mensagem()->exibeMensagemErro("001470", Botao::cSIM_NAO | Botao::cPERGUNTA | Botao::cPADRAO_2, {},
+    return mensagem()->exibeMensagemErro("001480", Botao::cSIM_NAO | Botao::cPERGUNTA | Botao::cPADRAO_2, {},
                                          NumeroFichaAtiva()) == Botao::cSIM;
 }
 

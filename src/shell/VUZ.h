@@ -104,7 +104,7 @@ public:
     // True once Sair has run: nothing may reach the main window any more.
     bool encerrando() const { return mEncerrando; }
     // Asked before the main window closes: true when no record is being edited, or when the
-    // user, told that the record being included or altered would be lost ("001470"), agrees to
+    // user, told that the record being included or altered would be lost ("001480"), agrees to
     // discard it.
     bool podeEncerrar();
     // The daily feed step for today's date: when ULTIMAVERIFICACAO differs, starts the check

@@ -371,7 +371,7 @@ TEST(TecladoDiferimento, FecharOProgramaComRegistroEmEdicaoPerguntaAntes) {
         incluir11(f, true, QStringLiteral("2009"), QStringLiteral("mai"));
         digitar(QStringLiteral("500"));
         QWidget* campo = foco();
-        const std::string pergunta = F_Servicos().Mensagem()->obtemTextoMensagemErro("001470", std::string("11"));
+        const std::string pergunta = F_Servicos().Mensagem()->obtemTextoMensagemErro("001480", std::string("11"));
         p.exibidas();
         p.caixa->respostas = {Botao::cNAO};
         EXPECT_FALSE(j.close());
