@@ -1,5 +1,7 @@
 #include "core/MascaraCampo.h"
 
+#include <algorithm>
+
 namespace zezav {
 
 MascaraCampo::MascaraCampo(std::string_view mascara) : mMascara(mascara) {
@@ -60,6 +62,12 @@ int MascaraCampo::preenchidos(std::string_view valor) {
     int n = 0;
     for (char c : valor) n += c != cBRANCO;
     return n;
+}
+
+int MascaraCampo::lugarDoClique(std::string_view digitos, int lugar) {
+    int fim = static_cast<int>(digitos.size());
+    while (fim > 0 && digitos[static_cast<std::size_t>(fim - 1)] == cBRANCO) --fim;
+    return std::max(0, std::min(lugar, fim));
 }
 
 }  // namespace zezav

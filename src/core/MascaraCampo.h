@@ -45,6 +45,12 @@ public:
     // Characters other than blanks in a value.
     static int preenchidos(std::string_view valor);
 
+    // The place the caret goes to after a click on place `lugar` (the number of places for a
+    // click past the last one) of a field holding `digitos`, one character per place. A click
+    // beyond what is typed puts the caret on the first empty place after it, so that digits
+    // typed there are all kept; a click within it stays where it fell.
+    static int lugarDoClique(std::string_view digitos, int lugar);
+
 private:
     struct Posicao {
         bool digito;

@@ -129,6 +129,13 @@ DecisaoTecla filtrar(int tecla, EstadoEditorValor e, std::string_view tipoLinha,
         return {cVIRGULA, e};  // a full stop becomes the decimal comma
     }
     if (tecla >= '0' && tecla <= '9') {
+        // The lone zero of the integer part gives its place to the digit typed before or after it.
+        const bool zeroSo = !T.empty() && T[0] == '0' && (len == 1 || T[1] == ',');
+        if (e.editando && L == 0 && zeroSo && S <= 1) {
+            e.texto[0] = static_cast<char>(tecla);
+            e.inicioSelecao = 1;
+            return {0, e};
+        }
         if (e.editando && L == 0) {
             if (P == 0) {
                 if (len >= parteInteira) return engolir;
@@ -150,6 +157,18 @@ DecisaoTecla filtrar(int tecla, EstadoEditorValor e, std::string_view tipoLinha,
 }
 
 }  // namespace
+
+bool CliqueCampoValor::pressionar(bool textoTodoSelecionado, bool segundoDeDuplo) {
+    if (segundoDeDuplo && mRetido) return true;
+    if (textoTodoSelecionado && !mPrimeiroTomado) {
+        mPrimeiroTomado = true;
+        mRetido = true;
+        return true;
+    }
+    // The caret is placed: the selection goes, and the next whole selection starts over.
+    recomecar();
+    return false;
+}
 
 EstadoEditorValor S_Form::RetiraMascara(EstadoEditorValor editor) {
     if (editor.texto.find('.') == std::string::npos) return editor;

@@ -33,6 +33,28 @@ struct EstadoEditorValor {
     int tamanhoSelecao = 0;     // selected characters after it
 };
 
+// What a press of the left button does in an amount field. While the field's whole text is
+// selected (as Tab, the program's focus, a message or the opening of an editor leave it), the
+// first press keeps the selection, so that the digits typed next replace the amount; a later
+// press places the caret. The second press of a double click goes with the press before it. A
+// key typed, or the focus coming or going, starts over.
+class CliqueCampoValor {
+public:
+    // A press (segundoDeDuplo: the second press of a double click); True when it keeps the
+    // selection, and the field must not act on it.
+    bool pressionar(bool textoTodoSelecionado, bool segundoDeDuplo);
+    // True while the last press was kept: its release and its drag must not act either.
+    bool retido() const { return mRetido; }
+    void recomecar() {
+        mPrimeiroTomado = false;
+        mRetido = false;
+    }
+
+private:
+    bool mPrimeiroTomado = false;
+    bool mRetido = false;
+};
+
 // Answer of a key filter: the key to let through (0 when swallowed; a full stop may come back
 // as a comma) and the editor's state afterwards.
 struct DecisaoTecla {
@@ -72,7 +94,9 @@ public:
 
     // Key filter of an amount cell: digits before and after one decimal comma within the
     // limits, no sign, no thousands dots while typing, only on editable lines. A key that
-    // replaces a selection (a digit, Backspace) is judged by the text it leaves. The state
+    // replaces a selection (a digit, Backspace) is judged by the text it leaves. A digit typed
+    // into the integer part of a text whose integer part is a lone zero ("0,00") takes the
+    // zero's place ("5,00"): an amount never keeps a leading zero. The state
     // returned keeps the cursor and the selection within its text. Any failure swallows the key.
     static DecisaoTecla validaPreenchimentoCelulaGrid(int KeyAscii, const EstadoEditorValor& grdFicha,
                                                       std::string_view tipoLinha, int intParteInteira,

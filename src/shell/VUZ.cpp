@@ -545,6 +545,23 @@ void VUZ::fecharFichaAtiva() {
     registrarLog("    ==> Ficha Ativa Fechada.\r\n");
 }
 
+void VUZ::registroEmEdicao(bool emEdicao) {
+    mRegistroEmEdicao = emEdicao;
+    if (emEdicao) {
+        mMenu.desabilita();
+        if (mMDI) mArvore.desabilita(*mMDI);
+    } else {
+        mMenu.habilita();
+        if (mMDI) mArvore.habilita(*mMDI);
+    }
+}
+
+bool VUZ::podeEncerrar() {
+    if (mEncerrando || !mRegistroEmEdicao) return true;
+    return mensagem()->exibeMensagemErro("001480", Botao::cSIM_NAO | Botao::cPERGUNTA | Botao::cPADRAO_2, {},
+                                         NumeroFichaAtiva()) == Botao::cSIM;
+}
+
 std::string VUZ::NumeroFichaAtiva() const {
     if (mTipoFichaAtiva == 0 || !mControlador) return {};
     return mControlador->NumeroFicha();

@@ -103,6 +103,10 @@ public:
     void Sair();
     // True once Sair has run: nothing may reach the main window any more.
     bool encerrando() const { return mEncerrando; }
+    // Asked before the main window closes: true when no record is being edited, or when the
+    // user, told that the record being included or altered would be lost ("001480"), agrees to
+    // discard it.
+    bool podeEncerrar();
     // The daily feed step for today's date: when ULTIMAVERIFICACAO differs, starts the check
     // and writes today's date at once, whatever the check's outcome.
     void verificacaoDiaria();
@@ -217,6 +221,10 @@ public:
     std::string NumeroFichaAtiva() const;
     std::uint8_t tipoFichaAtiva() const { return mTipoFichaAtiva; }
     IControladorFicha* ControladorAtivo() const { return mControlador.get(); }
+    // A record of the active sheet is being included or altered (true), or no more (false).
+    // Meanwhile every way out of the sheet is locked: the menus and the sheet tree.
+    void registroEmEdicao(bool emEdicao);
+    bool registroEmEdicao() const { return mRegistroEmEdicao; }
 
     // ================================================================ statement facade
     // Each passes the request on to the statement service (or the file service) unchanged and
@@ -297,6 +305,7 @@ private:
     std::unique_ptr<IControladorFicha> mControlador;
     std::uint8_t mTipoFichaAtiva = 0;
     bool mEncerrando = false;
+    bool mRegistroEmEdicao = false;
 };
 
 }  // namespace zezav

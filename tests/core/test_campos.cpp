@@ -46,6 +46,22 @@ TEST(MascaraCampo, ValorETextoNasTresMascaras) {
     EXPECT_EQ(MascaraCampo::preenchidos(" 1 3"), 2);
 }
 
+// A click beyond what is typed puts the caret on the first empty place after it; within it, the
+// caret stays where the click fell.
+TEST(MascaraCampo, CliqueAlemDoDigitadoVaiAoPrimeiroLugarVazio) {
+    struct Caso {
+        std::string digitos;
+        int lugar, esperado;
+    };
+    const Caso casos[] = {
+        {"    ", 4, 0},   {"    ", 2, 0},   {"20  ", 4, 2},  {"20  ", 3, 2}, {"20  ", 2, 2},
+        {"20  ", 1, 1},   {"2062", 4, 4},   {"2062", 0, 0},  {"12 4 ", 5, 4}, {"12 4 ", 2, 2},
+        {"1224500", 8, 7}, {"", 0, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(MascaraCampo::lugarDoClique(c.digitos, c.lugar), c.esperado) << '"' << c.digitos << "\" " << c.lugar;
+}
+
 TEST(OrigemAtualizacao, BarraSobeEDesce) {
     BarraVaivem b;
     std::vector<int> valores;

@@ -103,7 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTecla{"BrancosSaemCursorNoFim", " 1.234 ", 7, 0, true, '5', '5', "1234", 4, "LC", true, 0},
         CasoTecla{"BrancosAFrenteMovemOCursor", "  1.234,5", 3, 0, true, '5', '5', "1234,5", 1},
         CasoTecla{"BrancosSaemComASelecao", " 1.234 ", 0, 7, true, '5', '5', "1234", 0, "LC", true, 4},
-        CasoTecla{"CursorAlemDoTexto", "12", 9, 0, true, '5', '5', "12", 2}),
+        CasoTecla{"CursorAlemDoTexto", "12", 9, 0, true, '5', '5', "12", 2},
+        // A lone zero in the integer part gives its place to the digit typed before or after it.
+        CasoTecla{"DigitoAntesDoZero", "0,00", 0, 0, true, '5', 0, "5,00", 1},
+        CasoTecla{"DigitoDepoisDoZero", "0,00", 1, 0, true, '5', 0, "5,00", 1},
+        CasoTecla{"ZeroSemVirgula", "0", 0, 0, true, '7', 0, "7", 1},
+        CasoTecla{"ZeroComDecimais", "0,50", 1, 0, true, '3', 0, "3,50", 1},
+        CasoTecla{"ZeroSobreZero", "0,00", 0, 0, true, '0', 0, "0,00", 1},
+        CasoTecla{"DecimalDepoisDoZeroFica", "0,", 2, 0, true, '5', '5', "0,", 2},
+        CasoTecla{"DezNaoEZeroSo", "10,00", 0, 0, true, '5', '5', "10,00", 0},
+        CasoTecla{"ZeroSelecionadoSubstituido", "0,00", 0, 4, true, '5', '5', "0,00", 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // Applies a key the filter let through as the cell editor does: a character replaces the
@@ -177,6 +186,46 @@ TEST(FiltroCelulaValorAleatorio, LimitesSempreMantidos) {
                 ASSERT_LE(contar(decimal), l.decimais) << caso << " -> " << e.texto;
                 ASSERT_EQ(e.texto.find_first_of("-a"), std::string::npos) << caso << " -> " << e.texto;
             }
+        }
+    }
+}
+
+// The clicks of an amount field: a press with the whole text selected or not, the second press
+// of a double click, or a start over (a key, the focus coming or going); whether each press keeps
+// the selection (true) or places the caret (false).
+TEST(CliqueCampoValor, PrimeiroCliqueMantemASelecaoInteira) {
+    enum Acao { Clique, Duplo, Recomeco };
+    struct Passo {
+        Acao acao;
+        bool todo;
+        bool mantem;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Passo> passos;
+    };
+    const Caso casos[] = {
+        {"o segundo clique posiciona", {{Clique, true, true}, {Clique, true, false}, {Clique, false, false}}},
+        {"clique duplo de entrada", {{Clique, true, true}, {Duplo, true, true}, {Clique, true, false}}},
+        {"clique duplo sozinho", {{Duplo, true, true}, {Clique, true, false}}},
+        {"sem o texto todo selecionado", {{Clique, false, false}, {Duplo, false, false}, {Clique, false, false}}},
+        {"digitar recomeça", {{Clique, true, true}, {Recomeco, true, true}, {Clique, true, true}}},
+        {"duplo depois do cursor posto", {{Clique, true, true}, {Clique, true, false}, {Duplo, false, false}}},
+        {"nova seleção inteira", {{Clique, true, true}, {Clique, true, false}, {Clique, true, true}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CliqueCampoValor clique;
+        for (std::size_t i = 0; i < c.passos.size(); ++i) {
+            const Passo& p = c.passos[i];
+            SCOPED_TRACE(i);
+            if (p.acao == Recomeco) {
+                clique.recomecar();
+                EXPECT_FALSE(clique.retido());
+                continue;
+            }
+            EXPECT_EQ(clique.pressionar(p.todo, p.acao == Duplo), p.mantem);
+            EXPECT_EQ(clique.retido(), p.mantem);
         }
     }
 }

@@ -206,9 +206,7 @@ TEST_F(EntregaUi, GravarParaEntregaPelaListaEPeloDialogoDeConfirmacao) {
         clicarLinha(f.grdLista, 1, true);
         clicarLinha(f.grdLista, 2, true);
         EXPECT_TRUE(f.cmdOk->isEnabled());
-        // Enter in the grid does nothing.
-        QTest::keyClick(f.grdLista, Qt::Key_Return);
-        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.cmdOk->isDefault());
         capturar(f, "entrega_gravar_lista");
         QTest::keyClick(&f, Qt::Key_F1);
         EXPECT_EQ(ajudaAberta(), cAJUDA_GRAVAR_ENTREGA);
@@ -233,7 +231,8 @@ TEST_F(EntregaUi, GravarParaEntregaPelaListaEPeloDialogoDeConfirmacao) {
             QTRY_VERIFY(c.panBotoes->isVisible() && c.lblNome->text().startsWith(QStringLiteral("BETA"), Qt::CaseInsensitive));
             QTest::mouseClick(c.cmdEncerrar, Qt::LeftButton);
         });
-        QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+        // Enter on the chosen statements acts as Ok.
+        QTest::keyClick(f.grdLista, Qt::Key_Return);
         // Back in the list: the rows as they were, nothing selected.
         EXPECT_EQ(f.grdLista->matriz().linhas(), 3);
         EXPECT_TRUE(f.grdLista->selecionadas().empty());
@@ -307,7 +306,9 @@ TEST_F(EntregaUi, TransmitirPelaListaEImprimirOsRecibos) {
         EXPECT_NE(QApplication::focusWidget(), f.chkCertificado);
         EXPECT_TRUE(f.isVisible());
         QTest::mouseClick(f.cmdTodas, Qt::LeftButton);
-        QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+        // Enter on the chosen files sends them, as Ok does.
+        f.grdLista->setFocus();
+        QTest::keyClick(f.grdLista, Qt::Key_Return);
         // Each file sent turns its row to "Sim"; the selection is cleared.
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(f.grdLista->model()->data(f.grdLista->model()->index(i, 7)).toString(), QStringLiteral("Sim")) << i;

@@ -179,7 +179,9 @@ TEST(UtilitariosPrograma, CopiaERestauracaoPelosMenus) {
             EXPECT_FALSE(d->cmdOk->isEnabled());
             QTest::mouseClick(d->cmdTodas, Qt::LeftButton);
             ASSERT_EQ(d->grdLista->selecionadas().size(), 2u);
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            // Enter on the chosen statements copies them, as Ok does.
+            d->grdLista->setFocus();
+            QTest::keyClick(d->grdLista, Qt::Key_Return);
             // The dialog stays for another copy; Esc closes it.
             EXPECT_TRUE(d->isVisible());
             QTest::keyClick(d, Qt::Key_Escape);
@@ -221,7 +223,8 @@ TEST(UtilitariosPrograma, RecuperacaoPeloMenu) {
             EXPECT_EQ(d->grdLista->linhaAtual(), 1);
             ASSERT_TRUE(d->cmdOk->isEnabled());
             p.caixa->respostas = {Botao::cSIM, Botao::cOK, Botao::cNAO};
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            // Enter on the chosen statement acts as Ok.
+            QTest::keyClick(d->grdLista, Qt::Key_Return);
             // Started from the menu, the dialog stays.
             EXPECT_TRUE(d->isVisible());
             QTest::keyClick(d, Qt::Key_F1);
@@ -272,7 +275,8 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
                 ASSERT_EQ(d->grdLista->matriz().linhas(), 2);
                 EXPECT_FALSE(d->cmdOk->isEnabled());
                 clicarLinha(d->grdLista, linha);
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                // Enter on the chosen file acts as Ok.
+                QTest::keyClick(d->grdLista, Qt::Key_Return);
                 if (depois) depois(d);
             });
             j.findChild<QAction*>(QStringLiteral("mnuUtilImportarDemonstrativo"))->trigger();

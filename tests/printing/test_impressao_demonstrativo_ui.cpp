@@ -141,10 +141,11 @@ TEST_F(DialogoImprimir, CliquesAplicamAsRegrasEGuardamAOrdem) {
     EXPECT_TRUE(d.grdLista->selecionadas().empty());
     EXPECT_FALSE(d.cmdOk->isEnabled());
 
-    // Shift selects a range; Ok hands the rows in the order selected and every folder.
+    // Shift selects a range; Enter on the list, as Ok, hands the rows in the order selected and
+    // every folder.
     clicar(d.grdLista, 3);
     clicar(d.grdLista, 1, Qt::ShiftModifier);
-    QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    QTest::keyClick(d.grdLista, Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     auto selecao = d.ObterSelecaoDemonstrativo();
     ASSERT_TRUE(selecao);

@@ -55,6 +55,8 @@ struct ProgramaComFichas {
                 corpo(mdi, vuz);
                 executou = true;
             }
+            // A record the body left being edited goes with its sheet; closing would ask first.
+            if (vuz.registroEmEdicao()) vuz.fecharFichaAtiva();
             if (mdi.isVisible()) mdi.close();
         };
         int argc = 1;

@@ -149,6 +149,50 @@ TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
     EXPECT_TRUE(caixa->exibidas.empty());
 }
 
+// A click right of what a masked field of the new-statement dialog holds puts the caret on its
+// first empty place: the CNPJ and the dates (the year fixed) keep every digit typed there.
+TEST_F(CicloUi, NovoCliqueAlemDoDigitadoNosCamposComMascara) {
+    FrmDemonstrativoNovo f(&ajuda);
+    auto* cnpj = abrirNovo(f);
+    const auto clicarAlem = [&](QWidget* campo) {
+        QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 3, campo->height() / 2));
+        QApplication::processEvents();
+    };
+    QTest::keyClicks(cnpj, QStringLiteral("11222333"));
+    clicarAlem(cnpj);
+    QTest::keyClicks(cnpj, QStringLiteral("000181"));
+    EXPECT_EQ(cnpj->valor(), "11222333000181");
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    ASSERT_EQ(foco(), f.controle(C::cboMes));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(foco(), Qt::Key_Down);
+    QTest::keyClick(foco(), Qt::Key_Return);
+    QTest::keyClick(foco(), Qt::Key_Down);
+    QTest::keyClick(foco(), Qt::Key_Down);
+    QTest::mouseClick(f.controle(C::optMensal), Qt::LeftButton);
+    ASSERT_EQ(f.modelo().etapa(), 2);
+
+    // The period start emptied, then typed after a click beyond its blanks.
+    auto* inicio = static_cast<CampoMascara*>(f.controle(C::tdbmPeriodoInicial));
+    QTRY_COMPARE(foco(), static_cast<QWidget*>(inicio));
+    QTest::keyClick(inicio, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(inicio, Qt::Key_Backspace);
+    ASSERT_EQ(inicio->valor(), "");
+    clicarAlem(inicio);
+    ASSERT_EQ(foco(), static_cast<QWidget*>(inicio));
+    QTest::keyClicks(inicio, QStringLiteral("0103"));
+    EXPECT_EQ(inicio->text(), QStringLiteral("01/03/2009"));
+
+    // The special situation's date, its year fixed.
+    QTest::mouseClick(f.controle(C::chkSituacaoEspecial), Qt::LeftButton);
+    auto* data = static_cast<CampoMascara*>(f.controle(C::tdbmDataSituacaoEspecial));
+    ASSERT_EQ(data->text(), QStringLiteral("  /  /2009"));
+    clicarAlem(data);
+    ASSERT_EQ(foco(), static_cast<QWidget*>(data));
+    QTest::keyClicks(data, QStringLiteral("2003"));
+    EXPECT_EQ(data->text(), QStringLiteral("20/03/2009"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f.controle(C::tdbmPeriodoFinal))->text(), QStringLiteral("20/03/2009"));
+}
+
 TEST_F(CicloUi, NovoEscCancelaSemVerificarOCampo) {
     FrmDemonstrativoNovo f(&ajuda);
     auto* cnpj = abrirNovo(f);
@@ -202,6 +246,54 @@ TEST_F(CicloUi, AbrirPorDuploClique) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     ASSERT_NE(f.ObterSelecao(), nullptr);
     EXPECT_EQ(f.ObterSelecao()->NomeArquivoArmazenamento(), "/a1");
+}
+
+// Enter on the chosen statement opens it, as Ok does; Tab leaves the list for the buttons, and
+// Enter on a button that has the focus presses that button.
+TEST_F(CicloUi, AbrirPorEnterETabSaiDaLista) {
+    ColecaoDemonstrativosLista lista;
+    lista.Add(linha("GAMA", "200903", "/g"));
+    lista.Add(linha("ALFA", "200903", "/a1"));
+    lista.Add(linha("ALFA", "200905", "/a2"));
+    {
+        FrmDemonstrativoAbrir f(&ajuda);
+        f.AtribuirLista(lista);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // The list takes the focus on its first row; the arrows choose another.
+        f.grdLista->setFocus();
+        ASSERT_EQ(f.grdLista->linhaAtual(), 1);
+        QTest::keyClick(f.grdLista, Qt::Key_Down);
+        ASSERT_EQ(f.grdLista->linhaAtual(), 2);
+        QTest::keyClick(f.grdLista, Qt::Key_Return);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        ASSERT_NE(f.ObterSelecao(), nullptr);
+        EXPECT_EQ(f.ObterSelecao()->NomeArquivoArmazenamento(), "/a1");
+    }
+    FrmDemonstrativoAbrir f(&ajuda);
+    f.AtribuirLista(lista);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grdLista->setFocus();
+    QTest::keyClick(f.grdLista, Qt::Key_Down);
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    EXPECT_EQ(foco(), f.cmdOk);
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    ASSERT_EQ(foco(), f.cmdCancelar);
+    QTest::keyClick(foco(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.ObterSelecao(), nullptr);
+    // An empty list: Enter does nothing.
+    FrmDemonstrativoAbrir vazia(&ajuda);
+    vazia.AtribuirLista(ColecaoDemonstrativosLista{});
+    vazia.show();
+    QApplication::setActiveWindow(&vazia);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vazia));
+    vazia.grdLista->setFocus();
+    QTest::keyClick(vazia.grdLista, Qt::Key_Return);
+    EXPECT_TRUE(vazia.isVisible());
 }
 
 // Stored statements of the test: a list that deletions shrink.

@@ -22,6 +22,8 @@ void CampoDecimal::limites(const Decimal& minimo, const Decimal& maximo) {
 void CampoDecimal::valor(std::optional<Decimal> valor) {
     mValor = valor;
     mostrar(hasFocus());
+    // An amount put in by the program while the field has the focus is one the user replaces.
+    if (hasFocus()) selectAll();
 }
 
 void CampoDecimal::mostrar(bool editando) {

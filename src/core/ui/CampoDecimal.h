@@ -8,7 +8,9 @@
 // thousands dots; when it is left (or Enter is pressed) the text is read: empty gives nothing,
 // an amount within the bounds is kept and shown formatted ("1.234,50", zero "0,00"), anything
 // else puts the last value back. The field tells the user's changes (valorEditado) and refusals
-// (valorRecusado); a value set by code tells nothing.
+// (valorRecusado); a value set by code tells nothing. Entering the field (by Tab, a click or the
+// program's focus) selects its whole amount, and the first click keeps that selection
+// (FiltroCelulaValorQt), so the digits typed replace the amount.
 
 #include <QLineEdit>
 

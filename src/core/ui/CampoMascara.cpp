@@ -147,7 +147,7 @@ void CampoMascara::focusOutEvent(QFocusEvent* evento) {
 
 void CampoMascara::mouseReleaseEvent(QMouseEvent* evento) {
     QLineEdit::mouseReleaseEvent(evento);
-    if (!hasSelectedText()) mostrar(lugarEm(cursorPosition()));
+    if (!hasSelectedText()) mostrar(MascaraCampo::lugarDoClique(mDigitos, lugarEm(cursorPosition())));
 }
 
 void CampoMascara::paintEvent(QPaintEvent* evento) {

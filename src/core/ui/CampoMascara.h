@@ -5,9 +5,10 @@
 //
 // Typing writes a digit into the place at the cursor and moves on; Backspace clears the place
 // before the cursor, Delete the place at it; a selection is cleared before a digit replaces it;
-// the cursor only stands on places. Pasted text gives its digits. The field tells the user's
-// edits (valorEditado) and its focus changes; a value set by code tells nothing, so the form's
-// model, which set it, is not told again. A read-only field takes no typing.
+// the cursor only stands on places, and a click beyond what is typed puts it on the first empty
+// place after it (MascaraCampo::lugarDoClique). Pasted text gives its digits. The field tells
+// the user's edits (valorEditado) and its focus changes; a value set by code tells nothing, so
+// the form's model, which set it, is not told again. A read-only field takes no typing.
 //
 // CampoCNPJ and CampoData are the two shared kinds: the CNPJ, and a date that is typed whole or,
 // with its year fixed, as day and month only.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTreeView>
@@ -84,28 +85,22 @@ FiltroCelulaValorQt::FiltroCelulaValorQt(QLineEdit* editor, std::function<Limite
 bool FiltroCelulaValorQt::filtrarMouse(QEvent* evento) {
     switch (evento->type()) {
         case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason) {
-                mEntrandoPeloMouse = true;
-                mEntrada.start();
-            }
+            mClique.recomecar();
+            if (static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason) mEditor->selectAll();
             return false;
         case QEvent::FocusOut:
-            mEntrandoPeloMouse = false;
-            mEntrada.invalidate();
+            mClique.recomecar();
             return false;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (!mEntrandoPeloMouse &&
-                !(mEntrada.isValid() && mEntrada.elapsed() < QApplication::doubleClickInterval()))
-                return false;
-            mEntrandoPeloMouse = true;
-            mEditor->selectAll();
-            return true;
-        case QEvent::MouseMove: return mEntrandoPeloMouse;
+        case QEvent::MouseButtonDblClick: {
+            if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) return false;
+            const bool todo = !mEditor->text().isEmpty() && mEditor->selectedText() == mEditor->text();
+            return mClique.pressionar(todo, evento->type() == QEvent::MouseButtonDblClick);
+        }
+        case QEvent::MouseMove:
+            return mClique.retido() && (static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton);
         case QEvent::MouseButtonRelease:
-            if (!mEntrandoPeloMouse) return false;
-            mEntrandoPeloMouse = false;
-            return true;
+            return mClique.retido() && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
         default: return false;
     }
 }
@@ -113,8 +108,8 @@ bool FiltroCelulaValorQt::filtrarMouse(QEvent* evento) {
 bool FiltroCelulaValorQt::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != mEditor) return false;
     if (evento->type() != QEvent::KeyPress) return filtrarMouse(evento);
-    // Once the user types, a click places the caret again.
-    mEntrada.invalidate();
+    // Once the user types, a whole selection is a new one.
+    mClique.recomecar();
     auto* e = static_cast<QKeyEvent*>(evento);
     const int tecla = codigoTecla(e);
     if (tecla < 0) return false;

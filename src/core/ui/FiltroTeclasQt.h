@@ -3,11 +3,12 @@
 // the identification fields, and the small window utilities. Every decision is taken by
 // S_Form; this layer only reads a line edit into its state and applies the answer.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <string>
+
+#include "core/S_Form.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,10 +23,11 @@ struct LimitesCelula {
     bool temLinhaAtual = true;
 };
 
-// Key filter of an amount cell editor (a QLineEdit). An amount field entered by the mouse is
-// left as entering it by Tab leaves it: its whole text selected, so that typing replaces the
-// amount shown ("0,00" then "500" gives 500,00, not 5.000,00). The click (or double click) that
-// entered the field does not place the caret; the next clicks do.
+// Key filter of an amount field (a QLineEdit: the grids' cell editor, CampoDecimal), and its
+// clicks. An amount field entered by the mouse is left as entering it by Tab leaves it: its whole
+// text selected. Whatever selected it, the first click keeps that selection, so that typing
+// replaces the amount shown ("0,00" then "500" gives 500,00, not 5.000,00); the next click places
+// the caret (S_Form's CliqueCampoValor).
 class FiltroCelulaValorQt : public QObject {
     Q_OBJECT
 public:
@@ -39,10 +41,7 @@ private:
 
     QLineEdit* mEditor;
     std::function<LimitesCelula()> mLimites;
-    // The mouse press that brought the focus is being taken (until its release), and when it
-    // came: a second press within the double-click time belongs to the same entry.
-    bool mEntrandoPeloMouse = false;
-    QElapsedTimer mEntrada;
+    CliqueCampoValor mClique;
 };
 
 // Grid delegate whose editors are filtered amount editors; the limits come per cell.

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,19 +30,11 @@ FrmDemonstrativoGravarArquivoEntregaZOV::FrmDemonstrativoGravarArquivoEntregaZOV
     setObjectName(QStringLiteral("FrmDemonstrativoGravarArquivoEntregaZOV"));
     cmdTodas = findChild<QPushButton*>(QStringLiteral("cmdTodas"));
     setFixedSize(px(10515), px(4500));
-    grdLista->installEventFilter(this);
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(!grdLista->selecionadas().empty()); });
     connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoGravarArquivoEntregaZOV::ok);
     connect(cmdTodas, &QPushButton::clicked, this, &FrmDemonstrativoGravarArquivoEntregaZOV::todas);
-}
-
-bool FrmDemonstrativoGravarArquivoEntregaZOV::eventFilter(QObject* objeto, QEvent* evento) {
-    // Enter in the grid is swallowed: only "&Ok" hands the selection on.
-    if (objeto == grdLista && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return true;
-    }
-    return FrmListaDemonstrativos::eventFilter(objeto, evento);
+    // Enter on the chosen statements hands them on, as "&Ok" does.
+    botaoPadraoDaLista(*this, *cmdOk);
 }
 
 void FrmDemonstrativoGravarArquivoEntregaZOV::exibir(const ColecaoDemonstrativosLista& lista,

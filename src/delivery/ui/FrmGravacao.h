@@ -28,7 +28,7 @@ inline constexpr int cAJUDA_GRAVAR_ENTREGA = 18;
 
 // The stored statements, sorted; several rows selectable (click order kept), "&Todos"; "&Ok"
 // (enabled only with a selection) hands the selection to the command's verify-before-writing
-// dialog and the list stays open; Enter in the grid does nothing.
+// dialog and the list stays open; Enter on the list acts as Ok.
 class FrmDemonstrativoGravarArquivoEntregaZOV : public FrmListaDemonstrativos, public IDialogoGravarEntrega {
     Q_OBJECT
 public:
@@ -40,9 +40,6 @@ public:
     void todas();
 
     QPushButton* cmdTodas;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     A_GravarDemonstrativoEntregaZOV* mAcao = nullptr;

@@ -57,6 +57,7 @@ FrmDemonstrativoSelecionarGravadosHD::FrmDemonstrativoSelecionarGravadosHD(S_Aju
         if (mAjuda) mAjuda->Abrir(0, static_cast<std::int16_t>(contextoAjuda()));
     });
     if (mAjuda) instalarTeclaAjuda(this, mAjuda, [this] { return contextoAjuda(); });
+    botaoPadraoDaLista(*this, *cmdOk);
 }
 
 int FrmDemonstrativoSelecionarGravadosHD::contextoAjuda() const {

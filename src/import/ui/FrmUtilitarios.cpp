@@ -184,6 +184,7 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
         if (ajuda) ajuda->Abrir(0, static_cast<std::int16_t>(contexto));
     });
     if (ajuda) instalarTeclaAjuda(this, ajuda, [contexto] { return contexto; });
+    botaoPadraoDaLista(*this, *cmdOk);
     if (auto* p = parentWidget()) move(p->geometry().center() - rect().center());
 }
 

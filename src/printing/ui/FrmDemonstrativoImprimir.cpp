@@ -122,6 +122,7 @@ FrmDemonstrativoImprimir::FrmDemonstrativoImprimir(S_Ajuda* ajuda, QWidget* pai)
         if (ajuda) ajuda->Abrir(0, S_Ajuda::cAjudaConteudo);
     });
     if (ajuda) instalarTeclaAjuda(this, ajuda, [] { return static_cast<int>(S_Ajuda::cAjudaConteudo); });
+    botaoPadraoDaLista(*this, *cmdOk);
     mostrarEstado();
 }
 

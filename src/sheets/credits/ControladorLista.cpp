@@ -145,16 +145,7 @@ void ControladorLista::fechar() {
 
 void ControladorLista::travarJanela(bool travar) {
     if (mTrava) return mTrava(travar);
-    protegido(std::string(mLinha.classe) + " - travarJanela", [&] {
-        IJanelaPrincipal* janela = mVUZ.getMDI();
-        if (travar) {
-            mVUZ.Menu().desabilita();
-            if (janela) mVUZ.Arvore().desabilita(*janela);
-        } else {
-            mVUZ.Menu().habilita();
-            if (janela) mVUZ.Arvore().habilita(*janela);
-        }
-    });
+    protegido(std::string(mLinha.classe) + " - travarJanela", [&] { mVUZ.registroEmEdicao(travar); });
 }
 
 E_FichaCredito& ControladorLista::conteudoCredito() const {

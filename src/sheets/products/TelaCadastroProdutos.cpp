@@ -34,16 +34,7 @@ std::vector<std::string> codigos(const std::vector<TelaCadastroProdutos::Produto
 
 TelaCadastroProdutos::Trava TelaCadastroProdutos::travaJanelaPrincipal() {
     return [](bool travar) {
-        VUZ* vuz = VUZ::Atual();
-        if (!vuz) return;
-        IJanelaPrincipal* janela = vuz->getMDI();
-        if (travar) {
-            vuz->Menu().desabilita();
-            if (janela) vuz->Arvore().desabilita(*janela);
-        } else {
-            vuz->Menu().habilita();
-            if (janela) vuz->Arvore().habilita(*janela);
-        }
+        if (VUZ* vuz = VUZ::Atual()) vuz->registroEmEdicao(travar);
     };
 }
 

@@ -180,6 +180,7 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     connect(grdLista, &GradeLista::linhaEscolhida, this, [this] { ok(); });
     connect(cmdOk, &QPushButton::clicked, this, &FrmAtualizarOrigem::ok);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    botaoPadraoDaLista(*this, *cmdOk);
     const int contexto = mDados.contextoAjuda;
     connect(cmdAjuda, &QPushButton::clicked, this, [ajuda, contexto] {
         if (ajuda) ajuda->Abrir(0, static_cast<std::int16_t>(contexto));

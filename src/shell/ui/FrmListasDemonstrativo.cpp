@@ -110,6 +110,8 @@ FrmDemonstrativoAbrir::FrmDemonstrativoAbrir(S_Ajuda* ajuda, QWidget* pai)
         if (cmdOk->isEnabled()) ok();
     });
     connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoAbrir::ok);
+    // Enter on the chosen statement opens it, as "&Ok" does.
+    botaoPadraoDaLista(*this, *cmdOk);
 }
 
 void FrmDemonstrativoAbrir::ok() {

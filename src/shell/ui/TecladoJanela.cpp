@@ -69,10 +69,19 @@ bool TecladoJanela::focarFicha() {
     QWidget* alvo = mUltimoNaFicha;
     if (!alvo || !conteudo->isAncestorOf(alvo) || !usavel(alvo)) alvo = conteudo->focusWidget();
     if (!alvo || alvo == conteudo || !conteudo->isAncestorOf(alvo) || !usavel(alvo)) alvo = primeiroControle(conteudo);
-    if (!alvo) alvo = conteudo;
+    // A sheet with nothing that takes the focus (a notice alone) leaves it where it is, where
+    // the user sees it.
+    if (!alvo) return true;
     mArea.setActiveSubWindow(ficha);
     alvo->setFocus(Qt::ShortcutFocusReason);
     return true;
+}
+
+void TecladoJanela::focarArvoreSeFichaSemControle() {
+    QMdiSubWindow* ficha = mArea.activeSubWindow();
+    if (!ficha) ficha = mArea.currentSubWindow();
+    if (!ficha || !usavel(&mArvore)) return;
+    if (!primeiroControle(ficha->widget() ? ficha->widget() : ficha)) mArvore.setFocus(Qt::OtherFocusReason);
 }
 
 bool TecladoJanela::mnemonico(const QKeyEvent* tecla, bool executar) {

@@ -3,9 +3,10 @@
 // bar), so that a user who works with the keyboard alone moves through a statement:
 //   - F6 moves the focus from the sheet window to the sheet tree (on the open sheet's node), and
 //     from anywhere else in the main window back to the sheet window, to the control that had it
-//     there; in the tree the arrows choose a sheet and Enter opens it, as a click does (the
-//     tree's activation, wired by the main window). A locked pane (a list record being edited)
-//     is not reached;
+//     there or its first control that takes the focus (a sheet without one, such as a notice
+//     alone, leaves it where it is); in the tree the arrows choose a sheet and Enter opens it,
+//     as a click does (the tree's activation, wired by the main window). A locked pane (a list
+//     record being edited) is not reached;
 //   - with the focus in a sheet window, Alt and a letter act on that window's own control of the
 //     mnemonic (a button is pressed, a caption gives the focus to its field; two such controls
 //     take the focus in turn); the menu bar takes the key only when no usable control of the
@@ -32,8 +33,12 @@ public:
 
     // F6: from the sheet window to the tree, from elsewhere to the sheet window.
     void alternarFoco();
+    // After a sheet opened from the tree: when the sheet has no control that takes the focus,
+    // the focus stays in the tree instead of on the bare window.
+    void focarArvoreSeFichaSemControle();
     // Gives the focus to the active sheet window's control that last had it (or its first
-    // usable control). False when no sheet window is open.
+    // usable control); a sheet without any such control leaves the focus where it is. False
+    // when no sheet window is open.
     bool focarFicha();
 
 protected:

@@ -129,7 +129,9 @@ void mdiVUZ::montarPainelEsquerdo() {
     mArvore->setTextElideMode(Qt::ElideMiddle);
     mArvore->setGeometry(2, 0, mPainel->width() - 4, 100);
     auto clique = [this](QTreeWidgetItem* item) {
-        if (item) mVUZ.Arvore().tvFichas_NodeClick(*this, mArvore->indexOfTopLevelItem(item) + 1);
+        if (!item) return;
+        mVUZ.Arvore().tvFichas_NodeClick(*this, mArvore->indexOfTopLevelItem(item) + 1);
+        mTeclado->focarArvoreSeFichaSemControle();
     };
     connect(mArvore, &QTreeWidget::itemClicked, this, clique);
     connect(mArvore, &QTreeWidget::itemActivated, this, clique);
@@ -430,7 +432,12 @@ void mdiVUZ::descarregar() {
 }
 
 void mdiVUZ::closeEvent(QCloseEvent* evento) {
-    // Whatever the way of closing, the program stops in order; the close is never refused.
+    // Whatever the way of closing, the program stops in order. The close is refused only while
+    // a record is being included or altered and the user will not discard it.
+    if (!mVUZ.podeEncerrar()) {
+        evento->ignore();
+        return;
+    }
     mEmFechamento = true;
     if (!mVUZ.encerrando()) mVUZ.Sair();
     mEmFechamento = false;

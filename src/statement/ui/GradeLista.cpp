@@ -1,7 +1,9 @@
 #include "statement/ui/GradeLista.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <algorithm>
 #include <set>
 
@@ -89,6 +91,8 @@ GradeLista::GradeLista(ModeloGradeLista::Formatador formatar, bool selecaoMultip
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(selecaoMultipla ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the dialog's next control; the arrows walk the rows.
+    setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
     verticalHeader()->setVisible(false);
@@ -127,6 +131,11 @@ void GradeLista::selecionar(const std::vector<int>& linhas) {
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     Q_EMIT selecaoAlterada();
+}
+
+void botaoPadraoDaLista(QDialog& dialogo, QPushButton& acao) {
+    for (QPushButton* b : dialogo.findChildren<QPushButton*>()) b->setAutoDefault(true);
+    acao.setDefault(true);
 }
 
 void marcaDesmarcaTodas(GradeLista& grade, QWidget& ok) {

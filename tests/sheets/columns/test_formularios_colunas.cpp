@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
@@ -261,6 +262,75 @@ TEST(FormulariosColunas, CliqueNoZeroEDigitosSubstituem) {
         }
     }));
     EXPECT_TRUE(p.caixa->exibidas.empty());
+}
+
+// The grid's amount editor, whatever gave it the focus: opened by a double click on the cell Tab
+// reached, kept open after a refused value and its message, given back by F6 from the tree. The
+// click into it keeps its whole text selected, so the digits typed replace it; the click lands
+// past the digits, where a caret would drop them.
+TEST(FormulariosColunas, PrimeiroCliqueNoEditorMantemOValorSelecionado) {
+    enum class Entrada { TabEDuplo, Mensagem, F6 };
+    struct Caso {
+        const char* nome;
+        Entrada entrada;
+        const char* digitos;
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"Tab e clique duplo", Entrada::TabEDuplo, "500", "500,00"},
+        {"depois da mensagem", Entrada::Mensagem, "0,5", "0,50"},
+        {"de volta pelo F6", Entrada::F6, "500", "500,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ProgramaEmExecucao p;
+        EXPECT_TRUE(p.executar(chave("2", "1", false), [&](mdiVUZ& j, VUZ& vuz) {
+            FrmGradeColunas& f = abrir(vuz, "06A");
+            VisaoGrade& v = f.visao();
+            auto duplo = [&] {
+                QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.currentIndex()).center());
+                QApplication::processEvents();
+            };
+            switch (c.entrada) {
+                case Entrada::TabEDuplo:
+                    clicar(f, 1, 2);
+                    tecla(f, Qt::Key_Tab);
+                    ASSERT_EQ(f.grade().linhaAtual(), f.grade().linhaDoNumero(2));
+                    duplo();
+                    break;
+                case Entrada::Mensagem:
+                    clicar(f, 1, 2);
+                    digitar(f, QStringLiteral("999999999999"));
+                    tecla(f, Qt::Key_Return);
+                    clicar(f, 2, 2);
+                    digitar(f, QStringLiteral("1"));
+                    tecla(f, Qt::Key_Tab);
+                    ASSERT_EQ(p.caixa->exibidas.size(), 1u);
+                    p.caixa->exibidas.clear();
+                    break;
+                case Entrada::F6:
+                    clicar(f, 2, 2);
+                    duplo();
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+                    QApplication::processEvents();
+                    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(j.arvore()));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+                    QApplication::processEvents();
+                    break;
+            }
+            QLineEdit* e = v.delegado().editorAtual();
+            ASSERT_NE(e, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), e);
+            ASSERT_EQ(e->text(), QStringLiteral("0,00"));
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
+            QApplication::processEvents();
+            EXPECT_EQ(e->selectedText(), e->text());
+            digitar(f, QString::fromUtf8(c.digitos));
+            tecla(f, Qt::Key_Return);
+            EXPECT_EQ(loja(vuz, "06A").Valores(1, 1, 2), c.gravado);
+            EXPECT_TRUE(p.caixa->exibidas.empty());
+        }));
+    }
 }
 
 TEST(FormulariosColunas, BotaoDireitoCancelaAEdicaoSemMenu) {

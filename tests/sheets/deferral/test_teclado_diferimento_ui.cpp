@@ -1,8 +1,10 @@
 // Sheets "11" and "12" worked with the keyboard alone in the running program (offscreen): every
 // key goes to the control that has the focus, as the user's would. An inclusion, an alteration
 // and a deletion through Alt and the buttons' letters; where the focus stands after Incluir, a
-// typed choice, OK, Cancelar and each message of the two sheets; a click into an amount showing
-// "0,00"; F6 between the sheet and the tree, Enter in the tree, Shift+Tab and Space to a folder.
+// typed choice, OK, Cancelar and each message of the two sheets; Tab out of the list; clicks
+// into the amounts of "11", "12" and "30" whatever gave them the focus; F6 between the sheet and
+// the tree, Enter in the tree, Shift+Tab and Space to a folder; closing the program with a
+// record being edited.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "model/motor/E_FichaCredito.h"
+#include "model/motor/E_FichaRetido.h"
 #include "sheets/credits/ProgramaListas.h"
 #include "sheets/deferral/ui/FormulariosDiferidosSaldosQt.h"
 #include "sheets/deferral/ui/FormulariosDiferimentoQt.h"
@@ -27,6 +30,7 @@ const QString cTIPO1 = QStringLiteral("Vinculado à Receita Tributada no Mercado
 struct ProgramaTeclado : ProgramaListas {
     ProgramaTeclado()
         : ProgramaListas([] {
+              registrarControladoresCreditos();
               registrarControladoresDiferimento();
               registrarControladoresDiferidosSaldos();
           }) {}
@@ -316,15 +320,234 @@ TEST(TecladoDiferimento, CliqueNoValorZeroSelecionaComoTab) {
             atalho('o');
             ASSERT_TRUE(p.exibidas().empty());
             EXPECT_EQ(lista(vuz, "11").Item(lista(vuz, "11").Count())->CreditoAdicionado(), "500,00");
-            // A second click, in the field that has the focus, places the caret.
+            // In the field Tab selected, the first click keeps the selection; the second places
+            // the caret.
             atalho('a');
             tecla(Qt::Key_Tab);
             ASSERT_EQ(foco(), credito);
+            QTest::mouseClick(credito, Qt::LeftButton, {}, QPoint(credito->width() - 3, credito->height() / 2));
+            EXPECT_EQ(credito->selectedText(), credito->text());
             QTest::mouseClick(credito, Qt::LeftButton, {}, QPoint(credito->width() - 3, credito->height() / 2));
             EXPECT_FALSE(credito->hasSelectedText());
             atalho('c');
         }
     }));
+}
+
+// From the list of "11" and "12", Tab and Shift+Tab go on to the sheet's other controls, as in
+// the other grids, instead of walking the list's cells.
+TEST(TecladoDiferimento, TabSaiDaListaDe11E12) {
+    for (const char* ficha : {"11", "12"}) {
+        SCOPED_TRACE(ficha);
+        ProgramaTeclado p;
+        EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ&, VUZ& vuz) {
+            FrmLista& f = abrirLista(vuz, ficha);
+            if (std::string(ficha) == "11") incluir11(f, true, QStringLiteral("2009"), QStringLiteral("mai"));
+            else incluir12(f, true);
+            digitar(QStringLiteral("10"));
+            atalho('o');
+            ASSERT_TRUE(p.exibidas().empty());
+            ASSERT_EQ(focado(f), "Grade");
+            tecla(Qt::Key_Tab);
+            EXPECT_EQ(focado(f), "cmdIncluir");
+            f.grade()->setFocus();
+            tecla(Qt::Key_Backtab);
+            EXPECT_EQ(focado(f), "cmdExcluir");
+            // Shift+Tab back from Incluir reaches the list again.
+            f.botao("Incluir")->setFocus();
+            tecla(Qt::Key_Backtab);
+            EXPECT_EQ(focado(f), "Grade");
+        }));
+    }
+}
+
+// Closing the program (the window's close button, Alt+F4) while a record is being included
+// asks first: "Não" keeps the program and the record being typed, "Sim" closes it, the record
+// left out.
+TEST(TecladoDiferimento, FecharOProgramaComRegistroEmEdicaoPerguntaAntes) {
+    ProgramaTeclado p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        FrmLista& f = abrirLista(vuz, "11");
+        incluir11(f, true, QStringLiteral("2009"), QStringLiteral("mai"));
+        digitar(QStringLiteral("500"));
+        QWidget* campo = foco();
+        const std::string pergunta = F_Servicos().Mensagem()->obtemTextoMensagemErro("001480", std::string("11"));
+        p.exibidas();
+        p.caixa->respostas = {Botao::cNAO};
+        EXPECT_FALSE(j.close());
+        ASSERT_EQ(p.caixa->exibidas.size(), 1u);
+        EXPECT_EQ(p.caixa->exibidas[0].estilo, Botao::cSIM_NAO | Botao::cPERGUNTA | Botao::cPADRAO_2);
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{pergunta});
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(f.logica()->modo(), "INCL");
+        EXPECT_EQ(qobject_cast<CampoDecimal*>(campo)->text(), QStringLiteral("500"));
+        p.caixa->respostas = {Botao::cSIM};
+        EXPECT_TRUE(j.close());
+        EXPECT_EQ(p.exibidas(), std::vector<std::string>{pergunta});
+        EXPECT_FALSE(j.isVisible());
+        EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
+    }));
+}
+
+// A click right of what a list form's masked field holds puts the caret on its first empty
+// place, so the digits typed there all land: the succeeded company's CNPJ on "13B", "27A" and
+// "26A", the event's date on "27A" and "26A", the paying source's CNPJ on "30"; empty and half
+// typed.
+TEST(TecladoDiferimento, CliqueAlemDoDigitadoNosCamposComMascara) {
+    struct Caso {
+        const char* ficha;
+        const char* campo;
+        std::string antes, digitos;
+    };
+    const Caso casos[] = {
+        {"13B", "CNPJ", "", "33000167000101"}, {"13B", "CNPJ", "33000167", "000101"},
+        {"27A", "CNPJ", "", "33000167000101"}, {"27A", "Data", "", "15062009"},
+        {"27A", "Data", "1506", "2009"},       {"26A", "CNPJ", "330001670", "00101"},
+        {"26A", "Data", "15", "062009"},       {"30", "CNPJ", "", "33000167000101"},
+        {"30", "CNPJ", "3300016700", "0101"},
+    };
+    ProgramaTeclado p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ&, VUZ& vuz) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.ficha) + " " + c.campo + " depois de \"" + c.antes + "\"");
+            if (vuz.NumeroFichaAtiva() != c.ficha) {
+                if (FrmLista* aberta = formularioLista(vuz); aberta && aberta->logica()->modo() != "") clicar(*aberta, "Cancelar");
+                abrirLista(vuz, c.ficha);
+            }
+            FrmLista& f = *formularioLista(vuz);
+            if (f.logica()->modo() == "") clicar(f, "Incluir");
+            auto* campo = qobject_cast<CampoMascara*>(f.controle(c.campo));
+            ASSERT_NE(campo, nullptr);
+            ASSERT_TRUE(f.recipiente(c.campo)->isEnabled());
+            if (!c.antes.empty()) {
+                // Half typed first; the click comes in the field that has the focus.
+                campo->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(campo, Qt::Key_Backspace);
+                QTest::keyClicks(campo, QString::fromStdString(c.antes));
+                ASSERT_EQ(campo->valor(), c.antes);
+            }
+            QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 3, campo->height() / 2));
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), campo);
+            QTest::keyClicks(campo, QString::fromStdString(c.digitos));
+            EXPECT_EQ(campo->valor(), c.antes + c.digitos);
+            EXPECT_EQ(f.logica()->campo(c.campo).digitos, c.antes + c.digitos);
+        }
+    }));
+}
+
+// Where the click lands in an amount field: before its first digit, or past its last one.
+enum class Lugar { Inicio, Fim };
+void clicarValor(CampoDecimal* c, Lugar lugar) {
+    const int x = lugar == Lugar::Inicio ? c->width() - c->fontMetrics().horizontalAdvance(c->text()) - 5 : c->width() - 3;
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(x, c->height() / 2));
+    QApplication::processEvents();
+}
+
+// The amounts of the list sheets, whatever gave them the focus: Tab, the program after a choice
+// or after a message, Alterar. The click that follows keeps the whole amount selected, so the
+// digits typed replace it (a caret there made "0,00" and 500 into 5.000,00, 200,00 into
+// 500.200,00, or dropped the digits past the decimals); a second click places the caret, and a
+// digit typed before a zero amount's zero takes its place.
+TEST(TecladoDiferimento, ValorComFocoDoProgramaOuDoTabTrocadoPeloQueSeDigita) {
+    struct Caso {
+        const char* nome;
+        const char* ficha;
+        // From the sheet opened to the focus in `campo`, as the program or the keys leave it.
+        std::function<void(FrmLista&, ProgramaTeclado&)> preparar;
+        const char* campo;
+        const char* textoAntes;  // the field's text when the click comes
+        Lugar lugar;
+        bool segundoClique;  // a second click, before the digits, places the caret first
+        const char* digitos;
+        const char* gravado;
+    };
+    auto incluirMes = [](FrmLista& f, ProgramaTeclado&) {
+        atalho('i');
+        tecla(Qt::Key_Down);
+        tecla(Qt::Key_Tab);
+        digitar(QStringLiteral("2009"));
+        tecla(Qt::Key_Tab);
+        // The month chosen in the open list: the program takes the focus to the amount.
+        escolherAberta(f, "Mes", QStringLiteral("Maio"));
+    };
+    auto alterar11 = [](FrmLista& f, ProgramaTeclado& p) {
+        incluir11(f, true, QStringLiteral("2009"), QStringLiteral("mai"));
+        digitar(QStringLiteral("200"));
+        atalho('o');
+        ASSERT_TRUE(p.exibidas().empty());
+        atalho('a');
+    };
+    auto alterar30 = [](FrmLista& f, ProgramaTeclado& p) {
+        clicar(f, "Incluir");
+        digitarMascara(f, "CNPJ", QStringLiteral("33000167000101"));
+        escolher(f, "Receita", QStringLiteral("3746 - Cofins - Retenção na fonte sobre pagamentos por aquisição de autopeças"));
+        digitarValor(f, "BaseCalculo", QStringLiteral("5000"));
+        digitarValor(f, "CofinsRetida", QStringLiteral("3"));
+        clicar(f, "OK");
+        ASSERT_TRUE(p.exibidas().empty());
+        atalho('a');
+    };
+    auto mensagem12 = [](FrmLista& f, ProgramaTeclado& p) {
+        incluir12(f, true);
+        atalho('o');
+        ASSERT_EQ(p.exibidas(), std::vector<std::string>{textoMensagem("120040")});
+    };
+    const Caso casos[] = {
+        {"11 Tab", "11",
+         [](FrmLista& f, ProgramaTeclado&) {
+             incluir11(f, false, QStringLiteral("2009"), QStringLiteral("mai"));
+             digitar(QStringLiteral("900"));
+             tecla(Qt::Key_Tab);
+         },
+         "CreditoAdicionado", "0,00", Lugar::Fim, false, "500", "500,00"},
+        {"11 depois da escolha do mês", "11", incluirMes, "ContribuicaoAdicionada", "0,00", Lugar::Fim, false, "500",
+         "500,00"},
+        {"11 Alterar", "11", alterar11, "ContribuicaoAdicionada", "200,00", Lugar::Inicio, false, "500", "500,00"},
+        {"12 depois da mensagem", "12", mensagem12, "ContribuicaoDiferida", "0,00", Lugar::Fim, false, "500", "500,00"},
+        {"12 segundo clique antes do zero", "12", mensagem12, "ContribuicaoDiferida", "0,00", Lugar::Inicio, true, "5",
+         "5,00"},
+        {"30 Alterar", "30", alterar30, "BaseCalculo", "5000,00", Lugar::Inicio, false, "7", "7,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ProgramaTeclado p;
+        EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ&, VUZ& vuz) {
+            vuz.DemonstrativoAberto()->RegimeApuracao("2");
+            FrmLista& f = abrirLista(vuz, c.ficha);
+            c.preparar(f, p);
+            auto* campo = qobject_cast<CampoDecimal*>(f.controle(c.campo));
+            ASSERT_NE(campo, nullptr);
+            ASSERT_EQ(foco(), campo);
+            ASSERT_EQ(campo->text(), QString::fromUtf8(c.textoAntes));
+            clicarValor(campo, c.lugar);
+            EXPECT_EQ(campo->selectedText(), campo->text());
+            if (c.segundoClique) {
+                clicarValor(campo, Lugar::Inicio);
+                EXPECT_FALSE(campo->hasSelectedText());
+                EXPECT_EQ(campo->cursorPosition(), 0);
+            }
+            digitar(QString::fromUtf8(c.digitos));
+            EXPECT_EQ(campo->text(), QString::fromUtf8(c.segundoClique ? c.gravado : c.digitos));
+            atalho('o');
+            EXPECT_TRUE(p.exibidas().empty());
+            ASSERT_EQ(f.logica()->modo(), "");
+            ASSERT_TRUE(campo->valor().has_value());
+            EXPECT_EQ(campo->valor()->formatar(2), c.gravado);
+            if (std::string(c.ficha) == "30") {
+                auto& retidos = *dynamic_cast<E_FichaRetido&>(*vuz.DemonstrativoAberto()->ConteudoFicha("30")).RetidosSelecionados();
+                EXPECT_EQ(retidos.Item(1)->BaseCalculo(), c.gravado);
+            } else {
+                auto& l = lista(vuz, c.ficha);
+                const auto& r = *l.Item(l.Count());
+                const std::string gravado = std::string(c.campo) == "CreditoAdicionado"      ? r.CreditoAdicionado()
+                                            : std::string(c.campo) == "ContribuicaoDiferida" ? r.ContribuicaoDiferida()
+                                                                                              : r.ContribuicaoAdicionada();
+                EXPECT_EQ(gravado, c.gravado);
+            }
+        }));
+    }
 }
 
 TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
@@ -407,3 +630,4 @@ TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
 }
 
 }  // namespace
+

@@ -257,6 +257,60 @@ TEST(FichasIdentificacaoUi, Ficha02NomeNaturezaArvoreERecuperacao) {
     });
 }
 
+// A click right of what a masked field holds puts the caret on its first empty place, so the
+// digits typed there all land (past the last place they were dropped: "2062" left " - ").
+// Every masked field of the three sheets, empty and half typed.
+TEST(FichasIdentificacaoUi, CliqueAlemDoDigitadoEmCadaCampoComMascara) {
+    executar([](mdiVUZ& j, CaixaMensagemRoteiro&) {
+        VUZ& vuz = *VUZ::Atual();
+        struct Caso {
+            const char* ficha;
+            const char* campo;
+            std::string antes, digitos;
+        };
+        const std::string recibo = S_Demonstrativo::CalculaDVRecibo("2009123456");
+        const Caso casos[] = {
+            {"01", "TDBMNumeroRecibo", "", recibo},
+            {"01", "TDBMNumeroRecibo", recibo.substr(0, 5), recibo.substr(5)},
+            {"02", "tdbmNaturezaJuridica", "", "2062"},
+            {"02", "tdbmNaturezaJuridica", "20", "62"},
+            {"02", "TDBMCEP", "", "12245000"},
+            {"02", "TDBMCEP", "12245", "000"},
+            {"02", "TDBMCEPCxPostal", "", "70040010"},
+            {"03", "tdbmCPF0", "", "11144477735"},
+            {"03", "tdbmCPF1", "111444", "77735"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.campo) + " depois de \"" + c.antes + "\"");
+            if (vuz.NumeroFichaAtiva() != c.ficha) vuz.abrirFicha(c.ficha);
+            auto* f = formulario<FormularioFichaQt>(j);
+            ASSERT_NE(f, nullptr);
+            if (auto* f01 = qobject_cast<frmFicha01*>(f); f01 && !f01->chkIn_Retificador->isChecked())
+                QTest::mouseClick(f01->chkIn_Retificador, Qt::LeftButton);
+            auto* campo = f->findChild<CampoMascara*>(QString::fromUtf8(c.campo));
+            ASSERT_NE(campo, nullptr);
+            ASSERT_TRUE(campo->isVisible() && campo->isEnabled());
+            if (!c.antes.empty()) {
+                // Half typed first; the click comes in the field that has the focus.
+                campo->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(campo, Qt::Key_Backspace);
+                QTest::keyClicks(campo, QString::fromStdString(c.antes));
+                ASSERT_EQ(campo->valor(), c.antes);
+            }
+            QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 3, campo->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), campo);
+            QTest::keyClicks(campo, QString::fromStdString(c.digitos));
+            EXPECT_EQ(campo->valor(), c.antes + c.digitos);
+            QTest::keyClick(campo, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), campo);
+        }
+        EXPECT_EQ(conteudo<E_FichaDadosIniciais>("01").NumeroReciboRetificador(), "2009123456");
+        EXPECT_EQ(conteudo<E_FichaDadosCadastrais>("02").NaturezaJuridica(), "2062");
+        EXPECT_EQ(conteudo<E_FichaDadosCadastrais>("02").CEP(), "12245000");
+    });
+}
+
 // Showing a sheet window may move the focus through its fields before the form holds the stored
 // values (the window's activation gives the first field the focus, then the form takes it):
 // leaving an empty field then must not write it over the stored value.

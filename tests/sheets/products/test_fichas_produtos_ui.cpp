@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -351,6 +352,59 @@ TEST(FichasProdutos, CliqueNoZeroDaGradeEDigitosSubstituem) {
             EXPECT_EQ(exibido(f, linha, 2), QStringLiteral("500,00"));
         }
         EXPECT_TRUE(p.caixa->exibidas.empty());
+    }));
+}
+
+// The product grid's editor opened by a double click on the cell Tab reached: the click into it
+// keeps the amount selected (a caret past the digits dropped what was typed).
+TEST(FichasProdutos, CliqueNoEditorDaCelulaDoTabMantemASelecao) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");
+        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");
+        auto& f = abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+        VisaoGrade& v = *f.visao();
+        clicarCelula(f, 1, 2);
+        tecla(f, Qt::Key_Tab);
+        const auto [linha, coluna] = cursor(f);
+        ASSERT_NE(std::make_pair(linha, coluna), std::make_pair(1, 2));
+        QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.currentIndex()).center());
+        QApplication::processEvents();
+        QLineEdit* e = v.delegado().editorAtual();
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), e);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(e->selectedText(), e->text());
+        digitar(f, QStringLiteral("500"));
+        tecla(f, Qt::Key_Return);
+        EXPECT_EQ(exibido(f, linha, coluna).left(3), QStringLiteral("500"));
+        EXPECT_TRUE(p.caixa->exibidas.empty());
+    }));
+}
+
+// Enter in the tree, or F6, onto a sheet with nothing that takes the focus (09A before any
+// product shows a notice alone) leaves the focus in the tree, where the user sees it.
+TEST(FichasProdutos, F6NaFichaSoComAvisoFicaNaArvore) {
+    ProgramaEmExecucao p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        QApplication::setActiveWindow(&j);
+        vuz.Arvore().selecionaPasta(j, 2);
+        QApplication::processEvents();
+        int posicao = 0;
+        for (int i = 1; i <= j.quantidadeNos(); ++i)
+            if (j.tagNo(i) == "09A") posicao = i;
+        ASSERT_GT(posicao, 0);
+        j.arvore()->setFocus(Qt::ShortcutFocusReason);
+        j.arvore()->setCurrentItem(j.arvore()->topLevelItem(posicao - 1));
+        QTest::keyClick(j.arvore(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(vuz.NumeroFichaAtiva(), "09A");
+        ASSERT_NE(ativo<frmFichaMensagem>(j), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(j.arvore()));
+        QTest::keyClick(j.arvore(), Qt::Key_F6);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(j.arvore()));
     }));
 }
 

@@ -62,7 +62,8 @@ void DelegadoEdicaoGrade::lerEditor() {
 
 void DelegadoEdicaoGrade::aplicarEditor() {
     if (!mEditor) return;
-    const EstadoEditorValor& e = mGrade.editor();
+    // A copy: the editor's own signals write its state back into the grid while it is set here.
+    const EstadoEditorValor e = mGrade.editor();
     const QString texto = qt(e.texto);
     const bool mesmoTexto = mEditor->text() == texto;
     const bool mesmaSelecao = mEditor->hasSelectedText()

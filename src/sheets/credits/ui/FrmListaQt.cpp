@@ -145,7 +145,8 @@ private:
 
 FrmLista::FrmLista(const LayoutLista& layout, CriadorQuadroLista criador, QWidget* pai)
     : FormularioFichaQt(qt(layout.formulario), pai), mLayout(layout), mCriador(std::move(criador)) {
-    QWidget* corpo = criarCorpo();
+    // The scrolling frame is no stop of Tab or Shift+Tab: the keys go from the list to the controls.
+    QWidget* corpo = criarCorpo(false);
     mPainel = new QWidget(corpo);
     mPainel->setObjectName(QStringLiteral("painelCampos"));
     mPainel->setFixedSize(px(10335), px(mLayout.topoGrade));
@@ -208,6 +209,8 @@ void FrmLista::montarGrade(QWidget* corpo) {
     mGrade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mGrade->setSelectionBehavior(QAbstractItemView::SelectRows);
     mGrade->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab and Shift+Tab leave the list for the buttons and fields, as in the other grids.
+    mGrade->setTabKeyNavigation(false);
     mGrade->verticalHeader()->hide();
     mGrade->setWordWrap(false);
     mGrade->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
