@@ -27,6 +27,7 @@ inline const std::filesystem::path& pastaCapturas() {
 // Saves an image of the window as capturas/<nome>.png.
 inline void capturar(QWidget& w, const std::string& nome) {
     std::filesystem::create_directories(pastaCapturas());
+    QApplication::processEvents();
     w.grab().save(QString::fromStdString((pastaCapturas() / (nome + ".png")).string()));
 }
 
@@ -70,6 +71,20 @@ inline void vigiar(QObject* contexto, int ms = 60000, bool fecharPrincipais = tr
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* j = qobject_cast<QMainWindow*>(w)) j->close();
     });
+}
+
+// A field emptied from the keyboard and its first part typed, as a user starting over does.
+inline void digitarDoInicio(QWidget* campo, const QString& texto) {
+    campo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, texto);
+}
+
+// A click right of the text a field holds, where a user finishing a half-typed entry clicks.
+inline void clicarAlemDoTexto(QWidget* campo) {
+    QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 3, campo->height() / 2));
+    QApplication::processEvents();
 }
 
 }  // namespace zezav::teste

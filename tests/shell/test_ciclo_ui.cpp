@@ -154,12 +154,8 @@ TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
 TEST_F(CicloUi, NovoCliqueAlemDoDigitadoNosCamposComMascara) {
     FrmDemonstrativoNovo f(&ajuda);
     auto* cnpj = abrirNovo(f);
-    const auto clicarAlem = [&](QWidget* campo) {
-        QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 3, campo->height() / 2));
-        QApplication::processEvents();
-    };
     QTest::keyClicks(cnpj, QStringLiteral("11222333"));
-    clicarAlem(cnpj);
+    teste::clicarAlemDoTexto(cnpj);
     QTest::keyClicks(cnpj, QStringLiteral("000181"));
     EXPECT_EQ(cnpj->valor(), "11222333000181");
     QTest::keyClick(cnpj, Qt::Key_Tab);
@@ -177,7 +173,7 @@ TEST_F(CicloUi, NovoCliqueAlemDoDigitadoNosCamposComMascara) {
     QTest::keyClick(inicio, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(inicio, Qt::Key_Backspace);
     ASSERT_EQ(inicio->valor(), "");
-    clicarAlem(inicio);
+    teste::clicarAlemDoTexto(inicio);
     ASSERT_EQ(foco(), static_cast<QWidget*>(inicio));
     QTest::keyClicks(inicio, QStringLiteral("0103"));
     EXPECT_EQ(inicio->text(), QStringLiteral("01/03/2009"));
@@ -186,7 +182,7 @@ TEST_F(CicloUi, NovoCliqueAlemDoDigitadoNosCamposComMascara) {
     QTest::mouseClick(f.controle(C::chkSituacaoEspecial), Qt::LeftButton);
     auto* data = static_cast<CampoMascara*>(f.controle(C::tdbmDataSituacaoEspecial));
     ASSERT_EQ(data->text(), QStringLiteral("  /  /2009"));
-    clicarAlem(data);
+    teste::clicarAlemDoTexto(data);
     ASSERT_EQ(foco(), static_cast<QWidget*>(data));
     QTest::keyClicks(data, QStringLiteral("2003"));
     EXPECT_EQ(data->text(), QStringLiteral("20/03/2009"));

@@ -114,26 +114,21 @@ void ImpressoraQt::ajustes(const AjustesImpressora& ajustes) {
     if (!mOpcoes.ini.empty()) gravarAjustesImpressora(mOpcoes.ini, mAjustes);
 }
 
-double ImpressoraQt::ScaleWidth() {
-    QPageLayout layout = layoutPdf(mOrientacao);
-    if (mPrinter) {
-        layout = mPrinter->pageLayout();
-    } else if (const std::string nome = impressoraDoDocumento(); !nome.empty()) {
+QPageLayout ImpressoraQt::layoutAtual() const {
+    if (mPrinter) return mPrinter->pageLayout();
+    if (const std::string nome = impressoraDoDocumento(); !nome.empty()) {
         const auto m = mOpcoes.sistema->margens(nome);
-        layout = layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
+        return layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
     }
-    return layout.paintRect(QPageLayout::Inch).width() * MetricaFonte::cCOLUNAS_POR_POLEGADA;
+    return layoutPdf(mOrientacao);
+}
+
+double ImpressoraQt::ScaleWidth() {
+    return layoutAtual().paintRect(QPageLayout::Inch).width() * MetricaFonte::cCOLUNAS_POR_POLEGADA;
 }
 
 double ImpressoraQt::ScaleHeight() {
-    QPageLayout layout = layoutPdf(mOrientacao);
-    if (mPrinter) {
-        layout = mPrinter->pageLayout();
-    } else if (const std::string nome = impressoraDoDocumento(); !nome.empty()) {
-        const auto m = mOpcoes.sistema->margens(nome);
-        layout = layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
-    }
-    return layout.paintRect(QPageLayout::Inch).height() * MetricaFonte::cLINHAS_POR_POLEGADA;
+    return layoutAtual().paintRect(QPageLayout::Inch).height() * MetricaFonte::cLINHAS_POR_POLEGADA;
 }
 
 double ImpressoraQt::pontosPorColuna() const { return mPrinter->resolution() / MetricaFonte::cCOLUNAS_POR_POLEGADA; }

@@ -16,6 +16,7 @@
 // is safe with none open.
 
 #include <QFont>
+#include <QPageLayout>
 #include <QString>
 
 #include <filesystem>
@@ -114,6 +115,9 @@ public:
     std::filesystem::path pastaPdf() const;
 
 private:
+    // The page of the document at hand: the printer's own, the system printer's margins on A4,
+    // or the PDF page.
+    QPageLayout layoutAtual() const;
     void abrirDocumento();
     void fecharDocumento();
     QPainter& pintor();

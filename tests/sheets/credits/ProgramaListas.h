@@ -17,6 +17,7 @@
 #include <string>
 
 #include "comum/ChavesDemonstrativo.h"
+#include "comum/DialogosQt.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
 #include "core/ui/CampoDecimal.h"
@@ -136,12 +137,6 @@ inline void digitarMascara(FrmLista& f, std::string_view nome, const QString& di
     QTest::keyClicks(campo, digitos);
     campo->clearFocus();
     QApplication::processEvents();
-}
-
-inline void capturar(QWidget& w, const std::string& nome) {
-    std::filesystem::create_directories(cCAPTURAS);
-    QApplication::processEvents();
-    w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
 }
 
 }  // namespace zezav::teste

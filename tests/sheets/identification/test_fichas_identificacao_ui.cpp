@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include "comum/DialogosQt.h"
 #include "core/ui/CampoMascara.h"
 #include "model/estrutura/E_FichaIdentificacao.h"
 #include "sheets/identification/RecuperacaoRoteiro.h"
@@ -292,13 +293,10 @@ TEST(FichasIdentificacaoUi, CliqueAlemDoDigitadoEmCadaCampoComMascara) {
             ASSERT_TRUE(campo->isVisible() && campo->isEnabled());
             if (!c.antes.empty()) {
                 // Half typed first; the click comes in the field that has the focus.
-                campo->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(campo, Qt::Key_Backspace);
-                QTest::keyClicks(campo, QString::fromStdString(c.antes));
+                digitarDoInicio(campo, QString::fromStdString(c.antes));
                 ASSERT_EQ(campo->valor(), c.antes);
             }
-            QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 3, campo->height() / 2));
+            clicarAlemDoTexto(campo);
             ASSERT_EQ(QApplication::focusWidget(), campo);
             QTest::keyClicks(campo, QString::fromStdString(c.digitos));
             EXPECT_EQ(campo->valor(), c.antes + c.digitos);
