@@ -1,5 +1,7 @@
 #include "core/Texto.h"
 
+#include <charconv>
+
 namespace zezav {
 
 namespace {
@@ -142,6 +144,13 @@ std::string substituirTodos(std::string texto, std::string_view de, std::string_
     for (auto p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
         texto.replace(p, de.size(), para);
     return texto;
+}
+
+std::optional<int> inteiroDoTexto(std::string_view texto) {
+    int valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
+    return valor;
 }
 
 }  // namespace zezav

@@ -4,6 +4,7 @@
 // characters.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,8 @@ std::string maiusculas(std::string_view utf8);
 // Every occurrence of de replaced by para, left to right; what para brings in is not searched
 // again. An empty de changes nothing.
 std::string substituirTodos(std::string texto, std::string_view de, std::string_view para);
+// The whole number the whole text writes (digits, a leading minus allowed); nothing for an
+// empty text, any other character or a number out of range.
+std::optional<int> inteiroDoTexto(std::string_view texto);
 
 }  // namespace zezav

@@ -1,11 +1,12 @@
 #include "printing/AjustesImpressora.h"
 
-#include <charconv>
+#include <optional>
 
 #include "core/Depuracao.h"
 #include "core/GravacaoAtomica.h"
 #include "core/S_Arquivo.h"
 #include "core/TabelasReferencia.h"
+#include "core/Texto.h"
 
 namespace zezav {
 
@@ -21,10 +22,9 @@ constexpr std::string_view cTONS_DE_CINZA = "TONSDECINZA";
 
 // A whole number from minimo to maximo, or nothing.
 bool lerNumero(const std::string& texto, int minimo, int maximo, int& valor) {
-    int n = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    if (erro != std::errc() || fim != texto.data() + texto.size() || n < minimo || n > maximo) return false;
-    valor = n;
+    const std::optional<int> n = inteiroDoTexto(texto);
+    if (!n || *n < minimo || *n > maximo) return false;
+    valor = *n;
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "shell/VUZ.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -284,11 +283,8 @@ void VUZ::verificacaoDiaria() {
 int VUZ::larguraArvore() const {
     const std::string lido =
         S_Arquivo::lerChaveINI(Programa::caminhoIni().string(), std::string(Programa::cSECAO_INI), "LARGURAARVORE");
-    const std::string_view texto = aparar(lido);
-    int largura = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), largura);
-    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size()) return cLARGURA_ARVORE_INICIAL;
-    return std::max(largura, cLARGURA_ARVORE_MINIMA);
+    const std::optional<int> largura = inteiroDoTexto(aparar(lido));
+    return largura ? std::max(*largura, cLARGURA_ARVORE_MINIMA) : cLARGURA_ARVORE_INICIAL;
 }
 
 void VUZ::larguraArvore(int largura) {

@@ -142,9 +142,7 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     LblDiretorio->move(px(l.xPasta), px(120 + d));
     DirDiretorio = new QListView(this);
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
-    // The folder list is taller than the design's, which showed five rows: the grid and the
-    // buttons stand lower by the difference.
-    const int abaixo = SeletorPasta::cALTURA_LISTA - 1440;
+    const int abaixo = SeletorPasta::cACRESCIMO_LISTA;
     DirDiretorio->setGeometry(px(l.xPasta), px(360 + d), px(l.larguraPasta), px(SeletorPasta::cALTURA_LISTA));
     LblDiretorio->setBuddy(DirDiretorio);
     SeletorPasta::Opcoes opcoes;
@@ -172,11 +170,7 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     cmdOk->setEnabled(false);
     // The smallest size; a larger dialog gives its room to the folder list and the grid.
     resize(px(10515 - 90), cmdOk->geometry().bottom() + 10);
-    auto* ancoras = new AncorasDialogo(this);
-    ancoras->ancorar(DirDiretorio, {0, 0, 1, 0.5});
-    ancoras->ancorar(grdLista, {0, 0.5, 1, 0.5});
-    for (QPushButton* b : {cmdAjuda, cmdCancelar, cmdTodas, cmdOk}) ancoras->ancorar(b, {1, 1, 0, 0});
-    ancoras->fixar();
+    ancorarDialogoDePastas(*this, DirDiretorio, grdLista, {cmdAjuda, cmdCancelar, cmdTodas, cmdOk});
 
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     const int contexto = l.contextoAjuda;

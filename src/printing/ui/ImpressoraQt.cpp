@@ -114,13 +114,14 @@ void ImpressoraQt::ajustes(const AjustesImpressora& ajustes) {
     if (!mOpcoes.ini.empty()) gravarAjustesImpressora(mOpcoes.ini, mAjustes);
 }
 
+QPageLayout ImpressoraQt::layoutDaImpressora(const std::string& impressora) const {
+    if (impressora.empty()) return layoutPdf(mOrientacao);
+    const auto m = mOpcoes.sistema->margens(impressora);
+    return layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
+}
+
 QPageLayout ImpressoraQt::layoutAtual() const {
-    if (mPrinter) return mPrinter->pageLayout();
-    if (const std::string nome = impressoraDoDocumento(); !nome.empty()) {
-        const auto m = mOpcoes.sistema->margens(nome);
-        return layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
-    }
-    return layoutPdf(mOrientacao);
+    return mPrinter ? mPrinter->pageLayout() : layoutDaImpressora(impressoraDoDocumento());
 }
 
 double ImpressoraQt::ScaleWidth() {
@@ -150,7 +151,6 @@ void ImpressoraQt::abrirDocumento() {
     const std::string nome = impressoraDoDocumento();
     std::filesystem::path pdf;
     std::unique_ptr<QTemporaryFile> temporario;
-    QPageLayout layout = layoutPdf(mOrientacao);
     if (!nome.empty()) {
         // A printer that takes no job now fails the document before a page is drawn.
         if (const std::string motivo = mOpcoes.sistema->recusa(nome); !motivo.empty())
@@ -160,8 +160,6 @@ void ImpressoraQt::abrirDocumento() {
         if (!temporario->open()) throw ErroImpressora("não foi possível criar o arquivo do trabalho de impressão");
         temporario->close();
         pdf = temporario->fileName().toStdString();
-        const auto m = mOpcoes.sistema->margens(nome);
-        layout = layoutPdf(mOrientacao, QMarginsF(m.esquerda, m.superior, m.direita, m.inferior));
     } else {
         std::error_code ec;
         std::filesystem::create_directories(pastaPdf(), ec);
@@ -169,7 +167,7 @@ void ImpressoraQt::abrirDocumento() {
     }
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(pdf.string()));
-    printer->setPageLayout(layout);
+    printer->setPageLayout(layoutDaImpressora(nome));
     printer->setFullPage(false);
     printer->setDocName(qt(mNomeDocumento));
     auto painter = std::make_unique<QPainter>();
@@ -347,8 +345,8 @@ void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const
         // Accepting sets the printer up; nothing prints.
         if (auto* botoes = dialogo.findChild<QDialogButtonBox*>())
             if (QPushButton* ok = botoes->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-        // The PDF entry writes the numbered files of the PDF folder, which copies, pages, sides
-        // and colour do not apply to.
+        // The PDF entry writes the numbered files of the PDF folder, which copies, sides and
+        // colour do not apply to.
         const bool pdf = impressoras && impressoras->currentText() == entradaPdf;
         if (QWidget* abas = filho("tabs")) abas->setEnabled(!pdf);
         if (auto* local = qobject_cast<QLabel*>(filho("location")); local && pdf) local->setText(pasta);

@@ -94,7 +94,7 @@ public:
     // kept in the INI.
     void ajustes(const AjustesImpressora& ajustes);
     // The set-up as the dialog's printer holds it after the dialog: a PDF file or a printer,
-    // copies, collation, order, page range, sides and colour. The printer kept for a PDF is
+    // copies, collation, order, sides and colour. The printer kept for a PDF is
     // the one of anterior.
     static AjustesImpressora ajustesDoDialogo(const QPrinter& printer, const AjustesImpressora& anterior);
     // Gives the dialog's printer that set-up's settings (not its destination).
@@ -115,8 +115,9 @@ public:
     std::filesystem::path pastaPdf() const;
 
 private:
-    // The page of the document at hand: the printer's own, the system printer's margins on A4,
-    // or the PDF page.
+    // The page on that system printer (its margins), or the PDF page when none is named.
+    QPageLayout layoutDaImpressora(const std::string& impressora) const;
+    // The page of the document at hand, else of the next document.
     QPageLayout layoutAtual() const;
     void abrirDocumento();
     void fecharDocumento();

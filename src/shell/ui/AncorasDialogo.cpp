@@ -37,4 +37,12 @@ void AncorasDialogo::aplicar() {
                                 a.base.height() + parte(a.parte.altura, altura));
 }
 
+void ancorarDialogoDePastas(QDialog& dialogo, QWidget* pastas, QWidget* grade, std::initializer_list<QWidget*> botoes) {
+    auto* ancoras = new AncorasDialogo(&dialogo);
+    ancoras->ancorar(pastas, {0, 0, 1, 0.5});
+    ancoras->ancorar(grade, {0, 0.5, 1, 0.5});
+    for (QWidget* b : botoes) ancoras->ancorar(b, {1, 1, 0, 0});
+    ancoras->fixar();
+}
+
 }  // namespace zezav

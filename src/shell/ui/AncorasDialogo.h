@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <initializer_list>
 #include <vector>
 
 class QDialog;
@@ -45,5 +46,11 @@ private:
     QSize mMinimo;
     std::vector<Ancora> mAncoras;
 };
+
+// A dialog of a folder list over a grid, laid out at its smallest size, which becomes its
+// minimum: the folder list takes the width it gains and the upper half of the height, the grid
+// the width and the lower half, and the buttons (a missing one is skipped) keep to the bottom
+// right corner.
+void ancorarDialogoDePastas(QDialog& dialogo, QWidget* pastas, QWidget* grade, std::initializer_list<QWidget*> botoes);
 
 }  // namespace zezav

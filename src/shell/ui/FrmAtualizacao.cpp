@@ -141,9 +141,7 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     LblDiretorio->move(px(5445), px(120));
     DirDiretorio = new QListView(this);
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
-    // The folder list is taller than the design's, which showed five rows: the grid and the
-    // buttons stand lower by the difference.
-    const int abaixo = SeletorPasta::cALTURA_LISTA - 1440;
+    const int abaixo = SeletorPasta::cACRESCIMO_LISTA;
     DirDiretorio->setGeometry(px(5445), px(360), px(3195), px(SeletorPasta::cALTURA_LISTA));
     LblDiretorio->setBuddy(DirDiretorio);
     SeletorPasta::Opcoes opcoes;
@@ -170,11 +168,7 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     // The design's size less a caption bar of the platform's size (the buttons stay inside) is
     // the smallest; a larger dialog gives its room to the folder list and the grid.
     resize(px(mDados.larguraTwips - 90), cmdOk->geometry().bottom() + 10);
-    auto* ancoras = new AncorasDialogo(this);
-    ancoras->ancorar(DirDiretorio, {0, 0, 1, 0.5});
-    ancoras->ancorar(grdLista, {0, 0.5, 1, 0.5});
-    for (QPushButton* b : {cmdOk, cmdCancelar, cmdAjuda}) ancoras->ancorar(b, {1, 1, 0, 0});
-    ancoras->fixar();
+    ancorarDialogoDePastas(*this, DirDiretorio, grdLista, {cmdOk, cmdCancelar, cmdAjuda});
 
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(grdLista->linhaAtual() > 0); });
     connect(grdLista, &GradeLista::linhaEscolhida, this, [this] { ok(); });
