@@ -283,6 +283,16 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
         const int maximoCreditos = maximoRegistrosLista(FamiliaRegistro::ListaCredito);
         const int maximoRetidos = maximoRegistrosLista(FamiliaRegistro::Retido);
         iniciarCargaImportacao(*d);
+        // A record past the most its list holds stays out, and the list keeps the ones before
+        // it: the item names the sheet and that most.
+        auto alemDoLimite = [&](std::string_view codigo, const std::string& tipo, const char* ordemCampo,
+                                const std::string& ficha, int maximo) {
+            auto item = criarPendenciaImportacao(std::string(codigo), numero, tipo, ordemCampo);
+            if (auto servico = ServicoMensagem(); servico && item->Mensagem())
+                item->Mensagem()->Descricao(servico->obtemTextoMensagemErro(
+                    std::string(codigo), ficha, Decimal::deUnidades(maximo, 0).formatar(0, true)));
+            lista.inserir(item);
+        };
         for (std::string_view registro = arquivo.Registro(numero); !registro.empty();
              registro = arquivo.Registro(++numero)) {
             const std::string tipo(registro.substr(0, 4));
@@ -314,15 +324,9 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                 break;
             case ChecagemImportacao::ListaCredito:
                 carregar = validarImportacaoFichaCredito(ficha, registro, valores, numero, tipo, lista);
-                // A record the list has no order number for stays out, and the list keeps the
-                // ones before it: the item names the sheet and the most it holds.
+                // A record the list has no order number for.
                 if (carregar && registrosNaLista(*d, ficha) >= maximoCreditos) {
-                    auto item = criarPendenciaImportacao(std::string(cMSG_IMPORTACAO_LISTA_CHEIA), numero, tipo, "04");
-                    if (auto servico = ServicoMensagem(); servico && item->Mensagem())
-                        item->Mensagem()->Descricao(
-                            servico->obtemTextoMensagemErro(std::string(cMSG_IMPORTACAO_LISTA_CHEIA), ficha,
-                                                            Decimal::deUnidades(maximoCreditos, 0).formatar(0, true)));
-                    lista.inserir(item);
+                    alemDoLimite(cMSG_IMPORTACAO_LISTA_CHEIA, tipo, "04", ficha, maximoCreditos);
                     carregar = false;
                 }
                 break;
@@ -335,7 +339,7 @@ bool P_DemonstrativoImportacao::importarDemonstrativo(const ArquivoImportacao& a
                                                 estado.versao);
                 // The records the checks refused take no place in the list.
                 if (carregar && registrosNaLista(*d, ficha) >= maximoRetidos) {
-                    inserirPendenciaImportacao(lista, std::string(cMSG_IMPORTACAO_RETIDOS_EXCEDIDOS), numero, tipo, "02");
+                    alemDoLimite(cMSG_IMPORTACAO_RETIDOS_EXCEDIDOS, tipo, "02", ficha, maximoRetidos);
                     carregar = false;
                 }
                 break;

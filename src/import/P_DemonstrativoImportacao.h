@@ -40,7 +40,7 @@ struct RegraDriver;
 inline constexpr std::string_view cMSG_IMPORTACAO_SEM_PERFIL = "900726";
 inline constexpr std::string_view cMSG_IMPORTACAO_NAO_GRAVADA = "900735";
 // A record beyond the most a list holds (maximoRegistrosLista): sheet 30, and the credit,
-// deferral and balance lists (#1 the sheet, #2 the most records).
+// deferral and balance lists (#1 the sheet, #2 the most records, which 900805 names alone).
 inline constexpr std::string_view cMSG_IMPORTACAO_RETIDOS_EXCEDIDOS = "900805";
 inline constexpr std::string_view cMSG_IMPORTACAO_LISTA_CHEIA = "900806";
 

@@ -34,8 +34,8 @@ struct AjustesImpressora {
 inline constexpr std::string_view cSECAO_INI_IMPRESSORA = "IMPRESSORA";
 
 // The set-up kept in that INI file. A missing file, section or key keeps its default, and so
-// does a value the program would not have written (a count out of range, a page range
-// backwards): a hand-edited INI cannot make a job the printer refuses.
+// does a value the program would not have written (a count of copies out of range, an unknown
+// kind of two-sided printing): a hand-edited INI cannot make a job the printer refuses.
 AjustesImpressora lerAjustesImpressora(const std::filesystem::path& ini);
 // Writes every key of the set-up into that INI file at once, keeping its other lines; the file
 // is replaced atomically. False when it could not be written (traced).

@@ -295,8 +295,9 @@ void VUZ::larguraArvore(int largura) {
 
 void VUZ::Sair() {
     if (mEncerrando) return;
-    // Any statement held is saved, also when none of its sheets is active; the window's close
-    // cannot be refused, so it is closed even when the save failed (the user was told).
+    // Any statement held is saved, also when none of its sheets is active. The way out was
+    // decided before (podeEncerrar): the statement is closed even when the save failed (the
+    // user was told).
     if (mDemonstrativoAberto && !fecharDemonstrativo()) {
         fecharFichaAtiva();
         mDemonstrativoAberto->liberar();

@@ -153,8 +153,11 @@ public:
     // - a record cannot be loaded as it stands (a number field without a number, a month,
     //   column, line or product its sheet does not have, a list sheet the profile lacks, a
     //   record the list refuses, an R01 after the first, a line before the check value that
-    //   is not a record, such as an empty one): message 004150 naming the record, and nothing
-    //   is opened.
+    //   is not a record, such as an empty one, a record holding a CR or LF of its own or
+    //   longer than its family's layout): message 004150 naming the record, and nothing is
+    //   opened.
+    // The records end at the check value the file's check reads, with or without a line end
+    // after it.
     // A legal nature or product no longer valid at the statement's month is dropped with an
     // information message and loading goes on.
     std::unique_ptr<Demonstrativo> carregar(const std::string& nomeArquivo);
@@ -242,9 +245,10 @@ public:
     // stored statement whose fields are sound and whose file is exactly arquivoArmazenado, and
     // a previous-version copy must convert, else cARQUIVO_INVALIDO and nothing is written. Its
     // records are then loaded as opening the restored statement would load them: a copy that
-    // would not open (a key that builds no statement, a record its sheet refuses, a second R01)
-    // shows 005276 naming the record and gives cCOPIA_DANIFICADA, and nothing is written. -1
-    // for no room (990061 shown). The row is not read.
+    // would not open (a key that builds no statement, a record its sheet refuses, a second R01,
+    // a line that is not one record) shows 005276 naming the record and gives
+    // cCOPIA_DANIFICADA, and nothing is written. -1 for no room (990061 shown). The row is not
+    // read.
     int restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoCopia,
                                   const std::string& arquivoArmazenado);
     // The list row of a backup copy (current or previous version) read now, when the copy passes

@@ -49,6 +49,22 @@ int inteiroObrigatorio(const RegistroLido& r, std::string_view campo) {
     return std::stoi(*n);
 }
 
+// Why a line that begins as a record is not one as the program writes it: a CR or LF inside
+// it, or more characters than the layout of its family ("" when it is one). A sheet of no
+// family is read as a line sheet.
+std::string foraDoLeiaute(const std::string& registro, const std::string& tipo) {
+    if (registro.find_first_of("\r\n") != std::string::npos)
+        return "o registro traz uma quebra de linha no meio";
+    FamiliaRegistro familia = familiaRegistroPorFicha(aparar(std::string_view(tipo).substr(1)));
+    if (familia == FamiliaRegistro::Nenhuma) familia = FamiliaRegistro::LinhaFicha;
+    const auto largura = static_cast<std::size_t>(layoutRegistro(familia).largura());
+    const std::size_t caracteres = contarCaracteres(registro);
+    if (caracteres > largura)
+        return "o registro tem " + std::to_string(caracteres) + " caracteres, mais que os " + std::to_string(largura) +
+               " do seu leiaute";
+    return {};
+}
+
 }  // namespace
 
 // The replay of one file's records into a statement being loaded.
@@ -316,12 +332,15 @@ private:
 std::unique_ptr<Demonstrativo> P_Demonstrativo::montarDosRegistros(const std::string& texto, bool calado,
                                                                    RecusaCarga& recusa) {
     recusa = {};
-    // The records: every piece of the text that ends in CR LF; the first is the header.
+    // The records end where the file's check takes its check value from, whether or not a
+    // line end follows that value: otherwise the value itself would be read as a stray line.
+    const std::string corpo = interno::arquivo(mServicoArquivo).retirarHashcodeArquivo(texto);
+    // The records: every piece of that text that ends in CR LF; the first is the header.
     std::vector<std::string> registros;
     for (std::size_t inicio = 0;;) {
-        auto fim = texto.find(S_Arquivo::cFIM_LINHA, inicio);
+        auto fim = corpo.find(S_Arquivo::cFIM_LINHA, inicio);
         if (fim == std::string::npos) break;
-        registros.push_back(texto.substr(inicio, fim - inicio));
+        registros.push_back(corpo.substr(inicio, fim - inicio));
         inicio = fim + S_Arquivo::cFIM_LINHA.size();
     }
     if (registros.size() < 2) {
@@ -359,6 +378,14 @@ std::unique_ptr<Demonstrativo> P_Demonstrativo::montarDosRegistros(const std::st
             return nullptr;
         }
         const std::string tipo = registros[n].substr(0, 4);
+        // A record is read to its layout's width and the rest of its line is dropped: two
+        // records joined by a lone CR or LF, or anything past the width, would open without a
+        // word and be gone at the next save.
+        if (const std::string motivo = foraDoLeiaute(registros[n], tipo); !motivo.empty()) {
+            const std::string_view antesDaQuebra = std::string_view(tipo).substr(0, tipo.find_first_of("\r\n"));
+            recusa = {static_cast<int>(n + 1), std::string(aparar(antesDaQuebra)), motivo, false};
+            return nullptr;
+        }
         try {
             carga.registro(tipo, registros[n], anterior);
         } catch (const RegistroRecusado& r) {

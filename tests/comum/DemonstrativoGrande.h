@@ -59,6 +59,24 @@ struct Preenchimento {
     int produtos = 0, creditos = 0, retidos = 0;
 };
 
+// Fills a credit list with quantos credits of distinct keys and zero amounts, filed as a load
+// files them, then numbered 1..n.
+inline void encherCreditos(E_FichaCredito& lista, const std::string& numero, int quantos) {
+    lista.Carregando(true);
+    for (int i = 0; i < quantos; ++i) {
+        auto c = std::make_shared<E_Credito>();
+        c->Ficha(numero);
+        c->CodTipoCredito(std::to_string(1 + i % 8));
+        const int mes = 1 + (i / 8) % 12;
+        c->Mes(std::string{static_cast<char>('0' + mes / 10), static_cast<char>('0' + mes % 10)});
+        c->Ano(std::to_string(1990 + i / 96));
+        int p = 0;
+        lista.InserirCredito(c, p);
+    }
+    lista.Carregando(false);
+    S_Credito::AtribuiOrdemCredito(*lista.CreditosSelecionados());
+}
+
 // Fills the statement (see above) and returns what it registered.
 inline Preenchimento preencher(Demonstrativo& d, S_Produto& produtos, S_Credito& creditos, S_Receita& receitas,
                                int quantosCreditos = 200, int quantosRetidos = 100, int produtosPorFicha = 1000) {

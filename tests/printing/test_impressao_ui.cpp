@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "FixturaRecibo.h"
@@ -44,6 +46,7 @@
 #include "printing/ui/ImpressoraQt.h"
 #include "printing/ui/SistemaImpressao.h"
 #include "core/S_Arquivo.h"
+#include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/TraducaoQt.h"
 
 namespace {
@@ -562,10 +565,31 @@ TEST_F(ImpressaoNoSistema, ImpressoraEAjustesAceitosValemParaOsProximosTrabalhos
     EXPECT_EQ(sistema->enviados[2].trabalho.opcoes, opcoesTrabalho(a));
 }
 
-// The set-up dialog's controls, found by the names Qt gives them.
+// The set-up dialog's controls, found by the names Qt gives them; one that is not there fails
+// the test by its name (a later Qt may name its controls otherwise).
 template <class W>
 W* controle(QWidget* dialogo, const char* nome) {
-    return dialogo->findChild<W*>(QString::fromLatin1(nome));
+    auto* w = dialogo->findChild<W*>(QString::fromLatin1(nome));
+    if (!w) ADD_FAILURE() << "o diálogo de configuração não tem o controle \"" << nome << "\"";
+    return w;
+}
+QPushButton* botaoOk(QWidget* dialogo) {
+    auto* botoes = dialogo->findChild<QDialogButtonBox*>();
+    QPushButton* ok = botoes ? botoes->button(QDialogButtonBox::Ok) : nullptr;
+    if (!ok) ADD_FAILURE() << "o diálogo de configuração não tem o botão OK";
+    return ok;
+}
+// Runs passo on the set-up dialog once it is open; a step that cannot go on closes it.
+void noDialogo(std::function<bool(QPrintDialog*)> passo) {
+    QTimer::singleShot(100, [passo] {
+        auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            ADD_FAILURE() << "o diálogo de configuração não abriu";
+            if (QWidget* aberto = QApplication::activeModalWidget()) aberto->close();
+            return;
+        }
+        if (!passo(dialogo)) dialogo->reject();
+    });
 }
 
 TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmImpressoes) {
@@ -575,31 +599,38 @@ TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmIm
     a.inverter = true;
     impressora->ajustes(a);
     bool viu = false;
-    QTimer::singleShot(100, [&] {
-        auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialogo);
+    noDialogo([&](QPrintDialog* dialogo) {
+        auto* copias = controle<QSpinBox>(dialogo, "copies");
+        auto* inverter = controle<QCheckBox>(dialogo, "reverse");
+        auto* impressoras = controle<QComboBox>(dialogo, "printers");
+        auto* abas = controle<QWidget>(dialogo, "tabs");
+        auto* local = controle<QLabel>(dialogo, "location");
+        QPushButton* ok = botaoOk(dialogo);
+        if (!copias || !inverter || !impressoras || !abas || !local || !ok) return false;
         viu = true;
         // The settings kept are the dialog's.
-        EXPECT_EQ(controle<QSpinBox>(dialogo, "copies")->value(), 3);
-        EXPECT_TRUE(controle<QCheckBox>(dialogo, "reverse")->isChecked());
+        EXPECT_EQ(copias->value(), 3);
+        EXPECT_TRUE(inverter->isChecked());
         // Nothing that the next jobs would not use: the printer's properties, which pages print
         // (a range, a list, odd and even pages), an output file.
         for (const char* nome : {"properties", "gbPrintRange", "pagesRadioButton", "pagesLineEdit", "pageSetCombo",
                                  "filename", "fileBrowser"})
-            EXPECT_FALSE(controle<QWidget>(dialogo, nome)->isVisibleTo(dialogo)) << nome;
+            if (auto* w = controle<QWidget>(dialogo, nome)) {
+                EXPECT_FALSE(w->isVisibleTo(dialogo)) << nome;
+            }
         // The PDF entry: numbered files in the PDF folder, to which no job setting applies.
-        auto* impressoras = controle<QComboBox>(dialogo, "printers");
         const int pdf = impressoras->findText(QStringLiteral("Imprimir para arquivo (PDF)"));
-        ASSERT_GE(pdf, 0);
+        EXPECT_GE(pdf, 0);
+        if (pdf < 0) return false;
         impressoras->setCurrentIndex(pdf);
-        EXPECT_FALSE(controle<QWidget>(dialogo, "tabs")->isEnabled());
-        EXPECT_EQ(controle<QLabel>(dialogo, "location")->text(),
-                  QString::fromStdString((pasta() / "Impressoes").string()));
-        QPushButton* ok = dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QApplication::processEvents();
+        EXPECT_FALSE(abas->isEnabled());
+        EXPECT_EQ(local->text(), QString::fromStdString((pasta() / "Impressoes").string()));
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         fs::create_directories(cCAPTURAS);
         dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressaoPdf.png").string()));
         ok->click();
+        return true;
     });
     A_ConfigurarImpressao().executa();
     ASSERT_TRUE(viu);
@@ -621,6 +652,69 @@ TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmIm
     imprimirRelatorio();
     EXPECT_TRUE(sistema->enviados.empty());
     EXPECT_EQ(pdfsGravados().size(), 2u);
+}
+
+// With the printing system down the window offers the PDF files alone: accepting it is no
+// choice, and the printer chosen before prints again once the system is back.
+TEST_F(ImpressaoNoSistema, ConfiguracaoAceitaSemImpressorasMantemAEscolhaAnterior) {
+    AjustesImpressora a;
+    a.impressora = "Sala";
+    a.copias = 2;
+    impressora->ajustes(a);
+    sistema->lista.clear();
+    bool aceito = false;
+    noDialogo([&](QPrintDialog* dialogo) {
+        QPushButton* ok = botaoOk(dialogo);
+        if (!ok) return false;
+        ok->click();
+        aceito = true;
+        return true;
+    });
+    A_ConfigurarImpressao().executa();
+    ASSERT_TRUE(aceito);
+    EXPECT_EQ(impressora->ajustes(), a);
+    EXPECT_NE(S_Arquivo::lerChaveINI((pasta() / "ZEZAV24.INI").string(), "IMPRESSORA", "ARQUIVOPDF"), "S");
+    sistema->lista = {"Escritorio", "Sala"};
+    imprimirRelatorio();
+    ASSERT_EQ(sistema->enviados.size(), 1u);
+    EXPECT_EQ(sistema->enviados[0].trabalho.impressora, "Sala");
+    EXPECT_EQ(sistema->enviados[0].trabalho.opcoes, opcoesTrabalho(a));
+    EXPECT_TRUE(pdfsGravados().empty());
+}
+
+// The message that says where a document went belongs to the window that printed it: a list
+// open over the main window stays in front of it while the message is shown.
+TEST_F(ImpressaoNoSistema, AvisoDoPdfPertenceAJanelaQueImprimiu) {
+    AjustesImpressora a;
+    a.arquivoPdf = true;
+    impressora->ajustes(a);
+    QWidget principal;
+    principal.show();
+    F_Servicos().Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemQt>(&principal));
+    QDialog lista(&principal);
+    auto* imprimir = new QPushButton(QStringLiteral("Imprimir"), &lista);
+    QObject::connect(imprimir, &QPushButton::clicked, &lista, [&] { imprimirRelatorio(); });
+    QWidget* dono = nullptr;
+    QString texto;
+    // Answers the message once it is up.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &lista, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->buttons().isEmpty()) return;
+        dono = box->parentWidget();
+        texto = box->text();
+        box->buttons().front()->click();
+    });
+    vigia.start(20);
+    QTimer::singleShot(50, &lista, [&] {
+        imprimir->click();
+        lista.accept();
+    });
+    lista.exec();
+    vigia.stop();
+    EXPECT_EQ(dono, &lista);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Impressao-0001.pdf"))) << texto.toStdString();
+    F_Servicos().Mensagem()->CaixaMensagem(caixa);
 }
 
 TEST(ImpressoraQt, AjustesDoDialogoVoltamComoForamDados) {

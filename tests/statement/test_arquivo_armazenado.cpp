@@ -356,6 +356,81 @@ TEST_F(ArquivoArmazenado, LinhaQueNaoERegistroRecusaOArquivoEmVezDeLerSoOQueVemA
     EXPECT_TRUE(lerBytes(nome) == original);
 }
 
+// A line holding more than one record (joined by a lone LF or CR, as an editor outside the
+// program may leave them) or more than its layout's width is refused: read to the width, the
+// rest would be gone at the next save.
+TEST_F(ArquivoArmazenado, RegistrosUnidosOuAlemDoLeiauteRecusamOArquivo) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    preencherTudo(*d, 20, 10, 3);
+    ASSERT_TRUE(d->salvar());
+    const std::string nome = d->nomeArquivo();
+    d.reset();
+    mensagens();
+    const auto l = linhas(lerBytes(nome));
+    auto familia = [](const std::string& r) { return familiaRegistroPorFicha(aparar(std::string_view(r).substr(1, 3))); };
+    // The first two credits in a row, and the first line-sheet record.
+    std::size_t credito = 0, linha = 0;
+    for (std::size_t i = 1; i + 2 < l.size(); ++i) {
+        if (!credito && familia(l[i]) == FamiliaRegistro::ListaCredito && familia(l[i + 1]) == FamiliaRegistro::ListaCredito)
+            credito = i;
+        if (!linha && familia(l[i]) == FamiliaRegistro::LinhaFicha) linha = i;
+    }
+    ASSERT_GT(credito, 0u);
+    ASSERT_GT(linha, 0u);
+    struct Caso {
+        const char* descricao;
+        std::size_t registro;  // 0-based line that is changed
+        const char* juncao;    // joins it to the next line; nullptr: text added to its end
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        {"dois créditos unidos por LF", credito, "\n", "o registro traz uma quebra de linha no meio"},
+        {"registro de ficha de linhas unido ao seguinte por CR", linha, "\r", "o registro traz uma quebra de linha no meio"},
+        {"crédito além da largura", credito, nullptr, "o registro tem 166 caracteres, mais que os 164 do seu leiaute"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        auto alterado = l;
+        if (c.juncao) {
+            alterado[c.registro] += c.juncao + alterado[c.registro + 1];
+            alterado.erase(alterado.begin() + static_cast<std::ptrdiff_t>(c.registro + 1));
+        } else {
+            alterado[c.registro] += "01";
+        }
+        std::string texto;
+        for (std::size_t i = 0; i + 1 < alterado.size(); ++i) texto += alterado[i] + "\r\n";
+        const std::string assinado = reassinar(texto + alterado.back());
+        gravarBytes(nome, assinado);
+        EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr);
+        EXPECT_EQ(mensagens(), std::vector<std::string>{servicos.Mensagem()->obtemTextoMensagemErro(
+                                   "004150", fs::path(nome).filename().string(), std::to_string(c.registro + 1),
+                                   std::string(aparar(std::string_view(l[c.registro]).substr(0, 4))), c.motivo)});
+        EXPECT_EQ(lerBytes(nome), assinado);
+    }
+}
+
+// The check value may be followed by a line end (the file's check reads it so): the records
+// end before it, the statement opens whole and is saved as the program writes it.
+TEST_F(ArquivoArmazenado, FimDeLinhaDepoisDoValorDeVerificacaoAbreInteiro) {
+    auto d = criar(chaveDemonstrativo());
+    ASSERT_TRUE(d);
+    preencherTudo(*d, 20, 10, 3);
+    ASSERT_TRUE(d->salvar());
+    const std::string nome = d->nomeArquivo();
+    const auto esperado = retrato(*d);
+    d.reset();
+    mensagens();
+    const std::string original = lerBytes(nome);
+    gravarBytes(nome, original + "\r\n");
+    auto aberto = servico->obtemDemonstrativo(nome);
+    ASSERT_TRUE(aberto);
+    EXPECT_TRUE(mensagens().empty());
+    EXPECT_EQ(primeiraDiferenca(retrato(*aberto), esperado), "");
+    ASSERT_TRUE(aberto->salvar());
+    EXPECT_TRUE(lerBytes(nome) == original);
+}
+
 TEST_F(ArquivoArmazenado, ValorQueNaoPodeSerGravadoRecusaAGravacaoEPreservaOArquivo) {
     auto d = criar(chaveDemonstrativo());
     ASSERT_TRUE(d);

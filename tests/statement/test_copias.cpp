@@ -343,7 +343,10 @@ TEST_F(Copias, CopiaForjadaComCamposQueNomeiamOArquivoERecusadaSemGravarNada) {
 }
 
 TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
-    auto linha = armazenar(chaveDemonstrativo(), false);
+    // A few credits, so that two credit records follow each other.
+    auto linha = armazenar(chaveDemonstrativo(), false, [&](Demonstrativo& d) {
+        preencher(d, *servicos.Produto(), *servicos.Credito(), *servicos.Receita(), 20, 0, 0);
+    });
     ASSERT_TRUE(linha);
     bool cancelar = false;
     ASSERT_TRUE(servico->gravarCopiaSeguranca(*linha, destino(), cancelar));
@@ -351,6 +354,7 @@ TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
     const std::string nomeCopia = fs::path(copia).filename().string();
     const std::string boa = lerBytes(copia);
     const std::string armazenado = linha->NomeArquivoArmazenamento();
+    const std::string guardado = lerBytes(armazenado);
     fs::remove(armazenado);
     const auto recs = registros(boa);
     const std::size_t r06a = std::find_if(recs.begin(), recs.end(), [](const auto& r) { return r.rfind("R06A", 0) == 0; }) -
@@ -358,6 +362,13 @@ TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
     ASSERT_LT(r06a, recs.size());
     const std::string n06a = std::to_string(r06a + 1);
     const std::string ultimo = std::to_string(recs.size() + 1);
+    auto familia = [](const std::string& r) { return familiaRegistroPorFicha(aparar(std::string_view(r).substr(1, 3))); };
+    std::size_t credito = 1;
+    while (credito + 1 < recs.size() &&
+           (familia(recs[credito]) != FamiliaRegistro::ListaCredito || familia(recs[credito + 1]) != FamiliaRegistro::ListaCredito))
+        ++credito;
+    ASSERT_LT(credito + 1, recs.size());
+    const std::string nCredito = std::to_string(credito + 1) + " (" + std::string(aparar(recs[credito].substr(0, 4))) + ")";
 
     // Copies whose check value is right and whose name fields are sound, but whose records
     // the opening of the restored statement would refuse.
@@ -381,6 +392,13 @@ TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
          "registro " + n06a + " (\"X\"): a linha não é um registro"},
         {"linha ' R13A'", [&](auto& r) { r.insert(r.begin() + static_cast<std::ptrdiff_t>(r06a), " R13A"); },
          "registro " + n06a + " (\" R13A\"): a linha não é um registro"},
+        // Two credits on one line: read to its width, the restored file would lack the second.
+        {"créditos unidos por LF",
+         [&](auto& r) {
+             r[credito] += "\n" + r[credito + 1];
+             r.erase(r.begin() + static_cast<std::ptrdiff_t>(credito + 1));
+         },
+         "registro " + nCredito + ": o registro traz uma quebra de linha no meio"},
     };
     for (const auto& c : casos) {
         auto r = recs;
@@ -394,9 +412,11 @@ TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
         EXPECT_EQ(mensagens(), std::vector<std::string>{texto(cMSG_COPIA_DANIFICADA, nomeCopia, c.motivo)}) << c.nome;
         EXPECT_EQ(arvore(programa.pasta()), antes) << c.nome;
     }
-    gravarBytes(copia, boa);
+    // A line end after the check value is no record: the copy restores the file as it was.
+    gravarBytes(copia, boa + "\r\n");
     EXPECT_TRUE(servico->restaurarCopiaSeguranca(*copias()->Item(1), cancelar));
     EXPECT_TRUE(mensagens().empty());
+    EXPECT_TRUE(lerBytes(armazenado) == guardado);
     EXPECT_TRUE(servico->obtemDemonstrativo(armazenado));
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/CaixaMensagemQt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <map>
@@ -11,7 +12,12 @@ namespace zezav {
 
 int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::string& titulo) {
     const EstiloCaixa e = decodificarEstiloCaixa(estilo);
-    QMessageBox caixa(mDono);
+    // The box belongs to the window the user works in: a modal window open over the main
+    // window (a list that printed, a dialog). Owned by the main window, it would raise that
+    // window over the one the user works in until it closed.
+    QWidget* dono = QApplication::activeModalWidget();
+    if (!dono || !dono->isVisible()) dono = mDono;
+    QMessageBox caixa(dono);
     caixa.setWindowTitle(QString::fromStdString(titulo));
     // A line break is CR LF, or a carriage return alone (the INI message uses it).
     caixa.setText(QString::fromStdString(texto)

@@ -11,7 +11,8 @@ namespace zezav {
 
 class CaixaMensagemQt : public ICaixaMensagem {
 public:
-    // The box is modal over dono (the main window), or application-modal without one.
+    // The box is modal over the modal window open at the time, else over dono (the main
+    // window), or application-modal without either.
     explicit CaixaMensagemQt(QWidget* dono = nullptr) : mDono(dono) {}
     void Dono(QWidget* dono) { mDono = dono; }
     int exibir(const std::string& texto, int estilo, const std::string& titulo) override;

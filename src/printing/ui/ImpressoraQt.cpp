@@ -1,8 +1,8 @@
 #include "printing/ui/ImpressoraQt.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -15,6 +15,7 @@
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryFile>
 
@@ -324,21 +325,33 @@ AjustesImpressora ImpressoraQt::ajustesDoDialogo(const QPrinter& printer, const 
     return a;
 }
 
-void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const {
+void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf, bool& entradaEscolhida) const {
+    // Not offered, since the next jobs would not use them: the printer's own properties (the
+    // page is always A4 portrait) and which pages print (the set-up outlasts the document at
+    // hand, and a range kept for the next documents would leave pages out of them unseen).
+    dialogo.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // What no option reaches is found by the names Qt gives its controls; a control that is not
+    // found is left as it is.
     auto filho = [&dialogo](const char* nome) { return dialogo.findChild<QWidget*>(QString::fromLatin1(nome)); };
     auto* impressoras = qobject_cast<QComboBox*>(filho("printers"));
-    const QString entradaPdf = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+    // The PDF entry is the one that names no printer of the system.
+    const QStringList sistema = QPrinterInfo::availablePrinterNames();
+    auto entradaPdf = [impressoras, sistema] {
+        if (impressoras)
+            for (int i = impressoras->count() - 1; i >= 0; --i)
+                if (!impressoras->itemText(i).isEmpty() && !sistema.contains(impressoras->itemText(i))) return i;
+        return -1;
+    };
     const QString pasta = QString::fromStdString(pastaPdf().string());
     const QString arquivo = QString::fromStdString(proximoPdf().string());
     // The dialog shows and enables its controls itself when it opens and when the printer
     // changes: this runs after it each time.
     auto ajustar = [&dialogo, filho, impressoras, entradaPdf, pasta, arquivo] {
-        // Not offered, since the next jobs would not use them: the printer's own properties (the
-        // page is always A4 portrait), an output file (the PDF files are numbered in the PDF
-        // folder), and which pages print: the set-up outlasts the document at hand, and a range
-        // kept for the next documents would leave pages out of them unseen.
-        for (const char* nome : {"properties", "gbPrintRange", "pagesRadioButton", "pagesLineEdit", "pageSetLabel",
-                                 "pageSetCombo", "lOutput", "filename", "fileBrowser"})
+        // No output file either: the PDF files are numbered in the PDF folder.
+        for (const char* nome : {"lOutput", "filename", "fileBrowser"})
             if (QWidget* w = filho(nome)) w->hide();
         // The dialog checks its output file on OK: the next numbered file, which does not exist.
         if (auto* nome = qobject_cast<QLineEdit*>(filho("filename"))) nome->setText(arquivo);
@@ -347,23 +360,29 @@ void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const
             if (QPushButton* ok = botoes->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
         // The PDF entry writes the numbered files of the PDF folder, which copies, sides and
         // colour do not apply to.
-        const bool pdf = impressoras && impressoras->currentText() == entradaPdf;
+        const bool pdf = impressoras && impressoras->currentIndex() == entradaPdf();
         if (QWidget* abas = filho("tabs")) abas->setEnabled(!pdf);
         if (auto* local = qobject_cast<QLabel*>(filho("location")); local && pdf) local->setText(pasta);
     };
     auto depois = [&dialogo, ajustar] { QMetaObject::invokeMethod(&dialogo, ajustar, Qt::QueuedConnection); };
-    if (impressoras) QObject::connect(impressoras, &QComboBox::currentIndexChanged, &dialogo, depois);
+    // The entry the list opened on; -1 until the dialog has chosen it.
+    auto inicial = std::make_shared<int>(-1);
+    if (impressoras) {
+        QObject::connect(impressoras, &QComboBox::currentIndexChanged, &dialogo, depois);
+        // Another entry picked by the user, not by the dialog.
+        QObject::connect(impressoras, &QComboBox::activated, &dialogo,
+                         [&entradaEscolhida, inicial](int entrada) { entradaEscolhida = entrada != *inicial; });
+    }
     // Once shown, the dialog has chosen the system's default printer even for a PDF printer:
     // the PDF entry is chosen then when the next documents become PDF files.
-    auto aberto = std::make_shared<bool>(false);
-    auto aoAbrir = [&dialogo, impressoras, entradaPdf, destinoPdf, aberto, ajustar] {
+    auto aoAbrir = [&dialogo, impressoras, entradaPdf, destinoPdf, inicial, ajustar] {
         QMetaObject::invokeMethod(
             &dialogo,
-            [impressoras, entradaPdf, destinoPdf, aberto, ajustar] {
-                if (const int entrada = impressoras ? impressoras->findText(entradaPdf) : -1;
-                    destinoPdf && !*aberto && entrada >= 0)
-                    impressoras->setCurrentIndex(entrada);
-                *aberto = true;
+            [impressoras, entradaPdf, destinoPdf, inicial, ajustar] {
+                if (impressoras && *inicial < 0) {
+                    if (const int entrada = entradaPdf(); destinoPdf && entrada >= 0) impressoras->setCurrentIndex(entrada);
+                    *inicial = impressoras->currentIndex();
+                }
                 ajustar();
             },
             Qt::QueuedConnection);
@@ -383,14 +402,17 @@ bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
     else
         printer.setOutputFileName(QString::fromStdString(proximoPdf().string()));
     aplicarAjustes(printer, mAjustes);
+    // With the printing system down or without printers the window offers the PDF files
+    // alone: accepting it then is no choice of the user's, and the choice made before stays
+    // for when the printers are back.
+    const bool semImpressoras = mOpcoes.somentePdf || !mOpcoes.sistema || mOpcoes.sistema->impressoras().empty();
     QPrintDialog dialogo(&printer, mOpcoes.janela);
     dialogo.setWindowTitle(qt(titulo));
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    prepararDialogo(dialogo, atual.empty());
+    bool entradaEscolhida = false;
+    prepararDialogo(dialogo, atual.empty(), entradaEscolhida);
     if (mOpcoes.instalarAjuda) mOpcoes.instalarAjuda(&dialogo, contextoAjuda);
     if (dialogo.exec() != QDialog::Accepted) return false;
+    if (semImpressoras && !entradaEscolhida) return true;
     // The printer and its settings, for the next documents and the next runs of the program.
     ajustes(ajustesDoDialogo(printer, mAjustes));
     return true;

@@ -4,7 +4,9 @@
 // area), Liberation Mono for Courier New.
 //
 // A document prints on the printer chosen in the set-up dialog, else on the system's default,
-// with the settings accepted there (AjustesImpressora, kept in the program's INI). It is drawn
+// with the settings accepted there (AjustesImpressora, kept in the program's INI); a set-up
+// accepted while the printing system offered no printer keeps the choice made before, unless
+// the user picked another entry. It is drawn
 // into a PDF file of its own and handed to the printing system as one job when it ends; a
 // printer that refuses jobs fails the document at its first output, and a job the system does
 // not take fails its end, so a document is never reported printed when it was not.
@@ -129,8 +131,9 @@ private:
     // The first numbered file of the PDF folder that does not exist yet.
     std::filesystem::path proximoPdf() const;
     // The set-up dialog's own controls: what the next jobs do not use is not offered; it opens
-    // on the PDF entry when the next documents become PDF files.
-    void prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const;
+    // on the PDF entry when the next documents become PDF files. entradaEscolhida tells whether
+    // the user picked another entry of its list than the one it opened on.
+    void prepararDialogo(QPrintDialog& dialogo, bool destinoPdf, bool& entradaEscolhida) const;
 
     Opcoes mOpcoes;
     AjustesImpressora mAjustes;

@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace zezav {
@@ -117,11 +120,36 @@ bool TecladoJanela::mnemonico(const QKeyEvent* tecla, bool executar) {
     return true;
 }
 
+bool TecladoJanela::botaoComEnter(QObject* objeto, const QKeyEvent* tecla) const {
+    if (tecla->isAutoRepeat() || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)) return false;
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    QPushButton* botao = nullptr;
+    if (auto* b = qobject_cast<QPushButton*>(objeto); b && b->window() == &mJanela) {
+        botao = b;
+    } else if (auto* dialogo = qobject_cast<QDialog*>(objeto)) {
+        // The key came up to the dialog: its focused button left it alone. A dialog with a
+        // default button gives Enter to that one, as its design says; one without any would do
+        // nothing with it.
+        auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        const auto botoes = dialogo->findChildren<QPushButton*>();
+        const bool temPadrao =
+            std::any_of(botoes.begin(), botoes.end(), [](const QPushButton* p) { return p->isDefault() && p->isVisible(); });
+        if (b && b->window() == dialogo && !temPadrao) botao = b;
+    }
+    if (!botao || !usavel(botao)) return false;
+    botao->click();
+    return true;
+}
+
 bool TecladoJanela::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if ((tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress) || !objeto->isWidgetType()) return false;
-    if (static_cast<QWidget*>(objeto)->window() != &mJanela) return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tipo == QEvent::KeyPress && botaoComEnter(objeto, tecla)) {
+        tecla->accept();
+        return true;
+    }
+    if (static_cast<QWidget*>(objeto)->window() != &mJanela) return false;
     // ShortcutOverride: the key is claimed, so the menu bar's shortcut does not run and the key
     // comes as a key press, which presses the control.
     if (!mnemonico(tecla, tipo == QEvent::KeyPress)) return false;

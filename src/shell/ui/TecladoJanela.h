@@ -11,7 +11,11 @@
 //     mnemonic (a button is pressed, a caption gives the focus to its field; two such controls
 //     take the focus in turn); the menu bar takes the key only when no usable control of the
 //     window claims it. Without this, "&Alterar" of the list sheets and the menu "&Ajuda" share
-//     Alt+A, and Alt+A would only move the focus.
+//     Alt+A, and Alt+A would only move the focus;
+//   - Enter on a focused push button presses it, as Space does: in the main window, where a
+//     push button would take Space alone, and in a dialog of the program that has no default
+//     button (one with a default button gives Enter to it, and a dialog that reads Enter
+//     itself keeps it). Enter in a field keeps its own meaning.
 
 #include <QObject>
 #include <QPointer>
@@ -49,6 +53,9 @@ private:
     QMdiSubWindow* fichaComFoco() const;
     // Acts on the sheet window's control of the mnemonic of a key; False when none claims it.
     bool mnemonico(const QKeyEvent* tecla, bool executar);
+    // Presses the focused push button that a key press of Enter is for; False when there is
+    // none.
+    bool botaoComEnter(QObject* objeto, const QKeyEvent* tecla) const;
 
     QMainWindow& mJanela;
     QMdiArea& mArea;

@@ -152,20 +152,7 @@ protected:
             S_Retido::AtribuiOrdemRetidos(*retidos().RetidosSelecionados());
             return;
         }
-        auto& lista = creditos(numero);
-        lista.Carregando(true);
-        for (int i = 0; i < quantos; ++i) {
-            auto c = std::make_shared<E_Credito>();
-            c->Ficha(numero);
-            c->CodTipoCredito(std::to_string(1 + i % 8));
-            const int mes = 1 + (i / 8) % 12;
-            c->Mes(std::string{static_cast<char>('0' + mes / 10), static_cast<char>('0' + mes % 10)});
-            c->Ano(std::to_string(1990 + i / 96));
-            int p = 0;
-            lista.InserirCredito(c, p);
-        }
-        lista.Carregando(false);
-        S_Credito::AtribuiOrdemCredito(*lista.CreditosSelecionados());
+        encherCreditos(creditos(numero), numero, quantos);
     }
     // The texts of the boxes shown since the last call.
     std::vector<std::string> mensagens() {

@@ -14,6 +14,7 @@
 #include "model/motor/E_FichaGenericoColunas.h"
 #include "model/motor/E_FichaRetido.h"
 #include "model/estrutura/S_Ficha.h"
+#include "comum/DemonstrativoGrande.h"
 #include "reference/S_Credito.h"
 #include "sheets/credits/ProgramaListas.h"
 
@@ -197,18 +198,7 @@ TEST(FormulariosListas, IncluirNaListaCheiaRecusado) {
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
         // 999 credits, as a load files them: as many as a three-digit order numbers.
         auto& lista = creditos(vuz, "13A");
-        lista.Carregando(true);
-        for (int i = 0; i < 999; ++i) {
-            auto c = std::make_shared<E_Credito>();
-            c->Ficha("13A");
-            c->CodTipoCredito(std::to_string(1 + i % 8));
-            const int mes = 1 + (i / 8) % 12;
-            c->Mes(std::string{static_cast<char>('0' + mes / 10), static_cast<char>('0' + mes % 10)});
-            c->Ano(std::to_string(1990 + i / 96));
-            int posicao = 0;
-            lista.InserirCredito(c, posicao);
-        }
-        lista.Carregando(false);
+        encherCreditos(lista, "13A", 999);
         FrmLista& f = abrirLista(vuz, "13A");
         ASSERT_EQ(f.grade()->model()->rowCount(), 999);
         clicar(f, "Incluir");

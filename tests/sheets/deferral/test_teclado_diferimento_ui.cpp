@@ -13,11 +13,15 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <fstream>
+#include <iterator>
+
 #include "model/motor/E_FichaCredito.h"
 #include "model/motor/E_FichaRetido.h"
 #include "sheets/credits/ProgramaListas.h"
 #include "sheets/deferral/ui/FormulariosDiferidosSaldosQt.h"
 #include "sheets/deferral/ui/FormulariosDiferimentoQt.h"
+#include "shell/ui/FrmDemonstrativoNovo.h"
 
 using namespace zezav;
 using namespace zezav::teste;
@@ -72,7 +76,8 @@ ColecaoCreditos& lista(VUZ& v, const std::string& n) {
 // Incluir, then the cascade of sheet "11" with the keys alone, down to the first amount: the
 // regime by arrows, origin and type by arrows (first item), the year and the month by typing.
 void incluir11(FrmLista& f, bool cumulativo, const QString& ano, const QString& mes) {
-    atalho('i');
+    if (focado(f) == "cmdIncluir") tecla(Qt::Key_Return);  // Enter on the focused button
+    else atalho('i');
     ASSERT_EQ(f.logica()->modo(), "INCL");
     ASSERT_EQ(focado(f), "Regime");
     tecla(Qt::Key_Down);
@@ -361,6 +366,37 @@ TEST(TecladoDiferimento, TabSaiDaListaDe11E12) {
     }
 }
 
+// Enter on a focused button presses it, as Space does: Incluir starts an inclusion and OK
+// includes the record (Return, or Enter of the keypad). So in a dialog without a default
+// button: Cancelar of "Novo Demonstrativo".
+TEST(TecladoDiferimento, EnterNoBotaoFocadoOPressiona) {
+    ProgramaTeclado p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        FrmLista& f = abrirLista(vuz, "11");
+        ASSERT_EQ(focado(f), "cmdIncluir");
+        incluir11(f, true, QStringLiteral("2009"), QStringLiteral("mai"));
+        digitar(QStringLiteral("500"));
+        for (int i = 0; i < 10 && focado(f) != "cmdOK"; ++i) tecla(Qt::Key_Tab);
+        ASSERT_EQ(focado(f), "cmdOK");
+        tecla(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(p.exibidas().empty());
+        EXPECT_EQ(f.logica()->modo(), "");
+        ASSERT_EQ(lista(vuz, "11").Count(), 1);
+        EXPECT_EQ(lista(vuz, "11").Item(1)->ContribuicaoAdicionada(), "500,00");
+        EXPECT_EQ(focado(f), "Grade");
+
+        FrmDemonstrativoNovo novo(nullptr, &j);
+        novo.show();
+        QApplication::processEvents();
+        auto* cancelar = novo.findChild<QPushButton*>(QStringLiteral("cmdCancelar"));
+        ASSERT_NE(cancelar, nullptr);
+        cancelar->setFocus();
+        tecla(Qt::Key_Return);
+        EXPECT_FALSE(novo.isVisible());
+        EXPECT_EQ(novo.result(), QDialog::Rejected);
+    }));
+}
+
 // Closing the program (the window's close button, Alt+F4) while a record is being included
 // asks first: "Não" keeps the program and the record being typed, "Sim" closes it, the record
 // left out.
@@ -381,11 +417,17 @@ TEST(TecladoDiferimento, FecharOProgramaComRegistroEmEdicaoPerguntaAntes) {
         EXPECT_TRUE(j.isVisible());
         EXPECT_EQ(f.logica()->modo(), "INCL");
         EXPECT_EQ(qobject_cast<CampoDecimal*>(campo)->text(), QStringLiteral("500"));
+        const std::string arquivo = vuz.DemonstrativoAberto()->nomeArquivo();
         p.caixa->respostas = {Botao::cSIM};
         EXPECT_TRUE(j.close());
         EXPECT_EQ(p.exibidas(), std::vector<std::string>{pergunta});
         EXPECT_FALSE(j.isVisible());
         EXPECT_EQ(vuz.DemonstrativoAberto(), nullptr);
+        // The statement was saved on the way out, without the record.
+        std::ifstream entrada(arquivo, std::ios::binary);
+        const std::string gravado{std::istreambuf_iterator<char>(entrada), {}};
+        EXPECT_NE(gravado.find("\r\nR01 "), std::string::npos);
+        EXPECT_EQ(gravado.find("\r\nR11 "), std::string::npos);
     }));
 }
 
