@@ -40,6 +40,12 @@ std::string reassinar(const std::string& bytes) {
     const std::string corpo = bytes.substr(0, fim);
     return corpo + formatarValorVerificacao(crc32Bytes(corpo));
 }
+// The file's lines (as linhas gives them) joined again and re-signed.
+std::string reassinar(const std::vector<std::string>& l) {
+    std::string texto;
+    for (std::size_t i = 0; i + 1 < l.size(); ++i) texto += l[i] + "\r\n";
+    return reassinar(texto + l.back());
+}
 
 class ArquivoArmazenado : public AmbienteDemonstrativo {
 protected:
@@ -53,6 +59,16 @@ protected:
                          produtosPorFicha);
     }
     std::string bytes(const Demonstrativo& d) { return lerBytes(d.nomeArquivo()); }
+    // The stored file of a statement with a few of every kind of record, closed, and no
+    // message left over.
+    std::string armazenadoPreenchido() {
+        auto d = criar(chaveDemonstrativo());
+        if (!d) return {};
+        preencherTudo(*d, 20, 10, 3);
+        EXPECT_TRUE(d->salvar());
+        mensagens();
+        return d->nomeArquivo();
+    }
 };
 
 TEST_F(ArquivoArmazenado, NovoDemonstrativoMensalCabecalhoRegistrosEValorDeVerificacao) {
@@ -264,9 +280,7 @@ TEST_F(ArquivoArmazenado, RegistroQueNaoCabeNoDemonstrativoRecusaOArquivoENomeia
     for (const auto& c : casos) {
         auto alterado = l;
         alterado[r06a] = c.alterar(alterado[r06a]);
-        std::string texto;
-        for (std::size_t i = 0; i + 1 < alterado.size(); ++i) texto += alterado[i] + "\r\n";
-        gravarBytes(nome, reassinar(texto + alterado.back()));
+        gravarBytes(nome, reassinar(alterado));
         EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr) << c.descricao;
         auto m = mensagens();
         ASSERT_EQ(m.size(), 1u) << c.descricao;
@@ -276,9 +290,7 @@ TEST_F(ArquivoArmazenado, RegistroQueNaoCabeNoDemonstrativoRecusaOArquivoENomeia
     // A short record is read as padded with blanks: its missing amounts are no numbers.
     auto curto = l;
     curto[r06a] = curto[r06a].substr(0, 100);
-    std::string texto;
-    for (std::size_t i = 0; i + 1 < curto.size(); ++i) texto += curto[i] + "\r\n";
-    gravarBytes(nome, reassinar(texto + curto.back()));
+    gravarBytes(nome, reassinar(curto));
     EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr);
     EXPECT_EQ(mensagens().size(), 1u);
     // A line sheet the profile does not hold is left out; the rest loads.
@@ -299,9 +311,7 @@ TEST_F(ArquivoArmazenado, SegundoRegistroR01RecusaOArquivoAntesDeTrocarAChave) {
     std::string outro = l[1];
     outro.replace(4, 14, "99888777000100");
     l.insert(l.end() - 1, outro);
-    std::string texto;
-    for (std::size_t i = 0; i + 1 < l.size(); ++i) texto += l[i] + "\r\n";
-    const std::string alterado = reassinar(texto + l.back());
+    const std::string alterado = reassinar(l);
     gravarBytes(nome, alterado);
 
     EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr);
@@ -312,13 +322,8 @@ TEST_F(ArquivoArmazenado, SegundoRegistroR01RecusaOArquivoAntesDeTrocarAChave) {
 }
 
 TEST_F(ArquivoArmazenado, LinhaQueNaoERegistroRecusaOArquivoEmVezDeLerSoOQueVemAntes) {
-    auto d = criar(chaveDemonstrativo());
-    ASSERT_TRUE(d);
-    preencherTudo(*d, 20, 10, 3);
-    ASSERT_TRUE(d->salvar());
-    const std::string nome = d->nomeArquivo();
-    d.reset();
-    mensagens();
+    const std::string nome = armazenadoPreenchido();
+    ASSERT_FALSE(nome.empty());
     const std::string original = lerBytes(nome);
     const auto l = linhas(original);
     // Among the records, before the credits: replayed up to there, the statement would open
@@ -337,9 +342,7 @@ TEST_F(ArquivoArmazenado, LinhaQueNaoERegistroRecusaOArquivoEmVezDeLerSoOQueVemA
     for (const Caso& c : std::vector<Caso>{{"", "em branco"}, {"X", "\"X\""}, {" R13A", "\" R13A\""}}) {
         auto alterado = l;
         alterado.insert(alterado.begin() + static_cast<std::ptrdiff_t>(r13a), c.linha);
-        std::string texto;
-        for (std::size_t i = 0; i + 1 < alterado.size(); ++i) texto += alterado[i] + "\r\n";
-        const std::string assinado = reassinar(texto + alterado.back());
+        const std::string assinado = reassinar(alterado);
         gravarBytes(nome, assinado);
         EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr) << c.descricao;
         EXPECT_EQ(mensagens(), std::vector<std::string>{servicos.Mensagem()->obtemTextoMensagemErro(
@@ -360,13 +363,8 @@ TEST_F(ArquivoArmazenado, LinhaQueNaoERegistroRecusaOArquivoEmVezDeLerSoOQueVemA
 // program may leave them) or more than its layout's width is refused: read to the width, the
 // rest would be gone at the next save.
 TEST_F(ArquivoArmazenado, RegistrosUnidosOuAlemDoLeiauteRecusamOArquivo) {
-    auto d = criar(chaveDemonstrativo());
-    ASSERT_TRUE(d);
-    preencherTudo(*d, 20, 10, 3);
-    ASSERT_TRUE(d->salvar());
-    const std::string nome = d->nomeArquivo();
-    d.reset();
-    mensagens();
+    const std::string nome = armazenadoPreenchido();
+    ASSERT_FALSE(nome.empty());
     const auto l = linhas(lerBytes(nome));
     auto familia = [](const std::string& r) { return familiaRegistroPorFicha(aparar(std::string_view(r).substr(1, 3))); };
     // The first two credits in a row, and the first line-sheet record.
@@ -398,9 +396,7 @@ TEST_F(ArquivoArmazenado, RegistrosUnidosOuAlemDoLeiauteRecusamOArquivo) {
         } else {
             alterado[c.registro] += "01";
         }
-        std::string texto;
-        for (std::size_t i = 0; i + 1 < alterado.size(); ++i) texto += alterado[i] + "\r\n";
-        const std::string assinado = reassinar(texto + alterado.back());
+        const std::string assinado = reassinar(alterado);
         gravarBytes(nome, assinado);
         EXPECT_EQ(servico->obtemDemonstrativo(nome), nullptr);
         EXPECT_EQ(mensagens(), std::vector<std::string>{servicos.Mensagem()->obtemTextoMensagemErro(
@@ -413,14 +409,12 @@ TEST_F(ArquivoArmazenado, RegistrosUnidosOuAlemDoLeiauteRecusamOArquivo) {
 // The check value may be followed by a line end (the file's check reads it so): the records
 // end before it, the statement opens whole and is saved as the program writes it.
 TEST_F(ArquivoArmazenado, FimDeLinhaDepoisDoValorDeVerificacaoAbreInteiro) {
-    auto d = criar(chaveDemonstrativo());
-    ASSERT_TRUE(d);
-    preencherTudo(*d, 20, 10, 3);
-    ASSERT_TRUE(d->salvar());
-    const std::string nome = d->nomeArquivo();
-    const auto esperado = retrato(*d);
-    d.reset();
-    mensagens();
+    const std::string nome = armazenadoPreenchido();
+    ASSERT_FALSE(nome.empty());
+    auto inteiro = servico->obtemDemonstrativo(nome);
+    ASSERT_TRUE(inteiro);
+    const auto esperado = retrato(*inteiro);
+    inteiro.reset();
     const std::string original = lerBytes(nome);
     gravarBytes(nome, original + "\r\n");
     auto aberto = servico->obtemDemonstrativo(nome);
