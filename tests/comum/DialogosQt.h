@@ -87,4 +87,19 @@ inline void clicarAlemDoTexto(QWidget* campo) {
     QApplication::processEvents();
 }
 
+// A masked field half typed (antes, when given), then clicked right of its text and the rest
+// typed there, as a user finishing an entry does: every digit lands.
+template <class Campo>
+void completarDepoisDoClique(Campo* campo, const std::string& antes, const std::string& digitos) {
+    if (!antes.empty()) {
+        // Half typed first; the click comes in the field that has the focus.
+        digitarDoInicio(campo, QString::fromStdString(antes));
+        ASSERT_EQ(campo->valor(), antes);
+    }
+    clicarAlemDoTexto(campo);
+    ASSERT_EQ(QApplication::focusWidget(), campo);
+    QTest::keyClicks(campo, QString::fromStdString(digitos));
+    EXPECT_EQ(campo->valor(), antes + digitos);
+}
+
 }  // namespace zezav::teste

@@ -65,12 +65,21 @@ class CicloUi : public teste::AmbienteDialogos {
 protected:
 
     QWidget* foco() const { return QApplication::focusWidget(); }
+    // Shows a dialog as the active window; False when it does not become one.
+    static bool ativar(QDialog& f) {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        return QTest::qWaitForWindowActive(&f);
+    }
+    // The open dialog showing that list, active.
+    static bool ativar(FrmDemonstrativoAbrir& f, const ColecaoDemonstrativosLista& lista) {
+        f.AtribuirLista(lista);
+        return ativar(f);
+    }
     // Loads and shows the new-statement dialog (no key stored) and puts the focus on its CNPJ.
     CampoMascara* abrirNovo(FrmDemonstrativoNovo& f) {
         f.carregar([](const V_DemonstrativoChave&, std::string&) { return false; });
-        f.show();
-        QApplication::setActiveWindow(&f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_TRUE(ativar(f));
         auto* cnpj = static_cast<CampoMascara*>(f.controle(C::tdbmNumeroCNPJ));
         cnpj->setFocus();
         return cnpj;
@@ -253,10 +262,7 @@ TEST_F(CicloUi, AbrirPorEnterETabSaiDaLista) {
     lista.Add(linha("ALFA", "200905", "/a2"));
     {
         FrmDemonstrativoAbrir f(&ajuda);
-        f.AtribuirLista(lista);
-        f.show();
-        QApplication::setActiveWindow(&f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(ativar(f, lista));
         // The list takes the focus on its first row; the arrows choose another.
         f.grdLista->setFocus();
         ASSERT_EQ(f.grdLista->linhaAtual(), 1);
@@ -268,10 +274,7 @@ TEST_F(CicloUi, AbrirPorEnterETabSaiDaLista) {
         EXPECT_EQ(f.ObterSelecao()->NomeArquivoArmazenamento(), "/a1");
     }
     FrmDemonstrativoAbrir f(&ajuda);
-    f.AtribuirLista(lista);
-    f.show();
-    QApplication::setActiveWindow(&f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(ativar(f, lista));
     f.grdLista->setFocus();
     QTest::keyClick(f.grdLista, Qt::Key_Down);
     QTest::keyClick(foco(), Qt::Key_Tab);
@@ -283,10 +286,7 @@ TEST_F(CicloUi, AbrirPorEnterETabSaiDaLista) {
     EXPECT_EQ(f.ObterSelecao(), nullptr);
     // An empty list: Enter does nothing.
     FrmDemonstrativoAbrir vazia(&ajuda);
-    vazia.AtribuirLista(ColecaoDemonstrativosLista{});
-    vazia.show();
-    QApplication::setActiveWindow(&vazia);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vazia));
+    ASSERT_TRUE(ativar(vazia, ColecaoDemonstrativosLista{}));
     vazia.grdLista->setFocus();
     QTest::keyClick(vazia.grdLista, Qt::Key_Return);
     EXPECT_TRUE(vazia.isVisible());

@@ -461,15 +461,8 @@ TEST(TecladoDiferimento, CliqueAlemDoDigitadoNosCamposComMascara) {
             auto* campo = qobject_cast<CampoMascara*>(f.controle(c.campo));
             ASSERT_NE(campo, nullptr);
             ASSERT_TRUE(f.recipiente(c.campo)->isEnabled());
-            if (!c.antes.empty()) {
-                // Half typed first; the click comes in the field that has the focus.
-                digitarDoInicio(campo, QString::fromStdString(c.antes));
-                ASSERT_EQ(campo->valor(), c.antes);
-            }
-            clicarAlemDoTexto(campo);
-            ASSERT_EQ(QApplication::focusWidget(), campo);
-            QTest::keyClicks(campo, QString::fromStdString(c.digitos));
-            EXPECT_EQ(campo->valor(), c.antes + c.digitos);
+            completarDepoisDoClique(campo, c.antes, c.digitos);
+            if (HasFatalFailure()) return;
             EXPECT_EQ(f.logica()->campo(c.campo).digitos, c.antes + c.digitos);
         }
     }));

@@ -291,15 +291,8 @@ TEST(FichasIdentificacaoUi, CliqueAlemDoDigitadoEmCadaCampoComMascara) {
             auto* campo = f->findChild<CampoMascara*>(QString::fromUtf8(c.campo));
             ASSERT_NE(campo, nullptr);
             ASSERT_TRUE(campo->isVisible() && campo->isEnabled());
-            if (!c.antes.empty()) {
-                // Half typed first; the click comes in the field that has the focus.
-                digitarDoInicio(campo, QString::fromStdString(c.antes));
-                ASSERT_EQ(campo->valor(), c.antes);
-            }
-            clicarAlemDoTexto(campo);
-            ASSERT_EQ(QApplication::focusWidget(), campo);
-            QTest::keyClicks(campo, QString::fromStdString(c.digitos));
-            EXPECT_EQ(campo->valor(), c.antes + c.digitos);
+            completarDepoisDoClique(campo, c.antes, c.digitos);
+            if (HasFatalFailure()) return;
             QTest::keyClick(campo, Qt::Key_Tab);
             EXPECT_NE(QApplication::focusWidget(), campo);
         }

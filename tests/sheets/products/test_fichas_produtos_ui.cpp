@@ -267,12 +267,17 @@ TEST(FichasProdutos, ProdutoJaCadastradoERegimeMantemInclusao) {
 
 // ==================================================================== calculation
 
+// Sheet 09A with two products registered on 04A: 090100101 (PIS 5,08), then 090200101 (2,10).
+FrmGenericoCalculoProduto& abrir09AComDoisProdutos(mdiVUZ& j, VUZ& vuz) {
+    cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");
+    cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");
+    return abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+}
+
 TEST(FichasProdutos, EdicaoEm09AChegaAo15AERecusaVoltaAtras) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chaveRegime("3"), [&](mdiVUZ& j, VUZ& vuz) {
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");  // PIS 5,08
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");  // 2,10
-        auto& f = abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+        auto& f = abrir09AComDoisProdutos(j, vuz);
         QAbstractItemModelTester testador(&f.visao()->modelo(), QAbstractItemModelTester::FailureReportingMode::Warning);
         EXPECT_EQ(cursor(f), std::make_pair(1, 2));
         EXPECT_EQ(exibido(f, 1, 4), QStringLiteral("5,08"));
@@ -328,9 +333,7 @@ TEST(FichasProdutos, EdicaoEm09AChegaAo15AERecusaVoltaAtras) {
 TEST(FichasProdutos, CliqueNoZeroDaGradeEDigitosSubstituem) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");
-        auto& f = abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+        auto& f = abrir09AComDoisProdutos(j, vuz);
         VisaoGrade& v = *f.visao();
         for (int linha : {1, 2}) {
             SCOPED_TRACE(linha);
@@ -360,9 +363,7 @@ TEST(FichasProdutos, CliqueNoZeroDaGradeEDigitosSubstituem) {
 TEST(FichasProdutos, CliqueNoEditorDaCelulaDoTabMantemASelecao) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");
-        auto& f = abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+        auto& f = abrir09AComDoisProdutos(j, vuz);
         VisaoGrade& v = *f.visao();
         clicarCelula(f, 1, 2);
         tecla(f, Qt::Key_Tab);
@@ -411,9 +412,7 @@ TEST(FichasProdutos, F6NaFichaSoComAvisoFicaNaArvore) {
 TEST(FichasProdutos, TeclasNumaGradeDeDoisProdutos) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090100101");
-        cadastrar(vuz, "04A", TabelaProduto::ADContribuinte, "090200101");
-        auto& f = abrir<FrmGenericoCalculoProduto>(j, vuz, "09A");
+        auto& f = abrir09AComDoisProdutos(j, vuz);
         using C = std::pair<int, int>;
         tecla(f, Qt::Key_Tab);
         EXPECT_EQ(cursor(f), C(1, 3));
