@@ -164,11 +164,26 @@ TEST_F(EntregaUi, VerificarMostraAJanelaDeProgressoEARelacaoImpressa) {
         QTest::mouseClick(r.CmdImprimir, Qt::LeftButton);
         EXPECT_TRUE(r.CmdImprimir->isEnabled());
         ASSERT_EQ(impressora->documentos().size(), 1u);
-        QTest::mouseClick(r.CmdFechar, Qt::LeftButton);
+        // By the keys: Tab leaves the list for Imprimir (the arrows move between its rows), and
+        // Enter on the focused Imprimir prints and leaves the list open; Fechar takes Enter from
+        // the list.
+        QApplication::setActiveWindow(&r);
+        r.grdListaPendencias->setFocus();
+        QTest::keyClick(r.grdListaPendencias, Qt::Key_Tab);
+        ASSERT_EQ(r.focusWidget(), r.CmdImprimir);
+        QTest::keyClick(r.CmdImprimir, Qt::Key_Return);
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(impressora->documentos().size(), 2u);
+        // Imprimir keeps the focus it printed from.
+        ASSERT_EQ(r.focusWidget(), r.CmdImprimir);
+        QTest::keyClick(r.CmdImprimir, Qt::Key_Backtab);
+        ASSERT_EQ(r.focusWidget(), r.grdListaPendencias);
+        QTest::keyClick(r.grdListaPendencias, Qt::Key_Return);
+        EXPECT_FALSE(r.isVisible());
     });
     shell.vuz->Menu().executa(M::cVERIFICAR_PENDENCIAS_DEMONSTRATIVO);
     EXPECT_TRUE(progressoAntes);
-    EXPECT_EQ(impressora->documentos().size(), 1u);
+    EXPECT_EQ(impressora->documentos().size(), 2u);
     EXPECT_TRUE(shell.vuz->DemonstrativoAberto());
 }
 

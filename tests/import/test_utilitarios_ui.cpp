@@ -302,7 +302,8 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
         EXPECT_EQ(textos[1], p.texto("900030"));
         EXPECT_TRUE(fs::exists(armazenado));
 
-        // Faulty: the pending window, printed to PDF, closed by Enter; nothing stored changes.
+        // Faulty: the pending window, printed to PDF, closed by Enter in its list (the clicked
+        // Imprimir keeps the focus, and Enter there would print again); nothing stored changes.
         bool janelaVista = false;
         quandoModal<FrmRelacaoPendenciasImportacao>([&](FrmRelacaoPendenciasImportacao* w) {
             janelaVista = true;
@@ -313,7 +314,8 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
             capturar(*w, "janela_pendencias_importacao");
             QTest::mouseClick(w->CmdImprimir, Qt::LeftButton);
             EXPECT_TRUE(w->CmdImprimir->isEnabled());
-            QTest::keyClick(w, Qt::Key_Return);
+            w->grdListaPendencias->setFocus();
+            QTest::keyClick(w->grdListaPendencias, Qt::Key_Return);
         });
         importar(1, [](FrmAtualizarOrigem* d) {
             EXPECT_TRUE(d->isVisible());
@@ -560,7 +562,14 @@ TEST_F(UtilitariosUi, ImagemDeCadaJanela) {
     capturar(pendencias, "janela_pendencias_importacao_itens");
     QTest::keyClick(&pendencias, Qt::Key_F1);
     EXPECT_EQ(visualizador->aberturas.back().contexto, FrmRelacaoPendenciasImportacao::cAJUDA);
-    QTest::keyClick(&pendencias, Qt::Key_Return);
+    // Enter on a focused button presses that one; Fechar takes it from anywhere else.
+    visualizador->aberturas.clear();
+    pendencias.cmdAjuda->setFocus();
+    QTest::keyClick(pendencias.cmdAjuda, Qt::Key_Return);
+    EXPECT_EQ(visualizador->aberturas.size(), 1u);
+    EXPECT_TRUE(pendencias.isVisible());
+    pendencias.grdListaPendencias->setFocus();
+    QTest::keyClick(pendencias.grdListaPendencias, Qt::Key_Return);
     EXPECT_FALSE(pendencias.isVisible());
 }
 

@@ -354,14 +354,19 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
     EXPECT_TRUE(f.isVisible());
 
     // Todos selects every row; Todos in the confirmation deletes them all; the dialog closes.
-    QTest::mouseClick(f.cmdTodas, Qt::LeftButton);
+    // Enter presses the focused button, Todos and then Ok (whose confirmation still asks), not
+    // Cancelar, which takes Enter only from the list.
+    f.cmdTodas->setFocus();
+    QTest::keyClick(f.cmdTodas, Qt::Key_Return);
     EXPECT_EQ(f.grdLista->selecionadas(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(f.isVisible());
     ASSERT_TRUE(f.cmdOk->isEnabled());
     QObject::disconnect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, nullptr);
     QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
         QTimer::singleShot(0, c, [c] { QTest::mouseClick(c->cmdTodas, Qt::LeftButton); });
     });
-    QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+    f.cmdOk->setFocus();
+    QTest::keyClick(f.cmdOk, Qt::Key_Return);
     EXPECT_EQ(acao.excluidos, (std::vector<std::string>{"/g", "/a", "/b"}));
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_FALSE(f.isVisible());

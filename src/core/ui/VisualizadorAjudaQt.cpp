@@ -1,6 +1,7 @@
 #include "core/ui/VisualizadorAjudaQt.h"
 
 #include "core/S_Ajuda.h"
+#include "core/ui/TecladoAplicacao.h"
 
 #include <QApplication>
 #include <QFile>
@@ -60,7 +61,7 @@ class TeclaAjuda : public QObject {
 public:
     TeclaAjuda(QWidget* janela, S_Ajuda* ajuda, std::function<int()> contexto)
         : QObject(janela), mJanela(janela), mAjuda(ajuda), mContexto(std::move(contexto)) {
-        qApp->installEventFilter(this);
+        instalarFiltroTeclado(this);
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/S_Ajuda.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "statement/S_FormLista.h"
@@ -34,7 +35,7 @@ FrmDemonstrativoGravarArquivoEntregaZOV::FrmDemonstrativoGravarArquivoEntregaZOV
     connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoGravarArquivoEntregaZOV::ok);
     connect(cmdTodas, &QPushButton::clicked, this, &FrmDemonstrativoGravarArquivoEntregaZOV::todas);
     // Enter on the chosen statements hands them on, as "&Ok" does.
-    botaoPadraoDaLista(*this, *cmdOk);
+    definirBotaoPadrao(*this, *cmdOk);
 }
 
 void FrmDemonstrativoGravarArquivoEntregaZOV::exibir(const ColecaoDemonstrativosLista& lista,

@@ -9,6 +9,7 @@
 
 #include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "delivery/AcoesEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
@@ -57,7 +58,7 @@ FrmDemonstrativoSelecionarGravadosHD::FrmDemonstrativoSelecionarGravadosHD(S_Aju
         if (mAjuda) mAjuda->Abrir(0, static_cast<std::int16_t>(contextoAjuda()));
     });
     if (mAjuda) instalarTeclaAjuda(this, mAjuda, [this] { return contextoAjuda(); });
-    botaoPadraoDaLista(*this, *cmdOk);
+    definirBotaoPadrao(*this, *cmdOk);
 }
 
 int FrmDemonstrativoSelecionarGravadosHD::contextoAjuda() const {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ui/TecladoAplicacao.h"
 #include "delivery/ImpressaoEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "model/estrutura/E_ListaPendencias.h"
@@ -177,6 +178,8 @@ FrmDemonstrativoRelacaoPendencias::FrmDemonstrativoRelacaoPendencias(QWidget* pa
     grdListaPendencias->setSelectionMode(QAbstractItemView::SingleSelection);
     grdListaPendencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdListaPendencias->setWordWrap(true);
+    // Tab leaves the list for the buttons; the arrows move between its rows.
+    grdListaPendencias->setTabKeyNavigation(false);
     grdListaPendencias->setAlternatingRowColors(true);
     grdListaPendencias->verticalHeader()->setVisible(false);
     // Each row as tall as its place or description needs.
@@ -189,8 +192,8 @@ FrmDemonstrativoRelacaoPendencias::FrmDemonstrativoRelacaoPendencias(QWidget* pa
 
     CmdImprimir = botao(QStringLiteral("&Imprimir"), "CmdImprimir", this);
     CmdFechar = botao(QStringLiteral("&Fechar"), "CmdFechar", this);
-    CmdFechar->setDefault(true);
-    CmdFechar->setAutoDefault(true);
+    // Fechar takes Enter unless another button has the focus.
+    definirBotaoPadrao(*this, *CmdFechar);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(CmdImprimir);
@@ -236,11 +239,10 @@ void FrmDemonstrativoRelacaoPendencias::exibir(const Demonstrativo& demonstrativ
 
 void FrmDemonstrativoRelacaoPendencias::imprimir() {
     if (!mDemonstrativo || !mLista) return;
-    CmdImprimir->setEnabled(false);
+    BotaoOcupado ocupado(*CmdImprimir);
     protegido("FrmDemonstrativoRelacaoPendencias - CmdImprimir_Click", [&] {
         impressaoEntrega()->imprimirRelacaoPendencias(*mDemonstrativo, *mLista, mRelacao.OrdenacaoListaPendencias());
     });
-    CmdImprimir->setEnabled(true);
 }
 
 }  // namespace zezav

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/S_Ajuda.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "import/A_ImprimirPendenciasImportacao.h"
 #include "servicos/F_Servicos.h"
@@ -116,9 +117,9 @@ FrmRelacaoPendenciasImportacao::FrmRelacaoPendenciasImportacao(const ChavePenden
     CmdImprimir = botao(QStringLiteral("&Imprimir"), "CmdImprimir", this);
     CmdFechar = botao(QStringLiteral("&Fechar"), "CmdFechar", this);
     cmdAjuda = botao(QStringLiteral("&Ajuda"), "cmdAjuda", this);
-    // Enter closes the window.
-    CmdFechar->setDefault(true);
     for (auto* b : {CmdImprimir, CmdFechar, cmdAjuda}) b->setMinimumSize(px(1365), px(585));
+    // Enter closes the window, unless another button has the focus.
+    definirBotaoPadrao(*this, *CmdFechar);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(CmdImprimir);
@@ -142,7 +143,7 @@ FrmRelacaoPendenciasImportacao::FrmRelacaoPendenciasImportacao(const ChavePenden
 }
 
 void FrmRelacaoPendenciasImportacao::imprimir() {
-    CmdImprimir->setEnabled(false);
+    BotaoOcupado ocupado(*CmdImprimir);
     protegido("FrmRelacaoPendenciasImportacao - CmdImprimir_Click", [&] {
         A_ImprimirPendenciasImportacao impressao;
         impressao.CNPJ(mChave.CNPJ);
@@ -154,7 +155,6 @@ void FrmRelacaoPendenciasImportacao::imprimir() {
         impressao.ListaPendencias(&mLista);
         impressao.executaOperacao();
     });
-    CmdImprimir->setEnabled(true);
 }
 
 void JanelaPendenciasImportacaoQt::exibirModal(const ChavePendenciasImportacao& chave,

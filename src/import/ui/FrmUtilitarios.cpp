@@ -16,6 +16,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "import/A_RecuperarDadosCadDemons.h"
 #include "import/RegistroUtilitarios.h"
@@ -178,7 +179,7 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
         if (ajuda) ajuda->Abrir(0, static_cast<std::int16_t>(contexto));
     });
     if (ajuda) instalarTeclaAjuda(this, ajuda, [contexto] { return contexto; });
-    botaoPadraoDaLista(*this, *cmdOk);
+    definirBotaoPadrao(*this, *cmdOk);
     if (auto* p = parentWidget()) move(p->geometry().center() - rect().center());
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/VUZ.h"
@@ -122,7 +123,7 @@ FrmDemonstrativoImprimir::FrmDemonstrativoImprimir(S_Ajuda* ajuda, QWidget* pai)
         if (ajuda) ajuda->Abrir(0, S_Ajuda::cAjudaConteudo);
     });
     if (ajuda) instalarTeclaAjuda(this, ajuda, [] { return static_cast<int>(S_Ajuda::cAjudaConteudo); });
-    botaoPadraoDaLista(*this, *cmdOk);
+    definirBotaoPadrao(*this, *cmdOk);
     mostrarEstado();
 }
 

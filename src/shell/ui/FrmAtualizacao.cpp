@@ -18,6 +18,7 @@
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
@@ -174,7 +175,7 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     connect(grdLista, &GradeLista::linhaEscolhida, this, [this] { ok(); });
     connect(cmdOk, &QPushButton::clicked, this, &FrmAtualizarOrigem::ok);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    botaoPadraoDaLista(*this, *cmdOk);
+    definirBotaoPadrao(*this, *cmdOk);
     const int contexto = mDados.contextoAjuda;
     connect(cmdAjuda, &QPushButton::clicked, this, [ajuda, contexto] {
         if (ajuda) ajuda->Abrir(0, static_cast<std::int16_t>(contexto));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/S_Ajuda.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
@@ -111,7 +112,7 @@ FrmDemonstrativoAbrir::FrmDemonstrativoAbrir(S_Ajuda* ajuda, QWidget* pai)
     });
     connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoAbrir::ok);
     // Enter on the chosen statement opens it, as "&Ok" does.
-    botaoPadraoDaLista(*this, *cmdOk);
+    definirBotaoPadrao(*this, *cmdOk);
 }
 
 void FrmDemonstrativoAbrir::ok() {
@@ -336,8 +337,9 @@ FrmDemonstrativoExcluir::FrmDemonstrativoExcluir(S_Ajuda* ajuda, QWidget* pai)
                              {botao(QStringLiteral("&Todos"), "cmdTodas", nullptr)}) {
     setObjectName(QStringLiteral("FrmDemonstrativoExcluir"));
     cmdTodas = findChild<QPushButton*>(QStringLiteral("cmdTodas"));
-    // Enter closes the list, as Esc does: it never starts a deletion.
-    cmdCancelar->setDefault(true);
+    // Enter on the list closes it, as Esc does: only Ok, pressed or focused, starts the
+    // confirmation of each deletion.
+    definirBotaoPadrao(*this, *cmdCancelar);
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { cmdOk->setEnabled(!grdLista->selecionadas().empty()); });
     connect(cmdOk, &QPushButton::clicked, this, &FrmDemonstrativoExcluir::confirmar);
     connect(cmdTodas, &QPushButton::clicked, this, &FrmDemonstrativoExcluir::todas);

@@ -23,6 +23,7 @@
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
@@ -83,6 +84,8 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     // Qt's own texts in Portuguese, and the program's icon on every window.
     carregarTraducoesQt(*QCoreApplication::instance());
     QApplication::setWindowIcon(iconePrograma());
+    // A key held down answers no question and presses a button once, from the first window on.
+    instalarGuardaTeclaPresa();
     Programa::pasta(opcoes.pastaPrograma ? *opcoes.pastaPrograma
                                          : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
 

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/ui/TecladoAplicacao.h"
+
 namespace zezav {
 
 namespace {
@@ -44,7 +46,7 @@ TecladoJanela::TecladoJanela(QMainWindow& janela, QMdiArea& area, QTreeWidget& a
     connect(f6, &QShortcut::activated, this, &TecladoJanela::alternarFoco);
     // The mnemonics are seen before the focused control and the menu bar (an application-wide
     // filter: key events go to whatever control has the focus).
-    qApp->installEventFilter(this);
+    instalarFiltroTeclado(this);
 }
 
 QMdiSubWindow* TecladoJanela::fichaComFoco() const {
@@ -128,8 +130,10 @@ bool TecladoJanela::botaoComEnter(QObject* objeto, const QKeyEvent* tecla) const
         botao = b;
     } else if (auto* dialogo = qobject_cast<QDialog*>(objeto)) {
         // The key came up to the dialog: its focused button left it alone. A dialog with a
-        // default button gives Enter to that one, as its design says; one without any would do
-        // nothing with it.
+        // default button has every button under Qt's own rule (definirBotaoPadrao), so a
+        // focused one never lets Enter pass; a dialog the design leaves without any keeps its
+        // buttons out of that rule (Qt would make the first one the default), and its focused
+        // button is pressed here.
         auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
         const auto botoes = dialogo->findChildren<QPushButton*>();
         const bool temPadrao =

@@ -133,11 +133,6 @@ void GradeLista::selecionar(const std::vector<int>& linhas) {
     Q_EMIT selecaoAlterada();
 }
 
-void botaoPadraoDaLista(QDialog& dialogo, QPushButton& acao) {
-    for (QPushButton* b : dialogo.findChildren<QPushButton*>()) b->setAutoDefault(true);
-    acao.setDefault(true);
-}
-
 void marcaDesmarcaTodas(GradeLista& grade, QWidget& ok) {
     const auto r = S_FormLista::marcaDesmarcaTodas(static_cast<int>(grade.selecionadas().size()),
                                                    grade.modelo()->rowCount(), grade.matriz().linhas());

@@ -99,10 +99,6 @@ private:
     RastreadorSelecao* mRastreador;
 };
 
-// Makes a list dialog's action button its default button: Enter on the list (or on any control
-// that leaves Enter alone) acts as the button does while it is enabled, and Enter on a button
-// that has the focus presses that button. Run once the dialog's buttons are made.
-void botaoPadraoDaLista(QDialog& dialogo, QPushButton& acao);
 
 // "&Todos" of the multiple-choice lists: selects every row and enables ok, or, when every row
 // was selected, clears the selection and disables it (S_FormLista::marcaDesmarcaTodas).

@@ -8,14 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
 #include <iterator>
 
+#include "comum/DemonstrativoGrande.h"
+#include "core/ui/CaixaMensagemQt.h"
 #include "model/motor/E_FichaCredito.h"
 #include "model/motor/E_FichaRetido.h"
 #include "sheets/credits/ProgramaListas.h"
@@ -75,9 +80,9 @@ ColecaoCreditos& lista(VUZ& v, const std::string& n) {
 
 // Incluir, then the cascade of sheet "11" with the keys alone, down to the first amount: the
 // regime by arrows, origin and type by arrows (first item), the year and the month by typing.
+// An inclusion already started (by Enter on Incluir, say) goes on from there.
 void incluir11(FrmLista& f, bool cumulativo, const QString& ano, const QString& mes) {
-    if (focado(f) == "cmdIncluir") tecla(Qt::Key_Return);  // Enter on the focused button
-    else atalho('i');
+    if (f.logica()->modo() != "INCL") atalho('i');
     ASSERT_EQ(f.logica()->modo(), "INCL");
     ASSERT_EQ(focado(f), "Regime");
     tecla(Qt::Key_Down);
@@ -374,6 +379,7 @@ TEST(TecladoDiferimento, EnterNoBotaoFocadoOPressiona) {
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
         FrmLista& f = abrirLista(vuz, "11");
         ASSERT_EQ(focado(f), "cmdIncluir");
+        tecla(Qt::Key_Return);
         incluir11(f, true, QStringLiteral("2009"), QStringLiteral("mai"));
         digitar(QStringLiteral("500"));
         for (int i = 0; i < 10 && focado(f) != "cmdOK"; ++i) tecla(Qt::Key_Tab);
@@ -394,6 +400,59 @@ TEST(TecladoDiferimento, EnterNoBotaoFocadoOPressiona) {
         tecla(Qt::Key_Return);
         EXPECT_FALSE(novo.isVisible());
         EXPECT_EQ(novo.result(), QDialog::Rejected);
+    }));
+}
+
+// A key as the window system gives it, with its time stamp, to the control that has the focus.
+void teclaDoSistema(QEvent::Type tipo, bool repeticao, unsigned long tempo) {
+    QWidget* w = foco();
+    ASSERT_NE(w, nullptr);
+    QKeyEvent e(tipo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeticao);
+    e.setTimestamp(tempo);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+}
+
+// Enter held down on Excluir of a list with three records: the question "001460" appears at
+// the first press, and the key's repeats answer nothing in it, whether the window system flags
+// them or gives each as a release and a press at one time stamp. Only a fresh press (the key let
+// go and pressed again) answers, and one record goes.
+TEST(TecladoDiferimento, EnterPresoNaoRespondeAPerguntaDeExclusao) {
+    ProgramaTeclado p;
+    EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
+        encherCreditos(dynamic_cast<E_FichaCredito&>(*vuz.DemonstrativoAberto()->ConteudoFicha("11")), "11", 3);
+        FrmLista& f = abrirLista(vuz, "11");
+        ASSERT_EQ(f.grade()->model()->rowCount(), 3);
+        // The desktop's own question box.
+        F_Servicos().Mensagem()->CaixaMensagem(std::make_shared<CaixaMensagemQt>(&j));
+        f.botao("Excluir")->setFocus();
+        ASSERT_EQ(focado(f), "cmdExcluir");
+        bool perguntou = false;
+        QTimer::singleShot(0, [&] {
+            auto* pergunta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(pergunta, nullptr);
+            QApplication::setActiveWindow(pergunta);
+            if (!pergunta->isAncestorOf(foco())) {
+                ADD_FAILURE() << "a pergunta não tem o foco";
+                pergunta->reject();
+                return;
+            }
+            perguntou = true;
+            unsigned long t = 1000;
+            for (int i = 0; i < 10; ++i) teclaDoSistema(QEvent::KeyPress, true, t += 33);
+            for (int i = 0; i < 10; ++i) {
+                teclaDoSistema(QEvent::KeyRelease, false, t += 33);
+                teclaDoSistema(QEvent::KeyPress, false, t);
+            }
+            EXPECT_TRUE(pergunta->isVisible());
+            EXPECT_EQ(lista(vuz, "11").Count(), 3);
+            teclaDoSistema(QEvent::KeyRelease, false, t += 33);
+            teclaDoSistema(QEvent::KeyPress, false, t += 250);
+        });
+        teclaDoSistema(QEvent::KeyPress, false, 900);
+        EXPECT_TRUE(perguntou);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(lista(vuz, "11").Count(), 2);
     }));
 }
 

@@ -1,0 +1,74 @@
+#include "core/ui/TecladoAplicacao.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include "core/TeclaPresa.h"
+
+namespace zezav {
+
+namespace {
+
+class GuardaTeclaPresa : public QObject {
+public:
+    explicit GuardaTeclaPresa(QObject* dono) : QObject(dono) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyRelease) return false;
+        // A key goes to the window's widget after its QWindow: the widget tells the window.
+        if (!objeto->isWidgetType()) return false;
+        auto* alvo = static_cast<QWidget*>(objeto);
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool enterOuEspaco = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
+                                   tecla->key() == Qt::Key_Space;
+        TeclaPresa::Evento e;
+        e.pressao = tipo != QEvent::KeyRelease;
+        e.tecla = tecla->key();
+        e.repeticao = tecla->isAutoRepeat();
+        e.tempo = tecla->timestamp();
+        e.janela = alvo->window();
+        e.pressionaBotao = (enterOuEspaco && qobject_cast<QAbstractButton*>(alvo)) ||
+                           (tecla->modifiers() & Qt::AltModifier);
+        if (!mRegra.engolir(e)) return false;
+        // A claimed shortcut check keeps a mnemonic or menu shortcut from acting on the key; the
+        // key press that follows is swallowed in turn.
+        if (tipo == QEvent::ShortcutOverride) tecla->accept();
+        return true;
+    }
+
+private:
+    TeclaPresa mRegra;
+};
+
+QPointer<GuardaTeclaPresa>& guarda() {
+    static QPointer<GuardaTeclaPresa> g;
+    return g;
+}
+
+}  // namespace
+
+void instalarGuardaTeclaPresa() {
+    if (!qApp) return;
+    if (!guarda()) guarda() = new GuardaTeclaPresa(qApp);
+    // Installed again, it moves in front of the filters installed since.
+    qApp->removeEventFilter(guarda());
+    qApp->installEventFilter(guarda());
+}
+
+void instalarFiltroTeclado(QObject* filtro) {
+    qApp->installEventFilter(filtro);
+    instalarGuardaTeclaPresa();
+}
+
+void definirBotaoPadrao(QDialog& dialogo, QPushButton& padrao) {
+    for (QPushButton* b : dialogo.findChildren<QPushButton*>()) b->setAutoDefault(true);
+    padrao.setDefault(true);
+}
+
+}  // namespace zezav
