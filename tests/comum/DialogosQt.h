@@ -1,10 +1,12 @@
 #pragma once
 // What the desktop tests share: an image of a window into capturas/ under the build folder, a
 // step that runs on a modal dialog once it shows (the dialog's own event loop is running), an
-// entry of a drop-down list picked with the keyboard, and a watch over dialogs left open.
+// entry of a drop-down list picked with the keyboard or in its popup, and a watch over dialogs
+// left open.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -56,6 +58,16 @@ inline bool escolherNaLista(QComboBox* lista, const std::function<bool(const QSt
         QApplication::processEvents();
     }
     return false;
+}
+
+// Picks an entry in the list's popup, as a click on it (or Enter there) does: the list
+// activates it even when it is the entry already shown.
+inline void escolherNoMenuDaLista(QComboBox* lista, int entrada) {
+    lista->showPopup();
+    lista->view()->setCurrentIndex(lista->model()->index(entrada, 0));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QTRY_VERIFY(!lista->view()->isVisible());
+    QApplication::processEvents();
 }
 
 // A dialog left open by a failed step would keep the test waiting: after ms every dialog shown

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QFontInfo>
@@ -24,6 +25,7 @@
 #include <random>
 
 #include "FixturaRecibo.h"
+#include "comum/DialogosQt.h"
 #include "Pdf.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/Mensagem.h"
@@ -654,32 +656,110 @@ TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmIm
     EXPECT_EQ(pdfsGravados().size(), 2u);
 }
 
-// With the printing system down the window offers the PDF files alone: accepting it is no
-// choice, and the printer chosen before prints again once the system is back.
-TEST_F(ImpressaoNoSistema, ConfiguracaoAceitaSemImpressorasMantemAEscolhaAnterior) {
-    AjustesImpressora a;
-    a.impressora = "Sala";
-    a.copias = 2;
-    impressora->ajustes(a);
-    sistema->lista.clear();
-    bool aceito = false;
+// The controls of the print range group in sight, by Qt's names and by the texts the user
+// reads, one after another; empty when none is.
+std::string intervaloVisivel(QPrintDialog* dialogo) {
+    QStringList visiveis;
+    for (const char* nome : {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                             "printCurrentPage", "printSelection", "pageSetLabel", "pageSetCombo"})
+        if (auto* w = dialogo->findChild<QWidget*>(QString::fromLatin1(nome)); w && w->isVisible()) visiveis << nome;
+    const QStringList textos{QStringLiteral("Intervalo de impressão"), QStringLiteral("Imprimir tudo"),
+                             QStringLiteral("Páginas de"), QStringLiteral("Páginas"), QStringLiteral("Página atual"),
+                             QStringLiteral("Seleção"), QStringLiteral("Conjunto de páginas:")};
+    for (auto* w : dialogo->findChildren<QWidget*>()) {
+        QString texto;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texto = b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texto = g->title();
+        if (auto* l = qobject_cast<QLabel*>(w)) texto = l->text();
+        if (w->isVisible() && textos.contains(texto.remove(QLatin1Char('&')))) visiveis << texto;
+    }
+    return visiveis.join(QLatin1Char('|')).toStdString();
+}
+
+// The set-up offers no page range: with its options open, after the printer changes and after
+// the options are closed and opened again, no control of the print range is in sight.
+TEST_F(ImpressaoNoSistema, ConfiguracaoNaoOfereceIntervaloDePaginasComAsOpcoesAbertas) {
+    ASSERT_TRUE(carregarTraducoesQt(aplicacao()));
+    bool viu = false;
     noDialogo([&](QPrintDialog* dialogo) {
-        QPushButton* ok = botaoOk(dialogo);
-        if (!ok) return false;
-        ok->click();
-        aceito = true;
-        return true;
+        auto* impressoras = controle<QComboBox>(dialogo, "printers");
+        auto* copias = controle<QSpinBox>(dialogo, "copies");
+        QPushButton* opcoes = nullptr;
+        if (auto* botoes = dialogo->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* b : botoes->buttons())
+                if (b->text().startsWith(QStringLiteral("&Opções"))) opcoes = qobject_cast<QPushButton*>(b);
+        if (!opcoes) ADD_FAILURE() << "o diálogo de configuração não tem o botão Opções";
+        if (!impressoras || !copias || !opcoes) return false;
+        viu = true;
+        opcoes->click();
+        QApplication::processEvents();
+        // The options are open: the copies are in sight.
+        EXPECT_TRUE(copias->isVisible());
+        EXPECT_EQ(intervaloVisivel(dialogo), "") << "opções abertas";
+        fs::create_directories(cCAPTURAS);
+        dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressaoOpcoes.png").string()));
+        // The dialog sets its controls up again for the printer chosen.
+        emit impressoras->currentIndexChanged(impressoras->currentIndex());
+        QApplication::processEvents();
+        EXPECT_EQ(intervaloVisivel(dialogo), "") << "impressora trocada";
+        opcoes->click();
+        QApplication::processEvents();
+        opcoes->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(copias->isVisible());
+        EXPECT_EQ(intervaloVisivel(dialogo), "") << "opções fechadas e abertas de novo";
+        return false;
     });
     A_ConfigurarImpressao().executa();
-    ASSERT_TRUE(aceito);
-    EXPECT_EQ(impressora->ajustes(), a);
-    EXPECT_NE(S_Arquivo::lerChaveINI((pasta() / "ZEZAV24.INI").string(), "IMPRESSORA", "ARQUIVOPDF"), "S");
-    sistema->lista = {"Escritorio", "Sala"};
-    imprimirRelatorio();
-    ASSERT_EQ(sistema->enviados.size(), 1u);
-    EXPECT_EQ(sistema->enviados[0].trabalho.impressora, "Sala");
-    EXPECT_EQ(sistema->enviados[0].trabalho.opcoes, opcoesTrabalho(a));
-    EXPECT_TRUE(pdfsGravados().empty());
+    ASSERT_TRUE(viu);
+}
+
+// With the printing system down the window offers the PDF files alone. Accepting it as it
+// opened is no choice: the printer chosen before prints again once the system is back. The PDF
+// entry picked in the list is one, even though the list opened on it: the next documents become
+// PDF files, and stay so after a restart with the printers back.
+TEST_F(ImpressaoNoSistema, ConfiguracaoAceitaSemImpressorasGuardaSoAEntradaEscolhida) {
+    ASSERT_TRUE(carregarTraducoesQt(aplicacao()));
+    for (const bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe ? "entrada PDF escolhida na lista" : "aceita como abriu");
+        AjustesImpressora a;
+        a.impressora = "Sala";
+        a.copias = 2;
+        impressora->ajustes(a);
+        sistema->lista.clear();
+        sistema->enviados.clear();
+        bool aceito = false;
+        noDialogo([&](QPrintDialog* dialogo) {
+            auto* impressoras = controle<QComboBox>(dialogo, "printers");
+            QPushButton* ok = botaoOk(dialogo);
+            if (!impressoras || !ok) return false;
+            const int pdf = impressoras->findText(QStringLiteral("Imprimir para arquivo (PDF)"));
+            EXPECT_EQ(impressoras->currentIndex(), pdf);
+            if (pdf < 0) return false;
+            if (escolhe) teste::escolherNoMenuDaLista(impressoras, pdf);
+            ok->click();
+            aceito = true;
+            return true;
+        });
+        A_ConfigurarImpressao().executa();
+        ASSERT_TRUE(aceito);
+        a.arquivoPdf = escolhe;
+        EXPECT_EQ(impressora->ajustes(), a);
+        EXPECT_EQ(S_Arquivo::lerChaveINI((pasta() / "ZEZAV24.INI").string(), "IMPRESSORA", "ARQUIVOPDF") == "S", escolhe);
+        // The printers are back, and the program starts again.
+        sistema->lista = {"Escritorio", "Sala"};
+        instalar();
+        imprimirRelatorio();
+        if (escolhe) {
+            EXPECT_TRUE(sistema->enviados.empty());
+            EXPECT_EQ(pdfsGravados().size(), 1u);
+        } else {
+            ASSERT_EQ(sistema->enviados.size(), 1u);
+            EXPECT_EQ(sistema->enviados[0].trabalho.impressora, "Sala");
+            EXPECT_EQ(sistema->enviados[0].trabalho.opcoes, opcoesTrabalho(a));
+            EXPECT_TRUE(pdfsGravados().empty());
+        }
+    }
 }
 
 // The message that says where a document went belongs to the window that printed it: a list

@@ -40,19 +40,6 @@ QPageLayout layoutPdf(int orientacao, const QMarginsF& margens = cMARGENS_PDF) {
                        QPageLayout::Millimeter);
 }
 
-// Runs a routine whenever the object it watches is shown.
-class AoExibir : public QObject {
-public:
-    AoExibir(QObject* pai, std::function<void()> rotina) : QObject(pai), mRotina(std::move(rotina)) {}
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::Show) mRotina();
-        return false;
-    }
-
-private:
-    std::function<void()> mRotina;
-};
-
 // A rule of width 2 is a thin line of 0.4 point.
 constexpr double cPONTOS_POR_ESPESSURA = 0.2;
 
@@ -325,70 +312,105 @@ AjustesImpressora ImpressoraQt::ajustesDoDialogo(const QPrinter& printer, const 
     return a;
 }
 
-void ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf, bool& entradaEscolhida) const {
+// Keeps the set-up dialog to what the next jobs use, again after each of Qt's own updates of
+// its controls, and tells whether the user picked an entry of its printer list. The dialog owns
+// it; what it tells is read after exec().
+class ControleConfiguracao : public QObject {
+public:
+    ControleConfiguracao(QPrintDialog& dialogo, bool destinoPdf, QString pastaPdf, QString proximoPdf)
+        : QObject(&dialogo),
+          mDialogo(dialogo),
+          mImpressoras(qobject_cast<QComboBox*>(controle("printers"))),
+          mDestinoPdf(destinoPdf),
+          mPastaPdf(std::move(pastaPdf)),
+          mProximoPdf(std::move(proximoPdf)) {
+        desligarOpcoes();
+        if (mImpressoras) {
+            // The dialog sets its controls up again when the printer changes: this runs after it.
+            connect(mImpressoras, &QComboBox::currentIndexChanged, this, &ControleConfiguracao::ajustar,
+                    Qt::QueuedConnection);
+            connect(mImpressoras, &QComboBox::activated, this, &ControleConfiguracao::aoEscolher);
+        }
+        mDialogo.installEventFilter(this);
+        ajustar();
+    }
+
+    // The user picked an entry of the printer list, even the one it opened on.
+    bool entradaEscolhida() const { return mEscolhida; }
+
+private:
+    // The dialog shows and enables its controls itself each time it is shown: this runs after it.
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == &mDialogo && evento->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, &ControleConfiguracao::aoAbrir, Qt::QueuedConnection);
+        return false;
+    }
+
     // Not offered, since the next jobs would not use them: the printer's own properties (the
     // page is always A4 portrait) and which pages print (the set-up outlasts the document at
-    // hand, and a range kept for the next documents would leave pages out of them unseen).
-    dialogo.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    // What no option reaches is found by the names Qt gives its controls; a control that is not
-    // found is left as it is.
-    auto filho = [&dialogo](const char* nome) { return dialogo.findChild<QWidget*>(QString::fromLatin1(nome)); };
-    auto* impressoras = qobject_cast<QComboBox*>(filho("printers"));
-    // The PDF entry is the one that names no printer of the system.
-    const QStringList sistema = QPrinterInfo::availablePrinterNames();
-    auto entradaPdf = [impressoras, sistema] {
-        if (impressoras)
-            for (int i = impressoras->count() - 1; i >= 0; --i)
-                if (!impressoras->itemText(i).isEmpty() && !sistema.contains(impressoras->itemText(i))) return i;
-        return -1;
-    };
-    const QString pasta = QString::fromStdString(pastaPdf().string());
-    const QString arquivo = QString::fromStdString(proximoPdf().string());
-    // The dialog shows and enables its controls itself when it opens and when the printer
-    // changes: this runs after it each time.
-    auto ajustar = [&dialogo, filho, impressoras, entradaPdf, pasta, arquivo] {
-        // No output file either: the PDF files are numbered in the PDF folder.
-        for (const char* nome : {"lOutput", "filename", "fileBrowser"})
-            if (QWidget* w = filho(nome)) w->hide();
+    // hand, and a range kept for the next documents would leave pages out of them unseen). The
+    // options hide the properties, the current page and the selection; the print range group
+    // stays in sight whatever they say (see ajustar).
+    void desligarOpcoes() {
+        mDialogo.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
+        mDialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        mDialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+        mDialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    }
+
+    // Once shown, the dialog has chosen the system's default printer even for a PDF printer:
+    // the PDF entry is chosen the first time when the next documents become PDF files.
+    void aoAbrir() {
+        if (!mAberto && mImpressoras && mDestinoPdf)
+            if (const int entrada = entradaPdf(); entrada >= 0) mImpressoras->setCurrentIndex(entrada);
+        mAberto = true;
+        ajustar();
+    }
+
+    // A pick by the user (the dialog's own changes do not activate the list).
+    void aoEscolher() { mEscolhida = true; }
+
+    void ajustar() {
+        // What no option reaches is found by the names Qt gives its controls; a control that is
+        // not found is left as it is. The print range group (all pages, a range, a list of pages,
+        // odd or even pages): Qt's dialog shows it each time the dialog is shown, whatever the
+        // options say. The output file: the PDF files are numbered in the PDF folder.
+        for (const char* nome : {"gbPrintRange", "lOutput", "filename", "fileBrowser"})
+            if (QWidget* w = controle(nome)) w->hide();
         // The dialog checks its output file on OK: the next numbered file, which does not exist.
-        if (auto* nome = qobject_cast<QLineEdit*>(filho("filename"))) nome->setText(arquivo);
+        if (auto* nome = qobject_cast<QLineEdit*>(controle("filename"))) nome->setText(mProximoPdf);
         // Accepting sets the printer up; nothing prints.
-        if (auto* botoes = dialogo.findChild<QDialogButtonBox*>())
+        if (auto* botoes = mDialogo.findChild<QDialogButtonBox*>())
             if (QPushButton* ok = botoes->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
         // The PDF entry writes the numbered files of the PDF folder, which copies, sides and
         // colour do not apply to.
-        const bool pdf = impressoras && impressoras->currentIndex() == entradaPdf();
-        if (QWidget* abas = filho("tabs")) abas->setEnabled(!pdf);
-        if (auto* local = qobject_cast<QLabel*>(filho("location")); local && pdf) local->setText(pasta);
-    };
-    auto depois = [&dialogo, ajustar] { QMetaObject::invokeMethod(&dialogo, ajustar, Qt::QueuedConnection); };
-    // The entry the list opened on; -1 until the dialog has chosen it.
-    auto inicial = std::make_shared<int>(-1);
-    if (impressoras) {
-        QObject::connect(impressoras, &QComboBox::currentIndexChanged, &dialogo, depois);
-        // Another entry picked by the user, not by the dialog.
-        QObject::connect(impressoras, &QComboBox::activated, &dialogo,
-                         [&entradaEscolhida, inicial](int entrada) { entradaEscolhida = entrada != *inicial; });
+        const bool pdf = mImpressoras && mImpressoras->currentIndex() == entradaPdf();
+        if (QWidget* abas = controle("tabs")) abas->setEnabled(!pdf);
+        if (auto* local = qobject_cast<QLabel*>(controle("location")); local && pdf) local->setText(mPastaPdf);
     }
-    // Once shown, the dialog has chosen the system's default printer even for a PDF printer:
-    // the PDF entry is chosen then when the next documents become PDF files.
-    auto aoAbrir = [&dialogo, impressoras, entradaPdf, destinoPdf, inicial, ajustar] {
-        QMetaObject::invokeMethod(
-            &dialogo,
-            [impressoras, entradaPdf, destinoPdf, inicial, ajustar] {
-                if (impressoras && *inicial < 0) {
-                    if (const int entrada = entradaPdf(); destinoPdf && entrada >= 0) impressoras->setCurrentIndex(entrada);
-                    *inicial = impressoras->currentIndex();
-                }
-                ajustar();
-            },
-            Qt::QueuedConnection);
-    };
-    dialogo.installEventFilter(new AoExibir(&dialogo, aoAbrir));
-    ajustar();
+
+    // The PDF entry is the one that names no printer of the system; -1 when there is none.
+    int entradaPdf() const {
+        if (!mImpressoras) return -1;
+        const QStringList sistema = QPrinterInfo::availablePrinterNames();
+        for (int i = mImpressoras->count() - 1; i >= 0; --i)
+            if (!mImpressoras->itemText(i).isEmpty() && !sistema.contains(mImpressoras->itemText(i))) return i;
+        return -1;
+    }
+
+    QWidget* controle(const char* nome) const { return mDialogo.findChild<QWidget*>(QString::fromLatin1(nome)); }
+
+    QPrintDialog& mDialogo;
+    QComboBox* const mImpressoras;
+    const bool mDestinoPdf;
+    const QString mPastaPdf, mProximoPdf;
+    bool mAberto = false;
+    bool mEscolhida = false;
+};
+
+const ControleConfiguracao& ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const {
+    return *new ControleConfiguracao(dialogo, destinoPdf, QString::fromStdString(pastaPdf().string()),
+                                     QString::fromStdString(proximoPdf().string()));
 }
 
 bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
@@ -408,11 +430,10 @@ bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
     const bool semImpressoras = mOpcoes.somentePdf || !mOpcoes.sistema || mOpcoes.sistema->impressoras().empty();
     QPrintDialog dialogo(&printer, mOpcoes.janela);
     dialogo.setWindowTitle(qt(titulo));
-    bool entradaEscolhida = false;
-    prepararDialogo(dialogo, atual.empty(), entradaEscolhida);
+    const ControleConfiguracao& controle = prepararDialogo(dialogo, atual.empty());
     if (mOpcoes.instalarAjuda) mOpcoes.instalarAjuda(&dialogo, contextoAjuda);
     if (dialogo.exec() != QDialog::Accepted) return false;
-    if (semImpressoras && !entradaEscolhida) return true;
+    if (semImpressoras && !controle.entradaEscolhida()) return true;
     // The printer and its settings, for the next documents and the next runs of the program.
     ajustes(ajustesDoDialogo(printer, mAjustes));
     return true;

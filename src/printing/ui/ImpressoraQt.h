@@ -6,10 +6,10 @@
 // A document prints on the printer chosen in the set-up dialog, else on the system's default,
 // with the settings accepted there (AjustesImpressora, kept in the program's INI); a set-up
 // accepted while the printing system offered no printer keeps the choice made before, unless
-// the user picked another entry. It is drawn
-// into a PDF file of its own and handed to the printing system as one job when it ends; a
-// printer that refuses jobs fails the document at its first output, and a job the system does
-// not take fails its end, so a document is never reported printed when it was not.
+// the user picked an entry of its list, even the PDF entry it opened on. It is drawn into a
+// PDF file of its own and handed to the printing system as one job when it ends; a printer
+// that refuses jobs fails the document at its first output, and a job the system does not
+// take fails its end, so a document is never reported printed when it was not.
 //
 // Without a printer, or when the set-up chose "Imprimir para arquivo (PDF)", each document
 // becomes a PDF file of its own, numbered, in the folder "Impressoes" of the program folder; an
@@ -39,6 +39,8 @@ class QTemporaryFile;
 class QWidget;
 
 namespace zezav {
+
+class ControleConfiguracao;
 
 struct OpcoesImpressoraQt {
     // Folder of the PDF files; <program folder>/Impressoes when empty.
@@ -131,9 +133,9 @@ private:
     // The first numbered file of the PDF folder that does not exist yet.
     std::filesystem::path proximoPdf() const;
     // The set-up dialog's own controls: what the next jobs do not use is not offered; it opens
-    // on the PDF entry when the next documents become PDF files. entradaEscolhida tells whether
-    // the user picked another entry of its list than the one it opened on.
-    void prepararDialogo(QPrintDialog& dialogo, bool destinoPdf, bool& entradaEscolhida) const;
+    // on the PDF entry when the next documents become PDF files. The helper returned, owned by
+    // the dialog, tells after exec() whether the user picked an entry of its printer list.
+    const ControleConfiguracao& prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const;
 
     Opcoes mOpcoes;
     AjustesImpressora mAjustes;

@@ -105,11 +105,7 @@ inline void escolherAberta(FrmLista& f, std::string_view nome, const QString& te
     ASSERT_TRUE(lista->isEnabled() && f.recipiente(nome)->isEnabled()) << nome;
     const int alvo = lista->findText(texto);
     ASSERT_GE(alvo, 0) << texto.toStdString();
-    lista->showPopup();
-    lista->view()->setCurrentIndex(lista->model()->index(alvo, 0));
-    QTest::keyClick(lista->view(), Qt::Key_Return);
-    QTRY_VERIFY(!lista->view()->isVisible());
-    QApplication::processEvents();
+    escolherNoMenuDaLista(lista, alvo);
     // The offscreen platform leaves the closed list's window active; the window system would give
     // the main window its activation (and its focus) back.
     QApplication::setActiveWindow(f.window());
