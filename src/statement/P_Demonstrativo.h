@@ -150,12 +150,21 @@ public:
     // - the file is empty or unreadable, or fails its checks (check value, first line, name):
     //   no message;
     // - the key builds no statement (the build's message);
-    // - a record cannot be loaded as it stands (a number field without a number, a month,
-    //   column, line or product its sheet does not have, a list sheet the profile lacks, a
-    //   record the list refuses, an R01 after the first, a line before the check value that
-    //   is not a record, such as an empty one, a record holding a CR or LF of its own or
-    //   longer than its family's layout): message 004150 naming the record, and nothing is
-    //   opened.
+    // - a record cannot be loaded as it stands, or loading it would lose something at the next
+    //   save: message 004150 naming the record, and nothing is opened. So are refused:
+    //   - a line before the check value that is not a record (an empty one too), a record
+    //     holding a CR or LF of its own, or longer than its family's layout;
+    //   - a number field without a number; a month, column, line or product its sheet does
+    //     not have; a list sheet the profile lacks;
+    //   - a text field of sheets 01, 02 or 03 holding a character the sheet's fields refuse
+    //     (a control character, DEL, a byte the code page leaves undefined), named with the
+    //     record;
+    //   - a record whose key came before: a second R01, R02 or R03, a second record of the
+    //     same month and column of a line sheet, of the same block, month and column of a
+    //     credit-control sheet, or of the same product and month of a product calculation
+    //     sheet, and a list record the list refuses (its key is already listed);
+    //   - a list record past the most its list holds (maximoRegistrosLista), naming the
+    //     list and that most.
     // The records end at the check value the file's check reads, with or without a line end
     // after it.
     // A legal nature or product no longer valid at the statement's month is dropped with an
@@ -245,9 +254,8 @@ public:
     // stored statement whose fields are sound and whose file is exactly arquivoArmazenado, and
     // a previous-version copy must convert, else cARQUIVO_INVALIDO and nothing is written. Its
     // records are then loaded as opening the restored statement would load them: a copy that
-    // would not open (a key that builds no statement, a record its sheet refuses, a second R01,
-    // a line that is not one record) shows 005276 naming the record and gives
-    // cCOPIA_DANIFICADA, and nothing is written. -1 for no room (990061 shown). The row is not
+    // would not open (a key that builds no statement, or any record carregar refuses) shows
+    // 005276 naming the record and gives cCOPIA_DANIFICADA, and nothing is written. -1 for no room (990061 shown). The row is not
     // read.
     int restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoCopia,
                                   const std::string& arquivoArmazenado);
@@ -266,9 +274,11 @@ public:
     bool chaveArmazenamentoValida(const V_DemonstrativoLista& linha);
 
     // Replaces the registration records (sheets "02" and "03") of the stored file destino by
-    // those of the stored file origem and writes it again; both must pass their checks (005316).
-    // Then 005320 and the product step. False after a read the user gave up, a refused file, a
-    // failed write (005322), or a product step that failed.
+    // those of the stored file origem and writes it again; both must pass their checks (005316),
+    // and the new text must load as opening destino would load it (else 005318 naming the
+    // record that carregar refuses, and nothing is written). Then 005320 and the product step.
+    // False after a read the user gave up, a refused file, a failed write (005322), or a
+    // product step that failed.
     bool recuperarDadosCadastrais(const V_DemonstrativoLista& linha, const std::string& origem,
                                   const std::string& destino, IJanelaProgresso& progresso);
     // Adds to the statement of destino the products registered in origem that its profile has a
@@ -341,6 +351,12 @@ private:
     // shows no message at all (the build's, the refused record's or those of a legal nature
     // or product dropped for its validity), for a check before a write.
     std::unique_ptr<Demonstrativo> montarDosRegistros(const std::string& texto, bool calado, RecusaCarga& recusa);
+    // Before a stored file is written from records taken elsewhere (a copy, another statement's
+    // registration records): False when the text loads as opening the file would load it.
+    // True when it does not: the message codigo is shown with nomeArquivo and the refused
+    // record ("registro 57 (R16A): ..."), and the caller writes nothing.
+    bool recusadoNaCarga(const std::string& texto, std::string_view codigo, const std::string& nomeArquivo,
+                         const char* rotulo);
 
     Rastro mRastro{"P_Demonstrativo"};
     std::shared_ptr<S_BancoDeDados> mServicoBancoDeDados;

@@ -3,7 +3,9 @@
 // range check, no listener, no recalculation: calculated lines keep the values saved).
 
 #include <filesystem>
+#include <map>
 
+#include "core/Decimal.h"
 #include "core/ICaixaMensagem.h"
 #include "core/S_Mensagem.h"
 #include "core/Texto.h"
@@ -75,7 +77,9 @@ public:
         if (d.Meses() && d.Meses()->Count() > 0) mPrimeiroMes = d.Meses()->Item(1)->NumeroMes();
     }
 
-    void registro(const std::string& tipo, const std::string& texto, const std::string& anterior) {
+    // The record at line numeroRegistro of the file.
+    void registro(int numeroRegistro, const std::string& tipo, const std::string& texto, const std::string& anterior) {
+        mRegistro = numeroRegistro;
         const std::string numero(aparar(std::string_view(tipo).substr(1)));
         const FamiliaRegistro familia = familiaRegistroPorFicha(numero);
         switch (familia) {
@@ -117,6 +121,41 @@ private:
         loja.Valores(mes, coluna, linha, valor, ok);
     }
 
+    // The content keeps one set of values per key (a sheet's record, a month and column of a
+    // value store, a product's month): a second record of the same key would overwrite the
+    // first, and the next save would write one record fewer.
+    void unico(const std::string& chave, const std::string& oQue) {
+        const auto [primeiro, novo] = mChaves.emplace(chave, mRegistro);
+        if (!novo) recusar(oQue + " já vieram no registro " + std::to_string(primeiro->second));
+    }
+
+    // A list holds as many records as its order field numbers: one more would be saved under an
+    // order number already taken.
+    static void caberNaLista(const std::string& numero, int quantos, FamiliaRegistro familia) {
+        const int maximo = maximoRegistrosLista(familia);
+        if (quantos >= maximo)
+            recusar("a lista da ficha " + numero + " admite no máximo " + Decimal::deUnidades(maximo, 0).formatar(0, true) +
+                    " registros");
+    }
+
+    // A text field of an identification record, as it stands (blanks and all), passes the rule
+    // the sheet's own fields apply (CampoFicha.h): a character the sheet refuses would leave
+    // the property as it was, and the next save would write the field blank.
+    static void conferirCampo(const RegistroLido& r, std::string_view nome) {
+        const CampoRegistro* noRegistro = r.layout().campo(nome);
+        if (!noRegistro) recusar("o registro não tem o campo " + std::string(nome));
+        if (!textoCabeNoCampo(r.texto(nome), static_cast<std::size_t>(noRegistro->largura)))
+            recusar("o campo " + std::string(nome) + " traz um caractere que a ficha não aceita");
+    }
+    // Writes the property of that name from the field so checked.
+    template <class C>
+    static void atribuir(C& conteudo, const RegistroLido& r, std::string_view nome, std::string valor) {
+        conferirCampo(r, nome);
+        const auto* campo = procurarCampo(C::campos(), nome);
+        if (!campo || !(conteudo.*campo->gravar)(std::move(valor)))
+            recusar("o campo " + std::string(nome) + " traz um texto que a ficha não aceita");
+    }
+
     void informar(std::string_view codigo, const std::string& texto) const {
         if (mP.mServicoMensagem && !mCalado)
             mP.mServicoMensagem->exibeMensagemErro(std::string(codigo), Botao::cOK_APENAS | Botao::cINFORMACAO, {}, texto);
@@ -125,40 +164,37 @@ private:
     void dadosIniciais(const std::string& texto) {
         // The statement was built from the first R01: a second one would put another key under
         // the file's name, and the next save would write a file that no longer opens.
-        if (mDadosIniciaisLidos) recusar("os dados iniciais já vieram no registro 2");
-        mDadosIniciaisLidos = true;
+        unico(std::string(S_Ficha::cDadosIniciais), "os dados iniciais");
         RegistroLido r(layoutRegistro(FamiliaRegistro::DadosIniciais), texto);
         auto& c = conteudo<E_FichaDadosIniciais>(std::string(S_Ficha::cDadosIniciais));
         auto situacao = r.inteiro("SituacaoEspecial");
         if (!situacao) recusar("o campo SituacaoEspecial não traz um número");
-        c.CNPJ(r.texto("CNPJ"));
-        c.Periodicidade(r.texto("Periodicidade"));
-        c.MesAno(r.texto("MesAno"));
-        // Written on the content itself: the month list stays the one the build made.
-        c.PeriodoInicial(r.texto("PeriodoInicial"));
-        c.PeriodoFinal(r.texto("PeriodoFinal"));
-        c.Tipo(r.texto("Tipo"));
-        c.SituacaoEspecial(*situacao);
-        c.DataSituacaoEspecial(r.texto("DataSituacaoEspecial"));
-        c.InclusaoSimples(r.texto("InclusaoSimples"));
-        c.DataInclusao(r.texto("DataInclusao"));
-        c.Desenquadramento(r.texto("Desenquadramento"));
-        c.DataDesenquadramento(r.texto("DataDesenquadramento"));
-        c.NumeroReciboRetificador(r.texto("NumeroReciboRetificador"));
-        c.MetodoDeterminacaoCreditos(r.aparado("MetodoDeterminacaoCreditos"));
+        // PeriodoInicial and PeriodoFinal are written on the content itself: the month list
+        // stays the one the build made.
+        for (const char* nome : {"CNPJ", "Periodicidade", "MesAno", "PeriodoInicial", "PeriodoFinal", "Tipo",
+                                 "DataSituacaoEspecial", "InclusaoSimples", "DataInclusao", "Desenquadramento",
+                                 "DataDesenquadramento", "NumeroReciboRetificador"})
+            atribuir(c, r, nome, r.texto(nome));
+        atribuir(c, r, "SituacaoEspecial", *situacao);
+        atribuir(c, r, "MetodoDeterminacaoCreditos", r.aparado("MetodoDeterminacaoCreditos"));
         mAnoMes = interno::valorInteiro(c.MesAno());
     }
 
     void dadosCadastrais(const std::string& texto) {
+        unico(std::string(S_Ficha::cDadosCadastrais), "os dados cadastrais");
         RegistroLido r(layoutRegistro(FamiliaRegistro::DadosCadastrais), texto);
         auto& c = conteudo<E_FichaDadosCadastrais>(std::string(S_Ficha::cDadosCadastrais));
         for (const auto& campo : E_FichaDadosCadastrais::campos()) {
-            std::string valor;
-            if (campo.nome == "NaturezaJuridica") valor = naturezaJuridica(r.texto(campo.nome));
-            // The economic activity is not kept by the program.
-            else if (campo.nome == "AtividadeEconomica") valor = "0000000";
-            else valor = r.aparado(campo.nome);
-            (c.*campo.gravar)(valor);
+            if (campo.nome == "AtividadeEconomica") {
+                // Not kept by the program: its field is not read.
+                (c.*campo.gravar)("0000000");
+            } else if (campo.nome == "NaturezaJuridica") {
+                // Checked before the table is asked, which may show a message about the code.
+                conferirCampo(r, campo.nome);
+                atribuir(c, r, campo.nome, naturezaJuridica(r.texto(campo.nome)));
+            } else {
+                atribuir(c, r, campo.nome, r.aparado(campo.nome));
+            }
         }
     }
 
@@ -180,9 +216,10 @@ private:
     }
 
     void representante(const std::string& texto) {
+        unico(std::string(S_Ficha::cDadosRepresentanteResponsavel), "os dados do representante e do responsável");
         RegistroLido r(layoutRegistro(FamiliaRegistro::RepresentanteResponsavel), texto);
         auto& c = conteudo<E_FichaDadosRepresResp>(std::string(S_Ficha::cDadosRepresentanteResponsavel));
-        for (const auto& campo : E_FichaDadosRepresResp::campos()) (c.*campo.gravar)(r.aparado(campo.nome));
+        for (const auto& campo : E_FichaDadosRepresResp::campos()) atribuir(c, r, campo.nome, r.aparado(campo.nome));
     }
 
     std::shared_ptr<Produto> produtoDaTabela(const FichasProduto& p, const std::string& codigo) {
@@ -237,6 +274,8 @@ private:
         const int numeroMes = inteiroObrigatorio(r, "Mes");
         const int mes = indiceMes(numeroMes, loja.Meses());
         if (mes < inicio) recusar("o mês " + std::to_string(numeroMes) + " está fora da vigência do produto " + codigo);
+        unico(numero + "/" + produto->codigo() + "/" + std::to_string(mes),
+              "os valores do produto " + codigo + " no mês " + std::to_string(numeroMes));
         const char* campos[] = {"VendasValor", ligacao.porUnidade() ? "VendasQuantidade" : "BaseCalculo", "Aliquota",
                                 "ValorApurado"};
         for (int c = 1; c <= loja.Colunas() && c <= 4; ++c)
@@ -246,6 +285,8 @@ private:
     void credito(const std::string& numero, const std::string& texto) {
         RegistroLido r(layoutRegistro(FamiliaRegistro::ListaCredito), texto);
         auto& lista = conteudo<E_FichaCredito>(numero);
+        caberNaLista(numero, lista.CreditosSelecionados() ? lista.CreditosSelecionados()->Count() : 0,
+                     FamiliaRegistro::ListaCredito);
         auto c = std::make_shared<E_Credito>();
         c->Ficha(numero);
         c->Ano(r.texto("Ano"));
@@ -276,6 +317,7 @@ private:
     void retido(const std::string& numero, const std::string& texto, const LayoutRegistro& layout) {
         RegistroLido r(layout, texto);
         auto& lista = conteudo<E_FichaRetido>(numero);
+        caberNaLista(numero, lista.RetidosSelecionados()->Count(), FamiliaRegistro::Retido);
         auto c = std::make_shared<E_Retido>();
         c->Ficha(numero);
         c->Ordem(std::to_string(inteiroObrigatorio(r, "Ordem")));
@@ -294,9 +336,13 @@ private:
         RegistroLido r(layoutRegistro(FamiliaRegistro::ControleCredito), texto);
         auto& loja = conteudo<E_FichaGenericoColunas>(numero);
         const int bloco = inteiroObrigatorio(r, "Bloco");
-        const int mes = indiceMes(inteiroObrigatorio(r, "Mes"), loja.Meses());
+        const int numeroMes = inteiroObrigatorio(r, "Mes");
+        const int mes = indiceMes(numeroMes, loja.Meses());
         const int coluna = inteiroObrigatorio(r, "Coluna");
         if (bloco < 1 || bloco > 8) recusar("o bloco " + std::to_string(bloco) + " não existe na ficha");
+        unico(numero + "/" + std::to_string(bloco) + "/" + std::to_string(mes) + "/" + std::to_string(coluna),
+              "os valores do bloco " + std::to_string(bloco) + ", mês " + std::to_string(numeroMes) + " e coluna " +
+                  std::to_string(coluna));
         for (int k = 1; k <= cLINHAS_BLOCO_CONTROLE; ++k)
             gravar(loja, mes, coluna, bloco * 100 + k, numeroObrigatorio(r, campoLinha(k)));
     }
@@ -306,8 +352,11 @@ private:
         auto* loja = dynamic_cast<E_FichaGenericoColunas*>(mD.ConteudoFicha(numero));
         if (!loja) return;
         RegistroLido r(layoutRegistro(FamiliaRegistro::LinhaFicha), texto);
-        const int mes = indiceMes(inteiroObrigatorio(r, "Mes"), loja->Meses());
+        const int numeroMes = inteiroObrigatorio(r, "Mes");
+        const int mes = indiceMes(numeroMes, loja->Meses());
         const int coluna = inteiroObrigatorio(r, "Coluna");
+        unico(numero + "/" + std::to_string(mes) + "/" + std::to_string(coluna),
+              "os valores do mês " + std::to_string(numeroMes) + " e da coluna " + std::to_string(coluna));
         const int linhas = loja->Linhas();
         for (int l = 1; l <= cLINHAS_REGISTRO_FICHA; ++l) {
             const std::string valor = numeroObrigatorio(r, campoLinha(l));
@@ -324,7 +373,8 @@ private:
     P_Demonstrativo& mP;
     Demonstrativo& mD;
     const bool mCalado;
-    bool mDadosIniciaisLidos = false;
+    int mRegistro = 0;                   // line of the record being replayed
+    std::map<std::string, int> mChaves;  // the keys replayed so far, and the line of each
     long mAnoMes = 0;
     int mPrimeiroMes = 1;
 };
@@ -387,7 +437,7 @@ std::unique_ptr<Demonstrativo> P_Demonstrativo::montarDosRegistros(const std::st
             return nullptr;
         }
         try {
-            carga.registro(tipo, registros[n], anterior);
+            carga.registro(static_cast<int>(n + 1), tipo, registros[n], anterior);
         } catch (const RegistroRecusado& r) {
             recusa = {static_cast<int>(n + 1), std::string(aparar(tipo)), r.motivo, false};
             return nullptr;

@@ -154,6 +154,23 @@ bool P_Demonstrativo::existeDemonstrativoArmazenadoComMesmasCaracteristicas(cons
 
 // ---------------------------------------------------------------- backup copy and restore
 
+bool P_Demonstrativo::recusadoNaCarga(const std::string& texto, std::string_view codigo, const std::string& nomeArquivo,
+                                      const char* rotulo) {
+    RecusaCarga recusa;
+    const bool abre = protegido(rotulo, false, [&] { return montarDosRegistros(texto, true, recusa) != nullptr; });
+    if (abre) return false;
+    const std::string motivo = recusa.motivo.empty()
+                                   ? std::string("o arquivo não pôde ser lido como demonstrativo")
+                                   : "registro " + std::to_string(recusa.registro) +
+                                         (recusa.tipo.empty() ? std::string() : " (" + recusa.tipo + ")") + ": " +
+                                         recusa.motivo;
+    depurar(std::string(rotulo) + " - " + nomeArquivo + " - " + motivo);
+    if (mServicoMensagem)
+        mServicoMensagem->exibeMensagemErro(std::string(codigo), Botao::cOK_APENAS | Botao::cCRITICO, {}, nomeArquivo,
+                                            motivo);
+    return true;
+}
+
 int P_Demonstrativo::gravarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoArmazenado,
                                             const std::string& arquivoCopia) {
     S_Arquivo& arquivo = interno::arquivo(mServicoArquivo);
@@ -231,24 +248,10 @@ int P_Demonstrativo::restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha
     // statements, and nowhere else.
     std::string versao;
     if (!validaArquivoDemonstrativoArmazenado(arquivoArmazenado, armazenado, versao)) return cARQUIVO_INVALIDO;
-    // A check value proves only that the copy was signed, not that it holds a statement: its
-    // records are loaded now as opening the restored file would load them, so that no stored
-    // statement is ever written that then refuses to open.
-    RecusaCarga recusa;
-    const bool abre = protegido("P_Demonstrativo - restaurarCopiaDeSeguranca", false,
-                                [&] { return montarDosRegistros(armazenado, true, recusa) != nullptr; });
-    if (!abre) {
-        const std::string motivo = recusa.motivo.empty()
-                                       ? std::string("o arquivo não pôde ser lido como demonstrativo")
-                                       : "registro " + std::to_string(recusa.registro) +
-                                             (recusa.tipo.empty() ? std::string() : " (" + recusa.tipo + ")") + ": " +
-                                             recusa.motivo;
-        depurar("P_Demonstrativo - restaurarCopiaDeSeguranca - " + nomeDe(arquivoCopia) + " - " + motivo);
-        if (mServicoMensagem)
-            mServicoMensagem->exibeMensagemErro(std::string(cMSG_COPIA_DANIFICADA), Botao::cOK_APENAS | Botao::cCRITICO,
-                                                {}, nomeDe(arquivoCopia), motivo);
+    // A check value proves only that the copy was signed, not that it holds a statement.
+    if (recusadoNaCarga(armazenado, cMSG_COPIA_DANIFICADA, nomeDe(arquivoCopia),
+                        "P_Demonstrativo - restaurarCopiaDeSeguranca"))
         return cCOPIA_DANIFICADA;
-    }
     const int resultado = arquivo.gravarArquivo(armazenado, arquivoArmazenado);
     if (resultado == -1) mensagem(cMSG_SEM_ESPACO, Botao::cOK_APENAS | Botao::cCRITICO);
     return resultado;
@@ -285,6 +288,11 @@ bool P_Demonstrativo::recuperarDadosCadastrais(const V_DemonstrativoLista& linha
     registros = arquivo.substituirRegistroDoArquivo(registros, 3, representante);
     std::string novo = gerarRegistroCabecalho(cTIPO_ARQUIVO_DEMONSTRATIVO_ARMAZENADO) + registros;
     novo += arquivo.assinarArquivo(novo);
+    // The source passed its check value only: records it holds that would not open (a line
+    // longer than its layout, a line end inside, a character a sheet refuses) must not turn a
+    // destination that opens into one that does not.
+    if (recusadoNaCarga(novo, cMSG_RECUPERACAO_INVALIDA, nomeDe(destino), "P_Demonstrativo - recuperarDadosCadastrais"))
+        return false;
     if (arquivo.gravarArquivo(novo, destino) != 0) {
         mensagem(cMSG_RECUPERACAO_NAO_GRAVADA, Botao::cOK_APENAS | Botao::cCRITICO);
         return false;

@@ -55,6 +55,7 @@ inline constexpr std::string_view cMSG_COPIA_RECUSADA = "005275";          // th
 inline constexpr std::string_view cMSG_COPIA_DANIFICADA = "005276";        // the copy's records would not open
 inline constexpr std::string_view cMSG_RECUPERACAO_RECUSADA = "005316";    // source or destination damaged
 inline constexpr std::string_view cMSG_RECUPERAR_PRODUTOS = "005317";
+inline constexpr std::string_view cMSG_RECUPERACAO_INVALIDA = "005318";    // the destination would not open
 inline constexpr std::string_view cMSG_DADOS_RECUPERADOS = "005320";
 inline constexpr std::string_view cMSG_RECUPERACAO_NAO_GRAVADA = "005322";
 inline constexpr std::string_view cMSG_PRODUTOS_RECUPERADOS = "005325";

@@ -420,6 +420,112 @@ TEST_F(Copias, CopiaAssinadaQueNaoAbririaERecusadaSemGravarNada) {
     EXPECT_TRUE(servico->obtemDemonstrativo(armazenado));
 }
 
+// A stored file or copy changed and signed again outside the program, whose every line is a
+// record of its layout, but whose values would not come back at the next save: a character a
+// sheet's text fields refuse, a record of a key already replayed, a list past its most. Both
+// opening and restoring refuse it, name the record and write nothing.
+TEST_F(Copias, RegistroQueSeriaPerdidoNaGravacaoRecusaAberturaERestauracao) {
+    auto linha = armazenar(chaveDemonstrativo(), false, [&](Demonstrativo& d) {
+        d.NomeEmpresarial("Empresa de Teste Ltda");
+        auto* representante = dynamic_cast<E_FichaDadosRepresResp*>(d.ConteudoFicha("03"));
+        ASSERT_NE(representante, nullptr);
+        representante->NomeRepresentante("José da Silva");
+        auto* cadastro = dynamic_cast<E_FichaSelecaoProdutos*>(d.ConteudoFicha("04A"));
+        ASSERT_NE(cadastro, nullptr);
+        ASSERT_TRUE(cadastro->InserirProduto(
+            servicos.Produto()->obterProdutoPorCodigo(TabelaProduto::ADContribuinte, "090100301"), 1, 1));
+    });
+    ASSERT_TRUE(linha);
+    bool cancelar = false;
+    ASSERT_TRUE(servico->gravarCopiaSeguranca(*linha, destino(), cancelar));
+    const std::string copia = destino() + "/11222333/11222333000181-VERIRUZ-1-062009-ORIGI.DBK";
+    const std::string armazenado = linha->NomeArquivoArmazenamento();
+    const auto recs = registros(lerBytes(armazenado));
+    const std::string cabecalhoCopia = registros(lerBytes(copia))[0];
+    auto primeiro = [&](std::string_view tipo) {
+        return static_cast<std::size_t>(
+            std::find_if(recs.begin(), recs.end(), [&](const auto& r) { return r.rfind(tipo, 0) == 0; }) - recs.begin());
+    };
+    const std::size_t r16a = primeiro("R16A"), r14 = primeiro("R14 "), r09a = primeiro("R09A");
+    ASSERT_LT(std::max({r16a, r14, r09a}), recs.size());
+
+    // quantos records of a list of distinct keys, the last of them numbered past what the
+    // order field holds, appended at the end.
+    auto lista = [](FamiliaRegistro familia, const char* tipo, int quantos) {
+        return [=](std::vector<std::string>& r) {
+            for (int i = 1; i <= quantos; ++i) {
+                MontadorRegistro m(layoutRegistro(familia));
+                m.campo(cCampoTipoRegistro, tipo).campo("Ordem", std::to_string(i % (maximoRegistrosLista(familia) + 1)));
+                if (familia == FamiliaRegistro::Retido)
+                    m.campo("CNPJPagadora", std::to_string(55000000000000 + i)).campo("CodReceita", "5952");
+                else
+                    m.campo("Mes", std::to_string(1 + i % 12)).campo("Ano", std::to_string(1900 + i / 12)).campo("CodTipoCredito", "1");
+                r.push_back(m.registro());
+            }
+        };
+    };
+    auto trocar = [](std::size_t registro, std::size_t posicao, char c) {
+        return [=](std::vector<std::string>& r) { r[registro][posicao] = c; };
+    };
+    // The record repeated right after it, with other amounts (a line sheet's, a block's, a
+    // product's month) or as it is.
+    auto repetir = [](std::size_t registro, std::size_t valor) {
+        return [=](std::vector<std::string>& r) {
+            std::string outro = r[registro];
+            if (valor) outro.replace(valor, 14, "00000000012345");
+            r.insert(r.begin() + static_cast<std::ptrdiff_t>(registro + 1), outro);
+        };
+    };
+    const std::string campo = " traz um caractere que a ficha não aceita";
+    struct Caso {
+        const char* nome;
+        std::function<void(std::vector<std::string>&)> alterar;
+        std::size_t registro;  // 0-based line of the refused record
+        std::string tipo, motivo;
+    } casos[] = {
+        {"TAB no nome empresarial", trocar(2, 18 + 7, '\t'), 2, "R02", "o campo NomeEmpresarial" + campo},
+        {"0x90 no início do nome empresarial", trocar(2, 18, '\x90'), 2, "R02", "o campo NomeEmpresarial" + campo},
+        {"DEL no nome do representante", trocar(3, 4 + 4, '\x7f'), 3, "R03", "o campo NomeRepresentante" + campo},
+        {"NUL no fim do R02", trocar(2, 669, '\0'), 2, "R02", "o campo CorreioEletronico" + campo},
+        {"segundo R16A do mês e da coluna", repetir(r16a, 8), r16a + 1, "R16A",
+         "os valores do mês 6 e da coluna 1 já vieram no registro " + std::to_string(r16a + 1)},
+        {"segundo R14 do bloco, mês e coluna", repetir(r14, 10), r14 + 1, "R14",
+         "os valores do bloco 1, mês 6 e coluna 1 já vieram no registro " + std::to_string(r14 + 1)},
+        {"segundo R09A do produto e mês", repetir(r09a, 15), r09a + 1, "R09A",
+         "os valores do produto 090100301 no mês 6 já vieram no registro " + std::to_string(r09a + 1)},
+        {"segundo R02", repetir(2, 0), 3, "R02", "os dados cadastrais já vieram no registro 3"},
+        {"1.000 créditos na ficha 13A", lista(FamiliaRegistro::ListaCredito, "R13A", 1000), recs.size() + 999, "R13A",
+         "a lista da ficha 13A admite no máximo 999 registros"},
+        {"10.000 retidos na ficha 30", lista(FamiliaRegistro::Retido, "R30 ", 10000), recs.size() + 9999, "R30",
+         "a lista da ficha 30 admite no máximo 9.999 registros"},
+    };
+    const std::string nomeArmazenado = fs::path(armazenado).filename().string();
+    const std::string nomeCopia = fs::path(copia).filename().string();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto r = recs;
+        c.alterar(r);
+        const std::string numero = std::to_string(c.registro + 1);
+
+        const std::string alterado = assinado(r);
+        gravarBytes(armazenado, alterado);
+        EXPECT_EQ(servico->obtemDemonstrativo(armazenado), nullptr);
+        EXPECT_EQ(mensagens(), std::vector<std::string>{servicos.Mensagem()->obtemTextoMensagemErro(
+                                   "004150", nomeArmazenado, numero, c.tipo, c.motivo)});
+        EXPECT_TRUE(lerBytes(armazenado) == alterado);
+
+        fs::remove(armazenado);
+        r[0] = cabecalhoCopia;
+        gravarBytes(copia, assinado(r));
+        ASSERT_EQ(copias()->Count(), 1);
+        const auto antes = arvore(programa.pasta());
+        EXPECT_FALSE(servico->restaurarCopiaSeguranca(*copias()->Item(1), cancelar));
+        EXPECT_EQ(mensagens(), std::vector<std::string>{texto(cMSG_COPIA_DANIFICADA, nomeCopia,
+                                                              "registro " + numero + " (" + c.tipo + "): " + c.motivo)});
+        EXPECT_TRUE(arvore(programa.pasta()) == antes);
+    }
+}
+
 // ---------------------------------------------------------------- previous-version copies
 
 // The copy the previous program version wrote of a stored file: its first line, and the
@@ -708,6 +814,37 @@ TEST_F(Recuperacao, PerguntaDosProdutosSoQuandoAmbosTemProdutos) {
         EXPECT_EQ(primeiraDiferenca(a, b), "") << c.origem << c.destino;
         fs::remove(origem->NomeArquivoArmazenamento());
         fs::remove(destino->NomeArquivoArmazenamento());
+    }
+}
+
+// A source whose check value is right but whose registration records would not open: copied
+// into the destination, they would leave a statement that opened a moment before unable to
+// open. The recovery is refused, names the record and writes nothing.
+TEST_F(Recuperacao, RegistrosDaOrigemQueNaoAbririamNoDestinoNaoSaoCopiados) {
+    preparar();
+    const std::string caminhoOrigem = origem->NomeArquivoArmazenamento();
+    const std::string nomeDestino = fs::path(destino->NomeArquivoArmazenamento()).filename().string();
+    const auto recs = registros(lerBytes(caminhoOrigem));
+    struct Caso {
+        const char* nome;
+        std::function<void(std::vector<std::string>&)> alterar;
+        std::string motivo;
+    } casos[] = {
+        {"R02 além da largura", [](auto& r) { r[2] += "X"; },
+         "registro 3 (R02): o registro tem 671 caracteres, mais que os 670 do seu leiaute"},
+        {"R02 com CR", [](auto& r) { r[2][300] = '\r'; }, "registro 3 (R02): o registro traz uma quebra de linha no meio"},
+        {"R03 com LF", [](auto& r) { r[3][20] = '\n'; }, "registro 4 (R03): o registro traz uma quebra de linha no meio"},
+        {"TAB no nome empresarial", [](auto& r) { r[2][18 + 6] = '\t'; },
+         "registro 3 (R02): o campo NomeEmpresarial traz um caractere que a ficha não aceita"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto r = recs;
+        c.alterar(r);
+        gravarBytes(caminhoOrigem, assinado(r));
+        EXPECT_FALSE(recuperar());
+        EXPECT_EQ(mensagens(), std::vector<std::string>{texto(cMSG_RECUPERACAO_INVALIDA, nomeDestino, c.motivo)});
+        EXPECT_TRUE(lerBytes(destino->NomeArquivoArmazenamento()) == antesDestino);
     }
 }
 
