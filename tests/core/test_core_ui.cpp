@@ -13,6 +13,8 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QTranslator>
 #include <QUrl>
 
@@ -22,12 +24,15 @@
 #include "comum/DialogosQt.h"
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
+#include "core/IJanelaProgresso.h"
 #include "core/ui/BotoesMarcacao.h"
+#include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/S_Zivuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
@@ -144,12 +149,23 @@ TEST(FrmMsgErroZivudaQt, SemIdentificacaoSoOk) {
     EXPECT_EQ(dialogo.exibir(c), 7);
 }
 
-TEST(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
-    aplicacao();
-    auto v = std::make_shared<VisualizadorAjudaQt>();
+// The help service on the desktop's viewer, over the built program's help file.
+class VisualizadorAjudaQtTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        aplicacao();
+        ajuda.Visualizador(v);
+        contextoTabelas().arquivoAjuda = std::string(ZEZAV_PROGRAMA) + "/VERIRUZ24.chm";
+    }
+    void TearDown() override {
+        v->fechar();
+        contextoTabelas().arquivoAjuda.clear();
+    }
+    std::shared_ptr<VisualizadorAjudaQt> v = std::make_shared<VisualizadorAjudaQt>();
     S_Ajuda ajuda;
-    ajuda.Visualizador(v);
-    contextoTabelas().arquivoAjuda = std::string(ZEZAV_PROGRAMA) + "/VERIRUZ24.chm";
+};
+
+TEST_F(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
     ajuda.Abrir(0, S_Ajuda::contextoPorFicha("23B"));
     ASSERT_TRUE(v->aberto());
     EXPECT_EQ(v->janela()->property("contextoAjuda").toInt(), 157);
@@ -172,10 +188,126 @@ TEST(VisualizadorAjudaQtTeste, AbreNoTopicoEFecha) {
     QTest::keyClick(campo, Qt::Key_F1);
     ASSERT_TRUE(v->aberto());
     EXPECT_EQ(v->janela()->property("contextoAjuda").toInt(), 127);
-    v->fechar();
-    contextoTabelas().arquivoAjuda.clear();
 }
 
+
+// A progress window as the program's are: frameless and modal over the window it was opened
+// from, running its operation from its own event loop.
+class JanelaProgressoTeste : public QDialog, public IJanelaProgresso {
+public:
+    explicit JanelaProgressoTeste(QWidget* pai) : QDialog(pai) { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint); }
+    void mensagem(std::string_view) override {}
+    void progresso(int, int) override {}
+    void processarEventos() override { QCoreApplication::processEvents(); }
+    bool cancelado() const override { return false; }
+    void fechar() override { done(QDialog::Accepted); }
+};
+
+bool ativa(QWidget* janela) {
+    return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, 2000);
+}
+
+// A message told while a progress window runs (a backup's success, the import's "another?")
+// belongs to the dialog the operation was started from: centred over it, not over the progress
+// window. Once it is answered the progress window has the keyboard again, and once that closes
+// the dialog has it, on the field the user left.
+TEST(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveOFoco) {
+    aplicacao();
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 560);
+    principal.show();
+    RetornoTeclado retorno(&principal);
+    CaixaMensagemQt caixa(&principal);
+    QDialog dialogo(&principal);
+    dialogo.setGeometry(40, 60, 380, 260);
+    new QLineEdit(&dialogo);
+    auto* segundo = new QLineEdit(&dialogo);
+    segundo->move(0, 40);
+    JanelaProgressoTeste progresso(&dialogo);
+    progresso.setGeometry(420, 380, 300, 90);
+
+    QWidget* dono = nullptr;
+    QPoint centroCaixa;
+    bool progressoAtivo = false, dialogoAtivo = false;
+    QWidget *focoDoDialogo = nullptr, *focoFinal = nullptr;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        segundo->setFocus();
+        QTimer::singleShot(0, &progresso, [&] {
+            teste::quandoModal<QMessageBox>([&](QMessageBox* m) {
+                dono = m->parentWidget();
+                centroCaixa = m->frameGeometry().center();
+                m->buttons().front()->click();
+            });
+            caixa.exibir("A cópia de segurança do demonstrativo foi gravada com sucesso.", Botao::cINFORMACAO,
+                         "Zezav");
+            progressoAtivo = ativa(&progresso);
+            focoDoDialogo = dialogo.focusWidget();
+            progresso.fechar();
+        });
+        progresso.exec();
+        dialogoAtivo = ativa(&dialogo);
+        focoFinal = QApplication::focusWidget();
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_EQ(dono, &dialogo);
+    // Centred over the dialog (the offscreen platform counts a frame it does not draw).
+    EXPECT_LE((centroCaixa - dialogo.geometry().center()).manhattanLength(), 60)
+        << centroCaixa.x() << "," << centroCaixa.y();
+    EXPECT_TRUE(progressoAtivo);
+    EXPECT_EQ(focoDoDialogo, segundo);
+    EXPECT_TRUE(dialogoAtivo);
+    EXPECT_EQ(focoFinal, segundo);
+}
+
+// Help opened from a modal dialog (F1 or its Ajuda button) shows over the dialog, which does not
+// block it: the keyboard reaches it through the window, as the user's keys do. Closed, it gives
+// the keyboard back to the dialog. When the dialog closes first, the help stays open on its own
+// and the keyboard goes back to the main window.
+TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 560);
+    principal.show();
+    RetornoTeclado retorno(&principal);
+    // Already open from the main window: it moves to the dialog.
+    ajuda.Abrir(0, S_Ajuda::cAjudaConteudo);
+    ASSERT_TRUE(v->aberto());
+
+    QDialog dialogo(&principal);
+    auto* campo = new QLineEdit(&dialogo);
+    new QLineEdit(&dialogo);
+    instalarTeclaAjuda(&dialogo, &ajuda, [] { return int{S_Ajuda::cAjudaConteudo}; });
+    bool sobreODialogo = false, rolou = false, devolvido = false, ficouAberta = false;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        campo->setFocus();
+        QTest::keyClick(dialogo.windowHandle(), Qt::Key_F1);
+        JanelaAjuda* janela = v->janela();
+        ASSERT_TRUE(janela && janela->isVisible());
+        EXPECT_TRUE(ativa(janela));
+        sobreODialogo = janela->windowHandle()->transientParent() == dialogo.windowHandle();
+        QScrollBar* barra = janela->navegador->verticalScrollBar();
+        const int antes = barra->value();
+        QTest::keyClick(janela->windowHandle(), Qt::Key_PageDown);
+        rolou = barra->value() > antes;
+        QTest::keyClick(janela->windowHandle(), Qt::Key_Escape);
+        devolvido = !v->aberto() && ativa(&dialogo) && QApplication::focusWidget() == campo;
+
+        // Open again, then the dialog closes under it.
+        QTest::keyClick(dialogo.windowHandle(), Qt::Key_F1);
+        dialogo.accept();
+    });
+    dialogo.exec();
+    ficouAberta = v->aberto() && v->janela()->parentWidget() == nullptr;
+    EXPECT_TRUE(sobreODialogo);
+    EXPECT_TRUE(rolou);
+    EXPECT_TRUE(devolvido);
+    EXPECT_TRUE(ficouAberta);
+    EXPECT_TRUE(ativa(&principal));
+}
 
 // Records the pages the desktop was asked to open (QDesktopServices hands https to it).
 class RegistroPaginas : public QObject {

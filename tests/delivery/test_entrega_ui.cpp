@@ -123,8 +123,8 @@ TEST_F(EntregaUi, BarrasDaVerificacaoGuardamAFracaoDeCadaFicha) {
     FrmDemonstrativoConfirmaGravar confirmando(nullptr);
     for (QProgressBar* barra : {verificando.ProEscala, confirmando.ProEscala}) {
         SCOPED_TRACE(barra->window()->metaObject()->className());
-        IJanelaProgresso& janela = barra->window() == &verificando ? static_cast<IJanelaProgresso&>(verificando)
-                                                                    : static_cast<IJanelaProgresso&>(confirmando);
+        IJanelaProgresso& janela =
+            barra->window() == &verificando ? static_cast<IJanelaProgresso&>(verificando) : confirmando.escala();
         janela.progresso(1, 40);
         EXPECT_DOUBLE_EQ(100.0 * (barra->value() - barra->minimum()) / (barra->maximum() - barra->minimum()), 2.5);
         janela.progresso(40, 40);

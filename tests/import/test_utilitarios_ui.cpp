@@ -27,6 +27,7 @@
 #include "core/S_Drive.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Mensagem.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "delivery/FixturaEntrega.h"
 #include "delivery/LigacaoEntrega.h"
 #include "delivery/P_DemonstrativoEntrega.h"
@@ -80,15 +81,18 @@ std::string armazenar(const V_DemonstrativoChave& chave, const std::string& nome
 }
 
 // The scripted box, noting where the import's progress bar stood when each box showed (-1
-// without the progress window).
+// without the progress window) and the window the desktop's box would have belonged to.
 class CaixaComBarra : public CaixaMensagemRoteiro {
 public:
     std::vector<int> barras;
+    std::vector<std::string> donos;
     int exibir(const std::string& texto, int estilo, const std::string& titulo) override {
         int barra = -1;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<FrmAtualizando*>(w); f && f->isVisible()) barra = f->valorBarra();
         barras.push_back(barra);
+        QWidget* dono = janelaDeTrabalho(nullptr);
+        donos.push_back(dono ? dono->objectName().toStdString() : std::string());
         return CaixaMensagemRoteiro::exibir(texto, estilo, titulo);
     }
 };
@@ -188,6 +192,8 @@ TEST(UtilitariosPrograma, CopiaERestauracaoPelosMenus) {
         });
         j.getMenu(M::cGRAVAR_COPIA_SEGURANCA)->trigger();
         EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("005250")}));
+        // Told while the progress window runs, the success belongs to the dialog.
+        EXPECT_EQ(p.caixa->donos.back(), "FrmDemonstrativoGravarCopiaSeguranca");
         EXPECT_EQ(quantosArquivos(destino / "11222333"), 2u);
 
         // Into an empty folder of stored statements.
@@ -206,6 +212,7 @@ TEST(UtilitariosPrograma, CopiaERestauracaoPelosMenus) {
         });
         j.findChild<QAction*>(QStringLiteral("mnuUtilRestaurarCopiaSeguranca"))->trigger();
         EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("005280")}));
+        EXPECT_EQ(p.caixa->donos.back(), "FrmDemonstrativoRestaurarCopiaSeguranca");
         EXPECT_EQ(quantosArquivos(p.armazenados()), 2u);
     });
 }
@@ -270,7 +277,7 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
         // Picks a file in the import dialog and runs it.
         auto importar = [&](int linha, std::function<void(FrmAtualizarOrigem*)> depois = {}) {
             quandoModal<FrmAtualizarOrigem>([&, linha, depois](FrmAtualizarOrigem* d) {
-                EXPECT_EQ(d->objectName(), QStringLiteral("FrmImportarDemonstrativo"));
+                EXPECT_EQ(d->objectName(), "FrmImportarDemonstrativo");
                 d->pasta(origem.string());
                 ASSERT_EQ(d->grdLista->matriz().linhas(), 2);
                 EXPECT_FALSE(d->cmdOk->isEnabled());
@@ -288,6 +295,7 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
         importar(2);
         EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900030")}));
         EXPECT_EQ(p.caixa->barras.back(), 100);
+        EXPECT_EQ(p.caixa->donos.back(), "FrmImportarDemonstrativo");
         ASSERT_TRUE(fs::exists(armazenado));
         const std::string importado = teste::lerBytes(armazenado);
 

@@ -7,16 +7,22 @@
 #include <map>
 
 #include "core/EstiloCaixa.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 
 namespace zezav {
 
 int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::string& titulo) {
     const EstiloCaixa e = decodificarEstiloCaixa(estilo);
-    // The box belongs to the window the user works in: a modal window open over the main
-    // window (a list that printed, a dialog). Owned by the main window, it would raise that
-    // window over the one the user works in until it closed.
-    QWidget* dono = QApplication::activeModalWidget();
-    if (!dono || !dono->isVisible()) dono = mDono;
+    // The box belongs to the window the user works in (a dialog, a list that printed, else the
+    // main window) and shows centred over it. Owned by the main window, it would raise that
+    // window over the dialog; owned by a progress window, it would show where that frameless
+    // window happens to be placed and go with it.
+    QWidget* dono = janelaDeTrabalho(mDono);
+    // What the box takes and gives back once it closes: the active window (the progress
+    // window, while one runs) and the focus widget of the window the user works in.
+    const QPointer<QWidget> ativa = QApplication::activeWindow();
+    const QPointer<QWidget> janela = dono;
+    const QPointer<QWidget> foco = dono ? dono->focusWidget() : nullptr;
     QMessageBox caixa(dono);
     caixa.setWindowTitle(QString::fromStdString(titulo));
     // A line break is CR LF, or a carriage return alone (the INI message uses it).
@@ -48,6 +54,9 @@ int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::str
         if (b == Botao::cCANCELAR || (e.botoes.size() == 1)) caixa.setEscapeButton(botao);
     }
     caixa.exec();
+    devolverTeclado(ativa, janela);
+    if (foco && janela && foco->window() == janela && foco->isVisible() && foco->isEnabled())
+        foco->setFocus(Qt::ActiveWindowFocusReason);
     auto it = respostas.find(caixa.clickedButton());
     // Closing the box without a button answers Cancel when it has one, else its first button.
     if (it == respostas.end()) {

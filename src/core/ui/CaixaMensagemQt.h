@@ -11,8 +11,8 @@ namespace zezav {
 
 class CaixaMensagemQt : public ICaixaMensagem {
 public:
-    // The box is modal over the modal window open at the time, else over dono (the main
-    // window), or application-modal without either.
+    // The box is modal over the window the user works in (a modal window that is not a
+    // progress window), else over dono (the main window), or application-modal without either.
     explicit CaixaMensagemQt(QWidget* dono = nullptr) : mDono(dono) {}
     void Dono(QWidget* dono) { mDono = dono; }
     int exibir(const std::string& texto, int estilo, const std::string& titulo) override;

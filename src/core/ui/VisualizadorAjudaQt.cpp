@@ -1,6 +1,7 @@
 #include "core/ui/VisualizadorAjudaQt.h"
 
 #include "core/S_Ajuda.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/TecladoAplicacao.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ namespace zezav {
 
 QString ancoraAjuda(int contexto) { return QStringLiteral("ctx-%1").arg(contexto); }
 
-JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(dono, Qt::Window) {
+JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     // An open help window does not keep the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -24,6 +25,34 @@ JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(dono, Qt::Window) {
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(navegador);
     resize(640, 560);
+    pertencerA(dono);
+}
+
+void JanelaAjuda::pertencerA(QWidget* dono) {
+    if (mDono) mDono->removeEventFilter(this);
+    mDono = dono;
+    if (dono) dono->installEventFilter(this);
+    if (parentWidget() == dono) return;
+    const bool visivel = isVisible();
+    const QRect lugar = geometry();
+    // A new parent hides the window.
+    setParent(dono, windowFlags());
+    if (visivel) {
+        // Moved while open: it stays where it is, in sight, and leaves the keyboard where it is.
+        setGeometry(lugar);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+bool JanelaAjuda::eventFilter(QObject* objeto, QEvent* evento) {
+    // Its dialog has closed (or is going away): the help stays open, over the window the user
+    // goes back to (a modal window below, else a window of its own), and is not closed nor
+    // destroyed with the dialog.
+    if (objeto == mDono && evento->type() == QEvent::Hide && !evento->spontaneous())
+        pertencerA(janelaDeTrabalho(nullptr));
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void JanelaAjuda::keyPressEvent(QKeyEvent* evento) {
@@ -36,7 +65,12 @@ void JanelaAjuda::keyPressEvent(QKeyEvent* evento) {
 }
 
 void VisualizadorAjudaQt::abrir(const std::string& arquivoAjuda, int contexto) {
-    if (!mJanela) mJanela = new JanelaAjuda;
+    // Over the dialog it was opened from (F1 or its Ajuda button), else over nothing.
+    QWidget* dono = janelaDeTrabalho(nullptr);
+    if (!mJanela)
+        mJanela = new JanelaAjuda(dono);
+    else
+        mJanela->pertencerA(dono);
     QFile arquivo(QString::fromStdString(arquivoAjuda));
     if (arquivo.open(QIODevice::ReadOnly)) {
         mJanela->navegador->setHtml(QString::fromUtf8(arquivo.readAll()));

@@ -13,14 +13,23 @@ class QTextBrowser;
 
 namespace zezav {
 
+// The help window stays over the window the user works in when it is opened: over a modal
+// dialog, as its own window, which the dialog does not block, so that the help can be read and
+// scrolled while the dialog waits; over the main window, a window of its own.
 class JanelaAjuda : public QWidget {
     Q_OBJECT
 public:
     explicit JanelaAjuda(QWidget* dono = nullptr);
     QTextBrowser* navegador;
+    // Puts the window over dono (nullptr: a window of its own), where it stands on screen.
+    void pertencerA(QWidget* dono);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QPointer<QWidget> mDono;
 };
 
 class VisualizadorAjudaQt : public IVisualizadorAjuda {

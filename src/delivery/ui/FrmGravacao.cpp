@@ -238,15 +238,16 @@ void FrmDemonstrativoConfirmaGravar::unidades(const std::vector<std::string>& un
 
 void FrmDemonstrativoConfirmaGravar::fechar() { done(QDialog::Accepted); }
 
-void FrmDemonstrativoConfirmaGravar::progresso(int valor, int maximo) {
+void FrmDemonstrativoConfirmaGravar::Escala::progresso(int valor, int maximo) {
     if (maximo <= 0) return;
     // The bar takes the steps themselves, so a step's fraction of a percent is not lost.
-    ProEscala->setRange(0, maximo);
-    ProEscala->setValue(valor);
-    ProEscala->repaint();
+    QProgressBar* barra = mDialogo.ProEscala;
+    barra->setRange(0, maximo);
+    barra->setValue(valor);
+    barra->repaint();
 }
 
-void FrmDemonstrativoConfirmaGravar::processarEventos() {
+void FrmDemonstrativoConfirmaGravar::Escala::processarEventos() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

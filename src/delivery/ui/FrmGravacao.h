@@ -46,11 +46,9 @@ private:
 };
 
 // One statement at a time: its key, the verification's progress and verdict, the destination, the
-// drive box and "&Gravar", "&Pendências", "&Cancelar" (Esc) and "&Encerrar".
-class FrmDemonstrativoConfirmaGravar : public QDialog,
-                                       public IDialogoConfirmaGravar,
-                                       public IVisaoConfirmaGravar,
-                                       public IJanelaProgresso {
+// drive box and "&Gravar", "&Pendências", "&Cancelar" (Esc) and "&Encerrar". The dialog holds a
+// bar but is no progress window: the user works in it, and its messages belong to it.
+class FrmDemonstrativoConfirmaGravar : public QDialog, public IDialogoConfirmaGravar, public IVisaoConfirmaGravar {
     Q_OBJECT
 public:
     static constexpr int cINICIO_MS = 200;
@@ -70,14 +68,9 @@ public:
     void exibirDados(const DadosConfirmaGravar& dados) override;
     void estado(const EstadoConfirmaGravar& estado) override;
     void unidades(const std::vector<std::string>& unidades) override;
-    IJanelaProgresso& escala() override { return *this; }
+    // The bar ProEscala.
+    IJanelaProgresso& escala() override { return mEscala; }
     void fechar() override;
-
-    // IJanelaProgresso: the bar ProEscala.
-    void mensagem(std::string_view) override {}
-    void progresso(int valor, int maximo) override;
-    void processarEventos() override;
-    bool cancelado() const override { return false; }
 
     QGroupBox* FraPendencias;
     QLabel *lblNome, *lblCNPJ, *lblPeriodoAno, *lblTipo, *lblSituacao, *lblDataEvento;
@@ -94,8 +87,23 @@ public:
     void reject() override;
 
 private:
+    class Escala final : public IJanelaProgresso {
+    public:
+        explicit Escala(FrmDemonstrativoConfirmaGravar& dialogo) : mDialogo(dialogo) {}
+        void mensagem(std::string_view) override {}
+        void progresso(int valor, int maximo) override;
+        void processarEventos() override;
+        bool cancelado() const override { return false; }
+        // The bar is part of the dialog: an operation done with it leaves the dialog open.
+        void fechar() override {}
+
+    private:
+        FrmDemonstrativoConfirmaGravar& mDialogo;
+    };
+
     std::unique_ptr<SequenciaConfirmaGravar> mSequencia;
     std::string mDestino;
+    Escala mEscala{*this};
 };
 
 }  // namespace zezav

@@ -23,6 +23,7 @@
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
@@ -141,6 +142,8 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
         vuz->configurar();
 
         mdiVUZ janela(*vuz);
+        // A window closed gives the keyboard back to the window the user works in.
+        RetornoTeclado retornoTeclado(&janela);
         fabrica->Dono(&janela);
         if (caixaQt) caixaQt->Dono(&janela);
         {
