@@ -356,7 +356,10 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
     // Todos selects every row; Todos in the confirmation deletes them all; the dialog closes.
     // Enter presses the focused button, Todos and then Ok (whose confirmation still asks), not
     // Cancelar, which takes Enter only from the list.
-    f.cmdTodas->setFocus();
+    QApplication::setActiveWindow(&f);
+    f.grdLista->setFocus();
+    QTest::keyClick(f.grdLista, Qt::Key_Tab);
+    ASSERT_EQ(f.focusWidget(), f.cmdTodas) << "Tab goes to the next button that stands there";
     QTest::keyClick(f.cmdTodas, Qt::Key_Return);
     EXPECT_EQ(f.grdLista->selecionadas(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(f.isVisible());
@@ -365,7 +368,8 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
     QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
         QTimer::singleShot(0, c, [c] { QTest::mouseClick(c->cmdTodas, Qt::LeftButton); });
     });
-    f.cmdOk->setFocus();
+    QTest::keyClick(f.cmdTodas, Qt::Key_Backtab);
+    ASSERT_EQ(f.focusWidget(), f.cmdOk);
     QTest::keyClick(f.cmdOk, Qt::Key_Return);
     EXPECT_EQ(acao.excluidos, (std::vector<std::string>{"/g", "/a", "/b"}));
     EXPECT_EQ(f.result(), QDialog::Accepted);

@@ -75,10 +75,16 @@ FrmListaDemonstrativos::FrmListaDemonstrativos(const QString& titulo, const QStr
     cmdAjuda = botao(QStringLiteral("&Ajuda"), "cmdAjuda", this);
     cmdOk->setEnabled(false);
     auto* botoes = linhaBotoes({cmdOk});
+    // Tab goes through the buttons in the order they stand, the extras made before the others.
+    QWidget* anterior = cmdOk;
     for (auto* b : extras) {
         b->setParent(this);
         botoes->addWidget(b);
+        QWidget::setTabOrder(anterior, b);
+        anterior = b;
     }
+    QWidget::setTabOrder(anterior, cmdCancelar);
+    QWidget::setTabOrder(cmdCancelar, cmdAjuda);
     botoes->addWidget(cmdCancelar);
     botoes->addWidget(cmdAjuda);
     auto* l = new QVBoxLayout(this);
