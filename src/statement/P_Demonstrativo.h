@@ -255,8 +255,8 @@ public:
     // a previous-version copy must convert, else cARQUIVO_INVALIDO and nothing is written. Its
     // records are then loaded as opening the restored statement would load them: a copy that
     // would not open (a key that builds no statement, or any record carregar refuses) shows
-    // 005276 naming the record and gives cCOPIA_DANIFICADA, and nothing is written. -1 for no room (990061 shown). The row is not
-    // read.
+    // 005276 naming the record and gives cCOPIA_DANIFICADA, and nothing is written. -1 for no
+    // room (990061 shown). The row is not read.
     int restaurarCopiaDeSeguranca(const V_DemonstrativoLista& linha, const std::string& arquivoCopia,
                                   const std::string& arquivoArmazenado);
     // The list row of a backup copy (current or previous version) read now, when the copy passes

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 class QDialog;
-class QObject;
 class QPushButton;
 
 namespace zezav {

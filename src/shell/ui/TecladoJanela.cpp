@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <vector>
 
 #include "core/ui/TecladoAplicacao.h"
@@ -123,22 +122,20 @@ bool TecladoJanela::mnemonico(const QKeyEvent* tecla, bool executar) {
 }
 
 bool TecladoJanela::botaoComEnter(QObject* objeto, const QKeyEvent* tecla) const {
-    if (tecla->isAutoRepeat() || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)) return false;
+    // A repeat of a held Enter never comes here: the guard against held keys takes it first.
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
     if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     QPushButton* botao = nullptr;
     if (auto* b = qobject_cast<QPushButton*>(objeto); b && b->window() == &mJanela) {
         botao = b;
-    } else if (auto* dialogo = qobject_cast<QDialog*>(objeto)) {
-        // The key came up to the dialog: its focused button left it alone. A dialog with a
-        // default button has every button under Qt's own rule (definirBotaoPadrao), so a
-        // focused one never lets Enter pass; a dialog the design leaves without any keeps its
-        // buttons out of that rule (Qt would make the first one the default), and its focused
-        // button is pressed here.
+    } else if (qobject_cast<QDialog*>(objeto)) {
+        // The key came up to the dialog, so its focused button left it alone: a dialog the
+        // design leaves without a default button keeps its buttons out of Qt's own rule (Qt
+        // would make the first one the default), and its focused button is pressed here. In a
+        // dialog with a default button every button is under that rule (definirBotaoPadrao)
+        // and takes Enter itself.
         auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        const auto botoes = dialogo->findChildren<QPushButton*>();
-        const bool temPadrao =
-            std::any_of(botoes.begin(), botoes.end(), [](const QPushButton* p) { return p->isDefault() && p->isVisible(); });
-        if (b && b->window() == dialogo && !temPadrao) botao = b;
+        if (b && b->window() == objeto) botao = b;
     }
     if (!botao || !usavel(botao)) return false;
     botao->click();
