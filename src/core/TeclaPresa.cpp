@@ -22,4 +22,9 @@ bool TeclaPresa::engolir(const Evento& e) {
     return e.pressionaBotao;
 }
 
+void TeclaPresa::janelaFechada(const void* janela) {
+    for (auto& [tecla, estado] : mTeclas)
+        if (estado.janela == janela) estado.janela = nullptr;
+}
+
 }  // namespace zezav

@@ -7,7 +7,7 @@
 //   - a key held down presses a button once: Enter or Space repeating on a button, or a letter
 //     with Alt (a button's mnemonic), does not press it again.
 // Other repeats pass (a held arrow moves on in a list, a held Backspace goes on deleting), as
-// long as they stay in the window where the key was pressed.
+// long as they stay in the window where the key was pressed and that window is still open.
 
 #include <map>
 
@@ -29,6 +29,10 @@ public:
     // True when the event must not reach the program (a repeat as above). A release always
     // passes: it only tells when the key went up.
     bool engolir(const Evento& e);
+    // The window has closed. A key whose fresh press went to it is held since a window that is
+    // gone: its repeats answer nothing, even in a new window that the system happens to place
+    // at the same address (a caller asking two questions in a row builds both boxes in one place).
+    void janelaFechada(const void* janela);
 
 private:
     struct Estado {

@@ -151,6 +151,11 @@ private:
     template <class C>
     static void atribuir(C& conteudo, const RegistroLido& r, std::string_view nome, std::string valor) {
         conferirCampo(r, nome);
+        gravar(conteudo, nome, std::move(valor));
+    }
+    // Writes the property of that name from a field already checked.
+    template <class C>
+    static void gravar(C& conteudo, std::string_view nome, std::string valor) {
         const auto* campo = procurarCampo(C::campos(), nome);
         if (!campo || !(conteudo.*campo->gravar)(std::move(valor)))
             recusar("o campo " + std::string(nome) + " traz um texto que a ficha não aceita");
@@ -191,7 +196,7 @@ private:
             } else if (campo.nome == "NaturezaJuridica") {
                 // Checked before the table is asked, which may show a message about the code.
                 conferirCampo(r, campo.nome);
-                atribuir(c, r, campo.nome, naturezaJuridica(r.texto(campo.nome)));
+                gravar(c, campo.nome, naturezaJuridica(r.texto(campo.nome)));
             } else {
                 atribuir(c, r, campo.nome, r.aparado(campo.nome));
             }

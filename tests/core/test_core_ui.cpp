@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTranslator>
 #include <QUrl>
@@ -33,6 +34,7 @@
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/ui/JanelaTrabalhoQt.h"
+#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/S_Zivuda.h"
 #include "core/ui/VisualizadorAjudaQt.h"
@@ -262,10 +264,181 @@ TEST(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveOFo
     EXPECT_EQ(focoFinal, segundo);
 }
 
+// The user goes to another application: a click in its window leaves the program with no
+// active window, as the window system does.
+void outraAplicacao() {
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+}
+
+// The button of a box with that caption.
+QAbstractButton* botaoDaCaixa(QMessageBox* m, const QString& texto) {
+    for (QAbstractButton* b : m->buttons())
+        if (b->text() == texto) return b;
+    return nullptr;
+}
+
+// The user starts a long operation in a dialog (a restore, an import, a backup) and goes to
+// another application while its progress window runs: when the progress window closes, and when
+// the operation then closes the dialog, nothing of the program is activated over the other
+// application, which keeps the keys typed there. Back in the program, a window that closes gives
+// the keyboard back again.
+TEST(RetornoTecladoTeste, OutraAplicacaoComOTecladoNadaDoProgramaEhAtivado) {
+    aplicacao();
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 560);
+    principal.show();
+    RetornoTeclado retorno(&principal);
+    QDialog dialogo(&principal);
+    dialogo.setGeometry(40, 60, 380, 260);
+    new QLineEdit(&dialogo);
+    JanelaProgressoTeste progresso(&dialogo);
+    bool progressoAtivo = false, semTecladoAntes = false;
+    QWidget* aposProgresso = &principal;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        QTimer::singleShot(0, &progresso, [&] {
+            progressoAtivo = ativa(&progresso);
+            outraAplicacao();
+            semTecladoAntes = !programaTemTeclado();
+            progresso.fechar();
+        });
+        progresso.exec();
+        QTest::qWait(50);
+        aposProgresso = QApplication::activeWindow();
+        dialogo.accept();
+    });
+    dialogo.exec();
+    QTest::qWait(50);
+    EXPECT_TRUE(progressoAtivo);
+    EXPECT_TRUE(semTecladoAntes);
+    EXPECT_EQ(aposProgresso, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_FALSE(programaTemTeclado());
+
+    // The user comes back (a click in the main window); a dialog closed by the program gives it
+    // the keyboard back.
+    QApplication::setActiveWindow(&principal);
+    EXPECT_TRUE(programaTemTeclado());
+    QDialog outro(&principal);
+    QTimer::singleShot(0, &outro, [&] {
+        EXPECT_TRUE(ativa(&outro));
+        outro.accept();
+    });
+    outro.exec();
+    EXPECT_TRUE(ativa(&principal));
+}
+
+// A question the program must ask while another application has the keyboard ("Deseja
+// substituí-la?" of a backup) waits for the user to come back: no box is shown and nothing of
+// the program is activated meanwhile, and the click that brings the user back presses nothing.
+// Once a window of the program is active again the box shows over the dialog and is answered.
+TEST(CaixaMensagemQtTeste, PerguntaComOutraAplicacaoEsperaOUsuarioVoltar) {
+    aplicacao();
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 560);
+    principal.show();
+    RetornoTeclado retorno(&principal);
+    CaixaMensagemQt caixa(&principal);
+    QDialog dialogo(&principal);
+    dialogo.setGeometry(40, 60, 380, 260);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &dialogo);
+    QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    bool esperava = false, cliqueIgnorado = false;
+    QWidget* dono = nullptr;
+    int resposta = 0;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        outraAplicacao();
+        QTimer::singleShot(150, &dialogo, [&] {
+            esperava = QApplication::activeModalWidget() == &dialogo && QApplication::activeWindow() == nullptr;
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+            cliqueIgnorado = dialogo.isVisible();
+            teste::quandoModal<QMessageBox>([&](QMessageBox* m) {
+                dono = m->parentWidget();
+                if (QAbstractButton* sim = botaoDaCaixa(m, QStringLiteral("&Sim"))) sim->click();
+                else m->reject();
+            });
+            // The user is back: a click in the dialog activates it.
+            QApplication::setActiveWindow(&dialogo);
+        });
+        resposta = caixa.exibir("Já existe uma cópia de segurança deste demonstrativo. Deseja substituí-la?",
+                                Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(esperava);
+    EXPECT_TRUE(cliqueIgnorado);
+    EXPECT_EQ(dono, &dialogo);
+    EXPECT_EQ(resposta, Botao::cSIM);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
+
+// A key as the window system gives it, with its time stamp, to the control that has the focus.
+void teclaDoSistema(int tecla, const QString& texto, QEvent::Type tipo, bool repeticao, unsigned long tempo) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QKeyEvent e(tipo, tecla, Qt::NoModifier, texto, repeticao);
+    e.setTimestamp(tempo);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+}
+
+// One caller asks two Sim/Não questions in a row (a backup of several statements asks for each
+// copy it would replace); both boxes stand at one address. A key held since the first (Escape,
+// or the bare letter of "&Não", which the box takes) answers the first with its fresh press, and
+// its repeats answer nothing in the second, whether the window system flags them or gives each
+// as a release and a press at one time stamp. A fresh press answers the second.
+TEST(CaixaMensagemQtTeste, TeclaPresaDesdeAPrimeiraPerguntaNaoRespondeASegunda) {
+    aplicacao();
+    instalarGuardaTeclaPresa();
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 560);
+    principal.show();
+    CaixaMensagemQt caixa(&principal);
+    teste::vigiar(&principal, 20000, false);
+    const std::pair<int, QString> teclas[] = {{Qt::Key_Escape, QString(QChar(27))}, {Qt::Key_N, QStringLiteral("n")}};
+    for (const auto& [tecla, texto] : teclas) {
+        SCOPED_TRACE(tecla);
+        unsigned long t = 1000;
+        auto focar = [] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m) QApplication::setActiveWindow(m);
+            return m;
+        };
+        QTimer::singleShot(0, &principal, [&] {
+            ASSERT_NE(focar(), nullptr);
+            teclaDoSistema(tecla, texto, QEvent::KeyPress, false, t);
+        });
+        std::vector<int> respostas;
+        respostas.push_back(caixa.exibir("Substituir a primeira cópia?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav"));
+        bool segundaFicou = false;
+        QTimer::singleShot(0, &principal, [&] {
+            QWidget* segunda = focar();
+            ASSERT_NE(segunda, nullptr);
+            for (int i = 0; i < 10; ++i) teclaDoSistema(tecla, texto, QEvent::KeyPress, true, t += 33);
+            for (int i = 0; i < 10; ++i) {
+                teclaDoSistema(tecla, texto, QEvent::KeyRelease, false, t += 33);
+                teclaDoSistema(tecla, texto, QEvent::KeyPress, false, t);
+            }
+            // A letter presses its button after a moment.
+            QTest::qWait(250);
+            segundaFicou = segunda->isVisible() && QApplication::activeModalWidget() == segunda;
+            teclaDoSistema(tecla, texto, QEvent::KeyRelease, false, t += 33);
+            teclaDoSistema(tecla, texto, QEvent::KeyPress, false, t += 250);
+        });
+        respostas.push_back(caixa.exibir("Substituir a segunda cópia?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav"));
+        EXPECT_TRUE(segundaFicou);
+        EXPECT_EQ(respostas, (std::vector<int>{Botao::cNAO, Botao::cNAO}));
+    }
+}
+
 // Help opened from a modal dialog (F1 or its Ajuda button) shows over the dialog, which does not
 // block it: the keyboard reaches it through the window, as the user's keys do. Closed, it gives
-// the keyboard back to the dialog. When the dialog closes first, the help stays open on its own
-// and the keyboard goes back to the main window.
+// the keyboard back to the dialog. When the dialog closes first, the help stays open over the
+// main window, which the keyboard goes back to without covering it.
 TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
     QWidget principal;
     principal.setGeometry(0, 0, 780, 560);
@@ -301,12 +474,57 @@ TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
         dialogo.accept();
     });
     dialogo.exec();
-    ficouAberta = v->aberto() && v->janela()->parentWidget() == nullptr;
+    ficouAberta = v->aberto() && v->janela()->parentWidget() == &principal &&
+                  v->janela()->windowHandle()->transientParent() == principal.windowHandle();
     EXPECT_TRUE(sobreODialogo);
     EXPECT_TRUE(rolou);
     EXPECT_TRUE(devolvido);
     EXPECT_TRUE(ficouAberta);
     EXPECT_TRUE(ativa(&principal));
+}
+
+// Help opened from a dialog shows centred over it and wholly on the screen: near the screen's
+// edges it moves in (and a screen too small for it makes it smaller).
+TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoCentradaSobreEleEInteiraNaTela) {
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 560);
+    principal.show();
+    const QRect area = principal.screen()->availableGeometry();
+    struct Caso {
+        const char* nome;
+        QRect dialogo;
+        bool centrada;
+    };
+    const Caso casos[] = {
+        {"no meio da tela", QRect(area.center() - QPoint(190, 130), QSize(380, 260)), true},
+        {"no canto de baixo à direita", QRect(area.bottomRight() - QPoint(300, 150), QSize(280, 120)), false},
+        {"no canto de cima à esquerda", QRect(area.topLeft() + QPoint(20, 30), QSize(280, 120)), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDialog dialogo(&principal);
+        dialogo.setGeometry(c.dialogo);
+        new QLineEdit(&dialogo);
+        instalarTeclaAjuda(&dialogo, &ajuda, [] { return int{S_Ajuda::cAjudaConteudo}; });
+        QRect lugar, sobre;
+        QTimer::singleShot(0, &dialogo, [&] {
+            EXPECT_TRUE(ativa(&dialogo));
+            QTest::keyClick(dialogo.windowHandle(), Qt::Key_F1);
+            if (JanelaAjuda* janela = v->janela()) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(janela));
+                lugar = janela->frameGeometry();
+                sobre = dialogo.frameGeometry();
+            }
+            v->fechar();
+            dialogo.accept();
+        });
+        dialogo.exec();
+        ASSERT_FALSE(lugar.isEmpty());
+        EXPECT_TRUE(area.contains(lugar)) << lugar.x() << "," << lugar.y() << " " << lugar.width() << "x" << lugar.height();
+        if (c.centrada) {
+            EXPECT_LE((lugar.center() - sobre.center()).manhattanLength(), 4);
+        }
+    }
 }
 
 // Records the pages the desktop was asked to open (QDesktopServices hands https to it).

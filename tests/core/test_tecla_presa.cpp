@@ -25,6 +25,7 @@ struct Passo {
     const void* janela;
     bool pressionaBotao;
     bool engolido;  // expected
+    bool fechamento = false;  // not a key: the window closes
 };
 
 Passo pressao(unsigned long t, const void* janela, bool botao, bool engolido, int tecla = cENTER) {
@@ -34,6 +35,7 @@ Passo repeticao(unsigned long t, const void* janela, bool botao, bool engolido, 
     return {true, tecla, true, t, janela, botao, engolido};
 }
 Passo soltura(unsigned long t, const void* janela, int tecla = cENTER) { return {false, tecla, false, t, janela, false, false}; }
+Passo fechada(const void* janela) { return {false, 0, false, 0, janela, false, false, true}; }
 
 struct Caso {
     std::string nome;
@@ -65,12 +67,23 @@ TEST(TeclaPresa, RepeticoesSoPassamOndeATeclaFoiPressionada) {
          {pressao(0, p, true, false), soltura(0, p), pressao(0, q, true, false), soltura(0, q), pressao(0, q, true, false)}},
         {"outra tecla não é a repetição da primeira",
          {pressao(100, p, true, false), soltura(130, p, cSETA), pressao(130, q, true, false)}},
+        // One caller asks two questions in a row: the second box can stand at the address of
+        // the first, which the key's fresh press answered.
+        {"a janela fechada é esquecida: a que surge no mesmo lugar não responde às repetições",
+         {pressao(100, q, true, false), fechada(q), repeticao(130, q, true, true), soltura(160, q),
+          pressao(160, q, true, true), soltura(400, q), pressao(700, q, true, false)}},
+        {"fechar outra janela não muda a tecla presa",
+         {pressao(100, p, false, false, cSETA), fechada(q), repeticao(130, p, false, false, cSETA)}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TeclaPresa regra;
         for (std::size_t i = 0; i < caso.passos.size(); ++i) {
             const Passo& passo = caso.passos[i];
+            if (passo.fechamento) {
+                regra.janelaFechada(passo.janela);
+                continue;
+            }
             TeclaPresa::Evento e;
             e.pressao = passo.pressao;
             e.tecla = passo.tecla;

@@ -13,6 +13,9 @@ namespace zezav {
 
 int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::string& titulo) {
     const EstiloCaixa e = decodificarEstiloCaixa(estilo);
+    // While the user works in another application the box waits for the user to come back:
+    // shown now, it would take the keys typed there.
+    aguardarTeclado(janelaDeTrabalho(mDono));
     // The box belongs to the window the user works in (a dialog, a list that printed, else the
     // main window) and shows centred over it. Owned by the main window, it would raise that
     // window over the dialog; owned by a progress window, it would show where that frameless
@@ -54,9 +57,13 @@ int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::str
         if (b == Botao::cCANCELAR || (e.botoes.size() == 1)) caixa.setEscapeButton(botao);
     }
     caixa.exec();
-    devolverTeclado(ativa, janela);
-    if (foco && janela && foco->window() == janela && foco->isVisible() && foco->isEnabled())
-        foco->setFocus(Qt::ActiveWindowFocusReason);
+    // Given back only while the program has the keyboard: when the user went to another
+    // application meanwhile, nothing of the program is activated over it.
+    if (programaTemTeclado()) {
+        devolverTeclado(ativa, janela);
+        if (foco && janela && foco->window() == janela && foco->isVisible() && foco->isEnabled())
+            foco->setFocus(Qt::ActiveWindowFocusReason);
+    }
     auto it = respostas.find(caixa.clickedButton());
     // Closing the box without a button answers Cancel when it has one, else its first button.
     if (it == respostas.end()) {

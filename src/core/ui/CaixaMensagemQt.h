@@ -13,6 +13,7 @@ class CaixaMensagemQt : public ICaixaMensagem {
 public:
     // The box is modal over the window the user works in (a modal window that is not a
     // progress window), else over dono (the main window), or application-modal without either.
+    // While another application has the keyboard it shows once the user is back in the program.
     explicit CaixaMensagemQt(QWidget* dono = nullptr) : mDono(dono) {}
     void Dono(QWidget* dono) { mDono = dono; }
     int exibir(const std::string& texto, int estilo, const std::string& titulo) override;

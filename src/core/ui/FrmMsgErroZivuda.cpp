@@ -9,6 +9,7 @@
 
 #include "core/Depuracao.h"
 #include "core/ICaixaMensagem.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 
 namespace zezav {
 
@@ -70,6 +71,9 @@ void FrmMsgErroZivuda::showEvent(QShowEvent* e) {
 }
 
 int DialogoZivudaQt::exibir(const ConteudoDialogoZivuda& conteudo) {
+    // The transmission program answers after its work: when the user went to another
+    // application meanwhile, its message shows once the user is back.
+    aguardarTeclado(mDono);
     FrmMsgErroZivuda dialogo(mDono);
     dialogo.preencher(conteudo);
     int r = dialogo.exec();

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 #include <vector>
 
 #include "core/IJanelaProgresso.h"
 #include "core/JanelaTrabalho.h"
+#include "core/ui/TecladoAplicacao.h"
 
 namespace zezav {
 
@@ -24,6 +27,49 @@ bool bloqueada(const QWidget* janela) {
     const QWidget* modal = QApplication::activeModalWidget();
     return modal && !abertaSobre(janela, modal);
 }
+
+// A window of the program as the user sees one (menus and tips are not).
+bool janelaPropria(const QWidget* w) {
+    return w && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
+// The program's one RetornoTeclado, while it lives.
+RetornoTeclado* gRetorno = nullptr;
+
+// While the program waits for the user to come back, no input reaches its windows.
+class BloqueioEntrada : public QObject {
+public:
+    BloqueioEntrada() { instalarFiltroTeclado(this); }
+    ~BloqueioEntrada() override { qApp->removeEventFilter(this); }
+    BloqueioEntrada(const BloqueioEntrada&) = delete;
+    BloqueioEntrada& operator=(const BloqueioEntrada&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        switch (evento->type()) {
+            case QEvent::ShortcutOverride:
+                // Claimed, so that no menu shortcut acts on the key either.
+                static_cast<QKeyEvent*>(evento)->accept();
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                return true;
+            case QEvent::Close:
+                // A window's close button; the program's own closings pass.
+                return evento->spontaneous();
+            default:
+                return false;
+        }
+    }
+};
 
 }  // namespace
 
@@ -61,21 +107,63 @@ void devolverTeclado(QWidget* preferida, QWidget* reserva) {
     if (alvo && QApplication::activeWindow() != alvo) alvo->activateWindow();
 }
 
-RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) { qApp->installEventFilter(this); }
+QWidget* janelaPrincipal() { return gRetorno ? gRetorno->principal() : nullptr; }
 
-RetornoTeclado::~RetornoTeclado() { qApp->removeEventFilter(this); }
+bool programaTemTeclado() { return !gRetorno || gRetorno->temTeclado(); }
+
+void aguardarTeclado(QWidget* janela) {
+    if (programaTemTeclado()) return;
+    bool naTela = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (janelaPropria(w) && w->isVisible()) naTela = true;
+    if (!naTela) return;
+    if (QWidget* alerta = janela ? janela->window() : janelaPrincipal()) QApplication::alert(alerta);
+    const BloqueioEntrada bloqueio;
+    QEventLoop laco;
+    QObject::connect(gRetorno, &RetornoTeclado::janelaAtivada, &laco, &QEventLoop::quit);
+    QObject::connect(gRetorno, &QObject::destroyed, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
+RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
+    // It sees no key: where it stands among the key filters does not matter, but the helper
+    // keeps the guard against held keys in front of every filter all the same.
+    instalarFiltroTeclado(this);
+    gRetorno = this;
+}
+
+RetornoTeclado::~RetornoTeclado() {
+    qApp->removeEventFilter(this);
+    if (gRetorno == this) gRetorno = nullptr;
+}
+
+bool RetornoTeclado::temTeclado() const { return mPosse.temTeclado(QApplication::activeWindow() != nullptr); }
 
 bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::Hide && tipo != QEvent::WindowActivate && tipo != QEvent::WindowDeactivate) return false;
+    auto* janela = qobject_cast<QWidget*>(objeto);
+    if (!janelaPropria(janela)) return false;
+    if (tipo == QEvent::WindowActivate) {
+        mPosse.ativada();
+        Q_EMIT janelaAtivada();
+        return false;
+    }
+    if (tipo == QEvent::WindowDeactivate) {
+        // A window the program hides stops being active before it has hidden.
+        mPosse.desativada(janela->isHidden());
+        return false;
+    }
     // Only a window the program hides: one the user minimises keeps the keyboard away, and
     // menus and tips give it back themselves.
-    if (evento->type() != QEvent::Hide || evento->spontaneous() || mPendente) return false;
-    auto* janela = qobject_cast<QWidget*>(objeto);
-    if (!janela || !janela->isWindow() || janela->windowType() == Qt::Popup || janela->windowType() == Qt::ToolTip)
-        return false;
+    if (evento->spontaneous() || mPendente) return false;
     // After the events of the closing: the code that closed the window may open the next one.
     mPendente = true;
     QTimer::singleShot(0, this, [this] {
         mPendente = false;
+        // The user went to another application: nothing of the program is activated or raised
+        // over it.
+        if (!temTeclado()) return;
         QWidget* ativa = QApplication::activeWindow();
         if (ativa && ativa->isVisible() && !bloqueada(ativa)) return;
         devolverTeclado(nullptr, mPrincipal);

@@ -2,10 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QPushButton>
 
 #include "core/TeclaPresa.h"
 
@@ -20,6 +18,12 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::Hide) {
+            // A window that closes is forgotten: a key held since it answers nothing in the next.
+            if (objeto->isWidgetType() && static_cast<QWidget*>(objeto)->isWindow())
+                mRegra.janelaFechada(static_cast<QWidget*>(objeto));
+            return false;
+        }
         if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyRelease) return false;
         // A key goes to the window's widget after its QWindow: the widget tells the window.
         if (!objeto->isWidgetType()) return false;
@@ -64,11 +68,6 @@ void instalarGuardaTeclaPresa() {
 void instalarFiltroTeclado(QObject* filtro) {
     qApp->installEventFilter(filtro);
     instalarGuardaTeclaPresa();
-}
-
-void definirBotaoPadrao(QDialog& dialogo, QPushButton& padrao) {
-    for (QPushButton* b : dialogo.findChildren<QPushButton*>()) b->setAutoDefault(true);
-    padrao.setDefault(true);
 }
 
 }  // namespace zezav

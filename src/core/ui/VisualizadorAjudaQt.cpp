@@ -7,12 +7,34 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace zezav {
 
 QString ancoraAjuda(int contexto) { return QStringLiteral("ctx-%1").arg(contexto); }
+
+namespace {
+
+// What a window's frame adds around it; before a window first shows, the system has not told
+// it, and the frame of a window it has shown (the owner) stands in.
+QMargins moldura(const QWidget& janela) {
+    const QRect g = janela.geometry(), q = janela.frameGeometry();
+    return {g.left() - q.left(), g.top() - q.top(), q.right() - g.right(), q.bottom() - g.bottom()};
+}
+
+// The frame rect moved, the least it takes, wholly into area (from its top-left corner when it
+// is larger).
+QRect dentroDe(QRect quadro, const QRect& area) {
+    if (quadro.right() > area.right()) quadro.moveRight(area.right());
+    if (quadro.bottom() > area.bottom()) quadro.moveBottom(area.bottom());
+    if (quadro.left() < area.left()) quadro.moveLeft(area.left());
+    if (quadro.top() < area.top()) quadro.moveTop(area.top());
+    return quadro;
+}
+
+}  // namespace
 
 JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,6 +50,21 @@ JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(nullptr, Qt::Window) {
     pertencerA(dono);
 }
 
+void JanelaAjuda::posicionar(bool sobreODono) {
+    sobreODono = sobreODono && mDono;
+    QScreen* tela = sobreODono ? mDono->screen() : screen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    const QMargins m = isVisible() ? moldura(*this) : mDono ? moldura(*mDono) : QMargins();
+    // A screen smaller than the window: the window shrinks to it.
+    const QSize maior = area.size().shrunkBy(m);
+    if (width() > maior.width() || height() > maior.height()) resize(size().boundedTo(maior));
+    QRect quadro(pos(), size().grownBy(m));
+    if (sobreODono) quadro.moveCenter(mDono->frameGeometry().center());
+    // move() places the frame's top-left corner.
+    move(dentroDe(quadro, area).topLeft());
+}
+
 void JanelaAjuda::pertencerA(QWidget* dono) {
     if (mDono) mDono->removeEventFilter(this);
     mDono = dono;
@@ -38,8 +75,10 @@ void JanelaAjuda::pertencerA(QWidget* dono) {
     // A new parent hides the window.
     setParent(dono, windowFlags());
     if (visivel) {
-        // Moved while open: it stays where it is, in sight, and leaves the keyboard where it is.
+        // Moved while open: it stays where it is, wholly on the screen, and leaves the keyboard
+        // where it is.
         setGeometry(lugar);
+        posicionar(false);
         setAttribute(Qt::WA_ShowWithoutActivating);
         show();
         setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -47,11 +86,15 @@ void JanelaAjuda::pertencerA(QWidget* dono) {
 }
 
 bool JanelaAjuda::eventFilter(QObject* objeto, QEvent* evento) {
-    // Its dialog has closed (or is going away): the help stays open, over the window the user
-    // goes back to (a modal window below, else a window of its own), and is not closed nor
+    // Its dialog has closed (or is going away): the help stays open over the window the user
+    // goes back to (a modal window below, else the window the dialog was opened over, else the
+    // main window), so that this window, activated, does not cover it; it is not closed nor
     // destroyed with the dialog.
-    if (objeto == mDono && evento->type() == QEvent::Hide && !evento->spontaneous())
-        pertencerA(janelaDeTrabalho(nullptr));
+    if (objeto == mDono && evento->type() == QEvent::Hide && !evento->spontaneous()) {
+        QWidget* abaixo = mDono->parentWidget() ? mDono->parentWidget()->window() : janelaPrincipal();
+        QWidget* novo = janelaDeTrabalho(abaixo);
+        pertencerA(novo && novo != mDono && novo->isVisible() ? novo : nullptr);
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -67,10 +110,14 @@ void JanelaAjuda::keyPressEvent(QKeyEvent* evento) {
 void VisualizadorAjudaQt::abrir(const std::string& arquivoAjuda, int contexto) {
     // Over the dialog it was opened from (F1 or its Ajuda button), else over nothing.
     QWidget* dono = janelaDeTrabalho(nullptr);
-    if (!mJanela)
+    if (!mJanela) {
         mJanela = new JanelaAjuda(dono);
-    else
+        // Centred over the dialog and wholly on the screen; over the main window, where the
+        // desktop places it.
+        if (dono) mJanela->posicionar(true);
+    } else {
         mJanela->pertencerA(dono);
+    }
     QFile arquivo(QString::fromStdString(arquivoAjuda));
     if (arquivo.open(QIODevice::ReadOnly)) {
         mJanela->navegador->setHtml(QString::fromUtf8(arquivo.readAll()));

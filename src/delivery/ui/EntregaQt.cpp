@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "delivery/AcoesEntrega.h"
 #include "delivery/ui/FrmGravacao.h"
 #include "delivery/ui/FrmGravados.h"
@@ -21,7 +22,9 @@ std::unique_ptr<IJanelaVerificandoPendencias> FabricaDialogosEntregaQt::criarVer
 }
 
 std::unique_ptr<IJanelaRelacaoPendencias> FabricaDialogosEntregaQt::criarRelacaoPendencias() {
-    return std::make_unique<FrmDemonstrativoRelacaoPendencias>(QApplication::activeWindow());
+    // Shown once the verification's progress window has closed: over the window the user works
+    // in, which is not the active window while another application has the keyboard.
+    return std::make_unique<FrmDemonstrativoRelacaoPendencias>(janelaDeTrabalho(janelaPrincipal()));
 }
 
 std::unique_ptr<IDialogoGravarEntrega> FabricaDialogosEntregaQt::criarGravarEntrega() {

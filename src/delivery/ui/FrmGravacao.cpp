@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "core/S_Ajuda.h"
-#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "delivery/ui/EstiloEntrega.h"
+#include "shell/ui/BotoesDialogo.h"
 #include "statement/S_FormLista.h"
 #include "statement/ui/GradeLista.h"
 

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
-#include "core/ui/TecladoAplicacao.h"
+#include "core/ui/BotoesMarcacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "delivery/AcoesEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "servicos/F_Servicos.h"
+#include "shell/ui/BotoesDialogo.h"
 #include "statement/S_FormLista.h"
 #include "statement/ui/GradeLista.h"
 

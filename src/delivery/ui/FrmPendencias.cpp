@@ -11,10 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/ui/TecladoAplicacao.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "delivery/ImpressaoEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "model/estrutura/E_ListaPendencias.h"
+#include "shell/ui/BotoesDialogo.h"
 
 namespace zezav {
 
@@ -232,6 +233,9 @@ void FrmDemonstrativoRelacaoPendencias::exibir(const Demonstrativo& demonstrativ
                                                std::shared_ptr<const E_ListaPendencias> lista) {
     carregar(demonstrativo, std::move(lista));
     centralizar(this);
+    // It shows at the end of the verification: when the user went to another application
+    // meanwhile, once the user is back.
+    aguardarTeclado(parentWidget());
     exec();
     mLista.reset();
     mDemonstrativo = nullptr;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/S_Ajuda.h"
-#include "core/ui/TecladoAplicacao.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "import/A_ImprimirPendenciasImportacao.h"
 #include "servicos/F_Servicos.h"
@@ -159,7 +159,11 @@ void FrmRelacaoPendenciasImportacao::imprimir() {
 
 void JanelaPendenciasImportacaoQt::exibirModal(const ChavePendenciasImportacao& chave,
                                                const E_ListaPendenciasImportacao& lista) {
-    FrmRelacaoPendenciasImportacao janela(chave, lista, mAjuda, QApplication::activeWindow());
+    // Over the window the user works in (the import's dialog), not the progress window that is
+    // active meanwhile; shown once the user is back when another application has the keyboard.
+    QWidget* dono = janelaDeTrabalho(janelaPrincipal());
+    aguardarTeclado(dono);
+    FrmRelacaoPendenciasImportacao janela(chave, lista, mAjuda, dono);
     janela.exec();
 }
 

@@ -10,7 +10,6 @@
 
 #include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
-#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/VUZ.h"

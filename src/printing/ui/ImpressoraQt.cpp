@@ -408,8 +408,9 @@ private:
     bool mEscolhida = false;
 };
 
-const ControleConfiguracao& ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const {
-    return *new ControleConfiguracao(dialogo, destinoPdf, QString::fromStdString(pastaPdf().string()),
+const ControleConfiguracao* ImpressoraQt::prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const {
+    // A child of the dialog: it goes with it.
+    return new ControleConfiguracao(dialogo, destinoPdf, QString::fromStdString(pastaPdf().string()),
                                      QString::fromStdString(proximoPdf().string()));
 }
 
@@ -430,10 +431,10 @@ bool ImpressoraQt::Configurar(const std::string& titulo, int contextoAjuda) {
     const bool semImpressoras = mOpcoes.somentePdf || !mOpcoes.sistema || mOpcoes.sistema->impressoras().empty();
     QPrintDialog dialogo(&printer, mOpcoes.janela);
     dialogo.setWindowTitle(qt(titulo));
-    const ControleConfiguracao& controle = prepararDialogo(dialogo, atual.empty());
+    const ControleConfiguracao* controle = prepararDialogo(dialogo, atual.empty());
     if (mOpcoes.instalarAjuda) mOpcoes.instalarAjuda(&dialogo, contextoAjuda);
     if (dialogo.exec() != QDialog::Accepted) return false;
-    if (semImpressoras && !controle.entradaEscolhida()) return true;
+    if (semImpressoras && !controle->entradaEscolhida()) return true;
     // The printer and its settings, for the next documents and the next runs of the program.
     ajustes(ajustesDoDialogo(printer, mAjustes));
     return true;

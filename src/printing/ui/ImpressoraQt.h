@@ -133,9 +133,10 @@ private:
     // The first numbered file of the PDF folder that does not exist yet.
     std::filesystem::path proximoPdf() const;
     // The set-up dialog's own controls: what the next jobs do not use is not offered; it opens
-    // on the PDF entry when the next documents become PDF files. The helper returned, owned by
-    // the dialog, tells after exec() whether the user picked an entry of its printer list.
-    const ControleConfiguracao& prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const;
+    // on the PDF entry when the next documents become PDF files. The helper returned is a child
+    // of the dialog, which deletes it; it tells after exec() whether the user picked an entry of
+    // the printer list.
+    const ControleConfiguracao* prepararDialogo(QPrintDialog& dialogo, bool destinoPdf) const;
 
     Opcoes mOpcoes;
     AjustesImpressora mAjustes;

@@ -1,7 +1,7 @@
 #pragma once
 // The look shared by the small file and folder dialogs and their progress windows: positions
-// given in twips, the grey background, navy label texts, bold buttons that are never the
-// default button.
+// given in twips, the grey background, navy label texts, bold buttons (which follow
+// shell/ui/BotoesDialogo).
 
 #include <QColor>
 #include <QDialog>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "shell/Ambiente.h"
+#include "shell/ui/BotoesDialogo.h"
 #include "shell/ui/Qt.h"
 
 namespace zezav::estilo {
@@ -70,3 +71,4 @@ inline QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) 
 }
 
 }  // namespace zezav::estilo
+

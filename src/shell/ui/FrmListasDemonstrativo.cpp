@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/S_Ajuda.h"
-#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"

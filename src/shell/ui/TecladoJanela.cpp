@@ -129,11 +129,11 @@ bool TecladoJanela::botaoComEnter(QObject* objeto, const QKeyEvent* tecla) const
     if (auto* b = qobject_cast<QPushButton*>(objeto); b && b->window() == &mJanela) {
         botao = b;
     } else if (qobject_cast<QDialog*>(objeto)) {
-        // The key came up to the dialog, so its focused button left it alone: a dialog the
-        // design leaves without a default button keeps its buttons out of Qt's own rule (Qt
-        // would make the first one the default), and its focused button is pressed here. In a
-        // dialog with a default button every button is under that rule (definirBotaoPadrao)
-        // and takes Enter itself.
+        // The key came up to the dialog, so its focused button left it alone: a dialog with no
+        // default button ("Novo Demonstrativo", whose fields take Enter to move on, and the
+        // progress windows with their one Cancelar; see definirBotaoPadrao). Its focused button
+        // is pressed here. In every other dialog each button is under Qt's own rule and takes
+        // Enter itself.
         auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
         if (b && b->window() == objeto) botao = b;
     }

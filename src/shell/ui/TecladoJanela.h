@@ -14,8 +14,9 @@
 //     Alt+A, and Alt+A would only move the focus;
 //   - Enter on a focused push button presses it, as Space does: in the main window, where a
 //     push button would take Space alone, and in a dialog of the program that has no default
-//     button (in one with a default button, Qt's own rule gives Enter to the focused button,
-//     core/ui/TecladoAplicacao; a dialog that reads Enter itself keeps it). Enter in a field
+//     button, "Novo Demonstrativo" and the progress windows (in one with a default button, Qt's
+//     own rule gives Enter to the focused button, shell/ui/BotoesDialogo; a dialog that reads
+//     Enter itself keeps it). Enter in a field
 //     keeps its own meaning. A key held down presses the button once (core/TeclaPresa).
 
 #include <QObject>

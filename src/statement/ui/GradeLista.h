@@ -99,7 +99,6 @@ private:
     RastreadorSelecao* mRastreador;
 };
 
-
 // "&Todos" of the multiple-choice lists: selects every row and enables ok, or, when every row
 // was selected, clears the selection and disables it (S_FormLista::marcaDesmarcaTodas).
 void marcaDesmarcaTodas(GradeLista& grade, QWidget& ok);
