@@ -1,11 +1,15 @@
 // The import and the utilities on the desktop: in the running program, a backup and a restore,
 // a registration-data recovery, and a clean, a same-key and a faulty import (whose pending list
-// is printed to PDF), each through the menus; one image of every dialog and window into capturas/.
+// is printed to PDF), each through the menus, and every folder dialog worked from the keyboard;
+// one image of every dialog and window into capturas/.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
@@ -13,8 +17,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -244,6 +251,152 @@ TEST(UtilitariosPrograma, RecuperacaoPeloMenu) {
         EXPECT_EQ(textos[1], p.texto(std::string(cMSG_DADOS_RECUPERADOS)));
         ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
         EXPECT_EQ(vuz.DemonstrativoAberto()->NomeEmpresarial(), "Origem Comércio Ltda");
+    });
+}
+
+// The share of a control's border along which two images of it differ plainly (a fourth of the
+// scale or more in some channel) in its outermost two pixels: a frame drawn round the control,
+// one pixel wide or more, as the style marks a button with the focus, changes it all round.
+double bordaAlterada(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.size() != b.size() || a.width() < 4 || a.height() < 4) return 0;
+    auto difere = [&](int x, int y) {
+        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+        return std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                         std::abs(p.blue() - q.blue())}) >= 64;
+    };
+    const int w = a.width(), h = a.height();
+    int alterados = 0, total = 0;
+    for (int x = 0; x < w; ++x) {
+        alterados += difere(x, 0) || difere(x, 1);
+        alterados += difere(x, h - 1) || difere(x, h - 2);
+        total += 2;
+    }
+    for (int y = 0; y < h; ++y) {
+        alterados += difere(0, y) || difere(1, y);
+        alterados += difere(w - 1, y) || difere(w - 2, y);
+        total += 2;
+    }
+    return static_cast<double>(alterados) / total;
+}
+
+// Points a folder dialog of either kind at a folder.
+void mostrarPasta(QDialog* d, const fs::path& pasta) {
+    if (auto* o = qobject_cast<FrmAtualizarOrigem*>(d)) o->pasta(pasta.string());
+    if (auto* l = qobject_cast<FrmPastaLista*>(d)) l->pasta(pasta.string());
+}
+
+// Each folder dialog, opened from its menu, takes the keyboard at once, on the drive list: the
+// first of its controls in the order they stand (drive list, folder list, grid, then the buttons
+// left to right), which Tab walks round, every stop framed plainly while it has the focus.
+// Alt+U and Alt+P reach the two lists (no other control of the dialog has their letters), and a
+// folder's name typed in the folder list moves the current row to it, level after level, with
+// no pause after Enter.
+TEST(UtilitariosPrograma, DialogosDePastasPeloTeclado) {
+    ProgramaUi p;
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        const std::string destino = armazenar(teste::chaveDemonstrativo(), "Destino Ltda");
+        armazenar(teste::chaveDemonstrativo("11222333000262", "2", "200903"), "Origem Ltda");
+        const fs::path ano = fs::weakly_canonical(p.programa.pasta()) / "copias" / "2009";
+        for (const char* n : {"Abril", "julho", "junho/semana1", "junho/semana2"}) fs::create_directories(ano / n);
+        vuz.Menu().habilita();
+
+        const struct {
+            const char* menu;
+            const char* janela;
+            // Recovery needs the destination statement open; the tables update needs none.
+            bool demonstrativoAberto;
+        } casos[] = {
+            {"mnuUtilAtualizarTabelas", "FrmAtualizarTabelas", false},
+            {"mnuUtilAtualizarAjuda", "FrmAtualizarAjuda", false},
+            {"mnuUtilImportarDemonstrativo", "FrmImportarDemonstrativo", false},
+            {"mnuUtilGravarCopiaSeguranca", "FrmDemonstrativoGravarCopiaSeguranca", false},
+            {"mnuUtilRestaurarCopiaSeguranca", "FrmDemonstrativoRestaurarCopiaSeguranca", false},
+            {"mnuUtilRecuperarDadosCadastrais", "FrmDemonstrativoRecuperarDadosCadastrais", true},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.menu);
+            if (c.demonstrativoAberto && !vuz.DemonstrativoAberto()) {
+                vuz.abrirDemonstrativo(F_Servicos().Demonstrativo()->obtemDemonstrativo(destino));
+                vuz.Menu().habilita();
+            }
+            bool visto = false;
+            quandoModal<QDialog>([&](QDialog* d) {
+                visto = true;
+                EXPECT_EQ(d->objectName().toStdString(), c.janela);
+                auto* drive = d->findChild<QComboBox*>(QStringLiteral("DrvDrive"));
+                auto* lista = d->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+                auto* grade = d->findChild<GradeLista*>(QStringLiteral("grdLista"));
+                ASSERT_TRUE(drive && lista && grade);
+                auto foco = [] { return QApplication::focusWidget(); };
+                EXPECT_TRUE(QTest::qWaitFor([&] { return foco() == drive; }, 2000))
+                    << "o foco está em " << (foco() ? foco()->objectName().toStdString() : "nada");
+                ASSERT_EQ(foco(), drive);
+                const QImage aoAbrir = drive->grab().toImage();
+
+                // The stops in the order they stand.
+                EXPECT_LT(drive->x(), lista->x());
+                EXPECT_GT(grade->y(), lista->geometry().bottom());
+                std::vector<QPushButton*> botoes;
+                for (auto* b : d->findChildren<QPushButton*>())
+                    if (b->isVisible() && b->isEnabled()) botoes.push_back(b);
+                std::sort(botoes.begin(), botoes.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+                std::vector<QWidget*> esperadas{drive, lista, grade};
+                esperadas.insert(esperadas.end(), botoes.begin(), botoes.end());
+                esperadas.push_back(drive);
+
+                // Round with Tab; each stop pictured with the focus and once it has left.
+                std::vector<QWidget*> paradas{drive};
+                std::map<QWidget*, QImage> comFoco, semFoco;
+                for (std::size_t i = 1; i < esperadas.size(); ++i) {
+                    QWidget* antes = foco();
+                    QTest::keyClick(antes, Qt::Key_Tab);
+                    QWidget* agora = foco();
+                    ASSERT_NE(agora, nullptr);
+                    semFoco[antes] = antes->grab().toImage();
+                    comFoco[agora] = agora->grab().toImage();
+                    paradas.push_back(agora);
+                }
+                EXPECT_EQ(paradas, esperadas);
+                for (auto& [w, imagem] : comFoco)
+                    EXPECT_GT(bordaAlterada(imagem, semFoco[w]), 0.9)
+                        << w->objectName().toStdString() << " não mostra que tem o foco";
+                EXPECT_GT(bordaAlterada(aoAbrir, semFoco[drive]), 0.9) << "nada mostra o foco ao abrir";
+
+                // The labels' letters reach the lists; no two controls share a letter.
+                QTest::keyClick(foco(), Qt::Key_P, Qt::AltModifier);
+                EXPECT_EQ(foco(), lista);
+                QTest::keyClick(foco(), Qt::Key_U, Qt::AltModifier);
+                EXPECT_EQ(foco(), drive);
+                QTest::keyClick(foco(), Qt::Key_P, Qt::AltModifier);
+                ASSERT_EQ(foco(), lista);
+                std::map<QKeySequence, int> letras;
+                for (auto* b : d->findChildren<QAbstractButton*>()) ++letras[QKeySequence::mnemonic(b->text())];
+                for (auto* l : d->findChildren<QLabel*>())
+                    if (l->buddy()) ++letras[QKeySequence::mnemonic(l->text())];
+                letras.erase(QKeySequence());
+                for (auto& [letra, vezes] : letras) EXPECT_EQ(vezes, 1) << letra.toString().toStdString();
+
+                // A name typed: "jun" passes julho for junho; Enter opens it; the next name typed
+                // at once is a new search in the new listing.
+                mostrarPasta(d, ano);
+                auto atual = [&] { return lista->currentIndex().data().toString(); };
+                QTest::keyClicks(lista, QStringLiteral("jun"));
+                EXPECT_EQ(atual(), QStringLiteral("junho"));
+                QTest::keyClick(lista, Qt::Key_Return);
+                QTest::keyClicks(lista, QStringLiteral("semana2"));
+                EXPECT_EQ(atual(), QStringLiteral("semana2"));
+                QTest::keyClick(lista, Qt::Key_Return);
+                EXPECT_EQ(atual(), QStringLiteral("semana2"));
+                EXPECT_TRUE(lista->currentIndex().data(Qt::FontRole).value<QFont>().bold());
+                EXPECT_TRUE(d->isVisible());
+                QTest::keyClick(lista, Qt::Key_Escape);
+            });
+            QAction* menu = j.findChild<QAction*>(QString::fromLatin1(c.menu));
+            ASSERT_TRUE(menu && menu->isEnabled());
+            menu->trigger();
+            EXPECT_TRUE(visto);
+        }
+        EXPECT_TRUE(p.exibidas().empty());
     });
 }
 

@@ -25,6 +25,7 @@
 #include "shell/VUZ.h"
 #include "shell/ui/AncorasDialogo.h"
 #include "shell/ui/EstiloDialogos.h"
+#include "shell/ui/MarcaFoco.h"
 #include "shell/ui/SeletorPasta.h"
 #include "statement/S_Demonstrativo.h"
 #include "statement/S_FormLista.h"
@@ -156,6 +157,7 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     grdLista->setObjectName(QStringLiteral("grdLista"));
     grdLista->setGeometry(px(120), px(l.yGrade + d + abaixo), px(10275), px(2535));
     connect(grdLista, &GradeLista::selecaoAlterada, this, [this] { selecaoAlterada(); });
+    marcarFoco(grdLista);
 
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
     if (l.todos) cmdTodas = botao(QStringLiteral("&Todos"), "cmdTodas", this);

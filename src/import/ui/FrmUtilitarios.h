@@ -5,7 +5,9 @@
 // (FrmDemonstrativoGravandoRestaurandoCopia).
 //
 // The three dialogs share one look: a framed instruction, a drive list and a folder list (one
-// click opens a folder), the statement grid and a row of bold buttons. Their rules are the
+// click opens a folder), the statement grid and a row of bold buttons. They open with the
+// keyboard on the drive list; Tab goes on to the folder list, the grid and the buttons, in the
+// order they stand, each list and the grid framed while it has the keyboard. Their rules are the
 // commands' (import/A_CopiasSeguranca, import/A_RecuperarDadosCadDemons) and the list service's;
 // the dialogs show and forward.
 

@@ -24,6 +24,7 @@
 #include "shell/Ambiente.h"
 #include "shell/ui/AncorasDialogo.h"
 #include "shell/ui/EstiloDialogos.h"
+#include "shell/ui/MarcaFoco.h"
 #include "shell/ui/Qt.h"
 #include "shell/ui/SeletorPasta.h"
 #include "statement/ui/GradeLista.h"
@@ -157,6 +158,7 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     grdLista->horizontalHeader()->setStretchLastSection(false);
     grdLista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdLista->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    marcarFoco(grdLista);
 
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
     cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);

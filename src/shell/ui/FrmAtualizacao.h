@@ -10,7 +10,9 @@
 // closes it; it is never deleted from inside its own handlers.
 //
 // FrmAtualizarOrigem lets the user walk to a drive and folder and pick one file of its type;
-// Ok (or a double click) runs the owning command's operation on it in the progress window.
+// Ok (or a double click) runs the owning command's operation on it in the progress window. It
+// opens with the keyboard on the drive list; Tab goes on to the folder list, the grid and the
+// buttons, in the order they stand, each list and the grid framed while it has the keyboard.
 
 #include <QDialog>
 #include <memory>

@@ -16,6 +16,7 @@
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
 #include "servicos/F_Servicos.h"
+#include "shell/ui/MarcaFoco.h"
 #include "shell/ui/Qt.h"
 
 namespace zezav {
@@ -82,6 +83,8 @@ SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, Q
     const int icone = mPastas->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, mPastas);
     mPastas->setIconSize(QSize(icone, icone));
     mPastas->installEventFilter(this);
+    marcarFoco(mDrive);
+    marcarFoco(mPastas);
 
     for (const auto& d : mServicoDrive->IncluirDrives()) mDrive->addItem(qt(d));
     // The drive list starts on the drive of the process's current folder.
@@ -133,6 +136,9 @@ void SeletorPasta::listar() {
         mModelo->appendRow(item);
         if (l.tipo == LinhaPasta::Tipo::Aberta) atual = item->index();
     }
+    // Letters typed before this folder opened do not lead the next name typed: an empty search
+    // starts a new one (it moves the current row, which the open folder takes back below).
+    mPastas->keyboardSearch(QString());
     // The open folder is the current row: the keys walk on from it.
     mPastas->setCurrentIndex(atual);
     mPastas->scrollTo(atual, QAbstractItemView::PositionAtCenter);

@@ -14,6 +14,11 @@
 // double click opens it once), and so do Enter and Space on the current row; a folder that
 // refuses access shows "005440" and the folder list goes back to the drive's root. Every change
 // of folder is announced by pastaAlterada.
+//
+// Letters typed in the folder list move the current row to the first row whose name starts with
+// them, as in any list; each listing starts a new search, so a name typed right after Enter
+// opened a folder is looked for alone. Both lists show a frame while they have the keyboard
+// (shell/ui/MarcaFoco).
 
 #include <QElapsedTimer>
 #include <QObject>
