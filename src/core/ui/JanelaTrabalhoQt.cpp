@@ -109,6 +109,11 @@ void devolverTeclado(QWidget* preferida, QWidget* reserva) {
 
 QWidget* janelaPrincipal() { return gRetorno ? gRetorno->principal() : nullptr; }
 
+QWidget* donoDeDialogo() {
+    QWidget* principal = janelaPrincipal();
+    return janelaDeTrabalho(principal ? principal : QApplication::activeWindow());
+}
+
 bool programaTemTeclado() { return !gRetorno || gRetorno->temTeclado(); }
 
 void aguardarTeclado(QWidget* janela) {

@@ -18,6 +18,13 @@ QWidget* janelaDeTrabalho(QWidget* principal);
 // The program's main window, as its RetornoTeclado knows it; nullptr without one.
 QWidget* janelaPrincipal();
 
+// The window a dialog or list the program opens stands over: the window the user works in,
+// under the main window (the active window without a RetornoTeclado). Not simply the active
+// window: that is a progress window while one runs, none right after a message box closes
+// (until the window system hands the keyboard back), and none while another application has the
+// keyboard, and a dialog without an owner is tied to no window of the program.
+QWidget* donoDeDialogo();
+
 // Activates, for the keyboard, preferida when it is on screen and no modal window blocks it,
 // else the topmost modal window, else reserva when it is on screen. The window activated gets
 // back the focus widget it had.

@@ -1,6 +1,5 @@
 #include "delivery/ui/EntregaQt.h"
 
-#include <QApplication>
 
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "delivery/AcoesEntrega.h"
@@ -18,25 +17,24 @@ S_Ajuda* ajuda() { return VUZ::AjudaAtual(); }
 }  // namespace
 
 std::unique_ptr<IJanelaVerificandoPendencias> FabricaDialogosEntregaQt::criarVerificandoPendencias() {
-    return std::make_unique<FrmDemonstrativoVerificandoPendencias>(QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoVerificandoPendencias>(donoDeDialogo());
 }
 
 std::unique_ptr<IJanelaRelacaoPendencias> FabricaDialogosEntregaQt::criarRelacaoPendencias() {
-    // Shown once the verification's progress window has closed: over the window the user works
-    // in, which is not the active window while another application has the keyboard.
-    return std::make_unique<FrmDemonstrativoRelacaoPendencias>(janelaDeTrabalho(janelaPrincipal()));
+    // Shown once the verification's progress window has closed.
+    return std::make_unique<FrmDemonstrativoRelacaoPendencias>(donoDeDialogo());
 }
 
 std::unique_ptr<IDialogoGravarEntrega> FabricaDialogosEntregaQt::criarGravarEntrega() {
-    return std::make_unique<FrmDemonstrativoGravarArquivoEntregaZOV>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoGravarArquivoEntregaZOV>(ajuda(), donoDeDialogo());
 }
 
 std::unique_ptr<IDialogoConfirmaGravar> FabricaDialogosEntregaQt::criarConfirmaGravar() {
-    return std::make_unique<FrmDemonstrativoConfirmaGravar>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoConfirmaGravar>(ajuda(), donoDeDialogo());
 }
 
 std::unique_ptr<IDialogoSelecionarGravados> FabricaDialogosEntregaQt::criarSelecionarGravados() {
-    return std::make_unique<FrmDemonstrativoSelecionarGravadosHD>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoSelecionarGravadosHD>(ajuda(), donoDeDialogo());
 }
 
 void registrarEntregaDesktop() { registrarAcoesEntrega(std::make_shared<FabricaDialogosEntregaQt>()); }

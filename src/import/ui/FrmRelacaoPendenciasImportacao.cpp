@@ -1,6 +1,5 @@
 #include "import/ui/FrmRelacaoPendenciasImportacao.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -161,7 +160,7 @@ void JanelaPendenciasImportacaoQt::exibirModal(const ChavePendenciasImportacao& 
                                                const E_ListaPendenciasImportacao& lista) {
     // Over the window the user works in (the import's dialog), not the progress window that is
     // active meanwhile; shown once the user is back when another application has the keyboard.
-    QWidget* dono = janelaDeTrabalho(janelaPrincipal());
+    QWidget* dono = donoDeDialogo();
     aguardarTeclado(dono);
     FrmRelacaoPendenciasImportacao janela(chave, lista, mAjuda, dono);
     janela.exec();

@@ -16,7 +16,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
-#include "core/ui/TecladoAplicacao.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "import/A_RecuperarDadosCadDemons.h"
 #include "import/RegistroUtilitarios.h"
@@ -324,15 +324,15 @@ S_Ajuda* ajuda() { return VUZ::AjudaAtual(); }
 }  // namespace
 
 std::unique_ptr<IDialogoGravarCopia> FabricaDialogosUtilitariosQt::criarGravarCopia() {
-    return std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(ajuda(), donoDeDialogo());
 }
 
 std::unique_ptr<IDialogoRestaurarCopia> FabricaDialogosUtilitariosQt::criarRestaurarCopia() {
-    return std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(ajuda(), donoDeDialogo());
 }
 
 std::unique_ptr<IDialogoRecuperarDados> FabricaDialogosUtilitariosQt::criarRecuperarDados() {
-    return std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(ajuda(), donoDeDialogo());
 }
 
 std::unique_ptr<IJanelaPendenciasImportacao> FabricaDialogosUtilitariosQt::criarPendenciasImportacao() {

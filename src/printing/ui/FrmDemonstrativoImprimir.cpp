@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ui/BotoesMarcacao.h"
 #include "core/S_Ajuda.h"
+#include "core/ui/BotoesMarcacao.h"
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/VUZ.h"
@@ -172,7 +173,7 @@ std::shared_ptr<Colecao<std::string>> FrmDemonstrativoImprimir::ObterSelecaoPast
 void registrarImpressaoDemonstrativoDesktop() {
     registrarComandosImpressao([]() -> std::unique_ptr<IDialogoImprimirDemonstrativo> {
         VUZ* vuz = VUZ::Atual();
-        return std::make_unique<FrmDemonstrativoImprimir>(vuz ? &vuz->Ajuda() : nullptr, QApplication::activeWindow());
+        return std::make_unique<FrmDemonstrativoImprimir>(vuz ? &vuz->Ajuda() : nullptr, donoDeDialogo());
     });
 }
 

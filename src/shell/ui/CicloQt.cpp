@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/ui/JanelaTrabalhoQt.h"
 #include "shell/VUZ.h"
 #include "shell/ui/FrmAtualizacao.h"
 #include "shell/ui/FrmDemonstrativoNovo.h"
@@ -18,15 +19,15 @@ S_Ajuda* ajuda() { return VUZ::AjudaAtual(); }
 }  // namespace
 
 std::unique_ptr<IDialogoNovoDemonstrativo> FabricaDialogosCicloQt::criarNovo() {
-    return std::make_unique<FrmDemonstrativoNovo>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoNovo>(ajuda(), donoDeDialogo());
 }
 
 std::unique_ptr<IDialogoAbrirDemonstrativo> FabricaDialogosCicloQt::criarAbrir() {
-    return std::make_unique<FrmDemonstrativoAbrir>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoAbrir>(ajuda(), donoDeDialogo());
 }
 
 std::unique_ptr<IDialogoExcluirDemonstrativo> FabricaDialogosCicloQt::criarExcluir() {
-    return std::make_unique<FrmDemonstrativoExcluir>(ajuda(), QApplication::activeWindow());
+    return std::make_unique<FrmDemonstrativoExcluir>(ajuda(), donoDeDialogo());
 }
 
 void FabricaDialogosCicloQt::ampulheta(bool ligada) {
@@ -40,7 +41,7 @@ void registrarCicloDesktop() {
     registrarAcoesCiclo(std::make_shared<FabricaDialogosCicloQt>());
     definirTelaAbertura(exibirAbertura);
     definirCriadorDialogoOrigem([](const DadosOrigemAtualizacao& dados) -> std::unique_ptr<IDialogoOrigemAtualizacao> {
-        return std::make_unique<FrmAtualizarOrigem>(dados, ajuda(), QApplication::activeWindow());
+        return std::make_unique<FrmAtualizarOrigem>(dados, ajuda(), donoDeDialogo());
     });
 }
 

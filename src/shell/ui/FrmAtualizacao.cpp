@@ -18,7 +18,6 @@
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
-#include "core/ui/TecladoAplicacao.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
