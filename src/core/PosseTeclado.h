@@ -10,6 +10,12 @@
 //     Closing a window meanwhile gives nothing back, and a message waits for the user to come
 //     back, so that the keys typed in the other application never answer it.
 // Before any window of the program has been active (at start) it counts as having it.
+//
+// The window system also answers directly, when it can, who has the keyboard now. Its answer
+// comes first: the program learns of its windows' activation only a moment later, and not at
+// all while it is busy with work that does not read its events.
+
+#include <optional>
 
 namespace zezav {
 
@@ -22,8 +28,12 @@ public:
     void desativada(bool fechada);
     // algumaAtiva: one of the program's windows is active now. (When the user goes from one of
     // the program's windows to another, the window system activates the new one first, then
-    // tells the old one it is no longer active.)
-    bool temTeclado(bool algumaAtiva) const { return algumaAtiva || mUsuarioNoPrograma; }
+    // tells the old one it is no longer active.) outraAplicacao: the window system's answer now
+    // (true: another application has the keyboard; nothing: it cannot tell).
+    bool temTeclado(bool algumaAtiva, std::optional<bool> outraAplicacao = std::nullopt) const {
+        if (outraAplicacao) return !*outraAplicacao;
+        return algumaAtiva || mUsuarioNoPrograma;
+    }
 
 private:
     // No other application has taken the keyboard since a window of the program was last

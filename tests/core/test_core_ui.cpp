@@ -461,7 +461,9 @@ TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
         JanelaAjuda* janela = v->janela();
         ASSERT_TRUE(janela && janela->isVisible());
         EXPECT_TRUE(ativa(janela));
-        sobreODialogo = janela->windowHandle()->transientParent() == dialogo.windowHandle();
+        // Of the dialog kind: X11 keeps only such windows over the window they belong to.
+        sobreODialogo = janela->windowHandle()->transientParent() == dialogo.windowHandle() &&
+                        janela->windowType() == Qt::Dialog;
         QScrollBar* barra = janela->navegador->verticalScrollBar();
         const int antes = barra->value();
         QTest::keyClick(janela->windowHandle(), Qt::Key_PageDown);
@@ -475,7 +477,8 @@ TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
     });
     dialogo.exec();
     ficouAberta = v->aberto() && v->janela()->parentWidget() == &principal &&
-                  v->janela()->windowHandle()->transientParent() == principal.windowHandle();
+                  v->janela()->windowHandle()->transientParent() == principal.windowHandle() &&
+                  v->janela()->windowType() == Qt::Dialog;
     EXPECT_TRUE(sobreODialogo);
     EXPECT_TRUE(rolou);
     EXPECT_TRUE(devolvido);

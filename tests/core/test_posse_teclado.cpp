@@ -1,6 +1,7 @@
 // Whether the program has the keyboard, from what the window system tells of its windows.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Caso {
     std::vector<Aviso> avisos;
     bool algumaAtiva;  // a window of the program is active after them
     bool esperado;
+    std::optional<bool> outraAplicacao = std::nullopt;  // what the window system says now
 };
 
 TEST(PosseTeclado, SoOFechamentoPeloProgramaGuardaOTeclado) {
@@ -31,6 +33,10 @@ TEST(PosseTeclado, SoOFechamentoPeloProgramaGuardaOTeclado) {
         {"fechada, devolvida, e então o usuário sai",
          {A::Ativada, A::Fechada, A::Ativada, A::Desativada}, false, false},
         {"o usuário sai e volta, e o programa fecha a janela ativa", {A::Ativada, A::Desativada, A::Ativada, A::Fechada}, false, true},
+        // The window system knows before the program has read the news of it.
+        {"o sistema já deu o teclado a outra aplicação", {A::Ativada}, true, false, true},
+        {"fechada pelo programa, mas o sistema dá o teclado a outra aplicação", {A::Ativada, A::Fechada}, false, false, true},
+        {"o sistema já devolveu o teclado ao programa", {A::Ativada, A::Desativada}, false, true, false},
     };
     for (const auto& c : casos) {
         PosseTeclado posse;
@@ -38,7 +44,7 @@ TEST(PosseTeclado, SoOFechamentoPeloProgramaGuardaOTeclado) {
             if (a == A::Ativada) posse.ativada();
             else posse.desativada(a == A::Fechada);
         }
-        EXPECT_EQ(posse.temTeclado(c.algumaAtiva), c.esperado) << c.nome;
+        EXPECT_EQ(posse.temTeclado(c.algumaAtiva, c.outraAplicacao), c.esperado) << c.nome;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/IJanelaProgresso.h"
 #include "core/JanelaTrabalho.h"
+#include "core/ui/FocoSistema.h"
 #include "core/ui/TecladoAplicacao.h"
 
 namespace zezav {
@@ -127,6 +128,13 @@ void aguardarTeclado(QWidget* janela) {
     QEventLoop laco;
     QObject::connect(gRetorno, &RetornoTeclado::janelaAtivada, &laco, &QEventLoop::quit);
     QObject::connect(gRetorno, &QObject::destroyed, &laco, &QEventLoop::quit);
+    // The window system may give the keyboard back before the program hears of it (a user who
+    // comes back at once): it is asked again now and then.
+    QTimer consulta;
+    QObject::connect(&consulta, &QTimer::timeout, &laco, [&laco] {
+        if (programaTemTeclado()) laco.quit();
+    });
+    consulta.start(250);
     laco.exec();
 }
 
@@ -142,7 +150,9 @@ RetornoTeclado::~RetornoTeclado() {
     if (gRetorno == this) gRetorno = nullptr;
 }
 
-bool RetornoTeclado::temTeclado() const { return mPosse.temTeclado(QApplication::activeWindow() != nullptr); }
+bool RetornoTeclado::temTeclado() const {
+    return mPosse.temTeclado(QApplication::activeWindow() != nullptr, tecladoEmOutraAplicacao());
+}
 
 bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
@@ -155,8 +165,9 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     }
     if (tipo == QEvent::WindowDeactivate) {
-        // A window the program hides stops being active before it has hidden.
-        mPosse.desativada(janela->isHidden());
+        // A window the program hides stops being active before it has hidden; the window
+        // system still has it focused, unless the user has just gone to another application.
+        mPosse.desativada(janela->isHidden() && tecladoEmOutraAplicacao() != true);
         return false;
     }
     // Only a window the program hides: one the user minimises keeps the keyboard away, and

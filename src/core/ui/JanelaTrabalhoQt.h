@@ -30,9 +30,9 @@ QWidget* donoDeDialogo();
 // back the focus widget it had.
 void devolverTeclado(QWidget* preferida, QWidget* reserva);
 
-// Whether the program has the keyboard: true unless the user went to another application since
-// a window of the program was last active (see core/PosseTeclado), and true without a
-// RetornoTeclado.
+// Whether the program has the keyboard: the window system's own answer when it gives one
+// (core/ui/FocoSistema), else true unless the user went to another application since a window of
+// the program was last active (see core/PosseTeclado); true without a RetornoTeclado.
 bool programaTemTeclado();
 
 // Waits, while another application has the keyboard, until the user comes back to the program

@@ -72,8 +72,12 @@ void JanelaAjuda::pertencerA(QWidget* dono) {
     if (parentWidget() == dono) return;
     const bool visivel = isVisible();
     const QRect lugar = geometry();
-    // A new parent hides the window.
-    setParent(dono, windowFlags());
+    // A new parent hides the window. Over a window it is of the dialog kind: the window system
+    // (X11 at least) keeps only such windows over the window they belong to, and would let the
+    // owner, activated or clicked, cover it.
+    const Qt::WindowFlags sobreDono = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    setParent(dono, dono ? sobreDono : Qt::WindowFlags(Qt::Window));
     if (visivel) {
         // Moved while open: it stays where it is, wholly on the screen, and leaves the keyboard
         // where it is.

@@ -14,8 +14,9 @@ class QTextBrowser;
 namespace zezav {
 
 // The help window stays over the window the user works in when it is opened: over a modal
-// dialog, as its own window, which the dialog does not block, so that the help can be read and
-// scrolled while the dialog waits; over the main window, a window of its own.
+// dialog, as a window of its own that the dialog does not block and does not cover, so that the
+// help can be read and scrolled while the dialog waits; when that dialog closes, over the window
+// below it; opened from the main window, a window of its own, which the main window may cover.
 class JanelaAjuda : public QWidget {
     Q_OBJECT
 public:
