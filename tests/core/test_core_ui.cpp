@@ -205,6 +205,29 @@ public:
     void fechar() override { done(QDialog::Accepted); }
 };
 
+// The main window, shown where the tests place their dialogs over it.
+void mostrarPrincipal(QWidget& principal) {
+    aplicacao();
+    principal.setGeometry(0, 0, 780, 560);
+    principal.show();
+}
+
+// The program's windows as the message tests need them: the main window with the keyboard's
+// return and the desktop's box, and a dialog over it.
+class CaixaMensagemQtTeste : public ::testing::Test {
+protected:
+    CaixaMensagemQtTeste() {
+        mostrarPrincipal(principal);
+        dialogo.setGeometry(40, 60, 380, 260);
+    }
+    QApplication& app = aplicacao();
+    QWidget principal;
+    RetornoTeclado retorno{&principal};
+    CaixaMensagemQt caixa{&principal};
+    QDialog dialogo{&principal};
+};
+using RetornoTecladoTeste = CaixaMensagemQtTeste;
+
 bool ativa(QWidget* janela) {
     return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, 2000);
 }
@@ -213,15 +236,7 @@ bool ativa(QWidget* janela) {
 // belongs to the dialog the operation was started from: centred over it, not over the progress
 // window. Once it is answered the progress window has the keyboard again, and once that closes
 // the dialog has it, on the field the user left.
-TEST(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveOFoco) {
-    aplicacao();
-    QWidget principal;
-    principal.setGeometry(0, 0, 780, 560);
-    principal.show();
-    RetornoTeclado retorno(&principal);
-    CaixaMensagemQt caixa(&principal);
-    QDialog dialogo(&principal);
-    dialogo.setGeometry(40, 60, 380, 260);
+TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveOFoco) {
     new QLineEdit(&dialogo);
     auto* segundo = new QLineEdit(&dialogo);
     segundo->move(0, 40);
@@ -283,14 +298,7 @@ QAbstractButton* botaoDaCaixa(QMessageBox* m, const QString& texto) {
 // the operation then closes the dialog, nothing of the program is activated over the other
 // application, which keeps the keys typed there. Back in the program, a window that closes gives
 // the keyboard back again.
-TEST(RetornoTecladoTeste, OutraAplicacaoComOTecladoNadaDoProgramaEhAtivado) {
-    aplicacao();
-    QWidget principal;
-    principal.setGeometry(0, 0, 780, 560);
-    principal.show();
-    RetornoTeclado retorno(&principal);
-    QDialog dialogo(&principal);
-    dialogo.setGeometry(40, 60, 380, 260);
+TEST_F(RetornoTecladoTeste, OutraAplicacaoComOTecladoNadaDoProgramaEhAtivado) {
     new QLineEdit(&dialogo);
     JanelaProgressoTeste progresso(&dialogo);
     bool progressoAtivo = false, semTecladoAntes = false;
@@ -334,15 +342,7 @@ TEST(RetornoTecladoTeste, OutraAplicacaoComOTecladoNadaDoProgramaEhAtivado) {
 // substituí-la?" of a backup) waits for the user to come back: no box is shown and nothing of
 // the program is activated meanwhile, and the click that brings the user back presses nothing.
 // Once a window of the program is active again the box shows over the dialog and is answered.
-TEST(CaixaMensagemQtTeste, PerguntaComOutraAplicacaoEsperaOUsuarioVoltar) {
-    aplicacao();
-    QWidget principal;
-    principal.setGeometry(0, 0, 780, 560);
-    principal.show();
-    RetornoTeclado retorno(&principal);
-    CaixaMensagemQt caixa(&principal);
-    QDialog dialogo(&principal);
-    dialogo.setGeometry(40, 60, 380, 260);
+TEST_F(CaixaMensagemQtTeste, PerguntaComOutraAplicacaoEsperaOUsuarioVoltar) {
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &dialogo);
     QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
     bool esperava = false, cliqueIgnorado = false;
@@ -391,13 +391,8 @@ void teclaDoSistema(int tecla, const QString& texto, QEvent::Type tipo, bool rep
 // or the bare letter of "&Não", which the box takes) answers the first with its fresh press, and
 // its repeats answer nothing in the second, whether the window system flags them or gives each
 // as a release and a press at one time stamp. A fresh press answers the second.
-TEST(CaixaMensagemQtTeste, TeclaPresaDesdeAPrimeiraPerguntaNaoRespondeASegunda) {
-    aplicacao();
+TEST_F(CaixaMensagemQtTeste, TeclaPresaDesdeAPrimeiraPerguntaNaoRespondeASegunda) {
     instalarGuardaTeclaPresa();
-    QWidget principal;
-    principal.setGeometry(0, 0, 780, 560);
-    principal.show();
-    CaixaMensagemQt caixa(&principal);
     teste::vigiar(&principal, 20000, false);
     const std::pair<int, QString> teclas[] = {{Qt::Key_Escape, QString(QChar(27))}, {Qt::Key_N, QStringLiteral("n")}};
     for (const auto& [tecla, texto] : teclas) {
@@ -441,8 +436,7 @@ TEST(CaixaMensagemQtTeste, TeclaPresaDesdeAPrimeiraPerguntaNaoRespondeASegunda) 
 // main window, which the keyboard goes back to without covering it.
 TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
     QWidget principal;
-    principal.setGeometry(0, 0, 780, 560);
-    principal.show();
+    mostrarPrincipal(principal);
     RetornoTeclado retorno(&principal);
     // Already open from the main window: it moves to the dialog.
     ajuda.Abrir(0, S_Ajuda::cAjudaConteudo);
@@ -490,8 +484,7 @@ TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
 // edges it moves in (and a screen too small for it makes it smaller).
 TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoCentradaSobreEleEInteiraNaTela) {
     QWidget principal;
-    principal.setGeometry(0, 0, 780, 560);
-    principal.show();
+    mostrarPrincipal(principal);
     const QRect area = principal.screen()->availableGeometry();
     struct Caso {
         const char* nome;
