@@ -433,7 +433,7 @@ TEST_F(CaixaMensagemQtTeste, TeclaPresaDesdeAPrimeiraPerguntaNaoRespondeASegunda
 // Help opened from a modal dialog (F1 or its Ajuda button) shows over the dialog, which does not
 // block it: the keyboard reaches it through the window, as the user's keys do. Closed, it gives
 // the keyboard back to the dialog. When the dialog closes first, the help stays open over the
-// main window, which the keyboard goes back to without covering it.
+// main window, which the keyboard goes back to without covering it, until the main window closes.
 TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
     QWidget principal;
     mostrarPrincipal(principal);
@@ -478,6 +478,9 @@ TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoFicaSobreEleERecebeTeclado) {
     EXPECT_TRUE(devolvido);
     EXPECT_TRUE(ficouAberta);
     EXPECT_TRUE(ativa(&principal));
+    // The main window closes with the program, and the help with it.
+    principal.close();
+    EXPECT_FALSE(v->aberto());
 }
 
 // Help opened from a dialog shows centred over it and wholly on the screen: near the screen's
@@ -500,12 +503,14 @@ TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoCentradaSobreEleEInteiraNaTela) {
         SCOPED_TRACE(c.nome);
         QDialog dialogo(&principal);
         dialogo.setGeometry(c.dialogo);
-        new QLineEdit(&dialogo);
+        auto* campo = new QLineEdit(&dialogo);
         instalarTeclaAjuda(&dialogo, &ajuda, [] { return int{S_Ajuda::cAjudaConteudo}; });
         QRect lugar, sobre;
         QTimer::singleShot(0, &dialogo, [&] {
             EXPECT_TRUE(ativa(&dialogo));
-            QTest::keyClick(dialogo.windowHandle(), Qt::Key_F1);
+            // To the field itself: one F1 after another within a millisecond, through the
+            // window, would count as a key held down.
+            QTest::keyClick(campo, Qt::Key_F1);
             if (JanelaAjuda* janela = v->janela()) {
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(janela));
                 lugar = janela->frameGeometry();

@@ -95,6 +95,11 @@ bool JanelaAjuda::eventFilter(QObject* objeto, QEvent* evento) {
     // main window), so that this window, activated, does not cover it; it is not closed nor
     // destroyed with the dialog.
     if (objeto == mDono && evento->type() == QEvent::Hide && !evento->spontaneous()) {
+        // The main window closes with the program, and the help with it.
+        if (mDono == janelaPrincipal()) {
+            close();
+            return QWidget::eventFilter(objeto, evento);
+        }
         QWidget* abaixo = mDono->parentWidget() ? mDono->parentWidget()->window() : janelaPrincipal();
         QWidget* novo = janelaDeTrabalho(abaixo);
         pertencerA(novo && novo != mDono && novo->isVisible() ? novo : nullptr);
