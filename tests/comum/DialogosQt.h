@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop tests share: an image of a window into capturas/ under the build folder, a
 // step that runs on a modal dialog once it shows (the dialog's own event loop is running), an
-// entry of a drop-down list picked with the keyboard or in its popup, and a watch over dialogs
-// left open.
+// entry of a drop-down list picked with the keyboard or in its popup, a watch over dialogs left
+// open, and a key as the window system gives it.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +113,17 @@ void completarDepoisDoClique(Campo* campo, const std::string& antes, const std::
     ASSERT_EQ(QApplication::focusWidget(), campo);
     QTest::keyClicks(campo, QString::fromStdString(digitos));
     EXPECT_EQ(campo->valor(), antes + digitos);
+}
+
+// A key press or release as the window system gives it, with its time stamp and its flag of a
+// repeat, to the control that has the focus.
+inline void teclaDoSistema(int tecla, const QString& texto, QEvent::Type tipo, bool repeticao, unsigned long tempo) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QKeyEvent e(tipo, tecla, Qt::NoModifier, texto, repeticao);
+    e.setTimestamp(tempo);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
 }
 
 }  // namespace zezav::teste

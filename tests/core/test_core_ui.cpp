@@ -42,6 +42,7 @@
 namespace {
 
 using namespace zezav;
+using teste::teclaDoSistema;
 
 QApplication& aplicacao() {
     static int argc = 1;
@@ -374,16 +375,6 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComOutraAplicacaoEsperaOUsuarioVoltar) {
     EXPECT_EQ(dono, &dialogo);
     EXPECT_EQ(resposta, Botao::cSIM);
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
-}
-
-// A key as the window system gives it, with its time stamp, to the control that has the focus.
-void teclaDoSistema(int tecla, const QString& texto, QEvent::Type tipo, bool repeticao, unsigned long tempo) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QKeyEvent e(tipo, tecla, Qt::NoModifier, texto, repeticao);
-    e.setTimestamp(tempo);
-    QApplication::sendEvent(w, &e);
-    QApplication::processEvents();
 }
 
 // One caller asks two Sim/Não questions in a row (a backup of several statements asks for each

@@ -71,4 +71,3 @@ inline QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) 
 }
 
 }  // namespace zezav::estilo
-

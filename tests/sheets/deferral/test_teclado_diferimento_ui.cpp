@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "comum/DemonstrativoGrande.h"
+#include "comum/DialogosQt.h"
 #include "core/ui/CaixaMensagemQt.h"
 #include "model/motor/E_FichaCredito.h"
 #include "model/motor/E_FichaRetido.h"
@@ -403,14 +404,9 @@ TEST(TecladoDiferimento, EnterNoBotaoFocadoOPressiona) {
     }));
 }
 
-// A key as the window system gives it, with its time stamp, to the control that has the focus.
+// Enter as the window system gives it, with its time stamp, to the control that has the focus.
 void teclaDoSistema(QEvent::Type tipo, bool repeticao, unsigned long tempo) {
-    QWidget* w = foco();
-    ASSERT_NE(w, nullptr);
-    QKeyEvent e(tipo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeticao);
-    e.setTimestamp(tempo);
-    QApplication::sendEvent(w, &e);
-    QApplication::processEvents();
+    teste::teclaDoSistema(Qt::Key_Return, QStringLiteral("\r"), tipo, repeticao, tempo);
 }
 
 // Enter held down on Excluir of a list with three records: the question "001460" appears at
