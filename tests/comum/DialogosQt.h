@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
@@ -34,13 +35,14 @@ inline void capturar(QWidget& w, const std::string& nome) {
     w.grab().save(QString::fromStdString((pastaCapturas() / (nome + ".png")).string()));
 }
 
-// Runs f on the first modal dialog of type T once it shows.
+// Runs f on the first modal dialog of type T once it shows on screen (a window the program holds
+// back while the user works in another application is shown to the program, not on screen).
 template <class T>
 void quandoModal(std::function<void(T*)> f) {
     auto* t = new QTimer;
     QObject::connect(t, &QTimer::timeout, t, [t, f] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isVisible()) return;
         t->stop();
         t->deleteLater();
         f(w);

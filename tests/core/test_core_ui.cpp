@@ -20,7 +20,10 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "comum/DialogosQt.h"
 #include "core/S_Ajuda.h"
@@ -31,6 +34,7 @@
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
+#include "core/ui/FocoSistema.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/ui/JanelaTrabalhoQt.h"
@@ -213,6 +217,25 @@ void mostrarPrincipal(QWidget& principal) {
     principal.show();
 }
 
+// The window system as the tests need it: it answers who has the keyboard as the test tells it
+// (nothing, as offscreen does, unless told), and keeps the windows marked for attention.
+class SistemaJanelasTeste : public SistemaJanelas {
+public:
+    SistemaJanelasTeste() { substituirSistemaJanelas(this); }
+    ~SistemaJanelasTeste() override { substituirSistemaJanelas(nullptr); }
+    SistemaJanelasTeste(const SistemaJanelasTeste&) = delete;
+    SistemaJanelasTeste& operator=(const SistemaJanelasTeste&) = delete;
+    std::optional<bool> tecladoEmOutraAplicacao() override {
+        return outraAplicacao ? outraAplicacao() : std::nullopt;
+    }
+    void pedirAtencao(QWindow* janela, bool pedir) override {
+        if (pedir) marcadas.insert(janela);
+        else marcadas.erase(janela);
+    }
+    std::function<std::optional<bool>()> outraAplicacao;
+    std::set<QWindow*> marcadas;
+};
+
 // The program's windows as the message tests need them: the main window with the keyboard's
 // return and the desktop's box, and a dialog over it.
 class CaixaMensagemQtTeste : public ::testing::Test {
@@ -222,6 +245,7 @@ protected:
         dialogo.setGeometry(40, 60, 380, 260);
     }
     QApplication& app = aplicacao();
+    SistemaJanelasTeste sistema;
     QWidget principal;
     RetornoTeclado retorno{&principal};
     CaixaMensagemQt caixa{&principal};
@@ -294,6 +318,39 @@ QAbstractButton* botaoDaCaixa(QMessageBox* m, const QString& texto) {
     return nullptr;
 }
 
+// The message boxes shown to the program (on screen, or held back until the user comes back).
+std::vector<QMessageBox*> caixasAbertas() {
+    std::vector<QMessageBox*> caixas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) caixas.push_back(m);
+    return caixas;
+}
+
+std::size_t caixasNaTela() {
+    std::size_t n = 0;
+    for (QMessageBox* m : caixasAbertas()) n += naTela(m) ? 1 : 0;
+    return n;
+}
+
+// Answers each box by keyboard (Enter, its default button) once it is on screen with the
+// keyboard, and keeps its text and how many boxes were open then.
+class RespostaPorTeclado : public QObject {
+public:
+    RespostaPorTeclado() {
+        connect(&mTimer, &QTimer::timeout, this, [this] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !naTela(m) || QApplication::activeWindow() != m) return;
+            respondidas.emplace_back(m->text(), caixasAbertas().size());
+            QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+        });
+        mTimer.start(20);
+    }
+    std::vector<std::pair<QString, std::size_t>> respondidas;
+
+private:
+    QTimer mTimer;
+};
+
 // The user starts a long operation in a dialog (a restore, an import, a backup) and goes to
 // another application while its progress window runs: when the progress window closes, and when
 // the operation then closes the dialog, nothing of the program is activated over the other
@@ -339,10 +396,71 @@ TEST_F(RetornoTecladoTeste, OutraAplicacaoComOTecladoNadaDoProgramaEhAtivado) {
     EXPECT_TRUE(ativa(&principal));
 }
 
+// The user closes a dialog (Escape) and the window manager hands the keyboard to the window
+// used last, another application's, as some do: the program had the keyboard when the closing
+// started, so it gives it back to the main window, whose next keys are the program's.
+TEST_F(RetornoTecladoTeste, FechamentoDoProgramaDevolveOTecladoMesmoQueOGerenciadorOEntregueAOutra) {
+    new QLineEdit(&dialogo);
+    bool fechou = false;
+    sistema.outraAplicacao = [&]() -> std::optional<bool> {
+        if (!fechou) return std::nullopt;
+        return QApplication::activeWindow() == nullptr;
+    };
+    QObject::connect(&dialogo, &QDialog::finished, [&] { fechou = true; });
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        QTest::keyClick(dialogo.windowHandle(), Qt::Key_Escape);
+    });
+    dialogo.exec();
+    EXPECT_TRUE(fechou);
+    EXPECT_TRUE(ativa(&principal));
+    EXPECT_TRUE(programaTemTeclado());
+}
+
+// The user leaves before the work shows its progress window: the window is shown to the program
+// and the work goes on, but it is not put on the screen and takes nothing (no window of the
+// program is active after it shows), and the question the work then asks waits too. Back in the
+// program, both show and the question is answered.
+TEST_F(RetornoTecladoTeste, JanelaMostradaComOutraAplicacaoNaoTomaNada) {
+    new QLineEdit(&dialogo);
+    JanelaProgressoTeste progresso(&dialogo);
+    bool progressoRetido = false, nadaAtivo = false, perguntaRetida = false, progressoNaTela = false;
+    int resposta = 0;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        outraAplicacao();
+        QTimer::singleShot(0, &progresso, [&] {
+            QTest::qWait(50);
+            progressoRetido = progresso.isVisible() && !naTela(&progresso);
+            nadaAtivo = QApplication::activeWindow() == nullptr;
+            QTimer::singleShot(100, &progresso, [&] {
+                perguntaRetida = caixasAbertas().size() == 1 && caixasNaTela() == 0 && QApplication::activeWindow() == nullptr;
+                teste::quandoModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m->windowHandle(), Qt::Key_Return); });
+                QApplication::setActiveWindow(&dialogo);
+            });
+            resposta = caixa.exibir("Já existe um demonstrativo com estas características. Deseja substituí-lo?",
+                                    Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+            progressoNaTela = naTela(&progresso);
+            progresso.fechar();
+        });
+        progresso.exec();
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(progressoRetido);
+    EXPECT_TRUE(nadaAtivo);
+    EXPECT_TRUE(perguntaRetida);
+    EXPECT_EQ(resposta, Botao::cSIM);
+    EXPECT_TRUE(progressoNaTela);
+}
+
 // A question the program must ask while another application has the keyboard ("Deseja
-// substituí-la?" of a backup) waits for the user to come back: no box is shown and nothing of
-// the program is activated meanwhile, and the click that brings the user back presses nothing.
-// Once a window of the program is active again the box shows over the dialog and is answered.
+// substituí-la?" of a backup) is held back until the user comes back: shown to the program but
+// not on screen, nothing of the program is activated meanwhile, and the click that brings the
+// user back presses nothing (the box, modal, blocks the dialog). Once a window of the program is
+// active again the box shows over the dialog and is answered.
 TEST_F(CaixaMensagemQtTeste, PerguntaComOutraAplicacaoEsperaOUsuarioVoltar) {
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &dialogo);
     QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
@@ -354,8 +472,9 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComOutraAplicacaoEsperaOUsuarioVoltar) {
         EXPECT_TRUE(ativa(&dialogo));
         outraAplicacao();
         QTimer::singleShot(150, &dialogo, [&] {
-            esperava = QApplication::activeModalWidget() == &dialogo && QApplication::activeWindow() == nullptr;
-            QTest::mouseClick(cancelar, Qt::LeftButton);
+            esperava = caixasAbertas().size() == 1 && caixasNaTela() == 0 && QApplication::activeWindow() == nullptr;
+            // A click on Cancelar as the window system gives it.
+            QTest::mouseClick(dialogo.windowHandle(), Qt::LeftButton, {}, cancelar->geometry().center());
             cliqueIgnorado = dialogo.isVisible();
             teste::quandoModal<QMessageBox>([&](QMessageBox* m) {
                 dono = m->parentWidget();
@@ -375,6 +494,106 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComOutraAplicacaoEsperaOUsuarioVoltar) {
     EXPECT_EQ(dono, &dialogo);
     EXPECT_EQ(resposta, Botao::cSIM);
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
+
+// A message asked while a question waits for the user (the daily check of news answering while
+// a backup's question is held back) waits its turn: once the user is back the question shows
+// alone and is answered by keyboard, then the notice, alone too.
+TEST_F(CaixaMensagemQtTeste, MensagemPedidaDuranteAEsperaMostraDepoisDaPrimeira) {
+    const QString pergunta = QStringLiteral("Já existe uma cópia de segurança deste demonstrativo. Deseja substituí-la?");
+    const QString aviso = QStringLiteral("Existe nova versão do programa.");
+    int respostaPergunta = 0, respostaAviso = 0;
+    std::size_t abertasNaEspera = 0, naTelaNaEspera = 1;
+    std::unique_ptr<RespostaPorTeclado> resposta;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        outraAplicacao();
+        QTimer::singleShot(100, &principal, [&] {
+            respostaAviso = caixa.exibir(aviso.toStdString(), Botao::cOK | Botao::cINFORMACAO, "Zezav");
+        });
+        QTimer::singleShot(300, &principal, [&] {
+            abertasNaEspera = caixasAbertas().size();
+            naTelaNaEspera = caixasNaTela();
+            resposta = std::make_unique<RespostaPorTeclado>();
+            QApplication::setActiveWindow(&dialogo);
+        });
+        respostaPergunta = caixa.exibir(pergunta.toStdString(), Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+        dialogo.accept();
+    });
+    dialogo.exec();
+    // The question held back; the notice not even made yet.
+    EXPECT_EQ(abertasNaEspera, 1u);
+    EXPECT_EQ(naTelaNaEspera, 0u);
+    ASSERT_TRUE(resposta);
+    using Respondida = std::pair<QString, std::size_t>;
+    EXPECT_EQ(resposta->respondidas, (std::vector<Respondida>{{pergunta, 1}, {aviso, 1}}));
+    EXPECT_EQ(respostaPergunta, Botao::cSIM);
+    EXPECT_EQ(respostaAviso, Botao::cOK);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
+
+// What the program closes while a message waits for the user closes: the box itself, and the
+// dialog under the next one.
+TEST_F(CaixaMensagemQtTeste, ProgramaFechaCaixaEDialogoDuranteAEspera) {
+    int resposta = 0;
+    bool caixaFechou = false, dialogoFechou = false;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        outraAplicacao();
+        QTimer::singleShot(100, &dialogo, [] {
+            for (QMessageBox* m : caixasAbertas()) m->reject();
+        });
+        resposta = caixa.exibir("A cópia de segurança foi gravada com sucesso.", Botao::cINFORMACAO, "Zezav");
+        caixaFechou = caixasAbertas().empty();
+        QTimer::singleShot(100, &dialogo, [&] {
+            dialogo.reject();
+            dialogoFechou = !dialogo.isVisible();
+            // The user comes back to the main window and answers.
+            teste::quandoModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m->windowHandle(), Qt::Key_Return); });
+            QApplication::setActiveWindow(&principal);
+        });
+        caixa.exibir("Deseja importar outro arquivo?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+    });
+    dialogo.exec();
+    EXPECT_EQ(resposta, Botao::cOK);
+    EXPECT_TRUE(caixaFechou);
+    EXPECT_TRUE(dialogoFechou);
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+}
+
+// While a message waits for the user, the desktop is asked to draw the user's attention to the
+// window it belongs to and to the main window, even while Qt still counts the dialog active (the
+// user left while the program read no event): the window system says who has the keyboard. The
+// marks go once the user is back and the box shows.
+TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAindaAtiva) {
+    bool saiu = false, voltou = false;
+    sistema.outraAplicacao = [&]() -> std::optional<bool> {
+        if (!saiu) return std::nullopt;
+        return !voltou;
+    };
+    std::set<QWindow*> marcadasNaEspera;
+    bool qtContavaAtivo = false;
+    int resposta = 0;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        saiu = true;
+        QTimer::singleShot(100, &dialogo, [&] {
+            marcadasNaEspera = sistema.marcadas;
+            qtContavaAtivo = QApplication::activeWindow() == &dialogo && caixasNaTela() == 0;
+            teste::quandoModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m->windowHandle(), Qt::Key_Return); });
+            voltou = true;
+        });
+        resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(qtContavaAtivo);
+    EXPECT_EQ(marcadasNaEspera, (std::set<QWindow*>{dialogo.windowHandle(), principal.windowHandle()}));
+    EXPECT_TRUE(sistema.marcadas.empty());
+    EXPECT_EQ(resposta, Botao::cSIM);
 }
 
 // One caller asks two Sim/Não questions in a row (a backup of several statements asks for each

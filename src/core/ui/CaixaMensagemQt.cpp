@@ -13,9 +13,8 @@ namespace zezav {
 
 int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::string& titulo) {
     const EstiloCaixa e = decodificarEstiloCaixa(estilo);
-    // While the user works in another application the box waits for the user to come back:
-    // shown now, it would take the keys typed there.
-    aguardarTeclado(janelaDeTrabalho(mDono));
+    // One message at a time: one asked while another is open waits for it to be answered.
+    aguardarVezDaMensagem();
     // The box belongs to the window the user works in (a dialog, a list that printed, else the
     // main window) and shows centred over it. Owned by the main window, it would raise that
     // window over the dialog; owned by a progress window, it would show where that frameless
@@ -27,6 +26,7 @@ int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::str
     const QPointer<QWidget> janela = dono;
     const QPointer<QWidget> foco = dono ? dono->focusWidget() : nullptr;
     QMessageBox caixa(dono);
+    marcarMensagem(&caixa);
     caixa.setWindowTitle(QString::fromStdString(titulo));
     // A line break is CR LF, or a carriage return alone (the INI message uses it).
     caixa.setText(QString::fromStdString(texto)

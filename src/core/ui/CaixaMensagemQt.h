@@ -13,7 +13,8 @@ class CaixaMensagemQt : public ICaixaMensagem {
 public:
     // The box is modal over the window the user works in (a modal window that is not a
     // progress window), else over dono (the main window), or application-modal without either.
-    // While another application has the keyboard it shows once the user is back in the program.
+    // While another application has the keyboard it shows once the user is back in the program
+    // (RetornoTeclado holds it back); while another message is open, once that one is answered.
     explicit CaixaMensagemQt(QWidget* dono = nullptr) : mDono(dono) {}
     void Dono(QWidget* dono) { mDono = dono; }
     int exibir(const std::string& texto, int estilo, const std::string& titulo) override;

@@ -1,17 +1,39 @@
 #pragma once
-// Who has the keyboard, as the window system says it now. On X11 Qt learns that another
-// application took the keyboard only a moment after (it waits for a focus that may come back at
-// once), and not at all while the program is busy with work that does not read its events: a
-// message shown right after such work would take the keys typed in the other application. The
-// window system is asked directly instead.
+// What the program asks of the window system itself, past Qt: who has the keyboard now, and a
+// mark on a window that asks for the user's attention.
+//
+// On X11 Qt learns that another application took the keyboard only a moment after (it waits for
+// a focus that may come back at once), and not at all while the program is busy with work that
+// does not read its events: a window shown right after such work would take the keys typed in
+// the other application. And Qt marks a window as asking for attention only while it counts the
+// window inactive, which it may still do for a while after the user has left. Both are asked of
+// the window system directly.
 
 #include <optional>
 
+class QWindow;
+
 namespace zezav {
 
-// True when a window of another application has the keyboard, false when one of the program's
-// windows has it, nothing when the window system cannot tell (no window has it, it returns to
-// the screen, the platform is not X11).
-std::optional<bool> tecladoEmOutraAplicacao();
+class SistemaJanelas {
+public:
+    virtual ~SistemaJanelas() = default;
+    // True when a window of another application has the keyboard, false when one of the
+    // program's windows has it, nothing when the window system cannot tell (no window has it,
+    // it returns to the screen, the platform is not X11).
+    virtual std::optional<bool> tecladoEmOutraAplicacao() = 0;
+    // Marks janela (a window on screen) as asking for the user's attention, or takes the mark
+    // away: the desktop's task bar or window list shows it.
+    virtual void pedirAtencao(QWindow* janela, bool pedir) = 0;
+};
+
+// The window system the program runs on: X11's, else one that cannot tell who has the keyboard
+// and marks a window through Qt.
+SistemaJanelas& sistemaJanelas();
+
+// Puts substituto in the window system's place (tests); nullptr puts the real one back.
+void substituirSistemaJanelas(SistemaJanelas* substituto);
+
+inline std::optional<bool> tecladoEmOutraAplicacao() { return sistemaJanelas().tecladoEmOutraAplicacao(); }
 
 }  // namespace zezav

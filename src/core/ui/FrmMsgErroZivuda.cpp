@@ -72,9 +72,11 @@ void FrmMsgErroZivuda::showEvent(QShowEvent* e) {
 
 int DialogoZivudaQt::exibir(const ConteudoDialogoZivuda& conteudo) {
     // The transmission program answers after its work: when the user went to another
-    // application meanwhile, its message shows once the user is back.
-    aguardarTeclado(mDono);
+    // application meanwhile, its message shows once the user is back (RetornoTeclado holds it
+    // back), and after any message still open.
+    aguardarVezDaMensagem();
     FrmMsgErroZivuda dialogo(mDono);
+    marcarMensagem(&dialogo);
     dialogo.preencher(conteudo);
     int r = dialogo.exec();
     depurar("     <<<<< FrmMsgErroZivuda UNLOAD");

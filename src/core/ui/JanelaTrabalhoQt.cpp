@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <utility>
 #include <vector>
 
 #include "core/IJanelaProgresso.h"
@@ -37,40 +40,41 @@ bool janelaPropria(const QWidget* w) {
 // The program's one RetornoTeclado, while it lives.
 RetornoTeclado* gRetorno = nullptr;
 
-// While the program waits for the user to come back, no input reaches its windows.
-class BloqueioEntrada : public QObject {
+// The property that marks a message's window.
+constexpr char cMENSAGEM[] = "zezavMensagem";
+
+bool mensagemAberta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->property(cMENSAGEM).toBool()) return true;
+    return false;
+}
+
+// Ends a wait for the turn of a message when a message's window hides.
+class FimDeMensagem : public QObject {
 public:
-    BloqueioEntrada() { instalarFiltroTeclado(this); }
-    ~BloqueioEntrada() override { qApp->removeEventFilter(this); }
-    BloqueioEntrada(const BloqueioEntrada&) = delete;
-    BloqueioEntrada& operator=(const BloqueioEntrada&) = delete;
+    explicit FimDeMensagem(QEventLoop& laco) : mLaco(laco) { qApp->installEventFilter(this); }
+    ~FimDeMensagem() override { qApp->removeEventFilter(this); }
+    FimDeMensagem(const FimDeMensagem&) = delete;
+    FimDeMensagem& operator=(const FimDeMensagem&) = delete;
 
 protected:
-    bool eventFilter(QObject*, QEvent* evento) override {
-        switch (evento->type()) {
-            case QEvent::ShortcutOverride:
-                // Claimed, so that no menu shortcut acts on the key either.
-                static_cast<QKeyEvent*>(evento)->accept();
-                return true;
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                return true;
-            case QEvent::Close:
-                // A window's close button; the program's own closings pass.
-                return evento->spontaneous();
-            default:
-                return false;
-        }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Hide && objeto->property(cMENSAGEM).toBool()) mLaco.quit();
+        return false;
     }
+
+private:
+    QEventLoop& mLaco;
 };
+
+PosseTeclado::Instante agora() { return std::chrono::steady_clock::now(); }
+
+// Gives the keyboard back when no window of the program that the user can work in has it.
+void devolverSemJanelaAtiva(QWidget* principal) {
+    QWidget* ativa = QApplication::activeWindow();
+    if (ativa && ativa->isVisible() && !bloqueada(ativa)) return;
+    devolverTeclado(nullptr, principal);
+}
 
 }  // namespace
 
@@ -117,73 +121,159 @@ QWidget* donoDeDialogo() {
 
 bool programaTemTeclado() { return !gRetorno || gRetorno->temTeclado(); }
 
-void aguardarTeclado(QWidget* janela) {
-    if (programaTemTeclado()) return;
-    bool naTela = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (janelaPropria(w) && w->isVisible()) naTela = true;
-    if (!naTela) return;
-    if (QWidget* alerta = janela ? janela->window() : janelaPrincipal()) QApplication::alert(alerta);
-    const BloqueioEntrada bloqueio;
-    QEventLoop laco;
-    QObject::connect(gRetorno, &RetornoTeclado::janelaAtivada, &laco, &QEventLoop::quit);
-    QObject::connect(gRetorno, &QObject::destroyed, &laco, &QEventLoop::quit);
-    // The window system may give the keyboard back before the program hears of it (a user who
-    // comes back at once): it is asked again now and then.
-    QTimer consulta;
-    QObject::connect(&consulta, &QTimer::timeout, &laco, [&laco] {
-        if (programaTemTeclado()) laco.quit();
-    });
-    consulta.start(250);
-    laco.exec();
+bool naTela(const QWidget* janela) {
+    return janela && janela->isVisible() && !(gRetorno && gRetorno->retida(janela));
 }
+
+void aguardarVezDaMensagem() {
+    while (mensagemAberta()) {
+        QEventLoop laco;
+        const FimDeMensagem fim(laco);
+        laco.exec();
+    }
+}
+
+void marcarMensagem(QWidget* janela) { janela->setProperty(cMENSAGEM, true); }
 
 RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
     // It sees no key: where it stands among the key filters does not matter, but the helper
     // keeps the guard against held keys in front of every filter all the same.
     instalarFiltroTeclado(this);
     gRetorno = this;
+    // The window system may give the keyboard back before the program hears of it, or without
+    // the program hearing of it at all (a click on a window that the held window blocks).
+    mConsulta.setInterval(200);
+    connect(&mConsulta, &QTimer::timeout, this, [this] {
+        if (temTeclado()) liberar();
+    });
 }
 
 RetornoTeclado::~RetornoTeclado() {
     qApp->removeEventFilter(this);
     if (gRetorno == this) gRetorno = nullptr;
+    liberar();
 }
 
 bool RetornoTeclado::temTeclado() const {
-    return mPosse.temTeclado(QApplication::activeWindow() != nullptr, tecladoEmOutraAplicacao());
+    return mPosse.temTeclado(QApplication::activeWindow() != nullptr, tecladoEmOutraAplicacao(), agora());
+}
+
+bool RetornoTeclado::retida(const QWidget* janela) const {
+    for (const auto& r : mRetidas)
+        if (r == janela) return true;
+    return false;
+}
+
+bool RetornoTeclado::deveReter(const QWidget* janela) const {
+    // A window that asks not to be activated (help moved to the window below) takes nothing.
+    if (mLiberando || janela->testAttribute(Qt::WA_ShowWithoutActivating) ||
+        janela->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    bool outraNaTela = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != janela && janelaPropria(w) && naTela(w)) outraNaTela = true;
+    return outraNaTela && !temTeclado();
+}
+
+void RetornoTeclado::reter(QWidget* janela) {
+    // Shown to the program, not on the screen: its event loop runs and, modal, it blocks the
+    // other windows.
+    janela->setAttribute(Qt::WA_DontShowOnScreen);
+    mRetidas.emplace_back(janela);
+    atualizarAtencao();
+    mConsulta.start();
+}
+
+void RetornoTeclado::liberar() {
+    mConsulta.stop();
+    const auto retidas = std::exchange(mRetidas, {});
+    mLiberando = true;
+    for (const auto& janela : retidas) {
+        if (!janela || !janela->isVisible() || !janela->windowHandle()) continue;
+        // Where it was placed when it first showed (centred over the window it belongs to).
+        const bool movida = janela->testAttribute(Qt::WA_Moved);
+        janela->setAttribute(Qt::WA_Moved);
+        janela->setAttribute(Qt::WA_DontShowOnScreen, false);
+        // Now the window system maps it, and activates the modal window shown last.
+        janela->windowHandle()->setVisible(true);
+        janela->setAttribute(Qt::WA_Moved, movida);
+    }
+    mLiberando = false;
+    atualizarAtencao();
+}
+
+void RetornoTeclado::atualizarAtencao() {
+    // While a window is held: the window it belongs to, as the user sees it, and the main window
+    // (the one task bars list).
+    std::vector<QPointer<QWidget>> marcar;
+    auto incluir = [&marcar](QWidget* w) {
+        if (!w || !naTela(w) || !w->windowHandle()) return;
+        for (const auto& m : marcar)
+            if (m == w) return;
+        marcar.emplace_back(w);
+    };
+    if (!mRetidas.empty()) {
+        QWidget* dono = mRetidas.back();
+        while (dono && !naTela(dono)) dono = dono->parentWidget() ? dono->parentWidget()->window() : nullptr;
+        incluir(dono);
+        incluir(mPrincipal);
+    }
+    for (const auto& m : mAtencao) {
+        bool fica = false;
+        for (const auto& n : marcar) fica = fica || n == m;
+        if (m && !fica && m->windowHandle()) sistemaJanelas().pedirAtencao(m->windowHandle(), false);
+    }
+    for (const auto& n : marcar) {
+        bool tinha = false;
+        for (const auto& m : mAtencao) tinha = tinha || n == m;
+        if (!tinha) sistemaJanelas().pedirAtencao(n->windowHandle(), true);
+    }
+    mAtencao = std::move(marcar);
 }
 
 bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::Hide && tipo != QEvent::WindowActivate && tipo != QEvent::WindowDeactivate) return false;
+    if (tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::WindowActivate &&
+        tipo != QEvent::WindowDeactivate)
+        return false;
     auto* janela = qobject_cast<QWidget*>(objeto);
     if (!janelaPropria(janela)) return false;
-    if (tipo == QEvent::WindowActivate) {
-        mPosse.ativada();
-        Q_EMIT janelaAtivada();
-        return false;
+    switch (tipo) {
+        case QEvent::Show:
+            // Before the window system maps it.
+            if (!evento->spontaneous() && deveReter(janela)) reter(janela);
+            break;
+        case QEvent::WindowActivate:
+            mPosse.ativada();
+            liberar();
+            break;
+        case QEvent::WindowDeactivate:
+            // A window the program hides stops being active before it has hidden, while the
+            // window system still has it focused, unless the user had already gone to another
+            // application.
+            mPosse.desativada(janela->isHidden(), tecladoEmOutraAplicacao(), agora());
+            break;
+        default: {
+            if (retida(janela)) {
+                std::erase_if(mRetidas, [janela](const QPointer<QWidget>& r) { return !r || r == janela; });
+                janela->setAttribute(Qt::WA_DontShowOnScreen, false);
+                if (mRetidas.empty()) mConsulta.stop();
+                atualizarAtencao();
+            }
+            // Only a window the program hides: one the user minimises keeps the keyboard away,
+            // and menus and tips give it back themselves.
+            if (evento->spontaneous() || !temTeclado()) break;
+            // At once, so that the window manager hears of it right after the closing, before
+            // any click the user makes elsewhere later; and again after the events of the
+            // closing, when nothing of the program took it meanwhile (the code that closed the
+            // window may have opened the next one).
+            devolverSemJanelaAtiva(mPrincipal);
+            QTimer::singleShot(0, this, [this] {
+                if (temTeclado()) devolverSemJanelaAtiva(mPrincipal);
+            });
+            break;
+        }
     }
-    if (tipo == QEvent::WindowDeactivate) {
-        // A window the program hides stops being active before it has hidden; the window
-        // system still has it focused, unless the user has just gone to another application.
-        mPosse.desativada(janela->isHidden() && tecladoEmOutraAplicacao() != true);
-        return false;
-    }
-    // Only a window the program hides: one the user minimises keeps the keyboard away, and
-    // menus and tips give it back themselves.
-    if (evento->spontaneous() || mPendente) return false;
-    // After the events of the closing: the code that closed the window may open the next one.
-    mPendente = true;
-    QTimer::singleShot(0, this, [this] {
-        mPendente = false;
-        // The user went to another application: nothing of the program is activated or raised
-        // over it.
-        if (!temTeclado()) return;
-        QWidget* ativa = QApplication::activeWindow();
-        if (ativa && ativa->isVisible() && !bloqueada(ativa)) return;
-        devolverTeclado(nullptr, mPrincipal);
-    });
     return false;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The window the user works in, among the windows on screen (the rule is core/JanelaTrabalho),
-// whether the program has the keyboard (core/PosseTeclado), and the keyboard given back to the
-// window the user works in when a window over it closes.
+// whether the program has the keyboard (core/PosseTeclado), the keyboard given back to the
+// window the user works in when a window over it closes, the windows held back while the user
+// works in another application, and messages one at a time.
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <vector>
 
 #include "core/PosseTeclado.h"
 
@@ -35,25 +38,41 @@ void devolverTeclado(QWidget* preferida, QWidget* reserva);
 // the program was last active (see core/PosseTeclado); true without a RetornoTeclado.
 bool programaTemTeclado();
 
-// Waits, while another application has the keyboard, until the user comes back to the program
-// (one of its windows active again), before a message or a window the program shows by itself
-// after some work. Shown at once it would take the keys typed in the other application: the
-// window system activates a modal window as it shows, whatever the window asks. Meanwhile the
-// desktop is asked to draw the user's attention to janela (the window the box will belong to),
-// and no click, key or close button reaches the program's windows: what the box would block
-// stays blocked, and the click that brings the user back does not act. Returns at once while
-// the program has the keyboard, and when none of its windows is on screen (at start, before the
-// main window shows).
-void aguardarTeclado(QWidget* janela);
+// On screen: shown, and not held back while the user works in another application (see
+// RetornoTeclado).
+bool naTela(const QWidget* janela);
 
-// Knows whether the program has the keyboard, and gives it back when a window closes. On X11
-// (and offscreen) Qt leaves no window active when the active one hides, and a window manager
-// may hand the focus to a window that a modal window blocks: then Tab and Esc reach nothing
-// until a click. Once a window has hidden, when no window is active or the active one is
-// blocked, the topmost modal window (a progress window too, whose Cancelar must answer Esc),
-// else the main window, gets the keyboard back; but only while the program has the keyboard:
-// when the user went to another application, a window that closes activates and raises nothing
-// of the program. One per program.
+// Messages show one at a time. A message asked while another is open (shown, or held back until
+// the user comes back), such as a timer's during a question the user has not answered yet, waits
+// here until that one is answered; the caller then shows its own window, marked with
+// marcarMensagem. The open message's own window keeps working meanwhile.
+void aguardarVezDaMensagem();
+void marcarMensagem(QWidget* janela);
+
+// Knows whether the program has the keyboard, gives it back when a window closes, and holds back
+// the windows the program shows while the user works in another application.
+//
+// Giving back: on X11 (and offscreen) Qt leaves no window active when the active one hides, and
+// a window manager may hand the focus to a window that a modal window blocks, or to the window
+// used last, which may be another application's: then Tab and Esc reach nothing until a click,
+// or the next keys go to the other application. When the program hides a window while it has
+// the keyboard (known when the closing starts, before the window manager moves the focus), the
+// topmost modal window (a progress window too, whose Cancelar must answer Esc), else the main
+// window, gets the keyboard back at once, so that the window manager hears of it right after
+// the closing. When the user went to another application, a window that closes activates and
+// raises nothing of the program.
+//
+// Holding back: a window the program shows by itself while another application has the
+// keyboard (a progress window, a message, a pending list, a dialog opened after some work) would
+// take the keys typed there: Qt asks the window manager to activate every modal window it maps,
+// and some window managers grant every such request. Such a window is shown to the program (its
+// event loop runs, the work behind it goes on, and as a modal window it blocks the others, so
+// the click that brings the user back presses nothing), but is not put on the screen; the
+// desktop is asked to draw the user's attention to the window it belongs to. Once the user is
+// back (one of the program's windows active again, or the window system says so, asked now and
+// then) the held windows show in the order they were shown, the last one with the keyboard, and
+// the mark goes. Nothing is held while none of the program's windows is on screen (at start).
+// One per program.
 class RetornoTeclado : public QObject {
     Q_OBJECT
 public:
@@ -62,18 +81,23 @@ public:
 
     QWidget* principal() const { return mPrincipal; }
     bool temTeclado() const;
-
-Q_SIGNALS:
-    // One of the program's windows became active.
-    void janelaAtivada();
+    bool retida(const QWidget* janela) const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    bool deveReter(const QWidget* janela) const;
+    void reter(QWidget* janela);
+    void liberar();
+    void atualizarAtencao();
+
     QPointer<QWidget> mPrincipal;
     PosseTeclado mPosse;
-    bool mPendente = false;
+    std::vector<QPointer<QWidget>> mRetidas;  // in the order they were shown
+    std::vector<QPointer<QWidget>> mAtencao;  // the windows marked for the user's attention
+    QTimer mConsulta;
+    bool mLiberando = false;
 };
 
 }  // namespace zezav

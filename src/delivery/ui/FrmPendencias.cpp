@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/ui/JanelaTrabalhoQt.h"
 #include "delivery/ImpressaoEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "model/estrutura/E_ListaPendencias.h"
@@ -234,8 +233,7 @@ void FrmDemonstrativoRelacaoPendencias::exibir(const Demonstrativo& demonstrativ
     carregar(demonstrativo, std::move(lista));
     centralizar(this);
     // It shows at the end of the verification: when the user went to another application
-    // meanwhile, once the user is back.
-    aguardarTeclado(parentWidget());
+    // meanwhile, once the user is back (RetornoTeclado holds it back).
     exec();
     mLista.reset();
     mDemonstrativo = nullptr;

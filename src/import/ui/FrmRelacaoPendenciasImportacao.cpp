@@ -159,10 +159,9 @@ void FrmRelacaoPendenciasImportacao::imprimir() {
 void JanelaPendenciasImportacaoQt::exibirModal(const ChavePendenciasImportacao& chave,
                                                const E_ListaPendenciasImportacao& lista) {
     // Over the window the user works in (the import's dialog), not the progress window that is
-    // active meanwhile; shown once the user is back when another application has the keyboard.
-    QWidget* dono = donoDeDialogo();
-    aguardarTeclado(dono);
-    FrmRelacaoPendenciasImportacao janela(chave, lista, mAjuda, dono);
+    // active meanwhile; shown once the user is back when another application has the keyboard
+    // (RetornoTeclado holds it back).
+    FrmRelacaoPendenciasImportacao janela(chave, lista, mAjuda, donoDeDialogo());
     janela.exec();
 }
 
