@@ -1,6 +1,5 @@
 #include "delivery/ui/EntregaQt.h"
 
-
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "delivery/AcoesEntrega.h"
 #include "delivery/ui/FrmGravacao.h"
