@@ -68,10 +68,12 @@ TEST(TeclaPresa, RepeticoesSoPassamOndeATeclaFoiPressionada) {
         {"outra tecla não é a repetição da primeira",
          {pressao(100, p, true, false), soltura(130, p, cSETA), pressao(130, q, true, false)}},
         // One caller asks two questions in a row: the second box can stand at the address of
-        // the first, which the key's fresh press answered.
+        // the first, which the key's fresh press answered. An arrow presses no button, so only
+        // the closed window being forgotten keeps its repeats out of the second box.
         {"a janela fechada é esquecida: a que surge no mesmo lugar não responde às repetições",
-         {pressao(100, q, true, false), fechada(q), repeticao(130, q, true, true), soltura(160, q),
-          pressao(160, q, true, true), soltura(400, q), pressao(700, q, true, false)}},
+         {pressao(100, q, false, false, cSETA), fechada(q), repeticao(130, q, false, true, cSETA),
+          soltura(160, q, cSETA), pressao(160, q, false, true, cSETA), soltura(400, q, cSETA),
+          pressao(700, q, false, false, cSETA)}},
         {"fechar outra janela não muda a tecla presa",
          {pressao(100, p, false, false, cSETA), fechada(q), repeticao(130, p, false, false, cSETA)}},
     };
