@@ -2,14 +2,16 @@
 // What the desktop tests share: an image of a window into capturas/ under the build folder, a
 // step that runs on a modal dialog once it shows (the dialog's own event loop is running), an
 // entry of a drop-down list picked with the keyboard or in its popup, a watch over dialogs left
-// open, and a key as the window system gives it.
+// open, a key as the window system gives it, and a measure of a frame drawn round a control.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QTest>
@@ -17,6 +19,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -126,6 +130,31 @@ inline void teclaDoSistema(int tecla, const QString& texto, QEvent::Type tipo, b
     e.setTimestamp(tempo);
     QApplication::sendEvent(w, &e);
     QApplication::processEvents();
+}
+
+// The share of a control's border along which two images of it differ plainly (a fourth of the
+// scale or more in some channel) in its outermost two pixels: a frame drawn round the control,
+// one pixel wide or more, as the style marks a button with the focus, changes it all round.
+inline double bordaAlterada(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.size() != b.size() || a.width() < 4 || a.height() < 4) return 0;
+    auto difere = [&](int x, int y) {
+        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+        return std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                         std::abs(p.blue() - q.blue())}) >= 64;
+    };
+    const int w = a.width(), h = a.height();
+    int alterados = 0, total = 0;
+    for (int x = 0; x < w; ++x) {
+        alterados += difere(x, 0) || difere(x, 1);
+        alterados += difere(x, h - 1) || difere(x, h - 2);
+        total += 2;
+    }
+    for (int y = 0; y < h; ++y) {
+        alterados += difere(0, y) || difere(1, y);
+        alterados += difere(w - 1, y) || difere(w - 2, y);
+        total += 2;
+    }
+    return static_cast<double>(alterados) / total;
 }
 
 }  // namespace zezav::teste

@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -67,6 +66,7 @@ using M = MenuOpcoes;
 
 namespace {
 
+using teste::bordaAlterada;
 using teste::vigiar;
 
 using teste::capturar;
@@ -252,31 +252,6 @@ TEST(UtilitariosPrograma, RecuperacaoPeloMenu) {
         ASSERT_NE(vuz.DemonstrativoAberto(), nullptr);
         EXPECT_EQ(vuz.DemonstrativoAberto()->NomeEmpresarial(), "Origem Comércio Ltda");
     });
-}
-
-// The share of a control's border along which two images of it differ plainly (a fourth of the
-// scale or more in some channel) in its outermost two pixels: a frame drawn round the control,
-// one pixel wide or more, as the style marks a button with the focus, changes it all round.
-double bordaAlterada(const QImage& a, const QImage& b) {
-    if (a.isNull() || a.size() != b.size() || a.width() < 4 || a.height() < 4) return 0;
-    auto difere = [&](int x, int y) {
-        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-        return std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                         std::abs(p.blue() - q.blue())}) >= 64;
-    };
-    const int w = a.width(), h = a.height();
-    int alterados = 0, total = 0;
-    for (int x = 0; x < w; ++x) {
-        alterados += difere(x, 0) || difere(x, 1);
-        alterados += difere(x, h - 1) || difere(x, h - 2);
-        total += 2;
-    }
-    for (int y = 0; y < h; ++y) {
-        alterados += difere(0, y) || difere(1, y);
-        alterados += difere(w - 1, y) || difere(w - 2, y);
-        total += 2;
-    }
-    return static_cast<double>(alterados) / total;
 }
 
 // Points a folder dialog of either kind at a folder.

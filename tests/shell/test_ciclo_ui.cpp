@@ -292,6 +292,28 @@ TEST_F(CicloUi, AbrirPorEnterETabSaiDaLista) {
     EXPECT_TRUE(vazia.isVisible());
 }
 
+// The open and delete lists frame their grid while it has the keyboard, with rows or none: the
+// style alone marks only a current row, under its selection colour.
+TEST_F(CicloUi, ListasMarcamOFocoDaGrade) {
+    ColecaoDemonstrativosLista lista;
+    lista.Add(linha("ALFA", "200903", "/a"));
+    FrmDemonstrativoAbrir abrir(&ajuda);
+    FrmDemonstrativoExcluir excluir(&ajuda);
+    const std::pair<FrmListaDemonstrativos*, ColecaoDemonstrativosLista> casos[] = {
+        {&abrir, lista}, {&excluir, lista}, {&abrir, ColecaoDemonstrativosLista{}}};
+    for (auto& [f, linhas] : casos) {
+        SCOPED_TRACE(f->objectName().toStdString() + (linhas.Count() ? " com linhas" : " vazia"));
+        f->AtribuirLista(linhas);
+        ASSERT_TRUE(ativar(*f));
+        f->cmdCancelar->setFocus();
+        const QImage semFoco = f->grdLista->grab().toImage();
+        f->grdLista->setFocus();
+        ASSERT_EQ(foco(), f->grdLista);
+        EXPECT_GT(teste::bordaAlterada(f->grdLista->grab().toImage(), semFoco), 0.9);
+        f->hide();
+    }
+}
+
 // Stored statements of the test: a list that deletions shrink.
 struct ExclusaoRegistro : IOperacaoExclusao {
     std::vector<std::shared_ptr<V_DemonstrativoLista>> armazenados;

@@ -17,6 +17,7 @@
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
 #include "shell/ui/EstiloDialogos.h"
+#include "shell/ui/MarcaFoco.h"
 #include "shell/ui/Qt.h"
 #include "statement/S_Demonstrativo.h"
 #include "statement/S_FormLista.h"
@@ -69,6 +70,7 @@ FrmListaDemonstrativos::FrmListaDemonstrativos(const QString& titulo, const QStr
     // The delete list keeps blank cells blank.
     grdLista = new GradeLista(formatadorListaDemonstrativos(mServicoLista, selecaoMultipla), selecaoMultipla, this);
     grdLista->setObjectName(QStringLiteral("grdLista"));
+    marcarFoco(grdLista);
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);
     cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);
     cmdAjuda = botao(QStringLiteral("&Ajuda"), "cmdAjuda", this);
