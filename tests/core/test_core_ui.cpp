@@ -596,6 +596,26 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAinda
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 
+// The user leaves while a message is already on screen: the message and the main window are
+// marked until the user is back.
+TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoOUsuarioSaiDeUmaMensagemNaTela) {
+    std::set<QWindow*> marcadasFora, marcadasDeVolta = {nullptr};
+    QWindow* daCaixa = nullptr;
+    teste::vigiar(&principal, 20000, false);
+    teste::quandoModal<QMessageBox>([&](QMessageBox* m) {
+        ASSERT_TRUE(ativa(m));
+        daCaixa = m->windowHandle();
+        outraAplicacao();
+        marcadasFora = sistema.marcadas;
+        QApplication::setActiveWindow(m);
+        marcadasDeVolta = sistema.marcadas;
+        QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+    });
+    caixa.exibir("A cópia de segurança foi gravada com sucesso.", Botao::cINFORMACAO, "Zezav");
+    EXPECT_EQ(marcadasFora, (std::set<QWindow*>{daCaixa, principal.windowHandle()}));
+    EXPECT_TRUE(marcadasDeVolta.empty());
+}
+
 // One caller asks two Sim/Não questions in a row (a backup of several statements asks for each
 // copy it would replace); both boxes stand at one address. A key held since the first (Escape,
 // or the bare letter of "&Não", which the box takes) answers the first with its fresh press, and

@@ -158,6 +158,63 @@ TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
     EXPECT_TRUE(caixa->exibidas.empty());
 }
 
+// Tab goes through the dialog's controls in the designed order, passing over those closed or
+// hidden at that moment: the CNPJ goes on to the month and year, the periodicity options come
+// after the buttons (Enter from the CNPJ leads the same way). Checked as the dialog opens, then
+// grown with the special situation open and a regime chosen.
+TEST_F(CicloUi, NovoTabNaOrdemProjetada) {
+    const C ordem[] = {C::tdbmNumeroCNPJ, C::cboMes, C::cboAnoApuracao, C::chkSituacaoEspecial,
+                       C::tdbmDataSituacaoEspecial, C::cboSituacaoEspecial, C::tdbmPeriodoInicial,
+                       C::cboQualificacaoPJ, C::chkDesenquadramento, C::tdbmDataDesenquadramento,
+                       C::cboTipoEntidade, C::chkSimples, C::tdbmDataInclusaoSimples, C::optNaoCumulativo,
+                       C::optNaoCumulativoCumulativo, C::chkRegimeApuracaoCreditosImportacao, C::optCumulativo,
+                       C::chkAliquotasDiferenciadasContribuinte, C::chkAliquotasDiferenciadasSubstituto,
+                       C::chkAliquotasUnidadeProdutoContribuinte, C::chkAliquotasUnidadeProdutoSubstituto,
+                       C::chkAdicaoContribuicaoDiferida, C::chkDiferimentoContribuicao,
+                       C::chkCreditosTransferidosSucedidas, C::chkContribuicoesCreditosDifSucedidas,
+                       C::chkDescontoCreditosSucedidas, C::cmdOK, C::cmdCancelar, C::cmdAjuda, C::optSemestral,
+                       C::optMensal};
+    FrmDemonstrativoNovo f(&ajuda);
+    auto* cnpj = abrirNovo(f);
+    // One round of Tab from the CNPJ back to it, against the controls open at that moment.
+    auto conferirVolta = [&] {
+        QStringList esperadas, paradas;
+        for (C c : ordem)
+            if (QWidget* w = f.controle(c); w->isEnabled() && w->isVisible()) esperadas << w->objectName();
+        esperadas << cnpj->objectName();
+        cnpj->setFocus();
+        ASSERT_EQ(foco(), cnpj);
+        for (qsizetype i = 1; i < esperadas.size() && foco(); ++i) {
+            QTest::keyClick(foco(), Qt::Key_Tab);
+            paradas << (foco() ? foco()->objectName() : QStringLiteral("(nada)"));
+        }
+        EXPECT_EQ(paradas.join(u' ').toStdString(), esperadas.mid(1).join(u' ').toStdString());
+    };
+    {
+        SCOPED_TRACE("ao abrir");
+        conferirVolta();
+    }
+
+    QTest::keyClicks(cnpj, QStringLiteral("11222333000181"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(f.controle(C::cboMes), Qt::Key_Down);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(f.controle(C::cboAnoApuracao), Qt::Key_Down);
+    QTest::mouseClick(f.controle(C::optMensal), Qt::LeftButton);
+    ASSERT_EQ(f.modelo().etapa(), 2);
+    QTest::keyClick(f.controle(C::cboQualificacaoPJ), Qt::Key_PageUp);
+    QTest::mouseClick(f.controle(C::optNaoCumulativo), Qt::LeftButton);
+    QTest::mouseClick(f.controle(C::chkSituacaoEspecial), Qt::LeftButton);
+    auto* data = f.controle(C::tdbmDataSituacaoEspecial);
+    data->setFocus();
+    QTest::keyClicks(data, QStringLiteral("2003"));
+    ASSERT_TRUE(data->isEnabled());
+    QApplication::processEvents();
+    {
+        SCOPED_TRACE("com a situação especial aberta");
+        conferirVolta();
+    }
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
 // A click right of what a masked field of the new-statement dialog holds puts the caret on its
 // first empty place: the CNPJ and the dates (the year fixed) keep every digit typed there.
 TEST_F(CicloUi, NovoCliqueAlemDoDigitadoNosCamposComMascara) {

@@ -1,5 +1,8 @@
 #include "core/ui/FocoSistema.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -116,6 +119,21 @@ public:
 
 SistemaJanelas* gSubstituto = nullptr;
 
+class VigiaMapeamentos final : public QAbstractNativeEventFilter {
+public:
+    std::function<bool(QWindow*)> podeFicar;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+        if (!podeFicar || tipo != "xcb_generic_event_t") return false;
+        const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+        if ((evento->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+        const auto* mapa = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->handle() && static_cast<xcb_window_t>(w->winId()) == mapa->window) return !podeFicar(w);
+        return false;
+    }
+};
+
 }  // namespace
 
 SistemaJanelas& sistemaJanelas() {
@@ -124,5 +142,16 @@ SistemaJanelas& sistemaJanelas() {
 }
 
 void substituirSistemaJanelas(SistemaJanelas* substituto) { gSubstituto = substituto; }
+
+void vigiarMapeamentos(std::function<bool(QWindow*)> podeFicar) {
+    static VigiaMapeamentos* vigia = nullptr;
+    if (!vigia) {
+        if (!podeFicar || !conexaoX11()) return;
+        // Lives as long as the program: the application keeps a plain pointer to it.
+        vigia = new VigiaMapeamentos;
+        qApp->installNativeEventFilter(vigia);
+    }
+    vigia->podeFicar = std::move(podeFicar);
+}
 
 }  // namespace zezav

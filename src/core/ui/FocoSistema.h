@@ -9,6 +9,7 @@
 // window inactive, which it may still do for a while after the user has left. Both are asked of
 // the window system directly.
 
+#include <functional>
 #include <optional>
 
 class QWindow;
@@ -33,6 +34,15 @@ SistemaJanelas& sistemaJanelas();
 
 // Puts substituto in the window system's place (tests); nullptr puts the real one back.
 void substituirSistemaJanelas(SistemaJanelas* substituto);
+
+// Asks podeFicar, when the window system has just put one of the program's top-level windows on
+// screen and before Qt hears of it, whether the window may stay there. Qt asks the window
+// manager to activate a modal window only once it hears that the window is mapped, which may be
+// long after the program showed it (the program busy meanwhile), when the user has gone to
+// another application. podeFicar answers false when it took the window off the screen again:
+// Qt then never hears of the mapping, nor asks for the activation. nullptr stops the watch. Only
+// on X11; elsewhere nothing is asked.
+void vigiarMapeamentos(std::function<bool(QWindow*)> podeFicar);
 
 inline std::optional<bool> tecladoEmOutraAplicacao() { return sistemaJanelas().tecladoEmOutraAplicacao(); }
 

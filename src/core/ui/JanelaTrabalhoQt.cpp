@@ -67,6 +67,13 @@ private:
     QEventLoop& mLaco;
 };
 
+// The message on screen, if any.
+QWidget* mensagemNaTela() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->property(cMENSAGEM).toBool() && naTela(w)) return w;
+    return nullptr;
+}
+
 PosseTeclado::Instante agora() { return std::chrono::steady_clock::now(); }
 
 // Gives the keyboard back when no window of the program that the user can work in has it.
@@ -146,9 +153,22 @@ RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
     connect(&mConsulta, &QTimer::timeout, this, [this] {
         if (temTeclado()) liberar();
     });
+    // A window the program showed while the user was here, mapped by the window system only
+    // after the user left (the program busy meanwhile): held back then, before Qt asks for its
+    // activation.
+    vigiarMapeamentos([this](QWindow* mapeada) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowHandle() != mapeada) continue;
+            if (!janelaPropria(w) || retida(w) || !deveReter(w)) return true;
+            reter(w);
+            return false;
+        }
+        return true;
+    });
 }
 
 RetornoTeclado::~RetornoTeclado() {
+    vigiarMapeamentos(nullptr);
     qApp->removeEventFilter(this);
     if (gRetorno == this) gRetorno = nullptr;
     liberar();
@@ -204,7 +224,8 @@ void RetornoTeclado::liberar() {
 
 void RetornoTeclado::atualizarAtencao() {
     // While a window is held: the window it belongs to, as the user sees it, and the main window
-    // (the one task bars list).
+    // (the one task bars list). While the user is away from a message already on screen (shown
+    // just before the user left): that message, and the main window.
     std::vector<QPointer<QWidget>> marcar;
     auto incluir = [&marcar](QWidget* w) {
         if (!w || !naTela(w) || !w->windowHandle()) return;
@@ -216,6 +237,9 @@ void RetornoTeclado::atualizarAtencao() {
         QWidget* dono = mRetidas.back();
         while (dono && !naTela(dono)) dono = dono->parentWidget() ? dono->parentWidget()->window() : nullptr;
         incluir(dono);
+        incluir(mPrincipal);
+    } else if (QWidget* mensagem = mensagemNaTela(); mensagem && !temTeclado()) {
+        incluir(mensagem);
         incluir(mPrincipal);
     }
     for (const auto& m : mAtencao) {
@@ -251,14 +275,29 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
             // A window the program hides stops being active before it has hidden, while the
             // window system still has it focused, unless the user had already gone to another
             // application.
-            mPosse.desativada(janela->isHidden(), tecladoEmOutraAplicacao(), agora());
+        {
+            const std::optional<bool> outraAplicacao = tecladoEmOutraAplicacao();
+            mPosse.desativada(janela->isHidden(), outraAplicacao, agora());
+            mFechadaComOutra = janela->isHidden() && outraAplicacao == true ? janela : nullptr;
+            atualizarAtencao();
             break;
+        }
         default: {
             if (retida(janela)) {
                 std::erase_if(mRetidas, [janela](const QPointer<QWidget>& r) { return !r || r == janela; });
                 janela->setAttribute(Qt::WA_DontShowOnScreen, false);
                 if (mRetidas.empty()) mConsulta.stop();
                 atualizarAtencao();
+            }
+            // The program closed its active window after the user went to another application
+            // (the key that closed it waited while the program was busy). Qt, which still counts
+            // that window focused, hands the keyboard to the modal window below as the closed
+            // window goes: that window is held back too, so that it takes nothing.
+            if (janela == mFechadaComOutra) {
+                mFechadaComOutra = nullptr;
+                QWidget* abaixo = QApplication::activeModalWidget();
+                if (abaixo && abaixo != janela && naTela(abaixo) && !abaixo->testAttribute(Qt::WA_ShowWithoutActivating))
+                    reter(abaixo);
             }
             // Only a window the program hides: one the user minimises keeps the keyboard away,
             // and menus and tips give it back themselves.

@@ -98,6 +98,8 @@ private:
     std::vector<QPointer<QWidget>> mAtencao;  // the windows marked for the user's attention
     QTimer mConsulta;
     bool mLiberando = false;
+    // The active window the program is closing after the user went to another application.
+    QPointer<QWidget> mFechadaComOutra;
 };
 
 }  // namespace zezav
