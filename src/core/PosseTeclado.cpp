@@ -4,22 +4,21 @@ namespace zezav {
 
 void PosseTeclado::ativada() {
     mUsuarioNoPrograma = true;
-    mFechamento.reset();
+    mDevolver = false;
 }
 
-void PosseTeclado::desativada(bool ocultada, std::optional<bool> outraAplicacao, Instante agora) {
+void PosseTeclado::desativada(bool ocultada, std::optional<bool> outraAplicacao) {
     // A window hidden while another application already has the keyboard was closed by the
-    // program after the user had left (the key that closed it waited in the queue meanwhile).
+    // program after the user had left.
     const bool fechamentoProprio = ocultada && outraAplicacao != true;
     mUsuarioNoPrograma = fechamentoProprio;
-    if (fechamentoProprio) mFechamento = agora;
-    else mFechamento.reset();
+    mDevolver = fechamentoProprio;
 }
 
-bool PosseTeclado::temTeclado(bool algumaAtiva, std::optional<bool> outraAplicacao, Instante agora) const {
-    if (mFechamento && agora - *mFechamento < cFECHAMENTO) return true;
-    if (outraAplicacao) return !*outraAplicacao;
-    return algumaAtiva || mUsuarioNoPrograma;
+bool PosseTeclado::ocultada() {
+    const bool devolver = mDevolver;
+    mDevolver = false;
+    return devolver;
 }
 
 }  // namespace zezav

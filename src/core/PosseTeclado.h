@@ -13,44 +13,45 @@
 //
 // The window system also answers directly, when it can, who has the keyboard now. Its answer
 // comes first: the program learns of its windows' activation only a moment later, and not at
-// all while it is busy with work that does not read its events. Except right after the program
-// closed a window while it had the keyboard: whether it had it is known when the closing starts
-// (the key or click that closes the window came to it). Some window managers then hand the
-// keyboard to the window used last, which may be another application's, until the program gives
-// it back to its own window; that moment is not the user leaving.
+// all while it is busy with work that does not read its events.
+//
+// Whether a closing is the program's own is decided when it starts, while the window system
+// still has the closing window focused: the key or click that closes it came to the program,
+// unless the user had gone to another application meanwhile (the key waited while the program
+// was busy). Some window managers then hand the keyboard to the window used last, which may be
+// another application's; that is not the user leaving, and the program gives the keyboard back.
 
-#include <chrono>
 #include <optional>
 
 namespace zezav {
 
 class PosseTeclado {
 public:
-    using Instante = std::chrono::steady_clock::time_point;
-
-    // How long after a closing of the program's own the window system's word that another
-    // application has the keyboard is not taken as the user leaving: the window manager hands it
-    // on and back within a few milliseconds, and no user leaves that fast after a key.
-    static constexpr std::chrono::milliseconds cFECHAMENTO{50};
-
     // One of the program's windows became active.
     void ativada();
     // One of the program's windows stopped being active. ocultada: the program is hiding it
-    // (closing it); outraAplicacao: the window system's answer at that moment; agora: when.
-    void desativada(bool ocultada, std::optional<bool> outraAplicacao, Instante agora);
+    // (closing it); outraAplicacao: what the window system says at that moment, before the
+    // window manager has moved the focus on.
+    void desativada(bool ocultada, std::optional<bool> outraAplicacao);
+    // The program has hidden a window (right after its deactivation, when it was active). True
+    // when that closing was the program's own while the user worked in it: the keyboard goes back
+    // to the window the user works in, whatever the window manager has done with it meanwhile.
+    bool ocultada();
     // algumaAtiva: one of the program's windows is active now. (When the user goes from one of
     // the program's windows to another, the window system activates the new one first, then
     // tells the old one it is no longer active.) outraAplicacao: the window system's answer now
     // (true: another application has the keyboard; nothing: it cannot tell).
-    bool temTeclado(bool algumaAtiva, std::optional<bool> outraAplicacao, Instante agora) const;
+    bool temTeclado(bool algumaAtiva, std::optional<bool> outraAplicacao) const {
+        if (outraAplicacao) return !*outraAplicacao;
+        return algumaAtiva || mUsuarioNoPrograma;
+    }
 
 private:
     // No other application has taken the keyboard since a window of the program was last
     // active: the last one to stop being active was closed by the program.
     bool mUsuarioNoPrograma = true;
-    // When the program last closed its active window while it had the keyboard, until one of its
-    // windows is active again.
-    std::optional<Instante> mFechamento;
+    // The window being hidden was closed by the program while the user worked in it.
+    bool mDevolver = false;
 };
 
 }  // namespace zezav

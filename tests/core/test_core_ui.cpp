@@ -406,10 +406,11 @@ TEST_F(RetornoTecladoTeste, FechamentoDoProgramaDevolveOTecladoMesmoQueOGerencia
         if (!fechou) return std::nullopt;
         return QApplication::activeWindow() == nullptr;
     };
-    QObject::connect(&dialogo, &QDialog::finished, [&] { fechou = true; });
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &dialogo, [&] {
         EXPECT_TRUE(ativa(&dialogo));
+        // As soon as the window system takes the dialog off the screen.
+        QObject::connect(dialogo.windowHandle(), &QWindow::visibleChanged, [&](bool visivel) { fechou = !visivel; });
         QTest::keyClick(dialogo.windowHandle(), Qt::Key_Escape);
     });
     dialogo.exec();

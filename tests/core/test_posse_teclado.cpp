@@ -1,7 +1,6 @@
 // Whether the program has the keyboard, from what the window system tells of its windows.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 namespace {
 
 using namespace zezav;
-using namespace std::chrono_literals;
 
 enum class Aviso {
     Ativada,
@@ -23,13 +21,20 @@ enum class Aviso {
     FechadaComOutra,
 };
 
+void avisar(PosseTeclado& posse, const std::vector<Aviso>& avisos) {
+    for (Aviso a : avisos) {
+        if (a == Aviso::Ativada) posse.ativada();
+        else if (a == Aviso::Desativada) posse.desativada(false, std::nullopt);
+        else posse.desativada(true, a == Aviso::FechadaComOutra ? std::optional<bool>(true) : std::nullopt);
+    }
+}
+
 struct Caso {
     std::string nome;
     std::vector<Aviso> avisos;
     bool algumaAtiva;  // a window of the program is active after them
     bool esperado;
     std::optional<bool> outraAplicacao = std::nullopt;  // what the window system says now
-    std::chrono::milliseconds depois = 0ms;             // how long after the last of them
 };
 
 TEST(PosseTeclado, SoOFechamentoPeloProgramaGuardaOTeclado) {
@@ -44,30 +49,42 @@ TEST(PosseTeclado, SoOFechamentoPeloProgramaGuardaOTeclado) {
         {"fechada, devolvida, e então o usuário sai",
          {A::Ativada, A::Fechada, A::Ativada, A::Desativada}, false, false},
         {"o usuário sai e volta, e o programa fecha a janela ativa", {A::Ativada, A::Desativada, A::Ativada, A::Fechada}, false, true},
+        {"fechada quando outra aplicação já tinha o teclado", {A::Ativada, A::FechadaComOutra}, false, false},
         // The window system knows before the program has read the news of it.
         {"o sistema já deu o teclado a outra aplicação", {A::Ativada}, true, false, true},
+        {"fechada pelo programa, mas o sistema dá o teclado a outra aplicação", {A::Ativada, A::Fechada}, false, false, true},
         {"o sistema já devolveu o teclado ao programa", {A::Ativada, A::Desativada}, false, true, false},
-        // A closing of the program's own: some window managers hand the keyboard to the window
-        // used last, another application's, until the program gives it back.
-        {"fechada pelo programa, e o gerenciador dá o teclado à janela usada por último",
-         {A::Ativada, A::Fechada}, false, true, true, 10ms},
-        {"fechada pelo programa, e bem depois o sistema diz outra aplicação: o usuário saiu",
-         {A::Ativada, A::Fechada}, false, false, true, 300ms},
-        {"fechada, devolvida, e o sistema diz outra aplicação",
-         {A::Ativada, A::Fechada, A::Ativada}, false, false, true, 10ms},
-        {"fechada quando outra aplicação já tinha o teclado", {A::Ativada, A::FechadaComOutra}, false, false, true},
-        {"fechada quando outra aplicação já tinha o teclado, e o sistema não sabe dizer",
-         {A::Ativada, A::FechadaComOutra}, false, false},
     };
-    const PosseTeclado::Instante t0{};
     for (const auto& c : casos) {
         PosseTeclado posse;
-        for (Aviso a : c.avisos) {
-            if (a == A::Ativada) posse.ativada();
-            else if (a == A::Desativada) posse.desativada(false, std::nullopt, t0);
-            else posse.desativada(true, a == A::FechadaComOutra ? std::optional<bool>(true) : std::nullopt, t0);
-        }
-        EXPECT_EQ(posse.temTeclado(c.algumaAtiva, c.outraAplicacao, t0 + c.depois), c.esperado) << c.nome;
+        avisar(posse, c.avisos);
+        EXPECT_EQ(posse.temTeclado(c.algumaAtiva, c.outraAplicacao), c.esperado) << c.nome;
+    }
+}
+
+// When the program hides a window, whether the keyboard goes back to the window the user works
+// in is decided by how the closing started, whatever the window system says after it.
+TEST(PosseTeclado, DevolucaoDecididaQuandoOFechamentoComeca) {
+    using A = Aviso;
+    const struct {
+        std::string nome;
+        std::vector<Aviso> avisos;
+        bool devolver;
+    } casos[] = {
+        {"o usuário fecha a janela ativa", {A::Ativada, A::Fechada}, true},
+        {"a janela ativa fechada depois que o usuário saiu", {A::Ativada, A::FechadaComOutra}, false},
+        {"o programa esconde uma janela que não estava ativa", {A::Ativada}, false},
+        {"o usuário saiu antes: outra janela escondida depois", {A::Ativada, A::Desativada}, false},
+    };
+    for (const auto& c : casos) {
+        PosseTeclado posse;
+        avisar(posse, c.avisos);
+        // The window manager hands the keyboard to the window used last, another
+        // application's, before the program hears that the window has hidden.
+        EXPECT_FALSE(posse.temTeclado(false, true)) << c.nome;
+        EXPECT_EQ(posse.ocultada(), c.devolver) << c.nome;
+        // Decided once: the next window hidden goes by what happens to it.
+        EXPECT_FALSE(posse.ocultada()) << c.nome;
     }
 }
 

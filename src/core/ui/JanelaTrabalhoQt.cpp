@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
-#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -73,8 +72,6 @@ QWidget* mensagemNaTela() {
         if (w->property(cMENSAGEM).toBool() && naTela(w)) return w;
     return nullptr;
 }
-
-PosseTeclado::Instante agora() { return std::chrono::steady_clock::now(); }
 
 // Gives the keyboard back when no window of the program that the user can work in has it.
 void devolverSemJanelaAtiva(QWidget* principal) {
@@ -175,7 +172,7 @@ RetornoTeclado::~RetornoTeclado() {
 }
 
 bool RetornoTeclado::temTeclado() const {
-    return mPosse.temTeclado(QApplication::activeWindow() != nullptr, tecladoEmOutraAplicacao(), agora());
+    return mPosse.temTeclado(QApplication::activeWindow() != nullptr, tecladoEmOutraAplicacao());
 }
 
 bool RetornoTeclado::retida(const QWidget* janela) const {
@@ -271,13 +268,12 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
             mPosse.ativada();
             liberar();
             break;
-        case QEvent::WindowDeactivate:
+        case QEvent::WindowDeactivate: {
             // A window the program hides stops being active before it has hidden, while the
             // window system still has it focused, unless the user had already gone to another
             // application.
-        {
             const std::optional<bool> outraAplicacao = tecladoEmOutraAplicacao();
-            mPosse.desativada(janela->isHidden(), outraAplicacao, agora());
+            mPosse.desativada(janela->isHidden(), outraAplicacao);
             mFechadaComOutra = janela->isHidden() && outraAplicacao == true ? janela : nullptr;
             atualizarAtencao();
             break;
@@ -300,8 +296,10 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
                     reter(abaixo);
             }
             // Only a window the program hides: one the user minimises keeps the keyboard away,
-            // and menus and tips give it back themselves.
-            if (evento->spontaneous() || !temTeclado()) break;
+            // and menus and tips give it back themselves. Whether the user was in the program is
+            // known from when the closing started, before the window manager moved the focus.
+            const bool fechamentoProprio = mPosse.ocultada();
+            if (evento->spontaneous() || !(fechamentoProprio || temTeclado())) break;
             // At once, so that the window manager hears of it right after the closing, before
             // any click the user makes elsewhere later; and again after the events of the
             // closing, when nothing of the program took it meanwhile (the code that closed the
