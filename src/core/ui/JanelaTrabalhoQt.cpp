@@ -219,6 +219,22 @@ void RetornoTeclado::liberar() {
     atualizarAtencao();
 }
 
+void RetornoTeclado::fechando(const QWidget* janela) {
+    // Asked now, while the closing window is still on screen and the window manager still has
+    // it focused: some window managers hand the keyboard to the window used last as the focused
+    // window goes, which may be another application's, and then refuse the program's requests.
+    // Asked first, the window below simply takes the keyboard over, and no closing of the
+    // program's ever leaves it with another application.
+    if (!temTeclado()) return;
+    QWidget* abaixo = mPrincipal;
+    for (auto it = mModais.rbegin(); it != mModais.rend(); ++it)
+        if (*it && *it != janela && (*it)->isVisible()) {
+            abaixo = *it;
+            break;
+        }
+    if (abaixo && abaixo != janela && naTela(abaixo) && QApplication::activeWindow() != abaixo) abaixo->activateWindow();
+}
+
 void RetornoTeclado::atualizarAtencao() {
     // While a window is held: the window it belongs to, as the user sees it, and the main window
     // (the one task bars list). While the user is away from a message already on screen (shown
@@ -255,16 +271,32 @@ void RetornoTeclado::atualizarAtencao() {
 bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if (tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::WindowActivate &&
-        tipo != QEvent::WindowDeactivate)
+        tipo != QEvent::WindowDeactivate && tipo != QEvent::Close)
         return false;
     auto* janela = qobject_cast<QWidget*>(objeto);
     if (!janelaPropria(janela)) return false;
     switch (tipo) {
+        case QEvent::Close:
+            // The program closes a dialog (a box answered, a progress window done, a dialog
+            // cancelled) that has the keyboard, or that is to have it next, before Qt has heard
+            // the window system give it: it is still on screen.
+            if (!evento->spontaneous() && naTela(janela) &&
+                (QApplication::activeWindow() == janela || QApplication::activeWindow() == nullptr))
+                fechando(janela);
+            break;
         case QEvent::Show:
+            if (janela->isModal() && !evento->spontaneous()) {
+                std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
+                mModais.emplace_back(janela);
+            }
             // Before the window system maps it.
             if (!evento->spontaneous() && deveReter(janela)) reter(janela);
             break;
         case QEvent::WindowActivate:
+            // A held window is not on screen: its activation is old news of the window system,
+            // from before the program took it off (a window manager that focused it as it
+            // appeared, after the user had gone to another application).
+            if (retida(janela)) break;
             mPosse.ativada();
             liberar();
             break;
@@ -275,10 +307,12 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
             const std::optional<bool> outraAplicacao = tecladoEmOutraAplicacao();
             mPosse.desativada(janela->isHidden(), outraAplicacao);
             mFechadaComOutra = janela->isHidden() && outraAplicacao == true ? janela : nullptr;
+            if (janela->isHidden()) fechando(janela);
             atualizarAtencao();
             break;
         }
         default: {
+            std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
             if (retida(janela)) {
                 std::erase_if(mRetidas, [janela](const QPointer<QWidget>& r) { return !r || r == janela; });
                 janela->setAttribute(Qt::WA_DontShowOnScreen, false);

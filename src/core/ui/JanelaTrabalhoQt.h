@@ -91,11 +91,14 @@ private:
     void reter(QWidget* janela);
     void liberar();
     void atualizarAtencao();
+    // The program is closing janela, still on screen: the window below gets the keyboard.
+    void fechando(const QWidget* janela);
 
     QPointer<QWidget> mPrincipal;
     PosseTeclado mPosse;
     std::vector<QPointer<QWidget>> mRetidas;  // in the order they were shown
     std::vector<QPointer<QWidget>> mAtencao;  // the windows marked for the user's attention
+    std::vector<QPointer<QWidget>> mModais;   // the modal windows shown, in the order they were shown
     QTimer mConsulta;
     bool mLiberando = false;
     // The active window the program is closing after the user went to another application.
