@@ -269,28 +269,17 @@ void RetornoTeclado::atualizarAtencao() {
 }
 
 bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
-    const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::WindowActivate &&
-        tipo != QEvent::WindowDeactivate && tipo != QEvent::Close)
-        return false;
     auto* janela = qobject_cast<QWidget*>(objeto);
     if (!janelaPropria(janela)) return false;
-    switch (tipo) {
+    switch (evento->type()) {
+        case QEvent::Show: aoMostrar(janela, evento->spontaneous()); break;
         case QEvent::Close:
             // The program closes a dialog (a box answered, a progress window done, a dialog
-            // cancelled) that has the keyboard, or that is to have it next, before Qt has heard
-            // the window system give it: it is still on screen.
+            // cancelled) that has the keyboard, or that is to have it once the window system has
+            // said so: it is still on screen.
             if (!evento->spontaneous() && naTela(janela) &&
                 (QApplication::activeWindow() == janela || QApplication::activeWindow() == nullptr))
                 fechando(janela);
-            break;
-        case QEvent::Show:
-            if (janela->isModal() && !evento->spontaneous()) {
-                std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
-                mModais.emplace_back(janela);
-            }
-            // Before the window system maps it.
-            if (!evento->spontaneous() && deveReter(janela)) reter(janela);
             break;
         case QEvent::WindowActivate:
             // A held window is not on screen: its activation is old news of the window system,
@@ -300,52 +289,65 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
             mPosse.ativada();
             liberar();
             break;
-        case QEvent::WindowDeactivate: {
-            // A window the program hides stops being active before it has hidden, while the
-            // window system still has it focused, unless the user had already gone to another
-            // application.
-            const std::optional<bool> outraAplicacao = tecladoEmOutraAplicacao();
-            mPosse.desativada(janela->isHidden(), outraAplicacao);
-            mFechadaComOutra = janela->isHidden() && outraAplicacao == true ? janela : nullptr;
-            if (janela->isHidden()) fechando(janela);
-            atualizarAtencao();
-            break;
-        }
-        default: {
-            std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
-            if (retida(janela)) {
-                std::erase_if(mRetidas, [janela](const QPointer<QWidget>& r) { return !r || r == janela; });
-                janela->setAttribute(Qt::WA_DontShowOnScreen, false);
-                if (mRetidas.empty()) mConsulta.stop();
-                atualizarAtencao();
-            }
-            // The program closed its active window after the user went to another application
-            // (the key that closed it waited while the program was busy). Qt, which still counts
-            // that window focused, hands the keyboard to the modal window below as the closed
-            // window goes: that window is held back too, so that it takes nothing.
-            if (janela == mFechadaComOutra) {
-                mFechadaComOutra = nullptr;
-                QWidget* abaixo = QApplication::activeModalWidget();
-                if (abaixo && abaixo != janela && naTela(abaixo) && !abaixo->testAttribute(Qt::WA_ShowWithoutActivating))
-                    reter(abaixo);
-            }
-            // Only a window the program hides: one the user minimises keeps the keyboard away,
-            // and menus and tips give it back themselves. Whether the user was in the program is
-            // known from when the closing started, before the window manager moved the focus.
-            const bool fechamentoProprio = mPosse.ocultada();
-            if (evento->spontaneous() || !(fechamentoProprio || temTeclado())) break;
-            // At once, so that the window manager hears of it right after the closing, before
-            // any click the user makes elsewhere later; and again after the events of the
-            // closing, when nothing of the program took it meanwhile (the code that closed the
-            // window may have opened the next one).
-            devolverSemJanelaAtiva(mPrincipal);
-            QTimer::singleShot(0, this, [this] {
-                if (temTeclado()) devolverSemJanelaAtiva(mPrincipal);
-            });
-            break;
-        }
+        case QEvent::WindowDeactivate: aoDesativar(janela); break;
+        case QEvent::Hide: aoOcultar(janela, evento->spontaneous()); break;
+        default: break;
     }
     return false;
+}
+
+void RetornoTeclado::aoMostrar(QWidget* janela, bool pelaJanela) {
+    // A window restored by the window system (from minimised) is no new window of the program.
+    if (pelaJanela) return;
+    if (janela->isModal()) {
+        std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
+        mModais.emplace_back(janela);
+    }
+    // Before the window system maps it.
+    if (deveReter(janela)) reter(janela);
+}
+
+void RetornoTeclado::aoDesativar(QWidget* janela) {
+    // A window the program hides stops being active before it has hidden, while the window
+    // system still has it focused, unless the user had already gone to another application.
+    const std::optional<bool> outraAplicacao = tecladoEmOutraAplicacao();
+    mPosse.desativada(janela->isHidden(), outraAplicacao);
+    mFechadaComOutra = janela->isHidden() && outraAplicacao == true ? janela : nullptr;
+    if (janela->isHidden()) fechando(janela);
+    atualizarAtencao();
+}
+
+void RetornoTeclado::aoOcultar(QWidget* janela, bool pelaJanela) {
+    std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
+    if (retida(janela)) {
+        std::erase_if(mRetidas, [janela](const QPointer<QWidget>& r) { return !r || r == janela; });
+        janela->setAttribute(Qt::WA_DontShowOnScreen, false);
+        if (mRetidas.empty()) mConsulta.stop();
+        atualizarAtencao();
+    }
+    // The program closed its active window after the user went to another application (the key
+    // that closed it waited while the program was busy). Qt, which still counts that window
+    // focused, hands the keyboard to the modal window below as the closed window goes: that
+    // window is held back too, so that it takes nothing.
+    if (janela == mFechadaComOutra) {
+        mFechadaComOutra = nullptr;
+        QWidget* abaixo = QApplication::activeModalWidget();
+        if (abaixo && abaixo != janela && naTela(abaixo) && !abaixo->testAttribute(Qt::WA_ShowWithoutActivating))
+            reter(abaixo);
+    }
+    // Only a window the program hides: one the user minimises keeps the keyboard away, and menus
+    // and tips give it back themselves. Whether the user was in the program is known from when
+    // the closing started, before the window manager moved the focus.
+    const bool fechamentoProprio = mPosse.ocultada();
+    if (pelaJanela || !(fechamentoProprio || temTeclado())) return;
+    // The window below was asked for as the closing started; asked again now and after the
+    // events of the closing, when nothing of the program has the keyboard (a window hidden
+    // without closing, or one the window manager had not focused yet), unless the code that
+    // closed the window has opened the next one meanwhile.
+    devolverSemJanelaAtiva(mPrincipal);
+    QTimer::singleShot(0, this, [this] {
+        if (temTeclado()) devolverSemJanelaAtiva(mPrincipal);
+    });
 }
 
 }  // namespace zezav

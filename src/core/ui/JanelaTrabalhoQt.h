@@ -54,13 +54,14 @@ void marcarMensagem(QWidget* janela);
 //
 // Giving back: on X11 (and offscreen) Qt leaves no window active when the active one hides, and
 // a window manager may hand the focus to a window that a modal window blocks, or to the window
-// used last, which may be another application's: then Tab and Esc reach nothing until a click,
-// or the next keys go to the other application. When the program hides a window while it has
-// the keyboard (known when the closing starts, before the window manager moves the focus), the
-// topmost modal window (a progress window too, whose Cancelar must answer Esc), else the main
-// window, gets the keyboard back at once, so that the window manager hears of it right after
-// the closing. When the user went to another application, a window that closes activates and
-// raises nothing of the program.
+// used last, which may be another application's (and then refuse the program's requests): then
+// Tab and Esc reach nothing until a click, or the next keys go to the other application. When
+// the program closes a window while it has the keyboard (known when the closing starts, before
+// the window manager moves the focus), the modal window shown last (a progress window too,
+// whose Cancelar must answer Esc), else the main window, is asked for at once, while the closing
+// window is still on screen: the window manager then hands the keyboard over to it, and never to
+// another application, however many windows close in a row. When the user went to another
+// application, a window that closes activates and raises nothing of the program.
 //
 // Holding back: a window the program shows by itself while another application has the
 // keyboard (a progress window, a message, a pending list, a dialog opened after some work) would
@@ -87,6 +88,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void aoMostrar(QWidget* janela, bool pelaJanela);
+    void aoDesativar(QWidget* janela);
+    void aoOcultar(QWidget* janela, bool pelaJanela);
     bool deveReter(const QWidget* janela) const;
     void reter(QWidget* janela);
     void liberar();
