@@ -14,7 +14,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace zezav {
@@ -49,28 +48,36 @@ xcb_atom_t atomo(xcb_connection_t* c, const std::string& nome) {
     return conhecidos[nome] = r->atom;
 }
 
+// Who has the keyboard now: nothing when the window system cannot tell (no window has it, it
+// returns to the screen); else the program's top-level window that has it (nullptr: another
+// application's window has it).
+std::optional<QWindow*> janelaComTeclado(xcb_connection_t* c) {
+    Resposta<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    if (!r || r->focus == XCB_NONE || r->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return std::nullopt;
+    // The program's windows and what holds them on screen (the window manager's frames around
+    // them): a focus on any of them, or inside one, is the program's.
+    std::map<xcb_window_t, QWindow*> doPrograma;
+    xcb_window_t raiz = XCB_NONE;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->handle()) continue;
+        for (auto j = static_cast<xcb_window_t>(w->winId()); j != XCB_NONE && doPrograma.emplace(j, w).second;)
+            j = pai(c, j, &raiz);
+    }
+    // The focus back on the screen itself tells nothing.
+    if (r->focus == raiz) return std::nullopt;
+    for (xcb_window_t j = r->focus; j != XCB_NONE; j = pai(c, j, &raiz))
+        if (auto it = doPrograma.find(j); it != doPrograma.end()) return it->second;
+    return nullptr;
+}
+
 class SistemaJanelasReal final : public SistemaJanelas {
 public:
     std::optional<bool> tecladoEmOutraAplicacao() override {
         xcb_connection_t* c = conexaoX11();
         if (!c) return std::nullopt;
-        Resposta<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
-                                                &std::free);
-        if (!r || r->focus == XCB_NONE || r->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return std::nullopt;
-        // The program's windows and what holds them on screen (the window manager's frames
-        // around them): a focus on any of them, or inside one, is the program's.
-        std::set<xcb_window_t> doPrograma;
-        xcb_window_t raiz = XCB_NONE;
-        for (QWindow* w : QGuiApplication::allWindows()) {
-            if (!w->handle()) continue;
-            for (auto j = static_cast<xcb_window_t>(w->winId()); j != XCB_NONE && doPrograma.insert(j).second;)
-                j = pai(c, j, &raiz);
-        }
-        // The focus back on the screen itself tells nothing.
-        if (r->focus == raiz) return std::nullopt;
-        for (xcb_window_t j = r->focus; j != XCB_NONE; j = pai(c, j, &raiz))
-            if (doPrograma.count(j)) return false;
-        return true;
+        const std::optional<QWindow*> janela = janelaComTeclado(c);
+        if (!janela) return std::nullopt;
+        return *janela == nullptr;
     }
 
     // Both marks the desktops read: the window manager's state "demands attention" (task bars,
@@ -119,18 +126,38 @@ public:
 
 SistemaJanelas* gSubstituto = nullptr;
 
-class VigiaMapeamentos final : public QAbstractNativeEventFilter {
+class FiltroVigia final : public QAbstractNativeEventFilter {
 public:
-    std::function<bool(QWindow*)> podeFicar;
+    VigiaJanelas* vigia = nullptr;
 
     bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
-        if (!podeFicar || tipo != "xcb_generic_event_t") return false;
+        if (!vigia || tipo != "xcb_generic_event_t") return false;
         const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
-        if ((evento->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
-        const auto* mapa = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
+        switch (evento->response_type & 0x7f) {
+            case XCB_MAP_NOTIFY: {
+                const auto* mapa = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
+                if (QWindow* w = janelaDoPrograma(mapa->window)) return !vigia->mapeada(w);
+                return false;
+            }
+            case XCB_FOCUS_OUT: {
+                // As Qt reads it: a focus that leaves only because of where the pointer is does
+                // not count.
+                const auto* saida = reinterpret_cast<const xcb_focus_out_event_t*>(evento);
+                if (saida->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
+                QWindow* w = janelaDoPrograma(saida->event);
+                if (!w) return false;
+                const std::optional<QWindow*> agora = janelaComTeclado(conexaoX11());
+                return !vigia->focoPerdido(w, agora ? std::optional<QWindow*>(*agora) : std::nullopt);
+            }
+            default: return false;
+        }
+    }
+
+private:
+    static QWindow* janelaDoPrograma(xcb_window_t id) {
         for (QWindow* w : QGuiApplication::topLevelWindows())
-            if (w->handle() && static_cast<xcb_window_t>(w->winId()) == mapa->window) return !podeFicar(w);
-        return false;
+            if (w->handle() && static_cast<xcb_window_t>(w->winId()) == id) return w;
+        return nullptr;
     }
 };
 
@@ -143,15 +170,15 @@ SistemaJanelas& sistemaJanelas() {
 
 void substituirSistemaJanelas(SistemaJanelas* substituto) { gSubstituto = substituto; }
 
-void vigiarMapeamentos(std::function<bool(QWindow*)> podeFicar) {
-    static VigiaMapeamentos* vigia = nullptr;
-    if (!vigia) {
-        if (!podeFicar || !conexaoX11()) return;
+void vigiarJanelas(VigiaJanelas* vigia) {
+    static FiltroVigia* filtro = nullptr;
+    if (!filtro) {
+        if (!vigia || !conexaoX11()) return;
         // Lives as long as the program: the application keeps a plain pointer to it.
-        vigia = new VigiaMapeamentos;
-        qApp->installNativeEventFilter(vigia);
+        filtro = new FiltroVigia;
+        qApp->installNativeEventFilter(filtro);
     }
-    vigia->podeFicar = std::move(podeFicar);
+    filtro->vigia = vigia;
 }
 
 }  // namespace zezav

@@ -9,7 +9,6 @@
 // window inactive, which it may still do for a while after the user has left. Both are asked of
 // the window system directly.
 
-#include <functional>
 #include <optional>
 
 class QWindow;
@@ -35,14 +34,25 @@ SistemaJanelas& sistemaJanelas();
 // Puts substituto in the window system's place (tests); nullptr puts the real one back.
 void substituirSistemaJanelas(SistemaJanelas* substituto);
 
-// Asks podeFicar, when the window system has just put one of the program's top-level windows on
-// screen and before Qt hears of it, whether the window may stay there. Qt asks the window
-// manager to activate a modal window only once it hears that the window is mapped, which may be
-// long after the program showed it (the program busy meanwhile), when the user has gone to
-// another application. podeFicar answers false when it took the window off the screen again:
-// Qt then never hears of the mapping, nor asks for the activation. nullptr stops the watch. Only
-// on X11; elsewhere nothing is asked.
-void vigiarMapeamentos(std::function<bool(QWindow*)> podeFicar);
+// What the window system tells of the program's windows, heard before Qt hears it. Qt asks the
+// window manager to activate a window on two occasions that may come after the user has gone to
+// another application: a modal window, once it hears that the window is mapped (which may be
+// long after the program showed it, the program busy meanwhile); and the modal window that
+// blocks a window, once it hears that the blocked window lost the keyboard (whoever took it).
+class VigiaJanelas {
+public:
+    virtual ~VigiaJanelas() = default;
+    // janela has just been put on screen. False when the watcher took it off again: Qt then
+    // never hears of the mapping, nor asks for the activation.
+    virtual bool mapeada(QWindow* janela) = 0;
+    // janela has just lost the keyboard; agora: the program's window that has it now (nullptr:
+    // another application's; nothing: the window system cannot tell). False when Qt need not
+    // hear of it.
+    virtual bool focoPerdido(QWindow* janela, std::optional<QWindow*> agora) = 0;
+};
+
+// Tells vigia (nullptr: nobody). Only on X11; elsewhere nothing is told.
+void vigiarJanelas(VigiaJanelas* vigia);
 
 inline std::optional<bool> tecladoEmOutraAplicacao() { return sistemaJanelas().tecladoEmOutraAplicacao(); }
 

@@ -73,13 +73,6 @@ QWidget* mensagemNaTela() {
     return nullptr;
 }
 
-// Gives the keyboard back when no window of the program that the user can work in has it.
-void devolverSemJanelaAtiva(QWidget* principal) {
-    QWidget* ativa = QApplication::activeWindow();
-    if (ativa && ativa->isVisible() && !bloqueada(ativa)) return;
-    devolverTeclado(nullptr, principal);
-}
-
 }  // namespace
 
 QWidget* janelaDeTrabalho(QWidget* principal) {
@@ -150,22 +143,11 @@ RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
     connect(&mConsulta, &QTimer::timeout, this, [this] {
         if (temTeclado()) liberar();
     });
-    // A window the program showed while the user was here, mapped by the window system only
-    // after the user left (the program busy meanwhile): held back then, before Qt asks for its
-    // activation.
-    vigiarMapeamentos([this](QWindow* mapeada) {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowHandle() != mapeada) continue;
-            if (!janelaPropria(w) || retida(w) || !deveReter(w)) return true;
-            reter(w);
-            return false;
-        }
-        return true;
-    });
+    vigiarJanelas(this);
 }
 
 RetornoTeclado::~RetornoTeclado() {
-    vigiarMapeamentos(nullptr);
+    vigiarJanelas(nullptr);
     qApp->removeEventFilter(this);
     if (gRetorno == this) gRetorno = nullptr;
     liberar();
@@ -179,6 +161,40 @@ bool RetornoTeclado::retida(const QWidget* janela) const {
     for (const auto& r : mRetidas)
         if (r == janela) return true;
     return false;
+}
+
+// The widget of one of the program's top-level windows.
+QWidget* RetornoTeclado::janelaDe(const QWindow* janela) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == janela) return janelaPropria(w) ? w : nullptr;
+    return nullptr;
+}
+
+bool RetornoTeclado::mapeada(QWindow* mapeada) {
+    // A window the program showed while the user was here, mapped by the window system only
+    // after the user left (the program busy meanwhile): held back now, before Qt asks for its
+    // activation.
+    QWidget* janela = janelaDe(mapeada);
+    if (!janela || retida(janela) || !deveReter(janela)) return true;
+    reter(janela);
+    return false;
+}
+
+bool RetornoTeclado::focoPerdido(QWindow* janela, std::optional<QWindow*> agora) {
+    // A window that a modal window blocks lost the keyboard. Qt, hearing of it, asks for the
+    // modal window's activation:
+    //   - when the modal window itself took the keyboard (it has just shown), that request only
+    //     repeats the one the window manager is honouring, and sent a moment late it could
+    //     cross a click the user makes in another application meanwhile: Qt does not hear of it;
+    //   - when another application took it (the window had it as the modal window showed, the
+    //     user left before the window manager moved it there), the modal window is held back
+    //     first, off the screen, so that the request waits for the user to come back.
+    QWidget* perdeu = janelaDe(janela);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!perdeu || !modal || modal == perdeu || !bloqueada(perdeu) || !naTela(modal)) return true;
+    if (agora && *agora == modal->windowHandle()) return false;
+    if (agora && *agora == nullptr && !modal->testAttribute(Qt::WA_ShowWithoutActivating)) reter(modal);
+    return true;
 }
 
 bool RetornoTeclado::deveReter(const QWidget* janela) const {
@@ -232,7 +248,26 @@ void RetornoTeclado::fechando(const QWidget* janela) {
             abaixo = *it;
             break;
         }
-    if (abaixo && abaixo != janela && naTela(abaixo) && QApplication::activeWindow() != abaixo) abaixo->activateWindow();
+    if (abaixo && abaixo != janela && naTela(abaixo) && QApplication::activeWindow() != abaixo) pedirTeclado(abaixo);
+}
+
+void RetornoTeclado::devolverSemJanelaAtiva() {
+    // Unless a window of the program that the user can work in has the keyboard: the topmost
+    // modal window, else the main window.
+    QWidget* ativa = QApplication::activeWindow();
+    if (ativa && ativa->isVisible() && !bloqueada(ativa)) return;
+    QWidget* alvo = QApplication::activeModalWidget();
+    if (!alvo && mPrincipal && mPrincipal->isVisible()) alvo = mPrincipal;
+    if (alvo && alvo != ativa) pedirTeclado(alvo);
+}
+
+void RetornoTeclado::pedirTeclado(QWidget* janela) {
+    // Once per window until the window system answers: a closing passes here several times (as
+    // it starts, as the window hides, after its events), and a request sent late can cross a
+    // click the user makes in another application meanwhile.
+    if (mPedida == janela) return;
+    mPedida = janela;
+    janela->activateWindow();
 }
 
 void RetornoTeclado::atualizarAtencao() {
@@ -287,6 +322,7 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
             // appeared, after the user had gone to another application).
             if (retida(janela)) break;
             mPosse.ativada();
+            mPedida = nullptr;
             liberar();
             break;
         case QEvent::WindowDeactivate: aoDesativar(janela); break;
@@ -312,6 +348,8 @@ void RetornoTeclado::aoDesativar(QWidget* janela) {
     // system still has it focused, unless the user had already gone to another application.
     const std::optional<bool> outraAplicacao = tecladoEmOutraAplicacao();
     mPosse.desativada(janela->isHidden(), outraAplicacao);
+    // The user left: a later return asks afresh.
+    if (!janela->isHidden()) mPedida = nullptr;
     mFechadaComOutra = janela->isHidden() && outraAplicacao == true ? janela : nullptr;
     if (janela->isHidden()) fechando(janela);
     atualizarAtencao();
@@ -344,9 +382,9 @@ void RetornoTeclado::aoOcultar(QWidget* janela, bool pelaJanela) {
     // events of the closing, when nothing of the program has the keyboard (a window hidden
     // without closing, or one the window manager had not focused yet), unless the code that
     // closed the window has opened the next one meanwhile.
-    devolverSemJanelaAtiva(mPrincipal);
+    devolverSemJanelaAtiva();
     QTimer::singleShot(0, this, [this] {
-        if (temTeclado()) devolverSemJanelaAtiva(mPrincipal);
+        if (temTeclado()) devolverSemJanelaAtiva();
     });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/PosseTeclado.h"
+#include "core/ui/FocoSistema.h"
 
 namespace zezav {
 
@@ -69,12 +70,15 @@ void marcarMensagem(QWidget* janela);
 // and some window managers grant every such request. Such a window is shown to the program (its
 // event loop runs, the work behind it goes on, and as a modal window it blocks the others, so
 // the click that brings the user back presses nothing), but is not put on the screen; the
-// desktop is asked to draw the user's attention to the window it belongs to. Once the user is
+// desktop is asked to draw the user's attention to the window it belongs to. So is a window the
+// window system maps only after the user left (the program busy meanwhile), and the modal window
+// that Qt would activate because a window it blocks lost the keyboard to another application:
+// both are taken off the screen before Qt asks for their activation. Once the user is
 // back (one of the program's windows active again, or the window system says so, asked now and
 // then) the held windows show in the order they were shown, the last one with the keyboard, and
 // the mark goes. Nothing is held while none of the program's windows is on screen (at start).
 // One per program.
-class RetornoTeclado : public QObject {
+class RetornoTeclado : public QObject, private VigiaJanelas {
     Q_OBJECT
 public:
     explicit RetornoTeclado(QWidget* principal);
@@ -88,6 +92,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    bool mapeada(QWindow* janela) override;
+    bool focoPerdido(QWindow* janela, std::optional<QWindow*> agora) override;
+    static QWidget* janelaDe(const QWindow* janela);
     void aoMostrar(QWidget* janela, bool pelaJanela);
     void aoDesativar(QWidget* janela);
     void aoOcultar(QWidget* janela, bool pelaJanela);
@@ -97,6 +104,11 @@ private:
     void atualizarAtencao();
     // The program is closing janela, still on screen: the window below gets the keyboard.
     void fechando(const QWidget* janela);
+    // The keyboard back to the topmost modal window, else the main window, when no window the
+    // user can work in has it.
+    void devolverSemJanelaAtiva();
+    // Asks the window system to give janela the keyboard, once until it answers.
+    void pedirTeclado(QWidget* janela);
 
     QPointer<QWidget> mPrincipal;
     PosseTeclado mPosse;
@@ -105,6 +117,7 @@ private:
     std::vector<QPointer<QWidget>> mModais;   // the modal windows shown, in the order they were shown
     QTimer mConsulta;
     bool mLiberando = false;
+    QPointer<QWidget> mPedida;  // the window last asked for, until the window system answers
     // The active window the program is closing after the user went to another application.
     QPointer<QWidget> mFechadaComOutra;
 };

@@ -102,7 +102,11 @@ bool JanelaAjuda::eventFilter(QObject* objeto, QEvent* evento) {
         }
         QWidget* abaixo = mDono->parentWidget() ? mDono->parentWidget()->window() : janelaPrincipal();
         QWidget* novo = janelaDeTrabalho(abaixo);
-        pertencerA(novo && novo != mDono && novo->isVisible() ? novo : nullptr);
+        if (novo == mDono || (novo && !novo->isVisible())) novo = nullptr;
+        pertencerA(novo);
+        // Shown again without taking the keyboard, which goes to the window the user goes back
+        // to, as when the dialog closes without help open.
+        if (novo && programaTemTeclado()) devolverTeclado(novo, nullptr);
     }
     return QWidget::eventFilter(objeto, evento);
 }
