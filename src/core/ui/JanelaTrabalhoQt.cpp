@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -39,13 +40,24 @@ bool janelaPropria(const QWidget* w) {
 // The program's one RetornoTeclado, while it lives.
 RetornoTeclado* gRetorno = nullptr;
 
+bool contem(const std::vector<QPointer<QWidget>>& janelas, const QWidget* janela) {
+    return std::ranges::find(janelas, janela) != janelas.end();
+}
+
+// Takes janela out of the list, and with it the windows gone meanwhile.
+void esquecer(std::vector<QPointer<QWidget>>& janelas, const QWidget* janela) {
+    std::erase_if(janelas, [janela](const QPointer<QWidget>& j) { return !j || j == janela; });
+}
+
 // The property that marks a message's window.
 constexpr char cMENSAGEM[] = "zezavMensagem";
 
-bool mensagemAberta() {
+// The open message's window (shown, or held back until the user comes back); soNaTela: only
+// one on screen.
+QWidget* mensagemAberta(bool soNaTela) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->property(cMENSAGEM).toBool()) return true;
-    return false;
+        if (w->property(cMENSAGEM).toBool() && (soNaTela ? naTela(w) : w->isVisible())) return w;
+    return nullptr;
 }
 
 // Ends a wait for the turn of a message when a message's window hides.
@@ -65,13 +77,6 @@ protected:
 private:
     QEventLoop& mLaco;
 };
-
-// The message on screen, if any.
-QWidget* mensagemNaTela() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->property(cMENSAGEM).toBool() && naTela(w)) return w;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -123,7 +128,7 @@ bool naTela(const QWidget* janela) {
 }
 
 void aguardarVezDaMensagem() {
-    while (mensagemAberta()) {
+    while (mensagemAberta(false)) {
         QEventLoop laco;
         const FimDeMensagem fim(laco);
         laco.exec();
@@ -157,11 +162,7 @@ bool RetornoTeclado::temTeclado() const {
     return mPosse.temTeclado(QApplication::activeWindow() != nullptr, tecladoEmOutraAplicacao());
 }
 
-bool RetornoTeclado::retida(const QWidget* janela) const {
-    for (const auto& r : mRetidas)
-        if (r == janela) return true;
-    return false;
-}
+bool RetornoTeclado::retida(const QWidget* janela) const { return contem(mRetidas, janela); }
 
 // The widget of one of the program's top-level windows.
 QWidget* RetornoTeclado::janelaDe(const QWindow* janela) {
@@ -276,30 +277,21 @@ void RetornoTeclado::atualizarAtencao() {
     // just before the user left): that message, and the main window.
     std::vector<QPointer<QWidget>> marcar;
     auto incluir = [&marcar](QWidget* w) {
-        if (!w || !naTela(w) || !w->windowHandle()) return;
-        for (const auto& m : marcar)
-            if (m == w) return;
-        marcar.emplace_back(w);
+        if (w && naTela(w) && w->windowHandle() && !contem(marcar, w)) marcar.emplace_back(w);
     };
     if (!mRetidas.empty()) {
         QWidget* dono = mRetidas.back();
         while (dono && !naTela(dono)) dono = dono->parentWidget() ? dono->parentWidget()->window() : nullptr;
         incluir(dono);
         incluir(mPrincipal);
-    } else if (QWidget* mensagem = mensagemNaTela(); mensagem && !temTeclado()) {
+    } else if (QWidget* mensagem = mensagemAberta(true); mensagem && !temTeclado()) {
         incluir(mensagem);
         incluir(mPrincipal);
     }
-    for (const auto& m : mAtencao) {
-        bool fica = false;
-        for (const auto& n : marcar) fica = fica || n == m;
-        if (m && !fica && m->windowHandle()) sistemaJanelas().pedirAtencao(m->windowHandle(), false);
-    }
-    for (const auto& n : marcar) {
-        bool tinha = false;
-        for (const auto& m : mAtencao) tinha = tinha || n == m;
-        if (!tinha) sistemaJanelas().pedirAtencao(n->windowHandle(), true);
-    }
+    for (const auto& m : mAtencao)
+        if (m && !contem(marcar, m) && m->windowHandle()) sistemaJanelas().pedirAtencao(m->windowHandle(), false);
+    for (const auto& n : marcar)
+        if (!contem(mAtencao, n)) sistemaJanelas().pedirAtencao(n->windowHandle(), true);
     mAtencao = std::move(marcar);
 }
 
@@ -336,7 +328,7 @@ void RetornoTeclado::aoMostrar(QWidget* janela, bool pelaJanela) {
     // A window restored by the window system (from minimised) is no new window of the program.
     if (pelaJanela) return;
     if (janela->isModal()) {
-        std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
+        esquecer(mModais, janela);
         mModais.emplace_back(janela);
     }
     // Before the window system maps it.
@@ -356,9 +348,9 @@ void RetornoTeclado::aoDesativar(QWidget* janela) {
 }
 
 void RetornoTeclado::aoOcultar(QWidget* janela, bool pelaJanela) {
-    std::erase_if(mModais, [janela](const QPointer<QWidget>& m) { return !m || m == janela; });
+    esquecer(mModais, janela);
     if (retida(janela)) {
-        std::erase_if(mRetidas, [janela](const QPointer<QWidget>& r) { return !r || r == janela; });
+        esquecer(mRetidas, janela);
         janela->setAttribute(Qt::WA_DontShowOnScreen, false);
         if (mRetidas.empty()) mConsulta.stop();
         atualizarAtencao();
