@@ -26,6 +26,7 @@
 #include <set>
 
 #include "comum/DialogosQt.h"
+#include "comum/SistemaJanelasTeste.h"
 #include "core/S_Ajuda.h"
 #include "core/TabelasReferencia.h"
 #include "core/IJanelaProgresso.h"
@@ -38,9 +39,11 @@
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/ui/JanelaTrabalhoQt.h"
+#include "core/ui/RetornoTeclado.h"
 #include "core/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/S_Zivuda.h"
+#include "core/ui/VigiaX.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 
 namespace {
@@ -217,25 +220,6 @@ void mostrarPrincipal(QWidget& principal) {
     principal.show();
 }
 
-// The window system as the tests need it: it answers who has the keyboard as the test tells it
-// (nothing, as offscreen does, unless told), and keeps the windows marked for attention.
-class SistemaJanelasTeste : public SistemaJanelas {
-public:
-    SistemaJanelasTeste() { substituirSistemaJanelas(this); }
-    ~SistemaJanelasTeste() override { substituirSistemaJanelas(nullptr); }
-    SistemaJanelasTeste(const SistemaJanelasTeste&) = delete;
-    SistemaJanelasTeste& operator=(const SistemaJanelasTeste&) = delete;
-    std::optional<bool> tecladoEmOutraAplicacao() override {
-        return outraAplicacao ? outraAplicacao() : std::nullopt;
-    }
-    void pedirAtencao(QWindow* janela, bool pedir) override {
-        if (pedir) marcadas.insert(janela);
-        else marcadas.erase(janela);
-    }
-    std::function<std::optional<bool>()> outraAplicacao;
-    std::set<QWindow*> marcadas;
-};
-
 // The program's windows as the message tests need them: the main window with the keyboard's
 // return and the desktop's box, and a dialog over it.
 class CaixaMensagemQtTeste : public ::testing::Test {
@@ -245,7 +229,7 @@ protected:
         dialogo.setGeometry(40, 60, 380, 260);
     }
     QApplication& app = aplicacao();
-    SistemaJanelasTeste sistema;
+    teste::SistemaJanelasTeste sistema;
     QWidget principal;
     RetornoTeclado retorno{&principal};
     CaixaMensagemQt caixa{&principal};
@@ -566,26 +550,22 @@ TEST_F(CaixaMensagemQtTeste, ProgramaFechaCaixaEDialogoDuranteAEspera) {
 
 // While a message waits for the user, the desktop is asked to draw the user's attention to the
 // window it belongs to and to the main window, even while Qt still counts the dialog active (the
-// user left while the program read no event): the window system says who has the keyboard. The
-// marks go once the user is back and the box shows.
+// user left while the program read no event): the window system tells where the keyboard went
+// before Qt does. The marks go once the user is back and the box shows.
 TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAindaAtiva) {
-    bool saiu = false, voltou = false;
-    sistema.outraAplicacao = [&]() -> std::optional<bool> {
-        if (!saiu) return std::nullopt;
-        return !voltou;
-    };
     std::set<QWindow*> marcadasNaEspera;
     bool qtContavaAtivo = false;
     int resposta = 0;
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &dialogo, [&] {
         EXPECT_TRUE(ativa(&dialogo));
-        saiu = true;
+        retorno.focoFora(true);
         QTimer::singleShot(100, &dialogo, [&] {
             marcadasNaEspera = sistema.marcadas;
             qtContavaAtivo = QApplication::activeWindow() == &dialogo && caixasNaTela() == 0;
             teste::quandoModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m->windowHandle(), Qt::Key_Return); });
-            voltou = true;
+            // The user clicks the dialog.
+            retorno.focoEm(dialogo.winId());
         });
         resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
         dialogo.accept();
@@ -615,6 +595,143 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoOUsuarioSaiDeUmaMensagemNaTela) 
     caixa.exibir("A cópia de segurança foi gravada com sucesso.", Botao::cINFORMACAO, "Zezav");
     EXPECT_EQ(marcadasFora, (std::set<QWindow*>{daCaixa, principal.windowHandle()}));
     EXPECT_TRUE(marcadasDeVolta.empty());
+}
+
+// The X server as the watch sees it, for the program's windows as the offscreen platform names
+// them: one other application's frame, and the events the server would send.
+class ServidorXTeste : public ServidorX {
+public:
+    static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001;
+    xcb_window_t raiz() const override { return cRAIZ; }
+    xcb_window_t pai(xcb_window_t) override { return cRAIZ; }
+    std::optional<std::vector<xcb_window_t>> clientes() override { return std::vector<xcb_window_t>{cOUTRA}; }
+    std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
+    xcb_atom_t atomoClientes() const override { return 1; }
+    xcb_window_t foco() override { return focada; }
+    void ouvirFoco(xcb_window_t janela) override { ouvidas.insert(janela); }
+    void ouvirRaiz() override {}
+    bool doPrograma(xcb_window_t janela) const override {
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return true;
+        return false;
+    }
+    std::uint8_t codigoEntradaX() const override { return 0; }
+
+    xcb_window_t focada = XCB_NONE;
+    std::set<xcb_window_t> ouvidas;
+};
+
+xcb_window_t idX(const QWidget& janela) { return static_cast<xcb_window_t>(janela.window()->winId()); }
+
+template <class Evento>
+bool enviar(TradutorX& x, const Evento& e) {
+    return x.evento(reinterpret_cast<const xcb_generic_event_t*>(&e));
+}
+
+bool focoEntra(TradutorX& x, xcb_window_t janela) {
+    xcb_focus_in_event_t e{};
+    e.response_type = XCB_FOCUS_IN;
+    e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    e.event = janela;
+    e.mode = XCB_NOTIFY_MODE_NORMAL;
+    return enviar(x, e);
+}
+
+bool focoSai(TradutorX& x, xcb_window_t janela) {
+    xcb_focus_out_event_t e{};
+    e.response_type = XCB_FOCUS_OUT;
+    e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    e.event = janela;
+    e.mode = XCB_NOTIFY_MODE_NORMAL;
+    return enviar(x, e);
+}
+
+bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
+    xcb_map_notify_event_t e{};
+    e.response_type = mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY;
+    e.event = e.window = janela;
+    return enviar(x, e);
+}
+
+// The keyboard's return told by the X server's events (as on X11, where Qt's activation events
+// tell nothing), in the server's order.
+class VigiaXTeste : public CaixaMensagemQtTeste {
+protected:
+    VigiaXTeste() {
+        retorno.focoPeloSistema(true);
+        x.iniciar();
+    }
+    ~VigiaXTeste() override { retorno.focoPeloSistema(false); }
+    ServidorXTeste servidor;
+    TradutorX x{servidor, retorno};
+};
+
+// S on a question; the user clicks into another application just as the next question maps. The
+// window manager handles the click first, then grants the program's request for the question:
+// the keyboard leaves the dialog, reaches the other application, then comes to the question. The
+// question is held back all the same (Qt never hears that it had the keyboard), and the keys go
+// where the user went; back in the program (a click on the dialog) it shows and is answered.
+TEST_F(VigiaXTeste, SaidaDepoisDeMostrarRetemAJanelaMesmoQueOTecladoChegueAEla) {
+    bool ouvida = false, saidaEngolida = false, focoEngolido = false, retida = false, tecladoFora = false;
+    int resposta = 0;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        focoEntra(x, idX(dialogo));
+        ouvida = servidor.ouvidas.count(ServidorXTeste::cOUTRA) == 1;
+        QTimer::singleShot(0, &dialogo, [&] {
+            QMessageBox* m = caixasAbertas().empty() ? nullptr : caixasAbertas().front();
+            ASSERT_TRUE(m && naTela(m));
+            // Qt would ask again for the question's activation: it does not hear of it.
+            saidaEngolida = focoSai(x, idX(dialogo));
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            focoEngolido = focoEntra(x, idX(*m));
+            retida = !naTela(m);
+            tecladoFora = !programaTemTeclado();
+            teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
+            focoEntra(x, idX(dialogo));
+        });
+        resposta = caixa.exibir("Já existe uma cópia de segurança deste demonstrativo. Deseja substituí-la?",
+                                Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(ouvida);
+    EXPECT_TRUE(saidaEngolida);
+    EXPECT_TRUE(focoEngolido);
+    EXPECT_TRUE(retida);
+    EXPECT_TRUE(tecladoFora);
+    EXPECT_EQ(resposta, Botao::cSIM);
+}
+
+// A window manager that restarts during a held question maps the main window and the dialog
+// again: they are not new windows of the program, Qt hears of it, and they stay on screen.
+TEST_F(VigiaXTeste, JanelaNaTelaMapeadaDeNovoNaoEhRetida) {
+    bool principalFicou = false, dialogoFicou = false, perguntaRetida = false;
+    int resposta = 0;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        mapa(x, idX(dialogo), true);
+        focoEntra(x, idX(dialogo));
+        focoSai(x, idX(dialogo));
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        QTimer::singleShot(50, &dialogo, [&] {
+            perguntaRetida = caixasAbertas().size() == 1 && caixasNaTela() == 0;
+            for (QWidget* w : {static_cast<QWidget*>(&principal), static_cast<QWidget*>(&dialogo)}) mapa(x, idX(*w), false);
+            principalFicou = !mapa(x, idX(principal), true) && naTela(&principal);
+            dialogoFicou = !mapa(x, idX(dialogo), true) && naTela(&dialogo);
+            teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
+            focoEntra(x, idX(dialogo));
+        });
+        resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(perguntaRetida);
+    EXPECT_TRUE(principalFicou);
+    EXPECT_TRUE(dialogoFicou);
+    EXPECT_EQ(resposta, Botao::cSIM);
 }
 
 // One caller asks two Sim/Não questions in a row (a backup of several statements asks for each
@@ -757,6 +874,20 @@ TEST_F(VisualizadorAjudaQtTeste, AjudaDoDialogoCentradaSobreEleEInteiraNaTela) {
             EXPECT_LE((lugar.center() - sobre.center()).manhattanLength(), 4);
         }
     }
+
+    // F1 on the main window, no dialog open: centred over the main window.
+    SCOPED_TRACE("da janela principal");
+    v->fechar();
+    RetornoTeclado retorno(&principal);
+    auto* campo = new QLineEdit(&principal);
+    campo->show();
+    instalarTeclaAjuda(&principal, &ajuda, [] { return int{S_Ajuda::cAjudaConteudo}; });
+    QTest::keyClick(campo, Qt::Key_F1);
+    JanelaAjuda* janela = v->janela();
+    ASSERT_TRUE(janela);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+    EXPECT_LE((janela->frameGeometry().center() - principal.frameGeometry().center()).manhattanLength(), 4);
+    v->fechar();
 }
 
 // Records the pages the desktop was asked to open (QDesktopServices hands https to it).

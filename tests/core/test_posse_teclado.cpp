@@ -1,7 +1,8 @@
-// Whether the program has the keyboard, from what the window system tells of its windows.
+// Who has the keyboard, read from the window system's events in their order: tables of event
+// sequences, each with what the program does about them.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,80 +12,250 @@ namespace {
 
 using namespace zezav;
 
-enum class Aviso {
-    Ativada,
-    Desativada,
-    // The program hides its active window; the window system still has it focused.
-    Fechada,
-    // The program hides its active window after another application took the keyboard (the key
-    // that closed it waited while the program was busy).
-    FechadaComOutra,
+// Windows are named by a letter: M the main window; the others modal, over the window given.
+IdJanela id(char janela) { return static_cast<IdJanela>(janela); }
+
+class Registro : public AcoesTeclado {
+public:
+    void reter(IdJanela j) override { anotar("reter", j); }
+    void liberar(IdJanela j) override { anotar("liberar", j); }
+    void pedirTeclado(IdJanela j) override { anotar("pedir", j); }
+    void marcarAtencao(IdJanela j, bool marcar) override {
+        if (marcar) marcadas.insert(static_cast<char>(j));
+        else marcadas.erase(static_cast<char>(j));
+    }
+    std::string acoes;
+    std::set<char> marcadas;
+
+private:
+    void anotar(const char* acao, IdJanela j) {
+        if (!acoes.empty()) acoes += "; ";
+        acoes += std::string(acao) + " " + static_cast<char>(j);
+    }
 };
 
-void avisar(PosseTeclado& posse, const std::vector<Aviso>& avisos) {
-    for (Aviso a : avisos) {
-        if (a == Aviso::Ativada) posse.ativada();
-        else if (a == Aviso::Desativada) posse.desativada(false, std::nullopt);
-        else posse.desativada(true, a == Aviso::FechadaComOutra ? std::optional<bool>(true) : std::nullopt);
+enum class Tipo { Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, Fecha, Entrada, Pede };
+
+struct Passo {
+    Tipo tipo;
+    char janela = 0;
+    DadosJanela dados = {};
+};
+
+// What the program does.
+Passo mostra(char j, char pai) { return {Tipo::Mostra, j, {.pai = id(pai), .modal = true}}; }
+Passo mostraMensagem(char j, char pai) { return {Tipo::Mostra, j, {.pai = id(pai), .modal = true, .mensagem = true}}; }
+// Help, over the window it was opened from.
+Passo mostraAjuda(char j, char pai) { return {Tipo::Mostra, j, {.pai = id(pai)}}; }
+// Help moved over the window below: shown without taking the keyboard.
+Passo mostraSemAtivar(char j, char pai) { return {Tipo::Mostra, j, {.pai = id(pai), .semAtivar = true}}; }
+Passo mostraPrincipal() { return {Tipo::Mostra, 'M', {.principal = true}}; }
+// Closed: the closing starts, the program hides it.
+Passo fecha(char j) { return {Tipo::Fecha, j}; }
+Passo pede(char j) { return {Tipo::Pede, j}; }
+// What the window system says.
+Passo mapeia(char j) { return {Tipo::Mapeia, j}; }
+Passo desmapeia(char j) { return {Tipo::Desmapeia, j}; }
+Passo foco(char j) { return {Tipo::Foco, j}; }
+Passo fora() { return {Tipo::Fora}; }
+Passo nenhuma() { return {Tipo::Nenhuma}; }
+Passo entrada(char j) { return {Tipo::Entrada, j}; }
+
+struct Posse {
+    Registro registro;
+    PosseTeclado posse{registro};
+    std::string mapeadas;  // the windows whose mapping was taken back, in order
+
+    void dar(const std::vector<Passo>& passos) {
+        for (const Passo& p : passos) {
+            const IdJanela j = id(p.janela);
+            switch (p.tipo) {
+                case Tipo::Mostra: posse.mostrada(j, p.dados); break;
+                case Tipo::Mapeia:
+                    if (!posse.mapeada(j)) mapeadas += p.janela;
+                    break;
+                case Tipo::Desmapeia: posse.desmapeada(j); break;
+                case Tipo::Foco: posse.focoEm(j); break;
+                case Tipo::Fora: posse.focoFora(ForaDoPrograma::OutraAplicacao); break;
+                case Tipo::Nenhuma: posse.focoFora(ForaDoPrograma::Nenhuma); break;
+                case Tipo::Fecha:
+                    posse.fechando(j);
+                    posse.oculta(j);
+                    break;
+                case Tipo::Entrada: posse.entrada(j); break;
+                case Tipo::Pede: posse.pedir(j); break;
+            }
+        }
     }
-}
+
+    // The main window and, over each in turn, the modal windows named (B a message box); each
+    // shown, put on screen and given the keyboard; the last one has it. What this did is not
+    // counted.
+    void abrir(const std::string& janelas) {
+        if (janelas.empty()) return;
+        dar({mostraPrincipal(), mapeia('M'), foco('M')});
+        for (std::size_t i = 1; i < janelas.size(); ++i) {
+            const char j = janelas[i];
+            dar({j == 'B' ? mostraMensagem(j, janelas[i - 1]) : mostra(j, janelas[i - 1]), mapeia(j), foco(j)});
+        }
+        registro.acoes.clear();
+    }
+
+    std::string retidas() const {
+        std::string r;
+        for (char j : std::string("MDPBQRH"))
+            if (posse.retida(id(j))) r += j;
+        return r;
+    }
+};
 
 struct Caso {
     std::string nome;
-    std::vector<Aviso> avisos;
-    bool algumaAtiva;  // a window of the program is active after them
-    bool esperado;
-    std::optional<bool> outraAplicacao = std::nullopt;  // what the window system says now
+    std::string abertas;       // the windows on screen first (see Posse::abrir); the last has the keyboard
+    std::vector<Passo> passos;
+    std::string acoes;         // what the program did, in order
+    bool temTeclado;           // after them
+    std::string retidas = "";  // held back after them
+    std::string mapeadasRetidas = "";  // whose mapping was taken back
 };
 
-TEST(PosseTeclado, SoOFechamentoPeloProgramaGuardaOTeclado) {
-    using A = Aviso;
-    const std::vector<Caso> casos = {
-        {"no início, antes de qualquer janela", {}, false, true},
-        {"uma janela ativa", {A::Ativada}, true, true},
-        {"o programa fecha a janela ativa (o sistema ainda não entregou o teclado)", {A::Ativada, A::Fechada}, false, true},
-        {"o usuário vai a outra aplicação", {A::Ativada, A::Desativada}, false, false},
-        {"de uma janela do programa a outra: a nova é ativada antes", {A::Ativada, A::Ativada, A::Desativada}, true, true},
-        {"o usuário volta ao programa", {A::Ativada, A::Desativada, A::Ativada}, true, true},
-        {"fechada, devolvida, e então o usuário sai",
-         {A::Ativada, A::Fechada, A::Ativada, A::Desativada}, false, false},
-        {"o usuário sai e volta, e o programa fecha a janela ativa", {A::Ativada, A::Desativada, A::Ativada, A::Fechada}, false, true},
-        {"fechada quando outra aplicação já tinha o teclado", {A::Ativada, A::FechadaComOutra}, false, false},
-        // The window system knows before the program has read the news of it.
-        {"o sistema já deu o teclado a outra aplicação", {A::Ativada}, true, false, true},
-        {"fechada pelo programa, mas o sistema dá o teclado a outra aplicação", {A::Ativada, A::Fechada}, false, false, true},
-        {"o sistema já devolveu o teclado ao programa", {A::Ativada, A::Desativada}, false, true, false},
-    };
-    for (const auto& c : casos) {
-        PosseTeclado posse;
-        avisar(posse, c.avisos);
-        EXPECT_EQ(posse.temTeclado(c.algumaAtiva, c.outraAplicacao), c.esperado) << c.nome;
+void verificar(const std::vector<Caso>& casos) {
+    for (const Caso& c : casos) {
+        Posse p;
+        p.abrir(c.abertas);
+        p.dar(c.passos);
+        EXPECT_EQ(p.registro.acoes, c.acoes) << c.nome;
+        EXPECT_EQ(p.posse.temTeclado(), c.temTeclado) << c.nome;
+        EXPECT_EQ(p.retidas(), c.retidas) << c.nome;
+        EXPECT_EQ(p.mapeadas, c.mapeadasRetidas) << c.nome;
     }
 }
 
-// When the program hides a window, whether the keyboard goes back to the window the user works
-// in is decided by how the closing started, whatever the window system says after it.
-TEST(PosseTeclado, DevolucaoDecididaQuandoOFechamentoComeca) {
-    using A = Aviso;
+// A closing of the program's own while the user works in it: the window below the last of the
+// closings gets the keyboard, whatever the window manager does in between.
+TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
+    verificar({
+        {"uma caixa fechada: a janela abaixo pedida enquanto a caixa ainda está na tela",
+         "MDB", {entrada('B'), fecha('B'), desmapeia('B'), foco('D')}, "pedir D", true},
+        {"o gerenciador entrega o teclado à janela usada por último, de outra aplicação: pedida de novo",
+         "MD", {fecha('D'), desmapeia('D'), fora(), foco('M')}, "pedir M; pedir M", true},
+        {"sem janela com o teclado depois do fechamento, depois a outra aplicação: pedida de novo",
+         "MD", {fecha('D'), desmapeia('D'), nenhuma(), fora(), foco('M')}, "pedir M; pedir M; pedir M", true},
+        // "Não" on "...Deseja importar outro arquivo?": the box, the progress window under it and
+        // the import dialog close in a row. The window manager grants each request late, while
+        // the next window is still on screen, and when the dialog goes it hands the keyboard to
+        // the application used last.
+        {"o fim da importação: caixa, janela de progresso e diálogo fechados em seguida",
+         "MDPB",
+         {entrada('B'), fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), foco('P'), desmapeia('P'), foco('D'),
+          desmapeia('D'), fora(), foco('M')},
+         "pedir P; pedir D; pedir M; pedir M", true},
+        {"o fim da importação: o gerenciador deixa o teclado sem janela",
+         "MDPB",
+         {fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), desmapeia('P'), desmapeia('D'), nenhuma(), foco('M')},
+         "pedir P; pedir D; pedir M; pedir M", true},
+        {"o fim da importação: o teclado chega à janela principal sem desvio", "MDPB",
+         {fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), desmapeia('P'), desmapeia('D'), foco('M')},
+         "pedir P; pedir D; pedir M", true},
+        {"a ajuda movida sobre a janela abaixo ganha o teclado do gerenciador: a janela abaixo pedida de novo",
+         "MD",
+         {mostraAjuda('H', 'D'), mapeia('H'), foco('H'), fecha('D'), fecha('H'), mostraSemAtivar('H', 'M'),
+          desmapeia('D'), foco('H'), foco('M')},
+         "pedir M; pedir M", true},
+        {"a ajuda movida ganha o teclado logo depois da janela abaixo: devolvido", "MD",
+         {mostraAjuda('H', 'D'), mapeia('H'), foco('H'), fecha('D'), fecha('H'), mostraSemAtivar('H', 'M'),
+          desmapeia('D'), foco('M'), foco('H'), foco('M'), foco('H')},
+         "pedir M; pedir M", true},
+        {"a ajuda movida e aberta de novo por F1: pedida pelo programa, fica com o teclado", "MD",
+         {mostraSemAtivar('H', 'D'), pede('H'), foco('H')}, "pedir H", true},
+        {"de uma janela do programa a outra: nada a devolver", "MD", {foco('M'), foco('D')}, "", true},
+        {"o programa fecha uma janela que não tinha o teclado", "MDP", {foco('D'), fecha('P'), desmapeia('P')}, "", true},
+        {"a janela abaixo já tem o teclado", "MDB", {foco('D'), fecha('B')}, "", true},
+    });
+}
+
+// The user leaves for another application: nothing of the program takes the keyboard until the
+// user is back, and what the program shows or was about to show waits off the screen.
+TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
+    verificar({
+        {"o usuário sai: fechar uma janela não devolve nada", "MD", {fora(), fecha('D'), desmapeia('D'), nenhuma()}, "",
+         false},
+        {"uma janela mostrada com outra aplicação fica retida até o usuário voltar por um clique",
+         "MD", {fora(), mostra('P', 'D'), mostraMensagem('Q', 'P'), entrada('D')},
+         "reter P; reter Q; liberar P; liberar Q", true},
+        {"volta pela barra de tarefas ou Alt+Tab: a janela ganha o teclado e as retidas aparecem", "MD",
+         {fora(), mostra('Q', 'D'), foco('M')}, "reter Q; liberar Q", true},
+        // S on the backup's first "Deseja substituí-la?"; the user clicks into another
+        // application as the next question maps: the window manager handles the click first,
+        // then grants the program's request for the question.
+        {"o clique em outra aplicação chega antes da concessão do pedido pela nova pergunta",
+         "MDB",
+         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
+          foco('Q')},
+         "pedir D; reter Q", false, "Q"},
+        {"a mesma corrida, a pergunta mapeada só depois do clique", "MDB",
+         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), fora(), mapeia('Q'),
+          foco('Q')},
+         "pedir D; reter Q", false, "Q", "Q"},
+        {"a mesma corrida, e o usuário volta clicando no diálogo", "MDB",
+         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
+          foco('Q'), foco('D'), mapeia('Q'), foco('Q')},
+         "pedir D; reter Q; liberar Q", true},
+        // The program stalls right after the answer; the click elsewhere reaches the window
+        // manager before the program closes the question.
+        {"a tecla que fechou a pergunta esperou enquanto o usuário saiu", "MDB",
+         {entrada('B'), fecha('B'), mostraMensagem('Q', 'D'), fora(), desmapeia('B'), foco('D'), mapeia('Q'),
+          foco('Q')},
+         "pedir D; reter D; reter Q", false, "DQ", "Q"},
+        {"o pedido pela janela principal concedido depois que o usuário saiu", "MD",
+         {fecha('D'), fora(), desmapeia('D'), foco('M'), mostraMensagem('Q', 'M')}, "pedir M; reter Q", false, "Q"},
+        {"uma janela retida não volta com a notícia atrasada de que teve o teclado", "MD",
+         {mostra('Q', 'D'), fora(), foco('Q'), desmapeia('Q')}, "reter Q", false, "Q"},
+        {"o programa fecha a janela retida", "MD", {fora(), mostra('Q', 'D'), fecha('Q'), entrada('D')}, "reter Q",
+         true},
+        {"ajuda movida sobre a janela abaixo não é retida", "MD", {fora(), mostraSemAtivar('H', 'D')}, "", false},
+        {"nada é retido sem outra janela do programa na tela (no início)", "",
+         {nenhuma(), fora(), mostra('D', 'M')}, "", false},
+        {"o usuário minimiza a janela: é ele quem sai", "MD", {desmapeia('D'), fora(), mostra('Q', 'D')}, "reter Q",
+         false, "Q"},
+        {"o programa não pede o teclado enquanto o usuário está fora", "MD", {fora(), pede('M')}, "", false},
+    });
+}
+
+// A window manager that exits or restarts maps every window again: the windows already on screen
+// are not new, and nothing of them is held.
+TEST(PosseTeclado, JanelaMapeadaDeNovoNaoEhNova) {
+    verificar({
+        {"o gerenciador reinicia com uma pergunta retida", "MD",
+         {fora(), mostraMensagem('Q', 'D'), desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'),
+          fora()},
+         "reter Q", false, "Q"},
+        {"o gerenciador reinicia com o usuário no programa", "MD",
+         {desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'), foco('D')}, "", true},
+    });
+}
+
+// The desktop's mark: the window a held one belongs to and the main window while it waits; a
+// message on screen and the main window while the user is away from it; nothing once back.
+TEST(PosseTeclado, AtencaoPedidaEnquantoAlgoEspera) {
     const struct {
         std::string nome;
-        std::vector<Aviso> avisos;
-        bool devolver;
+        std::string abertas;
+        std::vector<Passo> passos;
+        std::set<char> marcadas;
     } casos[] = {
-        {"o usuário fecha a janela ativa", {A::Ativada, A::Fechada}, true},
-        {"a janela ativa fechada depois que o usuário saiu", {A::Ativada, A::FechadaComOutra}, false},
-        {"o programa esconde uma janela que não estava ativa", {A::Ativada}, false},
-        {"o usuário saiu antes: outra janela escondida depois", {A::Ativada, A::Desativada}, false},
+        {"uma pergunta retida sobre o diálogo", "MD", {fora(), mostraMensagem('Q', 'D')}, {'D', 'M'}},
+        {"retida sobre uma janela retida: a primeira na tela", "MD",
+         {fora(), mostra('P', 'D'), mostraMensagem('Q', 'P')}, {'D', 'M'}},
+        {"o usuário sai de uma mensagem na tela", "MDB", {fora()}, {'B', 'M'}},
+        {"o usuário volta", "MD", {fora(), mostraMensagem('Q', 'D'), foco('D')}, {}},
+        {"a mensagem retida é fechada pelo programa", "MD", {fora(), mostraMensagem('Q', 'D'), fecha('Q')}, {}},
     };
     for (const auto& c : casos) {
-        PosseTeclado posse;
-        avisar(posse, c.avisos);
-        // The window manager hands the keyboard to the window used last, another
-        // application's, before the program hears that the window has hidden.
-        EXPECT_FALSE(posse.temTeclado(false, true)) << c.nome;
-        EXPECT_EQ(posse.ocultada(), c.devolver) << c.nome;
-        // Decided once: the next window hidden goes by what happens to it.
-        EXPECT_FALSE(posse.ocultada()) << c.nome;
+        Posse p;
+        p.abrir(c.abertas);
+        p.dar(c.passos);
+        EXPECT_EQ(p.registro.marcadas, c.marcadas) << c.nome;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QListView>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -28,11 +29,13 @@
 #include "comum/DialogosQt.h"
 #include "comum/JanelaProgressoRoteiro.h"
 #include "comum/ProgramaTemporario.h"
+#include "comum/SistemaJanelasTeste.h"
 #include "core/IVisualizadorAjuda.h"
 #include "core/Mensagem.h"
 #include "core/S_Drive.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Mensagem.h"
+#include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "delivery/FixturaEntrega.h"
 #include "delivery/LigacaoEntrega.h"
@@ -100,8 +103,14 @@ public:
         barras.push_back(barra);
         QWidget* dono = janelaDeTrabalho(nullptr);
         donos.push_back(dono ? dono->objectName().toStdString() : std::string());
+        if (doDesktop && doDesktop(texto)) return desktop.exibir(texto, estilo, titulo);
         return CaixaMensagemRoteiro::exibir(texto, estilo, titulo);
     }
+    // The messages the desktop's own box shows, for the test to answer there.
+    std::function<bool(const std::string&)> doDesktop;
+
+private:
+    CaixaMensagemQt desktop{nullptr};
 };
 
 // The program with the import and the utilities on the desktop, run once around a body.
@@ -161,6 +170,31 @@ public:
     teste::ProgramaTemporario programa{teste::ProgramaTemporario::Conteudo::ProgramaConstruido};
     std::shared_ptr<CaixaComBarra> caixa = std::make_shared<CaixaComBarra>();
 };
+
+// In origem: the monthly delivery file the program writes of a stored statement
+// ("mensal.DEC"), a damaged copy of it ("danificado.dec") and a file of another kind. The stored
+// statement is then removed, for the import to bring back; its file's name is returned.
+std::string prepararImportacao(ProgramaUi& p, const fs::path& origem) {
+    fs::create_directories(origem);
+    const std::string armazenado = armazenar(teste::chaveDemonstrativo(), "Empresa Ltda");
+    auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(armazenado);
+    const std::string nome = F_Servicos().PerDemonstrativo()->definirNomeArquivo(d->CNPJ(), d->Periodicidade(), d->MesAno(),
+                                                                                d->Tipo(), d->SituacaoEspecial(), "DEC");
+    const fs::path pasta = p.programa.pasta() / "Demonstrativos Gravados" / "x";
+    fs::create_directories(pasta);
+    teste::JanelaProgressoRoteiro prog;
+    EXPECT_TRUE(entregaDemonstrativo(F_Servicos())->gerarArquivoEntregaZOV(armazenado, (pasta / nome).string(), prog,
+                                                                          teste::parametros(1)));
+    std::string bytes = teste::lerBytes(pasta / nome);
+    teste::gravarBytes(origem / "mensal.DEC", bytes);
+    bytes.erase(bytes.find("\r\nR02 ") + 10, 1);
+    teste::gravarBytes(origem / "danificado.dec", bytes);
+    teste::gravarBytes(origem / "outro.txt", "x");
+    fs::remove_all(pasta.parent_path());
+    d.reset();
+    fs::remove(armazenado);
+    return armazenado;
+}
 
 std::size_t quantosArquivos(const fs::path& pasta) {
     std::size_t n = 0;
@@ -379,26 +413,7 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
     ProgramaUi p;
     p.executar([&](mdiVUZ& j, VUZ& vuz) {
         const fs::path origem = p.programa.pasta() / "origem";
-        fs::create_directories(origem);
-        // A monthly delivery file the program wrote, and a damaged copy of it.
-        const std::string armazenado = armazenar(teste::chaveDemonstrativo(), "Empresa Ltda");
-        {
-            auto d = F_Servicos().Demonstrativo()->obtemDemonstrativo(armazenado);
-            const std::string nome = F_Servicos().PerDemonstrativo()->definirNomeArquivo(
-                d->CNPJ(), d->Periodicidade(), d->MesAno(), d->Tipo(), d->SituacaoEspecial(), "DEC");
-            const fs::path pasta = p.programa.pasta() / "Demonstrativos Gravados" / "x";
-            fs::create_directories(pasta);
-            teste::JanelaProgressoRoteiro prog;
-            ASSERT_TRUE(entregaDemonstrativo(F_Servicos())->gerarArquivoEntregaZOV(armazenado, (pasta / nome).string(), prog,
-                                                                                  teste::parametros(1)));
-            std::string bytes = teste::lerBytes(pasta / nome);
-            teste::gravarBytes(origem / "mensal.DEC", bytes);
-            bytes.erase(bytes.find("\r\nR02 ") + 10, 1);
-            teste::gravarBytes(origem / "danificado.dec", bytes);
-            teste::gravarBytes(origem / "outro.txt", "x");
-            fs::remove_all(pasta.parent_path());
-        }
-        fs::remove(armazenado);
+        const std::string armazenado = prepararImportacao(p, origem);
         p.exibidas();
         vuz.Menu().habilita();
 
@@ -463,6 +478,65 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
         EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900035"),
                                                           p.texto("990484", (p.pdfs() / "Impressao-0001.pdf").string())}));
         EXPECT_EQ(teste::lerBytes(armazenado), importado);
+    });
+}
+
+// Notes the window of the first widget a key press reaches.
+class PrimeiraTecla : public QObject {
+public:
+    PrimeiraTecla() { qApp->installEventFilter(this); }
+    ~PrimeiraTecla() override { qApp->removeEventFilter(this); }
+    PrimeiraTecla(const PrimeiraTecla&) = delete;
+    PrimeiraTecla& operator=(const PrimeiraTecla&) = delete;
+    QWidget* janela = nullptr;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && !janela)
+            janela = static_cast<QWidget*>(objeto)->window();
+        return false;
+    }
+};
+
+// "Não" on "...Deseja importar outro arquivo?" closes three windows in a row: the box, the
+// progress window under it and the import dialog. The window manager hands the keyboard to
+// another application as each one goes (the window system says so whenever no window of the
+// program is active); the keyboard ends with the main window all the same, and the next key
+// reaches it.
+TEST(UtilitariosPrograma, FimDaImportacaoDevolveOTecladoAJanelaPrincipal) {
+    teste::SistemaJanelasTeste sistema;
+    sistema.outraAplicacao = []() -> std::optional<bool> {
+        if (QApplication::activeWindow()) return std::nullopt;
+        return true;
+    };
+    ProgramaUi p;
+    p.caixa->doDesktop = [&p](const std::string& texto) { return texto == p.texto("900030"); };
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        const fs::path origem = p.programa.pasta() / "origem";
+        prepararImportacao(p, origem);
+        vuz.Menu().habilita();
+        QString pergunta;
+        bool tresJanelas = false;
+        quandoModal<FrmAtualizarOrigem>([&](FrmAtualizarOrigem* d) {
+            d->pasta(origem.string());
+            clicarLinha(d->grdLista, 2);
+            quandoModal<QMessageBox>([&, d](QMessageBox* m) {
+                pergunta = m->text();
+                QWidget* progresso = m->parentWidget() == d ? QApplication::activeWindow() : nullptr;
+                tresJanelas = d->isVisible() && qobject_cast<FrmAtualizando*>(progresso) && progresso->isVisible();
+                QTest::keyClick(m->windowHandle(), Qt::Key_N);
+            });
+            QTest::keyClick(d->grdLista, Qt::Key_Return);
+        });
+        j.findChild<QAction*>(QStringLiteral("mnuUtilImportarDemonstrativo"))->trigger();
+        EXPECT_TRUE(pergunta.contains(QStringLiteral("Deseja importar outro arquivo?"))) << pergunta.toStdString();
+        EXPECT_TRUE(tresJanelas);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &j; }, 2000));
+        // Where the next key goes.
+        const PrimeiraTecla tecla;
+        ASSERT_TRUE(QGuiApplication::focusWindow());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F12);
+        EXPECT_EQ(tecla.janela, &j);
     });
 }
 

@@ -158,11 +158,11 @@ TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
     EXPECT_TRUE(caixa->exibidas.empty());
 }
 
-// Tab goes through the dialog's controls in the designed order, passing over those closed or
-// hidden at that moment: the CNPJ goes on to the month and year, the periodicity options come
-// after the buttons (Enter from the CNPJ leads the same way). Checked as the dialog opens, then
-// grown with the special situation open and a regime chosen.
-TEST_F(CicloUi, NovoTabNaOrdemProjetada) {
+// Tab goes through the dialog's controls from the CNPJ on to the month and year, and reaches the
+// periodicity options after the buttons (Enter from the CNPJ leads the same way), passing over the
+// controls closed or hidden at that moment. Checked as the dialog opens, then grown with the
+// special situation open and a regime chosen.
+TEST_F(CicloUi, NovoTabDoCnpjAoMesComAPeriodicidadeNoFim) {
     const C ordem[] = {C::tdbmNumeroCNPJ, C::cboMes, C::cboAnoApuracao, C::chkSituacaoEspecial,
                        C::tdbmDataSituacaoEspecial, C::cboSituacaoEspecial, C::tdbmPeriodoInicial,
                        C::cboQualificacaoPJ, C::chkDesenquadramento, C::tdbmDataDesenquadramento,

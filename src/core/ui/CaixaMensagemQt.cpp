@@ -8,6 +8,7 @@
 
 #include "core/EstiloCaixa.h"
 #include "core/ui/JanelaTrabalhoQt.h"
+#include "core/ui/MensagemUnica.h"
 
 namespace zezav {
 

@@ -10,18 +10,27 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/ui/VigiaX.h"
+
 namespace zezav {
 
 namespace {
 
+std::atomic<std::uint64_t> gIdasEVoltas{0};
+
+// A reply the program waits for: one round trip to the server.
 template <class T>
-using Resposta = std::unique_ptr<T, decltype(&std::free)>;
+std::unique_ptr<T, decltype(&std::free)> aguardar(T* resposta) {
+    ++gIdasEVoltas;
+    return {resposta, &std::free};
+}
 
 // The connection to the X server; nullptr when the program does not run on X11 (offscreen, the
 // tests).
@@ -30,54 +39,110 @@ xcb_connection_t* conexaoX11() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// The window's parent, or XCB_NONE at the root (or when the window is gone).
-xcb_window_t pai(xcb_connection_t* c, xcb_window_t janela, xcb_window_t* raiz) {
-    Resposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, janela), nullptr), &std::free);
-    if (!r) return XCB_NONE;
-    *raiz = r->root;
-    return r->parent == r->root ? XCB_NONE : r->parent;
-}
-
 xcb_atom_t atomo(xcb_connection_t* c, const std::string& nome) {
     static std::map<std::string, xcb_atom_t> conhecidos;
     if (auto it = conhecidos.find(nome); it != conhecidos.end()) return it->second;
-    Resposta<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(nome.size()), nome.c_str()), nullptr),
-        &std::free);
+    auto r = aguardar(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(nome.size()), nome.c_str()), nullptr));
     if (!r) return XCB_ATOM_NONE;
     return conhecidos[nome] = r->atom;
 }
 
-// Who has the keyboard now: nothing when the window system cannot tell (no window has it, it
-// returns to the screen); else the program's top-level window that has it (nullptr: another
-// application's window has it).
-std::optional<QWindow*> janelaComTeclado(xcb_connection_t* c) {
-    Resposta<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
-    if (!r || r->focus == XCB_NONE || r->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return std::nullopt;
-    // The program's windows and what holds them on screen (the window manager's frames around
-    // them): a focus on any of them, or inside one, is the program's.
-    std::map<xcb_window_t, QWindow*> doPrograma;
-    xcb_window_t raiz = XCB_NONE;
-    for (QWindow* w : QGuiApplication::topLevelWindows()) {
-        if (!w->handle()) continue;
-        for (auto j = static_cast<xcb_window_t>(w->winId()); j != XCB_NONE && doPrograma.emplace(j, w).second;)
-            j = pai(c, j, &raiz);
+class ServidorXReal final : public ServidorX {
+public:
+    explicit ServidorXReal(xcb_connection_t* c) : mC(c) {
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        mBase = setup->resource_id_base;
+        mMascara = setup->resource_id_mask;
+        mRaiz = xcb_setup_roots_iterator(setup).data->root;
+        mAtomoClientes = atomo(c, "_NET_CLIENT_LIST");
+        static constexpr char cNOME[] = "XInputExtension";
+        if (auto r = aguardar(xcb_query_extension_reply(c, xcb_query_extension(c, sizeof cNOME - 1, cNOME), nullptr));
+            r && r->present)
+            mCodigoEntrada = r->major_opcode;
     }
-    // The focus back on the screen itself tells nothing.
-    if (r->focus == raiz) return std::nullopt;
-    for (xcb_window_t j = r->focus; j != XCB_NONE; j = pai(c, j, &raiz))
-        if (auto it = doPrograma.find(j); it != doPrograma.end()) return it->second;
-    return nullptr;
+
+    xcb_window_t raiz() const override { return mRaiz; }
+
+    xcb_window_t pai(xcb_window_t janela) override {
+        auto r = aguardar(xcb_query_tree_reply(mC, xcb_query_tree(mC, janela), nullptr));
+        return r ? r->parent : XCB_NONE;
+    }
+
+    std::optional<std::vector<xcb_window_t>> clientes() override {
+        if (mAtomoClientes == XCB_ATOM_NONE) return std::nullopt;
+        auto r = aguardar(xcb_get_property_reply(
+            mC, xcb_get_property(mC, 0, mRaiz, mAtomoClientes, XCB_ATOM_WINDOW, 0, 1u << 16), nullptr));
+        if (!r || r->format != 32 || r->type != XCB_ATOM_WINDOW) return std::nullopt;
+        const auto* janelas = static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+        return std::vector<xcb_window_t>(janelas, janelas + xcb_get_property_value_length(r.get()) / 4);
+    }
+
+    xcb_atom_t atomoClientes() const override { return mAtomoClientes; }
+
+    std::vector<xcb_window_t> filhosDaRaiz() override {
+        auto r = aguardar(xcb_query_tree_reply(mC, xcb_query_tree(mC, mRaiz), nullptr));
+        if (!r) return {};
+        const xcb_window_t* filhos = xcb_query_tree_children(r.get());
+        return {filhos, filhos + xcb_query_tree_children_length(r.get())};
+    }
+
+    xcb_window_t foco() override {
+        auto r = aguardar(xcb_get_input_focus_reply(mC, xcb_get_input_focus(mC), nullptr));
+        return r ? r->focus : XCB_NONE;
+    }
+
+    void ouvirFoco(xcb_window_t janela) override {
+        const std::uint32_t eventos = XCB_EVENT_MASK_FOCUS_CHANGE;
+        const xcb_void_cookie_t c = xcb_change_window_attributes_checked(mC, janela, XCB_CW_EVENT_MASK, &eventos);
+        xcb_discard_reply(mC, c.sequence);
+        xcb_flush(mC);
+    }
+
+    void ouvirRaiz() override {
+        // Added to what Qt listens to at the screen.
+        auto atual = aguardar(xcb_get_window_attributes_reply(mC, xcb_get_window_attributes(mC, mRaiz), nullptr));
+        const std::uint32_t eventos = (atual ? atual->your_event_mask : 0) | XCB_EVENT_MASK_FOCUS_CHANGE;
+        xcb_change_window_attributes(mC, mRaiz, XCB_CW_EVENT_MASK, &eventos);
+        xcb_flush(mC);
+    }
+
+    bool doPrograma(xcb_window_t janela) const override { return (janela & ~mMascara) == mBase; }
+    std::uint8_t codigoEntradaX() const override { return mCodigoEntrada; }
+
+private:
+    xcb_connection_t* mC;
+    std::uint32_t mBase = 0, mMascara = 0;
+    xcb_window_t mRaiz = XCB_NONE;
+    std::uint8_t mCodigoEntrada = 0;
+    xcb_atom_t mAtomoClientes = XCB_ATOM_NONE;
+};
+
+class FiltroVigia final : public QAbstractNativeEventFilter {
+public:
+    std::unique_ptr<TradutorX> tradutor;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+        if (!tradutor || tipo != "xcb_generic_event_t") return false;
+        return tradutor->evento(static_cast<const xcb_generic_event_t*>(mensagem));
+    }
+};
+
+// Lives as long as the program: the application keeps a plain pointer to the filter.
+FiltroVigia* filtroVigia() {
+    static FiltroVigia* filtro = nullptr;
+    if (!filtro && conexaoX11()) {
+        filtro = new FiltroVigia;
+        qApp->installNativeEventFilter(filtro);
+    }
+    return filtro;
 }
 
 class SistemaJanelasReal final : public SistemaJanelas {
 public:
     std::optional<bool> tecladoEmOutraAplicacao() override {
-        xcb_connection_t* c = conexaoX11();
-        if (!c) return std::nullopt;
-        const std::optional<QWindow*> janela = janelaComTeclado(c);
-        if (!janela) return std::nullopt;
-        return *janela == nullptr;
+        FiltroVigia* filtro = filtroVigia();
+        return filtro && filtro->tradutor ? filtro->tradutor->tecladoEmOutraAplicacao() : std::nullopt;
     }
 
     // Both marks the desktops read: the window manager's state "demands attention" (task bars,
@@ -92,9 +157,6 @@ public:
             return;
         }
         const auto j = static_cast<xcb_window_t>(janela->winId());
-        xcb_window_t raiz = XCB_NONE;
-        pai(c, j, &raiz);
-        if (raiz == XCB_NONE) return;
         xcb_client_message_event_t estado{};
         estado.response_type = XCB_CLIENT_MESSAGE;
         estado.format = 32;
@@ -103,15 +165,15 @@ public:
         estado.data.data32[0] = pedir ? 1 : 0;  // add, remove
         estado.data.data32[1] = atomo(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
         estado.data.data32[3] = 1;  // asked by an application
-        xcb_send_event(c, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&estado));
 
         // The hints as they stand (Qt keeps its own fields there), with the urgency flag.
         constexpr uint32_t cURGENCIA = 1u << 8;
         std::array<uint32_t, 9> dicas{};
-        Resposta<xcb_get_property_reply_t> atual(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, j, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr),
-            &std::free);
+        auto atual =
+            aguardar(xcb_get_property_reply(c, xcb_get_property(c, 0, j, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr));
         if (atual && atual->format == 32) {
             const auto n = std::min<std::size_t>(static_cast<std::size_t>(xcb_get_property_value_length(atual.get())) / 4,
                                                  dicas.size());
@@ -126,41 +188,6 @@ public:
 
 SistemaJanelas* gSubstituto = nullptr;
 
-class FiltroVigia final : public QAbstractNativeEventFilter {
-public:
-    VigiaJanelas* vigia = nullptr;
-
-    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
-        if (!vigia || tipo != "xcb_generic_event_t") return false;
-        const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
-        switch (evento->response_type & 0x7f) {
-            case XCB_MAP_NOTIFY: {
-                const auto* mapa = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
-                if (QWindow* w = janelaDoPrograma(mapa->window)) return !vigia->mapeada(w);
-                return false;
-            }
-            case XCB_FOCUS_OUT: {
-                // As Qt reads it: a focus that leaves only because of where the pointer is does
-                // not count.
-                const auto* saida = reinterpret_cast<const xcb_focus_out_event_t*>(evento);
-                if (saida->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
-                QWindow* w = janelaDoPrograma(saida->event);
-                if (!w) return false;
-                const std::optional<QWindow*> agora = janelaComTeclado(conexaoX11());
-                return !vigia->focoPerdido(w, agora ? std::optional<QWindow*>(*agora) : std::nullopt);
-            }
-            default: return false;
-        }
-    }
-
-private:
-    static QWindow* janelaDoPrograma(xcb_window_t id) {
-        for (QWindow* w : QGuiApplication::topLevelWindows())
-            if (w->handle() && static_cast<xcb_window_t>(w->winId()) == id) return w;
-        return nullptr;
-    }
-};
-
 }  // namespace
 
 SistemaJanelas& sistemaJanelas() {
@@ -170,15 +197,17 @@ SistemaJanelas& sistemaJanelas() {
 
 void substituirSistemaJanelas(SistemaJanelas* substituto) { gSubstituto = substituto; }
 
-void vigiarJanelas(VigiaJanelas* vigia) {
-    static FiltroVigia* filtro = nullptr;
-    if (!filtro) {
-        if (!vigia || !conexaoX11()) return;
-        // Lives as long as the program: the application keeps a plain pointer to it.
-        filtro = new FiltroVigia;
-        qApp->installNativeEventFilter(filtro);
-    }
-    filtro->vigia = vigia;
+bool vigiarJanelas(VigiaJanelas* vigia) {
+    FiltroVigia* filtro = filtroVigia();
+    if (!filtro) return false;
+    filtro->tradutor.reset();
+    if (!vigia) return false;
+    static ServidorXReal servidor(conexaoX11());
+    filtro->tradutor = std::make_unique<TradutorX>(servidor, *vigia);
+    filtro->tradutor->iniciar();
+    return true;
 }
+
+std::uint64_t idasEVoltasX() { return gIdasEVoltas; }
 
 }  // namespace zezav

@@ -50,17 +50,17 @@ JanelaAjuda::JanelaAjuda(QWidget* dono) : QWidget(nullptr, Qt::Window) {
     pertencerA(dono);
 }
 
-void JanelaAjuda::posicionar(bool sobreODono) {
-    sobreODono = sobreODono && mDono;
-    QScreen* tela = sobreODono ? mDono->screen() : screen();
+void JanelaAjuda::posicionar(const QWidget* sobre) {
+    QScreen* tela = sobre ? sobre->screen() : screen();
     if (!tela) return;
     const QRect area = tela->availableGeometry();
-    const QMargins m = isVisible() ? moldura(*this) : mDono ? moldura(*mDono) : QMargins();
+    const QWidget* referencia = mDono ? mDono.data() : sobre;
+    const QMargins m = isVisible() ? moldura(*this) : referencia ? moldura(*referencia) : QMargins();
     // A screen smaller than the window: the window shrinks to it.
     const QSize maior = area.size().shrunkBy(m);
     if (width() > maior.width() || height() > maior.height()) resize(size().boundedTo(maior));
     QRect quadro(pos(), size().grownBy(m));
-    if (sobreODono) quadro.moveCenter(mDono->frameGeometry().center());
+    if (sobre) quadro.moveCenter(sobre->frameGeometry().center());
     // move() places the frame's top-left corner.
     move(dentroDe(quadro, area).topLeft());
 }
@@ -82,7 +82,7 @@ void JanelaAjuda::pertencerA(QWidget* dono) {
         // Moved while open: it stays where it is, wholly on the screen, and leaves the keyboard
         // where it is.
         setGeometry(lugar);
-        posicionar(false);
+        posicionar(nullptr);
         setAttribute(Qt::WA_ShowWithoutActivating);
         show();
         setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -123,11 +123,12 @@ void JanelaAjuda::keyPressEvent(QKeyEvent* evento) {
 void VisualizadorAjudaQt::abrir(const std::string& arquivoAjuda, int contexto) {
     // Over the dialog it was opened from (F1 or its Ajuda button), else over nothing.
     QWidget* dono = janelaDeTrabalho(nullptr);
+    // A window closed a moment ago is deleted once the events at hand are read: a new one.
+    if (mJanela && !mJanela->isVisible()) mJanela = nullptr;
     if (!mJanela) {
         mJanela = new JanelaAjuda(dono);
-        // Centred over the dialog and wholly on the screen; over the main window, where the
-        // desktop places it.
-        if (dono) mJanela->posicionar(true);
+        // Centred over the dialog, else over the main window, and wholly on the screen.
+        mJanela->posicionar(dono ? dono : janelaPrincipal());
     } else {
         mJanela->pertencerA(dono);
     }
@@ -141,7 +142,7 @@ void VisualizadorAjudaQt::abrir(const std::string& arquivoAjuda, int contexto) {
     mJanela->setProperty("contextoAjuda", contexto);
     mJanela->show();
     mJanela->raise();
-    mJanela->activateWindow();
+    devolverTeclado(mJanela, nullptr);
 }
 
 bool VisualizadorAjudaQt::aberto() const { return mJanela && mJanela->isVisible(); }

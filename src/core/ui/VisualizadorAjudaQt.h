@@ -24,9 +24,9 @@ public:
     QTextBrowser* navegador;
     // Puts the window over dono (nullptr: a window of its own), where it stands on screen.
     void pertencerA(QWidget* dono);
-    // Moves the window wholly onto its screen (shrunk to it when larger), centred over its
-    // dialog first when sobreODono.
-    void posicionar(bool sobreODono);
+    // Moves the window wholly onto its screen (shrunk to it when larger), centred over the
+    // window sobre first when one is given.
+    void posicionar(const QWidget* sobre);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

@@ -309,7 +309,7 @@ void FrmDemonstrativoNovo::montar() {
                 C::fraApuracaoPisCofins, C::fraCreditos})
         mGrupoMovido.emplace_back(controle(c), controle(c)->y());
 
-    // The designed tab order: the CNPJ goes on to the month, the periodicity comes last.
+    // The tab order: the CNPJ goes on to the month, the periodicity comes last.
     const C ordem[] = {C::tdbmNumeroCNPJ, C::cboMes, C::cboAnoApuracao, C::chkSituacaoEspecial,
                        C::tdbmDataSituacaoEspecial, C::cboSituacaoEspecial, C::tdbmPeriodoInicial,
                        C::cboQualificacaoPJ, C::chkDesenquadramento, C::tdbmDataDesenquadramento,

@@ -4,8 +4,8 @@
 // state again (values, choices, enabled and shown controls, masks, captions, colours, the
 // stage) and puts the focus where the model asks.
 //
-// Keys: Tab in the designed order (the CNPJ goes to the month; the periodicity options come
-// last), Enter moves on from the controls the model names, Page Up and Page Down choose the first
+// Keys: Tab goes from the CNPJ to the month and year, and reaches the periodicity options last;
+// Enter moves on from the controls the model names, Page Up and Page Down choose the first
 // and last qualification or entity type, Esc cancels, F1 and Ajuda open help topic 13.
 
 #include <QDialog>

@@ -23,7 +23,7 @@
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
-#include "core/ui/JanelaTrabalhoQt.h"
+#include "core/ui/RetornoTeclado.h"
 #include "core/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"

@@ -1,0 +1,81 @@
+#pragma once
+// The keyboard's return: the desktop side of core/PosseTeclado. It tells the model what the
+// program does with its windows (Qt's show and hide) and what the window system says, in the
+// window system's order (core/ui/VigiaX on X11; elsewhere Qt's activation events), and carries
+// out what the model decides:
+//  - a window held back while the user works in another application is shown to the program
+//    (its event loop runs, the work behind it goes on, and as a modal window it blocks the
+//    others, so the click that brings the user back presses nothing) but kept off the screen,
+//    and put back where it was once the user is back;
+//  - the keyboard is asked for a window of the program's (the window below the last of the
+//    program's closings, a window the program gives the keyboard back to);
+//  - the windows the user's attention is drawn to carry the desktop's mark.
+// One per program.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+#include "core/PosseTeclado.h"
+#include "core/ui/FocoSistema.h"
+
+namespace zezav {
+
+class RetornoTeclado : public QObject, public VigiaJanelas, private AcoesTeclado {
+    Q_OBJECT
+public:
+    explicit RetornoTeclado(QWidget* principal);
+    ~RetornoTeclado() override;
+    RetornoTeclado(const RetornoTeclado&) = delete;
+    RetornoTeclado& operator=(const RetornoTeclado&) = delete;
+
+    // The program's one, while it lives; nullptr without one.
+    static RetornoTeclado* atual();
+
+    QWidget* principal() const { return mPrincipal; }
+    bool temTeclado() const { return mPosse.temTeclado(); }
+    bool retida(const QWidget* janela) const;
+    // Gives janela (a window on screen) the keyboard, while the user works in the program.
+    void pedir(QWidget* janela);
+    // The window system tells the keyboard's moves itself (on X11, as the program starts; the
+    // tests of the X watch): Qt's activation events then tell nothing.
+    void focoPeloSistema(bool sim) { mFocoPeloSistema = sim; }
+
+    // What the window system tells (VigiaJanelas).
+    bool mapeada(WId janela) override;
+    void desmapeada(WId janela) override;
+    bool focoEm(WId janela) override;
+    bool focoSaiu(WId janela) override;
+    void focoFora(bool outraAplicacao) override;
+    void entrada(WId janela) override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // What the model decides (AcoesTeclado).
+    void reter(IdJanela janela) override;
+    void liberar(IdJanela janela) override;
+    void pedirTeclado(IdJanela janela) override;
+    void marcarAtencao(IdJanela janela, bool marcar) override;
+
+    // The window's name for the model; 0 for a window the model does not know.
+    IdJanela idDe(const QWidget* janela) const;
+    IdJanela idDe(WId janela) const;
+    QWidget* janela(IdJanela id) const;
+    void aoMostrar(QWidget* janela);
+    void aoDesativar(QWidget* janela);
+    void aoOcultar(QWidget* janela);
+
+    QPointer<QWidget> mPrincipal;
+    PosseTeclado mPosse{*this};
+    std::map<IdJanela, QPointer<QWidget>> mJanelas;
+    std::map<WId, IdJanela> mNativas;  // the windows' native ids, kept after they are gone
+    IdJanela mProxima = 1;
+    bool mFocoPeloSistema = false;
+    // Carrying out a decision: what Qt says of it is the program's own doing, not news.
+    bool mAgindo = false;
+};
+
+}  // namespace zezav

@@ -1,0 +1,32 @@
+#pragma once
+// The window system as the desktop tests need it: it answers who has the keyboard as the test
+// tells it (nothing, as offscreen does, unless told), and keeps the windows marked for attention.
+
+#include <QWindow>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "core/ui/FocoSistema.h"
+
+namespace zezav::teste {
+
+class SistemaJanelasTeste : public SistemaJanelas {
+public:
+    SistemaJanelasTeste() { substituirSistemaJanelas(this); }
+    ~SistemaJanelasTeste() override { substituirSistemaJanelas(nullptr); }
+    SistemaJanelasTeste(const SistemaJanelasTeste&) = delete;
+    SistemaJanelasTeste& operator=(const SistemaJanelasTeste&) = delete;
+    std::optional<bool> tecladoEmOutraAplicacao() override {
+        return outraAplicacao ? outraAplicacao() : std::nullopt;
+    }
+    void pedirAtencao(QWindow* janela, bool pedir) override {
+        if (pedir) marcadas.insert(janela);
+        else marcadas.erase(janela);
+    }
+    std::function<std::optional<bool>()> outraAplicacao;
+    std::set<QWindow*> marcadas;
+};
+
+}  // namespace zezav::teste
