@@ -95,15 +95,23 @@ void PosseTeclado::fechando(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j || j->fechando) return;
     j->fechando = true;
-    if (mDestino == janela) mDestino = 0;
     // Only while the user works in the program, and only a window that had the keyboard or was
-    // about to have it (or when none of the program's has it: a closing in a row).
-    if (mFora || j->retida || !(mFocada == janela || mFocada == 0 || j->pedidaEm != 0)) return;
+    // about to have it (the window the closing before it handed the keyboard to; or any, when
+    // none of the program's has it).
+    const bool tinhaTeclado = mFocada == janela || mFocada == 0 || j->pedidaEm != 0 || mDestino == janela;
+    if (mDestino == janela) mDestino = 0;
+    if (mFora || j->retida || !tinhaTeclado) return;
+    // Asked for only once the window system has handed the keyboard elsewhere: a request sent
+    // now could be granted after a click the user makes in another application meanwhile, and
+    // most window managers give the keyboard to the window below by themselves.
     const IdJanela alvo = abaixo(janela);
+    mEntregando = true;
     if (alvo == 0 || alvo == mFocada) return;
     mDestino = alvo;
     mReenvios = 0;
-    pedirJanela(alvo, *achar(alvo));
+    // Without a word of the window system (one that moves no keyboard as windows close), asked
+    // after a moment.
+    mAcoes.aguardarNoticias();
 }
 
 void PosseTeclado::oculta(IdJanela janela) {
@@ -129,7 +137,9 @@ void PosseTeclado::pedir(IdJanela janela) {
     if (mFora || !j || !naTela(janela) || mFocada == janela) return;
     mDestino = janela;
     mReenvios = 0;
-    pedirJanela(janela, *j);
+    // While a closing hands the keyboard on, it goes there once the window system has told
+    // where it went.
+    if (!mEntregando) pedirJanela(janela, *j);
 }
 
 bool PosseTeclado::mapeada(IdJanela janela) {
@@ -161,23 +171,33 @@ void PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
     mUltimoFoco = mEvento;
     mEmQueda = false;
+    mEntregando = false;
     const IdJanela anterior = std::exchange(mFocada, janela);
     Janela* j = achar(janela);
-    // A window the program has closed, or one it holds back (the window system gave it the
-    // keyboard just before it went off the screen): old news, neither the user coming back nor
-    // leaving.
-    if (!j || j->fechando || j->retida) {
-        if (j) j->pedidaEm = 0;
-        return;
-    }
-    const bool pedida = j->pedidaEm != 0;
+    const bool pedida = j && j->pedidaEm != 0;
     const bool concessaoTardia = mFora && pedida && j->pedidaEm < mUltimaSaida;
-    j->pedidaEm = 0;
-    if (concessaoTardia) {
-        // The program's own request, made before the user left, granted after: the user is
-        // still away.
-        if (podeReter(*j)) reter(janela, *j);
-        atualizarAtencao();
+    if (j) j->pedidaEm = 0;
+    if (mFora) {
+        // While the user is away, the keyboard comes to a window of the program without the user:
+        //  - a window held back, or closed: the window system gave it the keyboard just before it
+        //    went off the screen;
+        //  - the program's own request, made before the user left, granted after;
+        //  - the window manager handing the keyboard on as a window of the program it had given
+        //    it to goes off the screen.
+        // Held back if it can be, and the keyboard goes back to the application the user went to.
+        // (A window manager that refuses to give it back leaves it there: the user's next
+        // focus on a window of the program counts.)
+        if (!j || j->fechando || j->retida || concessaoTardia || (mDevolvendo && mDevolucoes < cMAX_REENVIOS)) {
+            if (concessaoTardia && podeReter(*j)) reter(janela, *j);
+            if (!mDevolvendo) mDevolucoes = 0;
+            mDevolvendo = true;
+            ++mDevolucoes;
+            mAcoes.devolverAOutraAplicacao();
+            atualizarAtencao();
+            return;
+        }
+    } else if (!j || j->fechando || j->retida) {
+        // A window the program has closed: the keyboard is on its way on.
         return;
     }
     if (mDestino == janela) mDestino = 0;
@@ -203,14 +223,24 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
     if (!mFora && queda) {
         mEmQueda = true;
         if (mDestino != 0 && naTela(mDestino) && mReenvios < cMAX_REENVIOS) {
-            ++mReenvios;
-            pedirJanela(mDestino, *achar(mDestino));
+            // To no window: the window manager may give it to the window below by itself in a
+            // moment (asked at once, a request granted after that could cross a click the user
+            // makes in another application meanwhile); to another application's: asked now.
+            if (destino == ForaDoPrograma::Nenhuma) {
+                mAcoes.aguardarNoticias();
+            } else {
+                ++mReenvios;
+                pedirJanela(mDestino, *achar(mDestino));
+            }
         }
         return;
     }
     // Nothing new: the keyboard was with no window of the program and goes to none.
     if (antes == 0 && destino == ForaDoPrograma::Nenhuma && !mFora) return;
+    // Back where the user went.
+    if (destino == ForaDoPrograma::OutraAplicacao) mDevolvendo = false;
     mEmQueda = false;
+    mEntregando = false;
     mFora = true;
     mUltimaSaida = mEvento;
     mDestino = 0;
@@ -220,16 +250,25 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
     atualizarAtencao();
 }
 
+void PosseTeclado::semNoticias() {
+    ++mEvento;
+    if (mFora || !(mEmQueda || mEntregando) || mDestino == 0 || !naTela(mDestino) || mReenvios >= cMAX_REENVIOS) return;
+    ++mReenvios;
+    pedirJanela(mDestino, *achar(mDestino));
+}
+
 void PosseTeclado::entrada(IdJanela janela) {
     ++mEvento;
     const Janela* j = achar(janela);
     if (!mFora || !j || j->retida) return;
     mEmQueda = false;
+    mDevolvendo = false;
     usuarioVoltou();
 }
 
 void PosseTeclado::usuarioVoltou() {
     mFora = false;
+    mDevolvendo = false;
     // The held windows show in the order they were held; Qt gives the last modal one the
     // keyboard as the window system maps it.
     for (IdJanela k : std::exchange(mRetidas, {})) {

@@ -66,6 +66,10 @@ public:
     virtual void pedirTeclado(IdJanela janela) = 0;
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
+    // Gives the keyboard back to the application the user went to.
+    virtual void devolverAOutraAplicacao() = 0;
+    // Tells semNoticias() after a moment, unless the window system moves the keyboard meanwhile.
+    virtual void aguardarNoticias() = 0;
 };
 
 class PosseTeclado {
@@ -96,6 +100,8 @@ public:
     void focoFora(ForaDoPrograma destino);
     // A key or click of the user's reached janela.
     void entrada(IdJanela janela);
+    // A moment has passed since aguardarNoticias() with no word of the window system.
+    void semNoticias();
 
     // --- What the program asks.
     // False while the user works in another application.
@@ -150,6 +156,13 @@ private:
     // The window with the keyboard went off screen in a closing of the program's, and the window
     // system has not given the keyboard to a window of the program since.
     bool mEmQueda = false;
+    // A closing of the program's is handing the keyboard on: the window system has not given it
+    // to a window of the program since.
+    bool mEntregando = false;
+    // While the user is away, the keyboard came to a window of the program without the user, and
+    // has not gone back to the other application since.
+    bool mDevolvendo = false;
+    int mDevolucoes = 0;
 };
 
 }  // namespace zezav

@@ -1,6 +1,7 @@
 #pragma once
 // The window system as the desktop tests need it: it answers who has the keyboard as the test
-// tells it (nothing, as offscreen does, unless told), and keeps the windows marked for attention.
+// tells it (nothing, as offscreen does, unless told), and keeps the windows marked for attention
+// and how often the keyboard was given back to another application.
 
 #include <QWindow>
 
@@ -25,8 +26,10 @@ public:
         if (pedir) marcadas.insert(janela);
         else marcadas.erase(janela);
     }
+    void devolverTecladoAOutraAplicacao() override { ++devolucoes; }
     std::function<std::optional<bool>()> outraAplicacao;
     std::set<QWindow*> marcadas;
+    int devolucoes = 0;  // times the keyboard was given back to the other application
 };
 
 }  // namespace zezav::teste

@@ -667,12 +667,14 @@ protected:
 };
 
 // S on a question; the user clicks into another application just as the next question maps. The
-// window manager handles the click first, then grants the program's request for the question:
-// the keyboard leaves the dialog, reaches the other application, then comes to the question. The
-// question is held back all the same (Qt never hears that it had the keyboard), and the keys go
-// where the user went; back in the program (a click on the dialog) it shows and is answered.
+// window manager handles the click first, then grants Qt's request for the question: the keyboard
+// leaves the dialog, reaches the other application, then comes to the question. The question is
+// held back all the same (Qt never hears that it had the keyboard), and the keyboard is given
+// back to the application the user went to; back in the program (a click on the dialog) the
+// question shows and is answered.
 TEST_F(VigiaXTeste, SaidaDepoisDeMostrarRetemAJanelaMesmoQueOTecladoChegueAEla) {
     bool ouvida = false, saidaEngolida = false, focoEngolido = false, retida = false, tecladoFora = false;
+    int devolucoes = 0;
     int resposta = 0;
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &dialogo, [&] {
@@ -688,6 +690,8 @@ TEST_F(VigiaXTeste, SaidaDepoisDeMostrarRetemAJanelaMesmoQueOTecladoChegueAEla) 
             focoEngolido = focoEntra(x, idX(*m));
             retida = !naTela(m);
             tecladoFora = !programaTemTeclado();
+            devolucoes = sistema.devolucoes;
+            focoEntra(x, ServidorXTeste::cOUTRA);
             teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
             focoEntra(x, idX(dialogo));
         });
@@ -701,6 +705,7 @@ TEST_F(VigiaXTeste, SaidaDepoisDeMostrarRetemAJanelaMesmoQueOTecladoChegueAEla) 
     EXPECT_TRUE(focoEngolido);
     EXPECT_TRUE(retida);
     EXPECT_TRUE(tecladoFora);
+    EXPECT_EQ(devolucoes, 1);
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 

@@ -20,6 +20,11 @@ public:
     void reter(IdJanela j) override { anotar("reter", j); }
     void liberar(IdJanela j) override { anotar("liberar", j); }
     void pedirTeclado(IdJanela j) override { anotar("pedir", j); }
+    void devolverAOutraAplicacao() override {
+        if (!acoes.empty()) acoes += "; ";
+        acoes += "devolver";
+    }
+    void aguardarNoticias() override {}
     void marcarAtencao(IdJanela j, bool marcar) override {
         if (marcar) marcadas.insert(static_cast<char>(j));
         else marcadas.erase(static_cast<char>(j));
@@ -34,7 +39,7 @@ private:
     }
 };
 
-enum class Tipo { Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, Fecha, Entrada, Pede };
+enum class Tipo { Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Entrada, Pede };
 
 struct Passo {
     Tipo tipo;
@@ -59,6 +64,8 @@ Passo desmapeia(char j) { return {Tipo::Desmapeia, j}; }
 Passo foco(char j) { return {Tipo::Foco, j}; }
 Passo fora() { return {Tipo::Fora}; }
 Passo nenhuma() { return {Tipo::Nenhuma}; }
+// A moment passes with no word of the window system.
+Passo semNoticias() { return {Tipo::SemNoticias}; }
 Passo entrada(char j) { return {Tipo::Entrada, j}; }
 
 struct Posse {
@@ -78,6 +85,7 @@ struct Posse {
                 case Tipo::Foco: posse.focoEm(j); break;
                 case Tipo::Fora: posse.focoFora(ForaDoPrograma::OutraAplicacao); break;
                 case Tipo::Nenhuma: posse.focoFora(ForaDoPrograma::Nenhuma); break;
+                case Tipo::SemNoticias: posse.semNoticias(); break;
                 case Tipo::Fecha:
                     posse.fechando(j);
                     posse.oculta(j);
@@ -131,51 +139,60 @@ void verificar(const std::vector<Caso>& casos) {
     }
 }
 
-// A closing of the program's own while the user works in it: the window below the last of the
-// closings gets the keyboard, whatever the window manager does in between.
+// A closing of the program's own while the user works in it: the keyboard goes to the window
+// below the last of the closings, whatever the window manager does in between. Most window
+// managers give it there by themselves; the program asks only when the window manager has handed
+// it elsewhere (to the application used last, or to none), never ahead, where a request could be
+// granted after a click the user makes in another application meanwhile.
 TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
     verificar({
-        {"uma caixa fechada: a janela abaixo pedida enquanto a caixa ainda está na tela",
-         "MDB", {entrada('B'), fecha('B'), desmapeia('B'), foco('D')}, "pedir D", true},
-        {"o gerenciador entrega o teclado à janela usada por último, de outra aplicação: pedida de novo",
-         "MD", {fecha('D'), desmapeia('D'), fora(), foco('M')}, "pedir M; pedir M", true},
-        {"sem janela com o teclado depois do fechamento, depois a outra aplicação: pedida de novo",
-         "MD", {fecha('D'), desmapeia('D'), nenhuma(), fora(), foco('M')}, "pedir M; pedir M; pedir M", true},
+        {"uma caixa fechada: o gerenciador dá o teclado à janela abaixo, nada a pedir",
+         "MDB", {entrada('B'), fecha('B'), desmapeia('B'), foco('D')}, "", true},
+        {"o gerenciador entrega o teclado à janela usada por último, de outra aplicação: a janela abaixo pedida",
+         "MD", {fecha('D'), desmapeia('D'), fora(), foco('M')}, "pedir M", true},
+        {"sem janela com o teclado depois do fechamento, depois a outra aplicação: pedida então",
+         "MD", {fecha('D'), desmapeia('D'), nenhuma(), fora(), foco('M')}, "pedir M", true},
+        {"sem janela com o teclado, e logo o gerenciador o dá à janela abaixo: nada a pedir", "MDB",
+         {fecha('B'), desmapeia('B'), nenhuma(), foco('D'), semNoticias()}, "", true},
         // "Não" on "...Deseja importar outro arquivo?": the box, the progress window under it and
-        // the import dialog close in a row. The window manager grants each request late, while
-        // the next window is still on screen, and when the dialog goes it hands the keyboard to
-        // the application used last.
+        // the import dialog close in a row. The window manager gives the keyboard to each window
+        // below as the one over it goes, and when the dialog goes, to the application used last.
         {"o fim da importação: caixa, janela de progresso e diálogo fechados em seguida",
          "MDPB",
          {entrada('B'), fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), foco('P'), desmapeia('P'), foco('D'),
           desmapeia('D'), fora(), foco('M')},
-         "pedir P; pedir D; pedir M; pedir M", true},
-        {"o fim da importação: o gerenciador deixa o teclado sem janela",
-         "MDPB",
-         {fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), desmapeia('P'), desmapeia('D'), nenhuma(), foco('M')},
-         "pedir P; pedir D; pedir M; pedir M", true},
+         "pedir M", true},
+        {"o fim da importação: o gerenciador deixa o teclado sem janela", "MDPB",
+         {fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), desmapeia('P'), desmapeia('D'), nenhuma(), semNoticias(),
+          foco('M')},
+         "pedir M", true},
         {"o fim da importação: o teclado chega à janela principal sem desvio", "MDPB",
-         {fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), desmapeia('P'), desmapeia('D'), foco('M')},
-         "pedir P; pedir D; pedir M", true},
-        {"a ajuda movida sobre a janela abaixo ganha o teclado do gerenciador: a janela abaixo pedida de novo",
+         {fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), desmapeia('P'), desmapeia('D'), foco('M')}, "", true},
+        {"o fim da importação sem notícia alguma do sistema de janelas: pedida depois de um momento", "MDPB",
+         {fecha('B'), fecha('P'), fecha('D'), semNoticias(), foco('M')}, "pedir M", true},
+        {"o programa devolve o teclado durante o fechamento: pedido só depois da notícia", "MDB",
+         {fecha('B'), pede('D'), desmapeia('B'), nenhuma(), semNoticias(), foco('D')}, "pedir D", true},
+        {"a ajuda movida sobre a janela abaixo ganha o teclado do gerenciador: a janela abaixo pedida",
          "MD",
          {mostraAjuda('H', 'D'), mapeia('H'), foco('H'), fecha('D'), fecha('H'), mostraSemAtivar('H', 'M'),
           desmapeia('D'), foco('H'), foco('M')},
-         "pedir M; pedir M", true},
+         "pedir M", true},
         {"a ajuda movida ganha o teclado logo depois da janela abaixo: devolvido", "MD",
          {mostraAjuda('H', 'D'), mapeia('H'), foco('H'), fecha('D'), fecha('H'), mostraSemAtivar('H', 'M'),
           desmapeia('D'), foco('M'), foco('H'), foco('M'), foco('H')},
-         "pedir M; pedir M", true},
+         "pedir M", true},
         {"a ajuda movida e aberta de novo por F1: pedida pelo programa, fica com o teclado", "MD",
          {mostraSemAtivar('H', 'D'), pede('H'), foco('H')}, "pedir H", true},
         {"de uma janela do programa a outra: nada a devolver", "MD", {foco('M'), foco('D')}, "", true},
         {"o programa fecha uma janela que não tinha o teclado", "MDP", {foco('D'), fecha('P'), desmapeia('P')}, "", true},
-        {"a janela abaixo já tem o teclado", "MDB", {foco('D'), fecha('B')}, "", true},
     });
 }
 
 // The user leaves for another application: nothing of the program takes the keyboard until the
-// user is back, and what the program shows or was about to show waits off the screen.
+// user is back, and what the program shows or was about to show waits off the screen. When the
+// window system gives the keyboard to a window of the program without the user (a request
+// granted late, a window held back just after it got it, the window manager handing it on as such
+// a window goes), the keyboard goes back to the application the user went to.
 TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
     verificar({
         {"o usuário sai: fechar uma janela não devolve nada", "MD", {fora(), fecha('D'), desmapeia('D'), nenhuma()}, "",
@@ -187,30 +204,41 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
          {fora(), mostra('Q', 'D'), foco('M')}, "reter Q; liberar Q", true},
         // S on the backup's first "Deseja substituí-la?"; the user clicks into another
         // application as the next question maps: the window manager handles the click first,
-        // then grants the program's request for the question.
+        // then grants Qt's request for the question.
         {"o clique em outra aplicação chega antes da concessão do pedido pela nova pergunta",
          "MDB",
          {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
-          foco('Q')},
-         "pedir D; reter Q", false, "Q"},
+          foco('Q'), fora()},
+         "reter Q; devolver", false, "Q"},
         {"a mesma corrida, a pergunta mapeada só depois do clique", "MDB",
          {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), fora(), mapeia('Q'),
-          foco('Q')},
-         "pedir D; reter Q", false, "Q", "Q"},
+          foco('Q'), fora()},
+         "reter Q; devolver", false, "Q", "Q"},
+        // Taken off the screen with the keyboard, the question makes the window manager hand it on
+        // to the window the question belonged to.
+        {"a mesma corrida, e o gerenciador passa o teclado ao diálogo quando a pergunta sai", "MDB",
+         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
+          foco('Q'), desmapeia('Q'), nenhuma(), foco('D'), fora()},
+         "reter Q; devolver; devolver", false, "Q"},
         {"a mesma corrida, e o usuário volta clicando no diálogo", "MDB",
          {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
-          foco('Q'), foco('D'), mapeia('Q'), foco('Q')},
-         "pedir D; reter Q; liberar Q", true},
+          foco('Q'), fora(), foco('D'), mapeia('Q'), foco('Q')},
+         "reter Q; devolver; liberar Q", true},
+        {"um clique do usuário numa janela do programa é a volta, mesmo logo depois da devolução", "MDB",
+         {mostraMensagem('Q', 'B'), fora(), foco('Q'), foco('D'), entrada('D')},
+         "reter Q; devolver; devolver; liberar Q", true},
         // The program stalls right after the answer; the click elsewhere reaches the window
         // manager before the program closes the question.
         {"a tecla que fechou a pergunta esperou enquanto o usuário saiu", "MDB",
-         {entrada('B'), fecha('B'), mostraMensagem('Q', 'D'), fora(), desmapeia('B'), foco('D'), mapeia('Q'),
-          foco('Q')},
-         "pedir D; reter D; reter Q", false, "DQ", "Q"},
-        {"o pedido pela janela principal concedido depois que o usuário saiu", "MD",
-         {fecha('D'), fora(), desmapeia('D'), foco('M'), mostraMensagem('Q', 'M')}, "pedir M; reter Q", false, "Q"},
-        {"uma janela retida não volta com a notícia atrasada de que teve o teclado", "MD",
-         {mostra('Q', 'D'), fora(), foco('Q'), desmapeia('Q')}, "reter Q", false, "Q"},
+         {entrada('B'), fecha('B'), mostraMensagem('Q', 'D'), fora(), desmapeia('B'), mapeia('Q')},
+         "reter Q", false, "Q", "Q"},
+        {"o pedido do programa concedido depois que o usuário saiu", "MD",
+         {pede('M'), fora(), foco('M'), fora(), mostraMensagem('Q', 'M')}, "pedir M; devolver; reter Q", false, "Q"},
+        {"o pedido por uma janela que pode esperar, concedido depois que o usuário saiu", "MDP",
+         {foco('D'), pede('P'), fora(), foco('P'), fora()}, "pedir P; reter P; devolver", false, "P"},
+        {"o gerenciador que recusa a devolução deixa o teclado com o programa: a próxima volta conta", "MD",
+         {mostra('Q', 'D'), fora(), foco('Q'), foco('D'), foco('D'), foco('D'), foco('M')},
+         "reter Q; devolver; devolver; devolver; devolver; liberar Q", true},
         {"o programa fecha a janela retida", "MD", {fora(), mostra('Q', 'D'), fecha('Q'), entrada('D')}, "reter Q",
          true},
         {"ajuda movida sobre a janela abaixo não é retida", "MD", {fora(), mostraSemAtivar('H', 'D')}, "", false},

@@ -60,9 +60,14 @@ int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::str
     caixa.exec();
     // Given back only while the program has the keyboard: when the user went to another
     // application meanwhile, nothing of the program is activated over it.
+    // The focus widget is set here only in a window that is active already: in another, setting it
+    // would ask the window system to activate that window, a request that could be granted after
+    // the user has gone to another application; that window gets its focus widget back as it
+    // becomes active.
     if (programaTemTeclado()) {
         devolverTeclado(ativa, janela);
-        if (foco && janela && foco->window() == janela && foco->isVisible() && foco->isEnabled())
+        if (foco && janela && foco->window() == janela && janela == QApplication::activeWindow() && foco->isVisible() &&
+            foco->isEnabled())
             foco->setFocus(Qt::ActiveWindowFocusReason);
     }
     auto it = respostas.find(caixa.clickedButton());

@@ -184,6 +184,26 @@ public:
                             static_cast<uint32_t>(dicas.size()), dicas.data());
         xcb_flush(c);
     }
+
+    // As a task bar asks (a request on the user's behalf), so that window managers that weigh
+    // an application's requests against the user's last input grant it.
+    void devolverTecladoAOutraAplicacao() override {
+        FiltroVigia* filtro = filtroVigia();
+        xcb_connection_t* c = conexaoX11();
+        const xcb_window_t outra = filtro && filtro->tradutor ? filtro->tradutor->ultimaOutra() : XCB_NONE;
+        if (!c || outra == XCB_NONE) return;
+        xcb_client_message_event_t ativar{};
+        ativar.response_type = XCB_CLIENT_MESSAGE;
+        ativar.format = 32;
+        ativar.window = outra;
+        ativar.type = atomo(c, "_NET_ACTIVE_WINDOW");
+        ativar.data.data32[0] = 2;  // asked by a task bar or pager
+        ativar.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ativar));
+        xcb_flush(c);
+    }
 };
 
 SistemaJanelas* gSubstituto = nullptr;

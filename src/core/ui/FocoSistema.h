@@ -28,6 +28,9 @@ public:
     // Marks janela (a window on screen) as asking for the user's attention, or takes the mark
     // away: the desktop's task bar or window list shows it.
     virtual void pedirAtencao(QWindow* janela, bool pedir) = 0;
+    // Asks the window manager to give the keyboard back to the other application's window that
+    // had it last, as a task bar does (X11; elsewhere nothing).
+    virtual void devolverTecladoAOutraAplicacao() {}
 };
 
 // The window system the program runs on: X11's, else one that cannot tell who has the keyboard

@@ -1,6 +1,7 @@
 #include "core/ui/RetornoTeclado.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QWindow>
 #include <optional>
@@ -18,6 +19,8 @@ RetornoTeclado* gRetorno = nullptr;
 
 // The property that keeps a window's name for the model.
 constexpr char cID[] = "zezavIdTeclado";
+// The property that marks a window given, as it hid, to the modal window below it.
+constexpr char cTRANSITORIA[] = "zezavTransitoria";
 
 // A window of the program as the user sees one (menus and tips are not).
 bool janelaPropria(const QWidget* w) {
@@ -46,6 +49,9 @@ RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
     // helper keeps the guard against held keys in front of every filter all the same.
     instalarFiltroTeclado(this);
     gRetorno = this;
+    mNoticias.setSingleShot(true);
+    mNoticias.setInterval(150);
+    connect(&mNoticias, &QTimer::timeout, this, [this] { mPosse.semNoticias(); });
     for (QWidget* w : QApplication::topLevelWidgets())
         if (janelaPropria(w) && w->isVisible()) aoMostrar(w);
     mFocoPeloSistema = vigiarJanelas(this);
@@ -114,6 +120,12 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void RetornoTeclado::aoMostrar(QWidget* janela) {
+    // Shown again, a window given to another as it hid belongs to its own again.
+    if (janela->property(cTRANSITORIA).toBool() && janela->windowHandle()) {
+        janela->setProperty(cTRANSITORIA, QVariant());
+        QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+        janela->windowHandle()->setTransientParent(pai ? pai->windowHandle() : nullptr);
+    }
     // A window the program keeps off the screen itself is none of the keyboard's business.
     if (janela->testAttribute(Qt::WA_DontShowOnScreen)) return;
     IdJanela id = idDe(janela);
@@ -159,6 +171,18 @@ void RetornoTeclado::aoDesativar(QWidget* janela) {
 }
 
 void RetornoTeclado::aoOcultar(QWidget* janela) {
+    // Qt, as it destroys the window that had the keyboard, asks the window manager to activate the
+    // modal window it counts as blocking that window (a box over a progress window belongs to the
+    // dialog under both): a request that could be granted after a click the user makes in another
+    // application meanwhile. Belonging to that modal window, the closed window is not blocked by
+    // it, and the window manager hands the keyboard to it by itself.
+    QWindow* w = janela->windowHandle();
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (w && modal && modal != w && QGuiApplication::focusWindow() == w &&
+        !modal->isAncestorOf(w, QWindow::IncludeTransients)) {
+        janela->setProperty(cTRANSITORIA, true);
+        w->setTransientParent(modal);
+    }
     const IdJanela id = idDe(janela);
     if (id == 0) return;
     // Held and then closed by the program: shown again, it shows on the screen.
@@ -242,5 +266,9 @@ void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
     QWidget* w = janela(id);
     if (w && w->windowHandle()) sistemaJanelas().pedirAtencao(w->windowHandle(), marcar);
 }
+
+void RetornoTeclado::devolverAOutraAplicacao() { sistemaJanelas().devolverTecladoAOutraAplicacao(); }
+
+void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
 
 }  // namespace zezav

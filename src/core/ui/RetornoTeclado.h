@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -59,6 +60,8 @@ private:
     void liberar(IdJanela janela) override;
     void pedirTeclado(IdJanela janela) override;
     void marcarAtencao(IdJanela janela, bool marcar) override;
+    void devolverAOutraAplicacao() override;
+    void aguardarNoticias() override;
 
     // The window's name for the model; 0 for a window the model does not know.
     IdJanela idDe(const QWidget* janela) const;
@@ -74,6 +77,8 @@ private:
     std::map<WId, IdJanela> mNativas;  // the windows' native ids, kept after they are gone
     IdJanela mProxima = 1;
     bool mFocoPeloSistema = false;
+    // How long the window manager has to hand the keyboard on by itself.
+    QTimer mNoticias;
     // Carrying out a decision: what Qt says of it is the program's own doing, not news.
     bool mAgindo = false;
 };

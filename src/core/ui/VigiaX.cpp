@@ -132,6 +132,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     // From inside it to itself: it had the keyboard already.
     if (e->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
         mSaidaPendente = false;
+        mUltimaOutra = e->event;
         mVigia.focoFora(true);
     }
     return true;
@@ -162,7 +163,9 @@ void TradutorX::resolverSaida() {
 std::optional<bool> TradutorX::tecladoEmOutraAplicacao() {
     const xcb_window_t foco = mServidor.foco();
     if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
-    return !(mServidor.doPrograma(foco) || mMolduras.count(foco));
+    if (mServidor.doPrograma(foco) || mMolduras.count(foco)) return false;
+    mUltimaOutra = foco;
+    return true;
 }
 
 }  // namespace zezav

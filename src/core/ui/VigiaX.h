@@ -65,6 +65,8 @@ public:
     void resolverSaida();
     // Who has the keyboard now, by one round trip.
     std::optional<bool> tecladoEmOutraAplicacao();
+    // The other application's window the keyboard last went to (XCB_NONE: none known).
+    xcb_window_t ultimaOutra() const { return mUltimaOutra; }
 
 private:
     // The server put janela (the program's) inside pai: the top-level window that holds it is
@@ -82,6 +84,7 @@ private:
     std::map<xcb_window_t, xcb_window_t> mMolduras;   // frame -> the program's window in it
     std::set<xcb_window_t> mOuvidas;                  // other applications' windows listened to
     bool mSaidaPendente = false;
+    xcb_window_t mUltimaOutra = XCB_NONE;
     QObject mContexto;  // the queued resolution goes with the translator
 };
 
