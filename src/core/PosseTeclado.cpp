@@ -95,6 +95,7 @@ void PosseTeclado::fechando(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j || j->fechando) return;
     j->fechando = true;
+    mUltimoFechamento = mEvento;
     // Only while the user works in the program, and only a window that had the keyboard or was
     // about to have it (the window the closing before it handed the keyboard to; or any, when
     // none of the program's has it).
@@ -105,8 +106,8 @@ void PosseTeclado::fechando(IdJanela janela) {
     // now could be granted after a click the user makes in another application meanwhile, and
     // most window managers give the keyboard to the window below by themselves.
     const IdJanela alvo = abaixo(janela);
-    mEntregando = true;
     if (alvo == 0 || alvo == mFocada) return;
+    mEntregando = true;
     mDestino = alvo;
     mReenvios = 0;
     // Without a word of the window system (one that moves no keyboard as windows close), asked
@@ -139,7 +140,10 @@ void PosseTeclado::pedir(IdJanela janela) {
     mReenvios = 0;
     // While a closing hands the keyboard on, it goes there once the window system has told
     // where it went.
-    if (!mEntregando) pedirJanela(janela, *j);
+    if (mEntregando)
+        mAcoes.aguardarNoticias();
+    else
+        pedirJanela(janela, *j);
 }
 
 bool PosseTeclado::mapeada(IdJanela janela) {
@@ -167,7 +171,7 @@ void PosseTeclado::desmapeada(IdJanela janela) {
     if (j->fechando) mJanelas.erase(janela);
 }
 
-void PosseTeclado::focoEm(IdJanela janela) {
+bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
     mUltimoFoco = mEvento;
     mEmQueda = false;
@@ -194,11 +198,11 @@ void PosseTeclado::focoEm(IdJanela janela) {
             ++mDevolucoes;
             mAcoes.devolverAOutraAplicacao();
             atualizarAtencao();
-            return;
+            return false;
         }
     } else if (!j || j->fechando || j->retida) {
         // A window the program has closed: the keyboard is on its way on.
-        return;
+        return true;
     }
     if (mDestino == janela) mDestino = 0;
     const bool primeiroFoco = !std::exchange(j->teveFoco, true);
@@ -210,6 +214,7 @@ void PosseTeclado::focoEm(IdJanela janela) {
         const IdJanela alvo = mDestino != 0 ? mDestino : anterior;
         if (alvo != janela && naTela(alvo)) pedirJanela(alvo, *achar(alvo));
     }
+    return true;
 }
 
 void PosseTeclado::focoFora(ForaDoPrograma destino) {
@@ -222,18 +227,25 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
     const bool queda = antes ? (!j || (j->fechando && !j->mapeada)) : mEmQueda;
     if (!mFora && queda) {
         mEmQueda = true;
-        if (mDestino != 0 && naTela(mDestino) && mReenvios < cMAX_REENVIOS) {
-            // To no window: the window manager may give it to the window below by itself in a
-            // moment (asked at once, a request granted after that could cross a click the user
-            // makes in another application meanwhile); to another application's: asked now.
-            if (destino == ForaDoPrograma::Nenhuma) {
-                mAcoes.aguardarNoticias();
-            } else {
-                ++mReenvios;
-                pedirJanela(mDestino, *achar(mDestino));
+        if (clicouDepoisDoFechamento()) {
+            // Unless the user has clicked since the closing: then it went where the user clicked
+            // (to no window: nothing to do until it goes on somewhere).
+            if (destino == ForaDoPrograma::Nenhuma) return;
+        } else {
+            if (mDestino != 0 && naTela(mDestino) && mReenvios < cMAX_REENVIOS) {
+                // To no window: the window manager may give it to the window below by itself in a
+                // moment (asked at once, a request granted after that could cross a click the
+                // user makes in another application meanwhile); to another application's: asked
+                // now.
+                if (destino == ForaDoPrograma::Nenhuma) {
+                    mAcoes.aguardarNoticias();
+                } else {
+                    ++mReenvios;
+                    pedirJanela(mDestino, *achar(mDestino));
+                }
             }
+            return;
         }
-        return;
     }
     // Nothing new: the keyboard was with no window of the program and goes to none.
     if (antes == 0 && destino == ForaDoPrograma::Nenhuma && !mFora) return;
@@ -252,7 +264,9 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
 
 void PosseTeclado::semNoticias() {
     ++mEvento;
-    if (mFora || !(mEmQueda || mEntregando) || mDestino == 0 || !naTela(mDestino) || mReenvios >= cMAX_REENVIOS) return;
+    if (mFora || !(mEmQueda || mEntregando) || mDestino == 0 || !naTela(mDestino) || mReenvios >= cMAX_REENVIOS ||
+        clicouDepoisDoFechamento())
+        return;
     ++mReenvios;
     pedirJanela(mDestino, *achar(mDestino));
 }
@@ -265,6 +279,8 @@ void PosseTeclado::entrada(IdJanela janela) {
     mDevolvendo = false;
     usuarioVoltou();
 }
+
+void PosseTeclado::pressao() { mUltimaPressao = ++mEvento; }
 
 void PosseTeclado::usuarioVoltou() {
     mFora = false;

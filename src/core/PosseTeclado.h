@@ -94,12 +94,16 @@ public:
     bool mapeada(IdJanela janela);
     // The window system took janela off the screen.
     void desmapeada(IdJanela janela);
-    // The keyboard went to janela.
-    void focoEm(IdJanela janela);
+    // The keyboard went to janela. False when it came there without the user while the user is
+    // away (it is not to count as that window's activation).
+    bool focoEm(IdJanela janela);
     // The keyboard went to another application's window, or to none.
     void focoFora(ForaDoPrograma destino);
     // A key or click of the user's reached janela.
     void entrada(IdJanela janela);
+    // The user pressed a pointer button somewhere on the screen (where, the window system does
+    // not say here).
+    void pressao();
     // A moment has passed since aguardarNoticias() with no word of the window system.
     void semNoticias();
 
@@ -130,6 +134,9 @@ private:
     const Janela* achar(IdJanela janela) const;
     bool podeReter(const Janela& j) const { return !j.dados.principal && !j.dados.semAtivar; }
     bool outraNaTela(IdJanela janela) const;
+    // The user has clicked somewhere since the program's last closing: where the keyboard goes
+    // next is the user's doing, not the window manager's handing it on.
+    bool clicouDepoisDoFechamento() const { return mUltimaPressao > mUltimoFechamento; }
     // The window the keyboard goes back to when janela closes: the topmost modal window on
     // screen, else the main window.
     IdJanela abaixo(IdJanela janela) const;
@@ -147,6 +154,8 @@ private:
     std::uint64_t mEvento = 0;
     std::uint64_t mUltimaSaida = 0;   // when the user last left
     std::uint64_t mUltimoFoco = 0;    // when the window system last moved the keyboard
+    std::uint64_t mUltimoFechamento = 0;  // when the program last started closing a window
+    std::uint64_t mUltimaPressao = 0;     // when the user last pressed a pointer button
     bool mFora = false;               // the user works in another application
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
     // The window the keyboard goes to once the window system has handed it on after the

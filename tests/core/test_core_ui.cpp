@@ -19,6 +19,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -610,13 +612,15 @@ public:
     xcb_window_t foco() override { return focada; }
     void ouvirFoco(xcb_window_t janela) override { ouvidas.insert(janela); }
     void ouvirRaiz() override {}
+    void ouvirPressoes() override {}
     bool doPrograma(xcb_window_t janela) const override {
         for (QWindow* w : QGuiApplication::allWindows())
             if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return true;
         return false;
     }
-    std::uint8_t codigoEntradaX() const override { return 0; }
+    std::uint8_t codigoEntradaX() const override { return codigoEntrada; }
 
+    std::uint8_t codigoEntrada = 0;
     xcb_window_t focada = XCB_NONE;
     std::set<xcb_window_t> ouvidas;
 };
@@ -651,6 +655,50 @@ bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
     e.response_type = mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY;
     e.event = e.window = janela;
     return enviar(x, e);
+}
+
+// A pointer button pressed anywhere, as the X Input extension tells it (a raw event at the
+// screen): a click, not a wheel's turn, reaches the watch; Qt hears of none. Its other events
+// stay Qt's.
+TEST(TradutorX, CliqueEmQualquerLugarChegaAoVigia) {
+    struct Vigia : VigiaJanelas {
+        bool mapeada(WId) override { return true; }
+        void desmapeada(WId) override {}
+        bool focoEm(WId) override { return true; }
+        bool focoSaiu(WId) override { return true; }
+        void focoFora(bool) override {}
+        void entrada(WId) override {}
+        void pressao() override { ++pressoes; }
+        int pressoes = 0;
+    } vigia;
+    ServidorXTeste servidor;
+    servidor.codigoEntrada = 131;
+    TradutorX x(servidor, vigia);
+    auto evento = [&](std::uint8_t extensao, std::uint16_t tipo, std::uint32_t botao) {
+        std::array<char, 48> e{};
+        e[0] = XCB_GE_GENERIC;
+        e[1] = static_cast<char>(extensao);
+        std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+        std::memcpy(e.data() + 16, &botao, sizeof botao);
+        return x.evento(reinterpret_cast<const xcb_generic_event_t*>(e.data()));
+    };
+    const struct {
+        std::uint8_t extensao;
+        std::uint16_t tipo;
+        std::uint32_t botao;
+        bool engolido;
+        int pressoes;
+    } casos[] = {
+        {131, 15, 1, true, 1},   // the left button
+        {131, 15, 3, true, 2},   // the right one
+        {131, 15, 4, true, 2},   // the wheel
+        {131, 16, 1, false, 2},  // a release
+        {132, 15, 1, false, 2},  // another extension's event
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(evento(c.extensao, c.tipo, c.botao), c.engolido) << c.tipo << " " << c.botao;
+        EXPECT_EQ(vigia.pressoes, c.pressoes) << c.tipo << " " << c.botao;
+    }
 }
 
 // The keyboard's return told by the X server's events (as on X11, where Qt's activation events

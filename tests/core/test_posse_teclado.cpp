@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PosseTeclado.h"
@@ -24,13 +25,15 @@ public:
         if (!acoes.empty()) acoes += "; ";
         acoes += "devolver";
     }
-    void aguardarNoticias() override {}
+    // The moment's wait is over only if one was begun.
+    void aguardarNoticias() override { aguardando = true; }
     void marcarAtencao(IdJanela j, bool marcar) override {
         if (marcar) marcadas.insert(static_cast<char>(j));
         else marcadas.erase(static_cast<char>(j));
     }
     std::string acoes;
     std::set<char> marcadas;
+    bool aguardando = false;
 
 private:
     void anotar(const char* acao, IdJanela j) {
@@ -39,7 +42,7 @@ private:
     }
 };
 
-enum class Tipo { Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Entrada, Pede };
+enum class Tipo { Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Entrada, Clique, Pede };
 
 struct Passo {
     Tipo tipo;
@@ -64,9 +67,11 @@ Passo desmapeia(char j) { return {Tipo::Desmapeia, j}; }
 Passo foco(char j) { return {Tipo::Foco, j}; }
 Passo fora() { return {Tipo::Fora}; }
 Passo nenhuma() { return {Tipo::Nenhuma}; }
-// A moment passes with no word of the window system.
+// A moment passes with no word of the window system (noticed only when a wait was begun).
 Passo semNoticias() { return {Tipo::SemNoticias}; }
 Passo entrada(char j) { return {Tipo::Entrada, j}; }
+// A click somewhere on the screen (the window system does not say where).
+Passo clique() { return {Tipo::Clique}; }
 
 struct Posse {
     Registro registro;
@@ -85,12 +90,15 @@ struct Posse {
                 case Tipo::Foco: posse.focoEm(j); break;
                 case Tipo::Fora: posse.focoFora(ForaDoPrograma::OutraAplicacao); break;
                 case Tipo::Nenhuma: posse.focoFora(ForaDoPrograma::Nenhuma); break;
-                case Tipo::SemNoticias: posse.semNoticias(); break;
+                case Tipo::SemNoticias:
+                    if (std::exchange(registro.aguardando, false)) posse.semNoticias();
+                    break;
                 case Tipo::Fecha:
                     posse.fechando(j);
                     posse.oculta(j);
                     break;
                 case Tipo::Entrada: posse.entrada(j); break;
+                case Tipo::Clique: posse.pressao(); break;
                 case Tipo::Pede: posse.pedir(j); break;
             }
         }
@@ -183,6 +191,10 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
          "pedir M", true},
         {"a ajuda movida e aberta de novo por F1: pedida pelo programa, fica com o teclado", "MD",
          {mostraSemAtivar('H', 'D'), pede('H'), foco('H')}, "pedir H", true},
+        {"o programa pede outra janela durante o fechamento, sem notícia alguma: pedida depois de um momento",
+         "MDB", {fecha('B'), semNoticias(), pede('M'), semNoticias()}, "pedir D; pedir M", true},
+        {"fechada a janela que ia ganhar o teclado, que ficou na de baixo: o pedido seguinte vai logo", "MD",
+         {mostra('P', 'D'), fecha('P'), pede('M')}, "pedir M", true},
         {"de uma janela do programa a outra: nada a devolver", "MD", {foco('M'), foco('D')}, "", true},
         {"o programa fecha uma janela que não tinha o teclado", "MDP", {foco('D'), fecha('P'), desmapeia('P')}, "", true},
     });
@@ -210,6 +222,16 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
          {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
           foco('Q'), fora()},
          "reter Q; devolver", false, "Q"},
+        // The same, the question closed before the click: the window manager has not handed the
+        // keyboard on yet when the user's click takes it to the other application.
+        {"o clique em outra aplicação enquanto o gerenciador entrega o teclado: é a saída do usuário", "MDB",
+         {entrada('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), nenhuma(), clique(), fora(), foco('Q'),
+          fora()},
+         "reter Q; devolver", false, "Q"},
+        {"um clique depois do fechamento, e o teclado sem janela: nada é pedido", "MDB",
+         {entrada('B'), fecha('B'), desmapeia('B'), nenhuma(), clique(), semNoticias()}, "", true},
+        {"o clique que respondeu a caixa não conta: o gerenciador entrega o teclado à outra aplicação", "MDB",
+         {clique(), entrada('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
         {"a mesma corrida, a pergunta mapeada só depois do clique", "MDB",
          {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), fora(), mapeia('Q'),
           foco('Q'), fora()},

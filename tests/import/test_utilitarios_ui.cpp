@@ -522,8 +522,10 @@ TEST(UtilitariosPrograma, FimDaImportacaoDevolveOTecladoAJanelaPrincipal) {
             clicarLinha(d->grdLista, 2);
             quandoModal<QMessageBox>([&, d](QMessageBox* m) {
                 pergunta = m->text();
-                QWidget* progresso = m->parentWidget() == d ? QApplication::activeWindow() : nullptr;
-                tresJanelas = d->isVisible() && qobject_cast<FrmAtualizando*>(progresso) && progresso->isVisible();
+                bool progresso = false;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    progresso = progresso || (qobject_cast<FrmAtualizando*>(w) && w->isVisible());
+                tresJanelas = m->parentWidget() == d && d->isVisible() && progresso;
                 QTest::keyClick(m->windowHandle(), Qt::Key_N);
             });
             QTest::keyClick(d->grdLista, Qt::Key_Return);

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <array>
@@ -104,6 +106,38 @@ public:
         auto atual = aguardar(xcb_get_window_attributes_reply(mC, xcb_get_window_attributes(mC, mRaiz), nullptr));
         const std::uint32_t eventos = (atual ? atual->your_event_mask : 0) | XCB_EVENT_MASK_FOCUS_CHANGE;
         xcb_change_window_attributes(mC, mRaiz, XCB_CW_EVENT_MASK, &eventos);
+        xcb_flush(mC);
+    }
+
+    void ouvirPressoes() override {
+        if (mCodigoEntrada == 0) return;
+        // The X Input extension's request to select events (its version 2, which Qt announced
+        // on this connection) for the screen and the master devices: the raw button presses.
+        struct Pedido {
+            std::uint8_t extensao;
+            std::uint8_t pedido;
+            std::uint16_t tamanho;  // in words of four bytes
+            std::uint32_t janela;
+            std::uint16_t mascaras;
+            std::uint16_t vazio;
+            std::uint16_t dispositivo;
+            std::uint16_t tamanhoMascara;
+            std::uint32_t mascara;
+        };
+        static_assert(sizeof(Pedido) == 20);
+        constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
+        constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
+        constexpr std::uint32_t cBOTAO_BRUTO = 1u << 15;
+        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1, cBOTAO_BRUTO};
+        // Two vectors before the request are the library's own.
+        iovec partes[3] = {};
+        partes[2].iov_base = &p;
+        partes[2].iov_len = sizeof p;
+        const xcb_protocol_request_t pedido{1, nullptr, cSELECIONAR_EVENTOS, 1};
+        // A server that refuses it (no version 2 of the extension) tells nothing, and the errors
+        // are dropped.
+        const unsigned int sequencia = xcb_send_request(mC, XCB_REQUEST_CHECKED | XCB_REQUEST_RAW, partes + 2, &pedido);
+        xcb_discard_reply(mC, sequencia);
         xcb_flush(mC);
     }
 

@@ -64,6 +64,8 @@ public:
     virtual void focoFora(bool outraAplicacao) = 0;
     // A key or click of the user's reached janela.
     virtual void entrada(WId janela) = 0;
+    // The user pressed a pointer button, wherever on the screen.
+    virtual void pressao() = 0;
 };
 
 // Tells vigia (nullptr: nobody) what the window system says. Only on X11: true when it is told

@@ -206,9 +206,9 @@ void RetornoTeclado::desmapeada(WId janela) {
 bool RetornoTeclado::focoEm(WId janela) {
     const IdJanela id = idDe(janela);
     if (id == 0) return true;
-    mPosse.focoEm(id);
-    // Qt does not count a held window active.
-    return !mPosse.retida(id);
+    // Qt does not count a window active that the keyboard came to without the user (a held one
+    // among them).
+    return mPosse.focoEm(id);
 }
 
 bool RetornoTeclado::focoSaiu(WId janela) {
@@ -230,6 +230,8 @@ void RetornoTeclado::focoFora(bool outraAplicacao) {
 void RetornoTeclado::entrada(WId janela) {
     if (const IdJanela id = idDe(janela)) mPosse.entrada(id);
 }
+
+void RetornoTeclado::pressao() { mPosse.pressao(); }
 
 // --- What the model decides.
 

@@ -50,6 +50,7 @@ public:
     bool focoSaiu(WId janela) override;
     void focoFora(bool outraAplicacao) override;
     void entrada(WId janela) override;
+    void pressao() override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

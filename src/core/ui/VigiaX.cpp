@@ -15,6 +15,11 @@ namespace {
 constexpr std::uint16_t cXI_TECLA = 2;
 constexpr std::uint16_t cXI_BOTAO = 4;
 constexpr std::size_t cXI_JANELA = 24;
+// A button pressed anywhere (a raw event), and where it carries the button's number: the first
+// three are clicks (the others, a wheel's turns).
+constexpr std::uint16_t cXI_BOTAO_BRUTO = 15;
+constexpr std::size_t cXI_BOTAO_NUMERO = 16;
+constexpr std::uint32_t cULTIMO_CLIQUE = 3;
 
 // A focus change made by a grab (a window manager's Alt+Tab held, a menu) moves no keyboard.
 bool deGrab(std::uint8_t modo) { return modo == XCB_NOTIFY_MODE_GRAB || modo == XCB_NOTIFY_MODE_UNGRAB; }
@@ -41,6 +46,7 @@ void TradutorX::ouvirClientes() {
 
 void TradutorX::iniciar() {
     mServidor.ouvirRaiz();
+    mServidor.ouvirPressoes();
     ouvirClientes();
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle()) continue;
@@ -100,8 +106,15 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         case XCB_GE_GENERIC: {
             const auto* e = reinterpret_cast<const xcb_ge_generic_event_t*>(evento);
             const std::uint8_t codigo = mServidor.codigoEntradaX();
-            if (codigo == 0 || e->extension != codigo || (e->event_type != cXI_TECLA && e->event_type != cXI_BOTAO))
-                return false;
+            if (codigo == 0 || e->extension != codigo) return false;
+            if (e->event_type == cXI_BOTAO_BRUTO) {
+                std::uint32_t botao = 0;
+                std::memcpy(&botao, reinterpret_cast<const char*>(evento) + cXI_BOTAO_NUMERO, sizeof botao);
+                if (botao >= 1 && botao <= cULTIMO_CLIQUE) mVigia.pressao();
+                // Selected by the translator alone.
+                return true;
+            }
+            if (e->event_type != cXI_TECLA && e->event_type != cXI_BOTAO) return false;
             xcb_window_t janela = XCB_NONE;
             std::memcpy(&janela, reinterpret_cast<const char*>(evento) + cXI_JANELA, sizeof janela);
             entrada(janela);

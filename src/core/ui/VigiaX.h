@@ -9,7 +9,9 @@
 // is told in its place among the other events, before a window manager's later grant of a request
 // of the program's. The frames a window manager puts around the program's own windows are known
 // from the server's reparent events, asked once per window, so that telling who has the keyboard
-// costs no round trip, and asking the server costs one.
+// costs no round trip, and asking the server costs one. A click anywhere is told too, before the
+// window manager moves the keyboard for it: the keyboard leaving as a window of the program's
+// closes is then the user's doing, not the window manager's handing it on.
 
 #include <xcb/xcb.h>
 
@@ -44,6 +46,9 @@ public:
     // no window at all (the screen). No round trip.
     virtual void ouvirFoco(xcb_window_t janela) = 0;
     virtual void ouvirRaiz() = 0;
+    // From now on the server tells the program of every pointer button pressed, wherever on the
+    // screen (the X Input extension's raw events, which carry no window). No round trip.
+    virtual void ouvirPressoes() = 0;
     // Made by the program's own connection.
     virtual bool doPrograma(xcb_window_t janela) const = 0;
     // The X Input extension's code in the events it sends (0: none).
