@@ -632,23 +632,17 @@ bool enviar(TradutorX& x, const Evento& e) {
     return x.evento(reinterpret_cast<const xcb_generic_event_t*>(&e));
 }
 
-bool focoEntra(TradutorX& x, xcb_window_t janela) {
+// The keyboard coming to (XCB_FOCUS_IN) or leaving janela, from or to another top-level window.
+bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela) {
     xcb_focus_in_event_t e{};
-    e.response_type = XCB_FOCUS_IN;
+    e.response_type = tipo;
     e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
     e.event = janela;
     e.mode = XCB_NOTIFY_MODE_NORMAL;
     return enviar(x, e);
 }
-
-bool focoSai(TradutorX& x, xcb_window_t janela) {
-    xcb_focus_out_event_t e{};
-    e.response_type = XCB_FOCUS_OUT;
-    e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-    e.event = janela;
-    e.mode = XCB_NOTIFY_MODE_NORMAL;
-    return enviar(x, e);
-}
+bool focoEntra(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_IN, janela); }
+bool focoSai(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_OUT, janela); }
 
 bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
     xcb_map_notify_event_t e{};
