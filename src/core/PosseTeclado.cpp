@@ -95,7 +95,6 @@ void PosseTeclado::fechando(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j || j->fechando) return;
     j->fechando = true;
-    mUltimoFechamento = mEvento;
     // Only while the user works in the program, and only a window that had the keyboard or was
     // about to have it (the window the closing before it handed the keyboard to; or any, when
     // none of the program's has it).
@@ -227,9 +226,9 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
     const bool queda = antes ? (!j || (j->fechando && !j->mapeada)) : mEmQueda;
     if (!mFora && queda) {
         mEmQueda = true;
-        if (clicouDepoisDoFechamento()) {
-            // Unless the user has clicked since the closing: then it went where the user clicked
-            // (to no window: nothing to do until it goes on somewhere).
+        if (mCliqueAlheio) {
+            // Unless the user has clicked elsewhere: then it went where the user clicked (to no
+            // window: nothing to do until it goes on somewhere).
             if (destino == ForaDoPrograma::Nenhuma) return;
         } else {
             if (mDestino != 0 && naTela(mDestino) && mReenvios < cMAX_REENVIOS) {
@@ -265,7 +264,7 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
 void PosseTeclado::semNoticias() {
     ++mEvento;
     if (mFora || !(mEmQueda || mEntregando) || mDestino == 0 || !naTela(mDestino) || mReenvios >= cMAX_REENVIOS ||
-        clicouDepoisDoFechamento())
+        mCliqueAlheio)
         return;
     ++mReenvios;
     pedirJanela(mDestino, *achar(mDestino));
@@ -274,17 +273,22 @@ void PosseTeclado::semNoticias() {
 void PosseTeclado::entrada(IdJanela janela) {
     ++mEvento;
     const Janela* j = achar(janela);
+    if (j) mCliqueAlheio = false;
     if (!mFora || !j || j->retida) return;
     mEmQueda = false;
     mDevolvendo = false;
     usuarioVoltou();
 }
 
-void PosseTeclado::pressao() { mUltimaPressao = ++mEvento; }
+void PosseTeclado::pressao() {
+    ++mEvento;
+    mCliqueAlheio = true;
+}
 
 void PosseTeclado::usuarioVoltou() {
     mFora = false;
     mDevolvendo = false;
+    mCliqueAlheio = false;
     // The held windows show in the order they were held; Qt gives the last modal one the
     // keyboard as the window system maps it.
     for (IdJanela k : std::exchange(mRetidas, {})) {

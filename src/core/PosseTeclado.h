@@ -134,9 +134,6 @@ private:
     const Janela* achar(IdJanela janela) const;
     bool podeReter(const Janela& j) const { return !j.dados.principal && !j.dados.semAtivar; }
     bool outraNaTela(IdJanela janela) const;
-    // The user has clicked somewhere since the program's last closing: where the keyboard goes
-    // next is the user's doing, not the window manager's handing it on.
-    bool clicouDepoisDoFechamento() const { return mUltimaPressao > mUltimoFechamento; }
     // The window the keyboard goes back to when janela closes: the topmost modal window on
     // screen, else the main window.
     IdJanela abaixo(IdJanela janela) const;
@@ -154,8 +151,6 @@ private:
     std::uint64_t mEvento = 0;
     std::uint64_t mUltimaSaida = 0;   // when the user last left
     std::uint64_t mUltimoFoco = 0;    // when the window system last moved the keyboard
-    std::uint64_t mUltimoFechamento = 0;  // when the program last started closing a window
-    std::uint64_t mUltimaPressao = 0;     // when the user last pressed a pointer button
     bool mFora = false;               // the user works in another application
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
     // The window the keyboard goes to once the window system has handed it on after the
@@ -172,6 +167,11 @@ private:
     // has not gone back to the other application since.
     bool mDevolvendo = false;
     int mDevolucoes = 0;
+    // The user has clicked outside the program's windows since last heard of in them (a key or
+    // click there, or the return to them): where the keyboard goes next, even as the window
+    // manager hands it on after a closing of the program's, is the user's doing. (A click is
+    // told before the press it makes in a window of the program's.)
+    bool mCliqueAlheio = false;
 };
 
 }  // namespace zezav

@@ -232,6 +232,13 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
          {entrada('B'), fecha('B'), desmapeia('B'), nenhuma(), clique(), semNoticias()}, "", true},
         {"o clique que respondeu a caixa não conta: o gerenciador entrega o teclado à outra aplicação", "MDB",
          {clique(), entrada('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
+        // The key's answer closes the box a moment later (its button shows pressed first): the
+        // click elsewhere comes before the closing.
+        {"o clique em outra aplicação antes que a resposta feche a caixa", "MDB",
+         {entrada('B'), clique(), fecha('B'), desmapeia('B'), nenhuma(), fora(), mostraMensagem('Q', 'D')}, "reter Q",
+         false, "Q"},
+        {"de volta pela barra de tarefas (um clique fora das janelas do programa), o clique não conta mais", "MDB",
+         {fora(), clique(), foco('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
         {"a mesma corrida, a pergunta mapeada só depois do clique", "MDB",
          {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), fora(), mapeia('Q'),
           foco('Q'), fora()},
