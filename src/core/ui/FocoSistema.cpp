@@ -50,6 +50,21 @@ xcb_atom_t atomo(xcb_connection_t* c, const std::string& nome) {
     return conhecidos[nome] = r->atom;
 }
 
+// A request to the window manager about janela, as the desktop's conventions send one: a message
+// of the given type with its data, to the screen.
+void pedirAoGerenciador(xcb_connection_t* c, xcb_window_t janela, const std::string& tipo,
+                        const std::array<std::uint32_t, 5>& dados) {
+    xcb_client_message_event_t mensagem{};
+    mensagem.response_type = XCB_CLIENT_MESSAGE;
+    mensagem.format = 32;
+    mensagem.window = janela;
+    mensagem.type = atomo(c, tipo);
+    std::copy(dados.begin(), dados.end(), mensagem.data.data32);
+    xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&mensagem));
+}
+
 class ServidorXReal final : public ServidorX {
 public:
     explicit ServidorXReal(xcb_connection_t* c) : mC(c) {
@@ -191,17 +206,9 @@ public:
             return;
         }
         const auto j = static_cast<xcb_window_t>(janela->winId());
-        xcb_client_message_event_t estado{};
-        estado.response_type = XCB_CLIENT_MESSAGE;
-        estado.format = 32;
-        estado.window = j;
-        estado.type = atomo(c, "_NET_WM_STATE");
-        estado.data.data32[0] = pedir ? 1 : 0;  // add, remove
-        estado.data.data32[1] = atomo(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
-        estado.data.data32[3] = 1;  // asked by an application
-        xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&estado));
+        // add or remove; the state; none; asked by an application
+        pedirAoGerenciador(c, j, "_NET_WM_STATE",
+                           {pedir ? 1u : 0u, atomo(c, "_NET_WM_STATE_DEMANDS_ATTENTION"), 0, 1});
 
         // The hints as they stand (Qt keeps its own fields there), with the urgency flag.
         constexpr uint32_t cURGENCIA = 1u << 8;
@@ -226,16 +233,8 @@ public:
         xcb_connection_t* c = conexaoX11();
         const xcb_window_t outra = filtro && filtro->tradutor ? filtro->tradutor->ultimaOutra() : XCB_NONE;
         if (!c || outra == XCB_NONE) return;
-        xcb_client_message_event_t ativar{};
-        ativar.response_type = XCB_CLIENT_MESSAGE;
-        ativar.format = 32;
-        ativar.window = outra;
-        ativar.type = atomo(c, "_NET_ACTIVE_WINDOW");
-        ativar.data.data32[0] = 2;  // asked by a task bar or pager
-        ativar.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&ativar));
+        // asked by a task bar or pager; now
+        pedirAoGerenciador(c, outra, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
         xcb_flush(c);
     }
 };
