@@ -7,15 +7,16 @@ namespace zezav {
 
 namespace {
 
-// How many times the window below a closing is asked for again as the window system hands the
-// keyboard on elsewhere; a window manager that keeps refusing is not asked forever.
-constexpr int cMAX_REENVIOS = 4;
+// How many moments the window below a closing is waited for while the window manager hands the
+// keyboard elsewhere (asked again whenever it moves on), and how many times the keyboard is given
+// back to the application the user went to: a window manager that keeps refusing is not asked
+// forever.
+constexpr int cMAX_PEDIDOS = 4;
+constexpr int cMAX_DEVOLUCOES = 4;
 
 bool contem(const std::vector<IdJanela>& lista, IdJanela janela) {
     return std::find(lista.begin(), lista.end(), janela) != lista.end();
 }
-
-void retirar(std::vector<IdJanela>& lista, IdJanela janela) { std::erase(lista, janela); }
 
 }  // namespace
 
@@ -31,12 +32,12 @@ const PosseTeclado::Janela* PosseTeclado::achar(IdJanela janela) const {
 
 bool PosseTeclado::retida(IdJanela janela) const {
     const Janela* j = achar(janela);
-    return j && j->retida;
+    return j && j->retidaEm != 0;
 }
 
 bool PosseTeclado::naTela(IdJanela janela) const {
     const Janela* j = achar(janela);
-    return j && !j->fechando && !j->retida;
+    return j && !j->fechando && j->retidaEm == 0;
 }
 
 bool PosseTeclado::outraNaTela(IdJanela janela) const {
@@ -51,21 +52,43 @@ IdJanela PosseTeclado::abaixo(IdJanela janela) const {
     return 0;
 }
 
-void PosseTeclado::reter(IdJanela janela, Janela& j) {
-    if (j.retida) return;
-    j.retida = true;
-    j.pedidaEm = 0;
-    mRetidas.push_back(janela);
-    if (mDestino == janela) mDestino = 0;
-    mAcoes.reter(janela);
+std::vector<IdJanela> PosseTeclado::retidas() const {
+    std::vector<IdJanela> lista;
+    for (IdJanela k : mOrdem)
+        if (retida(k)) lista.push_back(k);
+    std::sort(lista.begin(), lista.end(), [this](IdJanela a, IdJanela b) { return achar(a)->retidaEm < achar(b)->retidaEm; });
+    return lista;
 }
 
-void PosseTeclado::pedirJanela(IdJanela janela, Janela& j) {
+void PosseTeclado::pedirJanela(IdJanela janela) {
+    Janela* j = achar(janela);
+    // Never a window the window system has not put on screen: the toolkit asks for a new window
+    // itself as it maps it.
+    if (!j || !j->mapeada || !naTela(janela)) return;
     // Once until the window system next moves the keyboard: a request repeated before it has
     // answered could only cross a click the user makes elsewhere meanwhile.
-    if (j.enviadoEm != 0 && j.enviadoEm >= mUltimoFoco) return;
-    j.pedidaEm = j.enviadoEm = mEvento;
+    if (j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) return;
+    j->enviadoEm = mEvento;
     mAcoes.pedirTeclado(janela);
+}
+
+void PosseTeclado::pedirDestino() {
+    const Janela* d = achar(mDestino);
+    if (!d || !naTela(mDestino)) return;
+    // A window not on screen yet is asked for by the toolkit as it maps it.
+    if (!d->mapeada) {
+        mAcoes.aguardarNoticias();
+        return;
+    }
+    // Asked for in vain, moment after moment: the keyboard stays where it went, and the program
+    // no longer counts on having it.
+    if (mPedidos >= cMAX_PEDIDOS) {
+        usuarioSaiu(mEmOutraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma);
+        return;
+    }
+    ++mPedidos;
+    pedirJanela(mDestino);
+    mAcoes.aguardarNoticias();
 }
 
 void PosseTeclado::mostrada(IdJanela janela, const DadosJanela& dados) {
@@ -73,19 +96,15 @@ void PosseTeclado::mostrada(IdJanela janela, const DadosJanela& dados) {
     Janela& j = mJanelas[janela];
     j = Janela{};
     j.dados = dados;
-    retirar(mOrdem, janela);
-    retirar(mRetidas, janela);
+    std::erase(mOrdem, janela);
     mOrdem.push_back(janela);
-    if (mFora && podeReter(j) && outraNaTela(janela)) {
-        reter(janela, j);
-    } else if (!dados.semAtivar) {
-        // Qt asks the window manager to activate every modal window it maps, and window managers
-        // give a new window the keyboard: as good as asked for.
-        j.pedidaEm = mEvento;
-        if (!mFora) {
-            mDestino = janela;
-            mReenvios = 0;
-        }
+    if (fora() && podeReter(j) && outraNaTela(janela)) {
+        j.retidaEm = mEvento;
+        mAcoes.reter(janela);
+    } else if (!fora() && !dados.semAtivar) {
+        // The toolkit asks for a new window as it maps it: it is where the keyboard goes.
+        mDestino = janela;
+        mPedidos = 0;
     }
     atualizarAtencao();
 }
@@ -95,22 +114,19 @@ void PosseTeclado::fechando(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j || j->fechando) return;
     j->fechando = true;
-    // Only while the user works in the program, and only a window that had the keyboard or was
-    // about to have it (the window the closing before it handed the keyboard to; or any, when
-    // none of the program's has it).
-    const bool tinhaTeclado = mFocada == janela || mFocada == 0 || j->pedidaEm != 0 || mDestino == janela;
+    // Only a window that had the keyboard or was about to have it (a new one; the window a
+    // closing before it handed the keyboard to; any, when none of the program's has it).
+    const bool tinhaTeclado = mFocada == janela || mFocada == 0 || (!j->teveFoco && !j->dados.semAtivar) ||
+                              mDestino == janela;
     if (mDestino == janela) mDestino = 0;
-    if (mFora || j->retida || !tinhaTeclado) return;
-    // Asked for only once the window system has handed the keyboard elsewhere: a request sent
-    // now could be granted after a click the user makes in another application meanwhile, and
-    // most window managers give the keyboard to the window below by themselves.
+    if (fora() || j->retidaEm != 0 || !tinhaTeclado) return;
     const IdJanela alvo = abaixo(janela);
     if (alvo == 0 || alvo == mFocada) return;
-    mEntregando = true;
+    // Asked for once the window system has handed the keyboard elsewhere, or after a moment with
+    // no word: most window managers give it to the window below by themselves.
+    mFase = Fase::Entregando;
     mDestino = alvo;
-    mReenvios = 0;
-    // Without a word of the window system (one that moves no keyboard as windows close), asked
-    // after a moment.
+    mPedidos = 0;
     mAcoes.aguardarNoticias();
 }
 
@@ -119,47 +135,30 @@ void PosseTeclado::oculta(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j) return;
     j->fechando = true;
-    retirar(mOrdem, janela);
-    if (j->retida) {
-        j->retida = false;
-        retirar(mRetidas, janela);
-    }
+    j->retidaEm = 0;
+    std::erase(mOrdem, janela);
     if (mDestino == janela) mDestino = 0;
     // Kept until the window system has taken it off the screen: until then it may still get the
-    // keyboard, and the keyboard leaving it then is the user's doing.
+    // keyboard.
     if (!j->mapeada) mJanelas.erase(janela);
     atualizarAtencao();
 }
 
 void PosseTeclado::pedir(IdJanela janela) {
     ++mEvento;
-    Janela* j = achar(janela);
-    if (mFora || !j || !naTela(janela) || mFocada == janela) return;
+    if (fora() || !naTela(janela) || mFocada == janela) return;
     mDestino = janela;
-    mReenvios = 0;
-    // While a closing hands the keyboard on, it goes there once the window system has told
-    // where it went.
-    if (mEntregando)
+    mPedidos = 0;
+    // While a closing hands the keyboard on, asked once the window system has told where it went.
+    if (mFase == Fase::Entregando)
         mAcoes.aguardarNoticias();
     else
-        pedirJanela(janela, *j);
+        pedirJanela(janela);
 }
 
-bool PosseTeclado::mapeada(IdJanela janela) {
+void PosseTeclado::mapeada(IdJanela janela) {
     ++mEvento;
-    Janela* j = achar(janela);
-    if (!j) return true;
-    const bool primeira = std::exchange(j->nova, false);
-    j->mapeada = true;
-    if (j->retida) return false;
-    // Shown while the user was here, put on screen only after the user left (the program busy
-    // meanwhile): held back before it takes the keyboard. Mapped again, it is no new window.
-    if (primeira && mFora && !j->fechando && podeReter(*j) && outraNaTela(janela)) {
-        reter(janela, *j);
-        atualizarAtencao();
-        return false;
-    }
-    return true;
+    if (Janela* j = achar(janela)) j->mapeada = true;
 }
 
 void PosseTeclado::desmapeada(IdJanela janela) {
@@ -173,137 +172,208 @@ void PosseTeclado::desmapeada(IdJanela janela) {
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
     mUltimoFoco = mEvento;
-    mEmQueda = false;
-    mEntregando = false;
     const IdJanela anterior = std::exchange(mFocada, janela);
-    Janela* j = achar(janela);
-    const bool pedida = j && j->pedidaEm != 0;
-    const bool concessaoTardia = mFora && pedida && j->pedidaEm < mUltimaSaida;
-    if (j) j->pedidaEm = 0;
-    if (mFora) {
-        // While the user is away, the keyboard comes to a window of the program without the user:
-        //  - a window held back, or closed: the window system gave it the keyboard just before it
-        //    went off the screen;
-        //  - the program's own request, made before the user left, granted after;
-        //  - the window manager handing the keyboard on as a window of the program it had given
-        //    it to goes off the screen.
-        // Held back if it can be, and the keyboard goes back to the application the user went to.
-        // (A window manager that refuses to give it back leaves it there: the user's next
-        // focus on a window of the program counts.)
-        if (!j || j->fechando || j->retida || concessaoTardia || (mDevolvendo && mDevolucoes < cMAX_REENVIOS)) {
-            if (concessaoTardia && podeReter(*j)) reter(janela, *j);
-            if (!mDevolvendo) mDevolucoes = 0;
-            mDevolvendo = true;
-            ++mDevolucoes;
-            mAcoes.devolverAOutraAplicacao();
-            atualizarAtencao();
-            return false;
-        }
-    } else if (!j || j->fechando || j->retida) {
-        // A window the program has closed: the keyboard is on its way on.
-        return true;
+    mEmOutraAplicacao = false;
+    if (fora()) {
+        // The keyboard came after the user pressed outside the application the user was in (a
+        // task bar) or switched windows from the keyboard (Alt+Tab): the user's return. Else it
+        // came without the user.
+        if (!mPressaoDesdeSaida && !mTrocaDesdeSaida) return focoSemUsuario();
+        mFocoNaoContado = false;
+        usuarioVoltou();
     }
+    Janela* j = achar(janela);
+    // A window the program is closing: the keyboard is on its way on.
+    if (!j || j->fechando) return true;
+    mFase = Fase::Aqui;
     if (mDestino == janela) mDestino = 0;
     const bool primeiroFoco = !std::exchange(j->teveFoco, true);
-    usuarioVoltou();
     // A window shown without taking the keyboard that the window system gave it all the same as
     // it showed: the keyboard goes back to where it was going, or was. (Later, it is the user's
-    // click.)
-    if (j->dados.semAtivar && primeiroFoco && !pedida) {
+    // click; and a window the program asked for keeps it.)
+    if (j->dados.semAtivar && primeiroFoco && j->enviadoEm == 0) {
         const IdJanela alvo = mDestino != 0 ? mDestino : anterior;
-        if (alvo != janela && naTela(alvo)) pedirJanela(alvo, *achar(alvo));
+        if (alvo != janela) pedirJanela(alvo);
     }
     return true;
+}
+
+bool PosseTeclado::focoSemUsuario() {
+    // The toolkit does not hear of it: it would count the window active (and ask for the modal
+    // window over it). It is told once the user is back, if the keyboard is still there.
+    mFocoNaoContado = true;
+    if (mOutraPresente && mDevolucoes < cMAX_DEVOLUCOES) {
+        ++mDevolucoes;
+        mFase = Fase::Devolvendo;
+        mAcoes.devolverAOutraAplicacao();
+        mAcoes.aguardarNoticias();
+    } else {
+        // Nowhere to give it back to (or the window manager keeps refusing): it stays, and the
+        // user's first key or click in the program is the return.
+        mFase = Fase::Fora;
+    }
+    atualizarAtencao();
+    return false;
 }
 
 void PosseTeclado::focoFora(ForaDoPrograma destino) {
     ++mEvento;
     mUltimoFoco = mEvento;
     const IdJanela antes = std::exchange(mFocada, 0);
-    const Janela* j = antes ? achar(antes) : nullptr;
+    mEmOutraAplicacao = destino == ForaDoPrograma::OutraAplicacao;
+    if (fora()) {
+        mFocoNaoContado = false;
+        if (destino == ForaDoPrograma::OutraAplicacao) {
+            // Back where the user went, or on to another application: what brings the user back
+            // comes after this (unless a switch from the keyboard is under way).
+            mFase = Fase::Fora;
+            mOutraPresente = true;
+            mDevolucoes = 0;
+            if (!mCapturado) esquecerEntradas();
+        }
+        return;
+    }
     // The window with the keyboard was closed by the program and has gone off the screen (or the
     // keyboard is still on its way from one that did): the window manager hands it on.
-    const bool queda = antes ? (!j || (j->fechando && !j->mapeada)) : mEmQueda;
-    if (!mFora && queda) {
-        mEmQueda = true;
-        if (mCliqueAlheio) {
-            // Unless the user has clicked elsewhere: then it went where the user clicked (to no
-            // window: nothing to do until it goes on somewhere).
-            if (destino == ForaDoPrograma::Nenhuma) return;
-        } else {
-            if (mDestino != 0 && naTela(mDestino) && mReenvios < cMAX_REENVIOS) {
-                // To no window: the window manager may give it to the window below by itself in a
-                // moment (asked at once, a request granted after that could cross a click the
-                // user makes in another application meanwhile); to another application's: asked
-                // now.
-                if (destino == ForaDoPrograma::Nenhuma) {
-                    mAcoes.aguardarNoticias();
-                } else {
-                    ++mReenvios;
-                    pedirJanela(mDestino, *achar(mDestino));
-                }
-            }
+    const Janela* j = antes ? achar(antes) : nullptr;
+    const bool queda = antes ? (!j || (j->fechando && !j->mapeada)) : mFase == Fase::Entregando;
+    if (queda) {
+        mFase = Fase::Entregando;
+        if (mSaiuClicando) {
+            // It goes where the user pressed (to no window first: nothing to do until it goes on).
+            if (destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu(destino);
             return;
         }
+        // To no window: the window manager may give it to the window below by itself in a
+        // moment. To another application's: asked for now.
+        if (destino == ForaDoPrograma::Nenhuma)
+            mAcoes.aguardarNoticias();
+        else
+            pedirDestino();
+        return;
     }
-    // Nothing new: the keyboard was with no window of the program and goes to none.
-    if (antes == 0 && destino == ForaDoPrograma::Nenhuma && !mFora) return;
-    // Back where the user went.
-    if (destino == ForaDoPrograma::OutraAplicacao) mDevolvendo = false;
-    mEmQueda = false;
-    mEntregando = false;
-    mFora = true;
-    mUltimaSaida = mEvento;
-    mDestino = 0;
-    // What was about to take the keyboard (asked for, not granted yet) is held back.
-    for (IdJanela k : std::vector<IdJanela>(mOrdem))
-        if (Janela* w = achar(k); w && w->pedidaEm != 0 && naTela(k) && podeReter(*w)) reter(k, *w);
-    atualizarAtencao();
+    // To no window, with nothing of the user's elsewhere (a window manager restarting): no place
+    // the user works in.
+    if (destino == ForaDoPrograma::Nenhuma && !mSaiuClicando) return;
+    usuarioSaiu(destino);
 }
 
 void PosseTeclado::semNoticias() {
     ++mEvento;
-    if (mFora || !(mEmQueda || mEntregando) || mDestino == 0 || !naTela(mDestino) || mReenvios >= cMAX_REENVIOS ||
-        mCliqueAlheio)
+    switch (mFase) {
+        case Fase::Entregando:
+            if (!mSaiuClicando) pedirDestino();
+            return;
+        case Fase::Devolvendo:
+            // The keyboard stayed with the program: asked back again, then left there.
+            if (mDevolucoes < cMAX_DEVOLUCOES) {
+                ++mDevolucoes;
+                mAcoes.devolverAOutraAplicacao();
+                mAcoes.aguardarNoticias();
+            } else {
+                mFase = Fase::Fora;
+            }
+            return;
+        case Fase::Aqui:
+        case Fase::Fora: return;
+    }
+}
+
+bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
+    ++mEvento;
+    if (!achar(janela)) return true;
+    switch (mFase) {
+        case Fase::Aqui:
+        case Fase::Entregando: mSaiuClicando = false; return true;
+        case Fase::Devolvendo:
+            // A key typed for the application the keyboard is going back to answers nothing here;
+            // a click is aimed.
+            if (tipo == TipoEntrada::Tecla) return false;
+            usuarioVoltou();
+            return true;
+        case Fase::Fora:
+            // The return; the key that makes it answers nothing.
+            usuarioVoltou();
+            return tipo == TipoEntrada::Clique;
+    }
+    return true;
+}
+
+void PosseTeclado::pressao(OndePressao onde) {
+    ++mEvento;
+    mUltimaFoiTecla = false;
+    if (onde == OndePressao::Programa) {
+        // On a window of the program or its frame (the title bar of a window dragged): the user
+        // is here.
+        if (fora())
+            usuarioVoltou();
+        else
+            mSaiuClicando = false;
         return;
-    ++mReenvios;
-    pedirJanela(mDestino, *achar(mDestino));
+    }
+    if (!fora())
+        mSaiuClicando = true;
+    else if (onde == OndePressao::Alhures)
+        mPressaoDesdeSaida = true;
 }
 
-void PosseTeclado::entrada(IdJanela janela) {
+void PosseTeclado::tecla() {
     ++mEvento;
-    const Janela* j = achar(janela);
-    if (j) mCliqueAlheio = false;
-    if (!mFora || !j || j->retida) return;
-    mEmQueda = false;
-    mDevolvendo = false;
-    usuarioVoltou();
+    mUltimaFoiTecla = true;
 }
 
-void PosseTeclado::pressao() {
+void PosseTeclado::captura(bool ativa) {
     ++mEvento;
-    mCliqueAlheio = true;
+    mCapturado = ativa;
+    if (ativa && mUltimaFoiTecla && fora()) mTrocaDesdeSaida = true;
+}
+
+void PosseTeclado::outraSaiu(bool restaOutra) {
+    ++mEvento;
+    if (!fora()) return;
+    // What the user did to close it brings nobody back here.
+    mOutraPresente = restaOutra;
+    esquecerEntradas();
+    if (!restaOutra && mFase == Fase::Devolvendo) mFase = Fase::Fora;
+}
+
+void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {
+    mFase = Fase::Fora;
+    mDestino = 0;
+    mPedidos = 0;
+    mSaiuClicando = false;
+    mOutraPresente = destino == ForaDoPrograma::OutraAplicacao;
+    mDevolucoes = 0;
+    mFocoNaoContado = false;
+    esquecerEntradas();
+    atualizarAtencao();
 }
 
 void PosseTeclado::usuarioVoltou() {
-    mFora = false;
-    mDevolvendo = false;
-    mCliqueAlheio = false;
-    // The held windows show in the order they were held; Qt gives the last modal one the
+    mFase = Fase::Aqui;
+    mSaiuClicando = false;
+    mDevolucoes = 0;
+    esquecerEntradas();
+    const bool contar = std::exchange(mFocoNaoContado, false);
+    // The held windows show in the order they were held; the toolkit gives the last modal one the
     // keyboard as the window system maps it.
-    for (IdJanela k : std::exchange(mRetidas, {})) {
+    const std::vector<IdJanela> lista = retidas();
+    for (IdJanela k : lista) {
         Janela* j = achar(k);
-        if (!j) continue;
-        j->retida = false;
-        j->nova = true;
+        j->retidaEm = 0;
         mAcoes.liberar(k);
         if (!j->dados.semAtivar) {
-            j->pedidaEm = mEvento;
             mDestino = k;
-            mReenvios = 0;
+            mPedidos = 0;
         }
     }
+    if (contar && lista.empty() && mFocada != 0) mAcoes.contarFoco(mFocada);
     atualizarAtencao();
+}
+
+void PosseTeclado::esquecerEntradas() {
+    mPressaoDesdeSaida = false;
+    mTrocaDesdeSaida = false;
 }
 
 void PosseTeclado::atualizarAtencao() {
@@ -319,15 +389,16 @@ void PosseTeclado::atualizarAtencao() {
             if (naTela(k) && achar(k)->dados.principal) return k;
         return IdJanela{0};
     };
-    if (!mRetidas.empty()) {
-        IdJanela dono = mRetidas.back();
+    const std::vector<IdJanela> lista = retidas();
+    if (!lista.empty()) {
+        IdJanela dono = lista.back();
         for (int passos = 0; dono != 0 && !naTela(dono) && passos < 64; ++passos) {
             const Janela* j = achar(dono);
             dono = j ? j->dados.pai : 0;
         }
         incluir(dono);
         incluir(principal());
-    } else if (mFora) {
+    } else if (fora()) {
         for (auto it = mOrdem.rbegin(); it != mOrdem.rend(); ++it)
             if (naTela(*it) && achar(*it)->dados.mensagem) {
                 incluir(*it);

@@ -7,31 +7,47 @@
 // keyboard gone to one of the program's windows, to another application or to none, a key or
 // click of the user's), and carries out what it asks (AcoesTeclado).
 //
-// The window system answers in its own order, not the program's: a window manager handles one
-// event after another and may lag behind, so a click the user makes in another application just
-// before the program shows a window can reach it before the program's own request for that
-// window, which it then grants after the click. Asking "who has the keyboard now" would read that
-// late grant as the user being back; the order of the events tells it apart:
-//  - The user leaves when the keyboard goes to another application (or to no window) from a
-//    window of the program that is still on screen. It is not the user leaving when the window
-//    that had the keyboard is one the program closed and the window system has taken it off the
-//    screen: the window manager then hands the keyboard on as it likes (to the window used last,
-//    which may be another application's), and the program asks again for the window below the
-//    last of its closings, however many windows close in a row and whatever the window manager
-//    does in between.
-//  - The user is back when the keyboard comes to a window of the program by the user's doing (a
-//    click, Alt+Tab, the task bar) or a key or click of the user's reaches one. The window system
-//    granting a request the program made before the user left is not the user's doing: that
-//    window is held back, and the keys go where the user went.
-//  - While the user is away, a window the program shows is held back off the screen (shown to
-//    the program, whose work goes on), and so is one the window system maps for the first time
-//    only after the user left, and one that was about to take the keyboard (asked for, not granted
-//    yet) when the user left. Once the user is back the held windows show in the order they were
-//    held, the last one with the keyboard. Nothing is held while no other window of the program is
-//    on screen (at start), nor the main window, nor a window shown without taking the keyboard.
-//  - A window the window system maps again (a window manager that restarts or exits maps every
-//    window anew) is not a new window of the program.
-// Before the window system has said anything (at start) the program counts as having the keyboard.
+// Whose doing a move of the keyboard is, the window system does not say; the user's input does.
+// The user is back in the program only by the user's own doing: a key or click reaching one of
+// its windows (or a press on one of their frames), or the keyboard coming to it after a press or
+// a switch of the user's made since the keyboard left it (a task bar, Alt+Tab). The keyboard
+// coming with no such input is nobody's choice: a request of the program's or of the toolkit's
+// granted after the user left, a window manager's fallback as a window closes, the application
+// the user went to closing. Then the keyboard goes back where the user went (if that
+// application is still there), keys that reach the program meanwhile answer nothing, what waits
+// keeps waiting with its mark, and it shows at the user's first key or click in the program,
+// which answers nothing either.
+//
+// The model is in one phase at a time:
+//  - Aqui: the user works in the program.
+//  - Entregando: a closing of the program's took the window with the keyboard off the screen and
+//    the window manager hands the keyboard on as it likes (to the window below, to the window
+//    used last, which may be another application's, or to none). The window below the last of
+//    the closings is asked for once the keyboard has gone elsewhere, or after a moment with no
+//    word; never ahead, where a request could be granted after a click the user makes elsewhere
+//    meanwhile. The user still counts as here.
+//  - Fora: the user works in another application (or the keyboard stayed elsewhere however the
+//    program asked). A window the program shows is held back off the screen from its show, before
+//    the window system is asked to map it (shown to the program, whose work goes on).
+//  - Devolvendo: while the user is away, the keyboard came to the program without the user; the
+//    program asked the window manager to give it back and waits for it to move.
+// Its moves:
+//    Aqui       -> Fora        the keyboard leaves a window of the program still on screen for
+//                              another application (or for none, after the user pressed outside)
+//    Aqui       -> Entregando  a closing of the program's takes the window with the keyboard off
+//    Entregando -> Aqui        the keyboard reaches a window of the program
+//    Entregando -> Fora        it goes where the user pressed outside the program; or stays
+//                              elsewhere though the window below was asked for
+//    Fora       -> Aqui        the user's return (above)
+//    Fora       -> Devolvendo  the keyboard comes without the user, and the application the user
+//                              went to is there
+//    Devolvendo -> Fora        the keyboard goes to another application; or stays though asked
+//                              back again
+//    Devolvendo -> Aqui        the user's return
+//
+// A window manager that restarts or exits maps every window again: nothing is held then, since
+// nothing is ever held after its map request went out. Before the window system has said
+// anything (at start) the program counts as having the keyboard.
 
 #include <cstdint>
 #include <map>
@@ -54,34 +70,47 @@ struct DadosJanela {
 // Where the keyboard went when not to one of the program's windows.
 enum class ForaDoPrograma { OutraAplicacao, Nenhuma };
 
+// Where a pointer button was pressed: on a window of the program or its frame, on the
+// application that has the keyboard, or elsewhere (a task bar, the desktop, another application).
+enum class OndePressao { Programa, OutraAplicacao, Alhures };
+
+// What of the user's reached a window of the program.
+enum class TipoEntrada { Tecla, Clique };
+
 // What the model asks of the desktop layer.
 class AcoesTeclado {
 public:
     virtual ~AcoesTeclado() = default;
-    // Keeps janela off the screen (takes it off when it is there); the program still has it shown.
+    // Keeps janela off the screen from its show: the program has it shown, the window system is
+    // never asked to map it.
     virtual void reter(IdJanela janela) = 0;
-    // Puts a held window back on the screen where it was.
+    // Puts a held window on the screen where it was placed.
     virtual void liberar(IdJanela janela) = 0;
-    // Asks the window system to give janela the keyboard.
+    // Asks the window system to give janela (a window on screen) the keyboard.
     virtual void pedirTeclado(IdJanela janela) = 0;
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
     // Gives the keyboard back to the application the user went to.
     virtual void devolverAOutraAplicacao() = 0;
-    // Tells semNoticias() after a moment, unless the window system moves the keyboard meanwhile.
+    // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
+    // Tells the toolkit that janela has the keyboard: the window system gave it while the user
+    // was away, and the toolkit was not told then.
+    virtual void contarFoco(IdJanela janela) = 0;
 };
 
 class PosseTeclado {
 public:
+    enum class Fase { Aqui, Entregando, Fora, Devolvendo };
+
     explicit PosseTeclado(AcoesTeclado& acoes) : mAcoes(acoes) {}
 
     // --- What the program does.
-    // The program shows janela (before the window system maps it); shown again, it is new again.
+    // The program shows janela, before the window system is asked to map it; shown again, it is
+    // new again.
     void mostrada(IdJanela janela, const DadosJanela& dados);
-    // The program starts closing janela, still on screen: when the user works in the program, the
-    // window below it is asked for now, while the window manager still has the closing window
-    // focused. Told once per closing; later calls change nothing.
+    // The program starts closing janela, still on screen. Told once per closing; later calls
+    // change nothing.
     void fechando(IdJanela janela);
     // The program has hidden janela.
     void oculta(IdJanela janela);
@@ -90,26 +119,36 @@ public:
     void pedir(IdJanela janela);
 
     // --- What the window system says, in its order.
-    // The window system put janela on screen. False when janela is held back (it is taken off).
-    bool mapeada(IdJanela janela);
-    // The window system took janela off the screen.
+    // The window system put janela on screen, or took it off.
+    void mapeada(IdJanela janela);
     void desmapeada(IdJanela janela);
-    // The keyboard went to janela. False when it came there without the user while the user is
-    // away (it is not to count as that window's activation).
+    // The keyboard went to janela. False when the toolkit is not to hear of it: it came without
+    // the user while the user is away.
     bool focoEm(IdJanela janela);
     // The keyboard went to another application's window, or to none.
     void focoFora(ForaDoPrograma destino);
-    // A key or click of the user's reached janela.
-    void entrada(IdJanela janela);
-    // The user pressed a pointer button somewhere on the screen (where, the window system does
-    // not say here).
-    void pressao();
-    // A moment has passed since aguardarNoticias() with no word of the window system.
+    // A key or click of the user's reached janela. False when the toolkit is not to hear of it (a
+    // key that answers nothing).
+    bool entrada(IdJanela janela, TipoEntrada tipo);
+    // The user pressed a pointer button.
+    void pressao(OndePressao onde);
+    // The user pressed a key, wherever the keyboard is.
+    void tecla();
+    // The keyboard was taken from the window that has it by a grab (a window manager's switcher,
+    // Alt+Tab held; a menu), or the grab ended.
+    void captura(bool ativa);
+    // The window of another application that the keyboard went to last left the screen (closed,
+    // minimised); restaOutra: another window of that application is still there to give the
+    // keyboard back to.
+    void outraSaiu(bool restaOutra);
+    // A moment has passed since aguardarNoticias(), and the window system's events that were
+    // waiting by then have been told.
     void semNoticias();
 
     // --- What the program asks.
+    Fase fase() const { return mFase; }
     // False while the user works in another application.
-    bool temTeclado() const { return !mFora; }
+    bool temTeclado() const { return mFase == Fase::Aqui || mFase == Fase::Entregando; }
     bool retida(IdJanela janela) const;
     // Shown by the program, or hidden but not yet taken off the screen by the window system.
     bool conhecida(IdJanela janela) const { return mJanelas.count(janela) != 0; }
@@ -119,59 +158,67 @@ public:
 private:
     struct Janela {
         DadosJanela dados;
-        bool nova = true;          // not put on screen by the window system since it was shown
-        bool mapeada = false;      // on screen, as the window system last said
-        bool fechando = false;     // the program is closing it, or has hidden it
-        bool retida = false;
-        bool teveFoco = false;     // the keyboard has come to it since it was shown
-        // When the keyboard was asked for it (by the program, by Qt, or as good as asked: a new
-        // window), until granted (0: not); and when the program last sent the request itself.
-        std::uint64_t pedidaEm = 0;
-        std::uint64_t enviadoEm = 0;
+        bool mapeada = false;        // on screen, as the window system last said
+        bool fechando = false;       // the program is closing it, or has hidden it
+        std::uint64_t retidaEm = 0;  // when it was held back (0: not held)
+        bool teveFoco = false;       // the keyboard has come to it since it was shown
+        std::uint64_t enviadoEm = 0; // when the program last asked the keyboard for it
     };
 
     Janela* achar(IdJanela janela);
     const Janela* achar(IdJanela janela) const;
+    bool fora() const { return mFase == Fase::Fora || mFase == Fase::Devolvendo; }
     bool podeReter(const Janela& j) const { return !j.dados.principal && !j.dados.semAtivar; }
     bool outraNaTela(IdJanela janela) const;
     // The window the keyboard goes back to when janela closes: the topmost modal window on
     // screen, else the main window.
     IdJanela abaixo(IdJanela janela) const;
-    void reter(IdJanela janela, Janela& j);
-    void pedirJanela(IdJanela janela, Janela& j);
+    // The held windows, in the order they were held.
+    std::vector<IdJanela> retidas() const;
+    void pedirJanela(IdJanela janela);
+    // Asks again for the window below a closing while the hand-on lasts, up to a few times; then
+    // the keyboard stays where it went.
+    void pedirDestino();
+    // The keyboard came to janela while the user is away.
+    bool focoSemUsuario();
+    void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();
+    void esquecerEntradas();
     void atualizarAtencao();
 
     AcoesTeclado& mAcoes;
+    Fase mFase = Fase::Aqui;
     std::map<IdJanela, Janela> mJanelas;
     std::vector<IdJanela> mOrdem;     // on screen or held, in the order shown (the last on top)
-    std::vector<IdJanela> mRetidas;   // in the order held
     std::vector<IdJanela> mAtencao;   // marked for the user's attention
     // Every event has its number, in the order told.
     std::uint64_t mEvento = 0;
-    std::uint64_t mUltimaSaida = 0;   // when the user last left
     std::uint64_t mUltimoFoco = 0;    // when the window system last moved the keyboard
-    bool mFora = false;               // the user works in another application
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
-    // The window the keyboard goes to once the window system has handed it on after the
-    // program's own closings or requests (0: none), and how many times it was asked for again.
+    bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
+    // Aqui and Entregando: the window the keyboard is to reach (the newest window shown, the
+    // window below the last closing, the window the program gives it back to), and how many times
+    // it was asked for during this hand-on.
     IdJanela mDestino = 0;
-    int mReenvios = 0;
-    // The window with the keyboard went off screen in a closing of the program's, and the window
-    // system has not given the keyboard to a window of the program since.
-    bool mEmQueda = false;
-    // A closing of the program's is handing the keyboard on: the window system has not given it
-    // to a window of the program since.
-    bool mEntregando = false;
-    // While the user is away, the keyboard came to a window of the program without the user, and
-    // has not gone back to the other application since.
-    bool mDevolvendo = false;
+    int mPedidos = 0;
+    // Aqui and Entregando: the user pressed outside the program's windows since last heard of in
+    // them, so that where the keyboard goes next is the user's doing.
+    bool mSaiuClicando = false;
+    // Fora and Devolvendo: the application the user went to is still there; how many times the
+    // keyboard was given back to it since it last came without the user; the toolkit was not
+    // told where the keyboard is.
+    bool mOutraPresente = false;
     int mDevolucoes = 0;
-    // The user has clicked outside the program's windows since last heard of in them (a key or
-    // click there, or the return to them): where the keyboard goes next, even as the window
-    // manager hands it on after a closing of the program's, is the user's doing. (A click is
-    // told before the press it makes in a window of the program's.)
-    bool mCliqueAlheio = false;
+    bool mFocoNaoContado = false;
+    // Fora and Devolvendo: the user's input since the keyboard last moved elsewhere (or since the
+    // application the user went to left): a press outside that application; a switch from the
+    // keyboard (a grab of the keyboard begun by a key, as a window manager's Alt+Tab; a grab
+    // begun by a click is a menu's).
+    bool mPressaoDesdeSaida = false;
+    bool mTrocaDesdeSaida = false;
+    // The user's last input was a key; a grab of the keyboard is on.
+    bool mUltimaFoiTecla = false;
+    bool mCapturado = false;
 };
 
 }  // namespace zezav

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "comum/DialogosQt.h"
 #include "comum/SistemaJanelasTeste.h"
@@ -567,6 +568,7 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAinda
             qtContavaAtivo = QApplication::activeWindow() == &dialogo && caixasNaTela() == 0;
             teste::quandoModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m->windowHandle(), Qt::Key_Return); });
             // The user clicks the dialog.
+            retorno.pressao(OndePressao::Programa);
             retorno.focoEm(dialogo.winId());
         });
         resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
@@ -600,98 +602,240 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoOUsuarioSaiDeUmaMensagemNaTela) 
 }
 
 // The X server as the watch sees it, for the program's windows as the offscreen platform names
-// them: one other application's frame, and the events the server would send.
+// them: two windows of one other application, a frame round the first, and what lies under the
+// pointer.
 class ServidorXTeste : public ServidorX {
 public:
-    static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001;
+    static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
+                                  cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001;
+    static constexpr xcb_atom_t cNOTICIA = 77;
     xcb_window_t raiz() const override { return cRAIZ; }
-    xcb_window_t pai(xcb_window_t) override { return cRAIZ; }
-    std::optional<std::vector<xcb_window_t>> clientes() override { return std::vector<xcb_window_t>{cOUTRA}; }
+    xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
+    std::optional<std::vector<xcb_window_t>> clientes() override {
+        return std::vector<xcb_window_t>{cOUTRA, cOUTRA_DIALOGO};
+    }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
     xcb_window_t foco() override { return focada; }
-    void ouvirFoco(xcb_window_t janela) override { ouvidas.insert(janela); }
+    xcb_window_t sobOPonteiro() override { return sobPonteiro; }
+    void ouvir(xcb_window_t janela) override { ouvidas.insert(janela); }
     void ouvirRaiz() override {}
-    void ouvirPressoes() override {}
+    void ouvirEntradas() override {}
+    void enviarNoticia() override { ++noticias; }
+    bool ehNoticia(const xcb_client_message_event_t* m) const override { return m->type == cNOTICIA; }
     bool doPrograma(xcb_window_t janela) const override {
         for (QWindow* w : QGuiApplication::allWindows())
             if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return true;
         return false;
     }
-    std::uint8_t codigoEntradaX() const override { return codigoEntrada; }
+    bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~0xffu) == (b & ~0xffu); }
+    std::uint8_t codigoEntradaX() const override { return 131; }
 
-    std::uint8_t codigoEntrada = 0;
     xcb_window_t focada = XCB_NONE;
+    xcb_window_t sobPonteiro = XCB_NONE;
     std::set<xcb_window_t> ouvidas;
+    int noticias = 0;
 };
 
 xcb_window_t idX(const QWidget& janela) { return static_cast<xcb_window_t>(janela.window()->winId()); }
 
-template <class Evento>
-bool enviar(TradutorX& x, const Evento& e) {
-    return x.evento(reinterpret_cast<const xcb_generic_event_t*>(&e));
-}
+bool enviar(TradutorX& x, const void* e) { return x.evento(static_cast<const xcb_generic_event_t*>(e)); }
 
-// The keyboard coming to (XCB_FOCUS_IN) or leaving janela, from or to another top-level window.
-bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela) {
-    xcb_focus_in_event_t e{};
-    e.response_type = tipo;
-    e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-    e.event = janela;
-    e.mode = XCB_NOTIFY_MODE_NORMAL;
-    return enviar(x, e);
+// The keyboard coming to (XCB_FOCUS_IN) or leaving janela, from or to another top-level window
+// (or in the mode of a grab).
+bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {
+    std::array<char, 32> e{};
+    auto* f = reinterpret_cast<xcb_focus_in_event_t*>(e.data());
+    f->response_type = tipo;
+    f->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    f->event = janela;
+    f->mode = modo;
+    return enviar(x, e.data());
 }
 bool focoEntra(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_IN, janela); }
 bool focoSai(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_OUT, janela); }
 
+// A window put on or taken off the screen, or destroyed, as its own listeners hear it.
+bool estrutura(TradutorX& x, std::uint8_t tipo, xcb_window_t janela) {
+    std::array<char, 32> e{};
+    auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e.data());
+    m->response_type = tipo;
+    m->event = m->window = janela;
+    return enviar(x, e.data());
+}
 bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
-    xcb_map_notify_event_t e{};
-    e.response_type = mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY;
-    e.event = e.window = janela;
-    return enviar(x, e);
+    return estrutura(x, mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY, janela);
 }
 
-// A pointer button pressed anywhere, as the X Input extension tells it (a raw event at the
-// screen): a click, not a wheel's turn, reaches the watch; Qt hears of none. Its other events
-// stay Qt's.
-TEST(TradutorX, CliqueEmQualquerLugarChegaAoVigia) {
-    struct Vigia : VigiaJanelas {
-        bool mapeada(WId) override { return true; }
-        void desmapeada(WId) override {}
-        bool focoEm(WId) override { return true; }
-        bool focoSaiu(WId) override { return true; }
-        void focoFora(bool) override {}
-        void entrada(WId) override {}
-        void pressao() override { ++pressoes; }
-        int pressoes = 0;
-    } vigia;
-    ServidorXTeste servidor;
-    servidor.codigoEntrada = 131;
-    TradutorX x(servidor, vigia);
-    auto evento = [&](std::uint8_t extensao, std::uint16_t tipo, std::uint32_t botao) {
-        std::array<char, 48> e{};
-        e[0] = XCB_GE_GENERIC;
-        e[1] = static_cast<char>(extensao);
-        std::memcpy(e.data() + 8, &tipo, sizeof tipo);
-        std::memcpy(e.data() + 16, &botao, sizeof botao);
-        return x.evento(reinterpret_cast<const xcb_generic_event_t*>(e.data()));
-    };
+// A key pressed at janela (a core event, as Qt gets keys).
+bool teclaEm(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo = 1000) {
+    std::array<char, 32> e{};
+    auto* k = reinterpret_cast<xcb_key_press_event_t*>(e.data());
+    k->response_type = XCB_KEY_PRESS;
+    k->time = tempo;
+    k->event = janela;
+    return enviar(x, e.data());
+}
+
+// An event of the X Input extension: its type, its time, its key or button.
+bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, std::uint32_t detalhe, xcb_timestamp_t tempo = 1000) {
+    std::array<char, 48> e{};
+    e[0] = XCB_GE_GENERIC;
+    e[1] = static_cast<char>(extensao);
+    std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+    std::memcpy(e.data() + 12, &tempo, sizeof tempo);
+    std::memcpy(e.data() + 16, &detalhe, sizeof detalhe);
+    return enviar(x, e.data());
+}
+// A raw press of the left button, wherever the pointer is.
+bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
+
+// What the translator told, in order.
+struct VigiaRegistro : VigiaJanelas {
+    void mapeada(WId) override { anotar("mapa"); }
+    void desmapeada(WId) override { anotar("desmapa"); }
+    bool focoEm(WId) override { anotar("foco"); return true; }
+    bool focoSaiu(WId) override { return true; }
+    void focoFora(bool outra) override { anotar(outra ? "fora" : "nenhuma"); }
+    bool entrada(WId, TipoEntrada tipo) override {
+        anotar(tipo == TipoEntrada::Tecla ? "tecla na janela" : "clique na janela");
+        return ouvirEntradas;
+    }
+    void pressao(OndePressao onde) override {
+        anotar(onde == OndePressao::Programa ? "pressão no programa"
+               : onde == OndePressao::OutraAplicacao ? "pressão na outra" : "pressão alhures");
+    }
+    void tecla() override { anotar("tecla"); }
+    void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
+    void outraSaiu(bool resta) override { anotar(resta ? "outra saiu, resta outra" : "outra saiu"); }
+    void semNoticias() override { anotar("sem notícias"); }
+    void anotar(const char* o) {
+        if (!registro.empty()) registro += "; ";
+        registro += o;
+    }
+    std::string registro;
+    bool ouvirEntradas = true;
+};
+
+// The user's input as the X server tells it: the raw presses and keys of the X Input extension
+// (Qt hears none), a press placed by what lies under the pointer, keys at the program's windows
+// (kept from Qt when the watch says so), grabs of the keyboard, and the word that ends a moment's
+// wait. Wheel turns, releases and other extensions' events are not the watch's.
+TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
+    aplicacao();
+    QWidget janela;
+    janela.show();
+    const xcb_window_t nossa = idX(janela);
     const struct {
-        std::uint8_t extensao;
-        std::uint16_t tipo;
-        std::uint32_t botao;
+        std::string nome;
+        std::function<bool(TradutorX&, ServidorXTeste&, VigiaRegistro&)> evento;
         bool engolido;
-        int pressoes;
+        std::string registro;
     } casos[] = {
-        {131, 15, 1, true, 1},   // the left button
-        {131, 15, 3, true, 2},   // the right one
-        {131, 15, 4, true, 2},   // the wheel
-        {131, 16, 1, false, 2},  // a release
-        {132, 15, 1, false, 2},  // another extension's event
+        {"um clique bruto sobre a janela do programa",
+         [&](auto& x, auto& s, auto&) { s.sobPonteiro = nossa; return cliqueBruto(x); }, true, "pressão no programa"},
+        {"sobre a moldura da outra aplicação, que tem o teclado",
+         [](auto& x, auto& s, auto&) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             s.sobPonteiro = ServidorXTeste::cMOLDURA_OUTRA;
+             return cliqueBruto(x);
+         },
+         true, "fora; pressão na outra"},
+        {"sobre uma janela da mesma aplicação",
+         [](auto& x, auto& s, auto&) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+             s.sobPonteiro = ServidorXTeste::cMOLDURA_OUTRA;
+             return cliqueBruto(x);
+         },
+         true, "fora; fora; pressão na outra"},
+        {"sobre a barra de tarefas",
+         [](auto& x, auto& s, auto&) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             s.sobPonteiro = ServidorXTeste::cBARRA;
+             return cliqueBruto(x);
+         },
+         true, "fora; pressão alhures"},
+        {"a roda do mouse", [](auto& x, auto&, auto&) { return entradaX(x, 131, 15, 4); }, true, ""},
+        {"um botão solto", [](auto& x, auto&, auto&) { return entradaX(x, 131, 16, 1); }, false, ""},
+        {"um evento de outra extensão", [](auto& x, auto&, auto&) { return entradaX(x, 132, 15, 1); }, false, ""},
+        {"uma tecla bruta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 13, 38); }, true, "tecla"},
+        {"uma tecla na janela do programa", [&](auto& x, auto&, auto&) { return teclaEm(x, nossa); }, false,
+         "tecla na janela"},
+        {"uma tecla que não responde nada",
+         [&](auto& x, auto&, auto& v) {
+             v.ouvirEntradas = false;
+             return teclaEm(x, nossa);
+         },
+         true, "tecla na janela"},
+        {"um clique do X Input na janela do programa",
+         [&](auto& x, auto&, auto&) {
+             std::array<char, 48> e{};
+             e[0] = XCB_GE_GENERIC;
+             e[1] = static_cast<char>(131);
+             const std::uint16_t tipo = 4;
+             std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+             std::memcpy(e.data() + 24, &nossa, sizeof nossa);
+             return enviar(x, e.data());
+         },
+         false, "clique na janela"},
+        {"o gerenciador captura o teclado da outra aplicação e o solta",
+         [](auto& x, auto&, auto&) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             foco(x, XCB_FOCUS_OUT, ServidorXTeste::cOUTRA, XCB_NOTIFY_MODE_GRAB);
+             return foco(x, XCB_FOCUS_IN, ServidorXTeste::cOUTRA, XCB_NOTIFY_MODE_UNGRAB);
+         },
+         true, "fora; captura; fim da captura"},
+        {"a palavra que encerra a espera",
+         [](auto& x, auto&, auto&) {
+             xcb_client_message_event_t m{};
+             m.response_type = XCB_CLIENT_MESSAGE;
+             m.type = ServidorXTeste::cNOTICIA;
+             return enviar(x, &m);
+         },
+         true, "sem notícias"},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(evento(c.extensao, c.tipo, c.botao), c.engolido) << c.tipo << " " << c.botao;
-        EXPECT_EQ(vigia.pressoes, c.pressoes) << c.tipo << " " << c.botao;
+        ServidorXTeste servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        EXPECT_EQ(c.evento(x, servidor, vigia), c.engolido) << c.nome;
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+}
+
+// The application the user went to leaves the screen: the watch hears it (Qt does not), and the
+// keyboard goes back to another window of it the keyboard has been in, if one is left. A window
+// of it that other windows pass over is none of the watch's business.
+TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
+    aplicacao();
+    const struct {
+        std::string nome;
+        std::vector<xcb_window_t> focadas;
+        std::uint8_t saida;
+        xcb_window_t saiu;
+        std::string registro;
+        xcb_window_t devolverA;
+    } casos[] = {
+        {"fechada", {ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA, "fora; outra saiu", XCB_NONE},
+        {"minimizada", {ServidorXTeste::cOUTRA}, XCB_UNMAP_NOTIFY, ServidorXTeste::cOUTRA, "fora; outra saiu", XCB_NONE},
+        {"o seu diálogo fechado, a janela dela fica",
+         {ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO,
+         "fora; fora; outra saiu, resta outra", ServidorXTeste::cOUTRA},
+        {"uma janela dela por onde o teclado passou antes",
+         {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO,
+         "fora; fora", ServidorXTeste::cOUTRA},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        for (xcb_window_t w : c.focadas) focoEntra(x, w);
+        EXPECT_TRUE(estrutura(x, c.saida, c.saiu)) << c.nome;
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+        EXPECT_EQ(x.ultimaOutra(), c.devolverA) << c.nome;
     }
 }
 
@@ -704,18 +848,24 @@ protected:
         x.iniciar();
     }
     ~VigiaXTeste() override { retorno.focoPeloSistema(false); }
+    // A click as the server tells it: the raw press, placed under the pointer.
+    void clique(xcb_window_t onde) {
+        servidor.sobPonteiro = onde;
+        cliqueBruto(x);
+    }
     ServidorXTeste servidor;
     TradutorX x{servidor, retorno};
 };
 
-// S on a question; the user clicks into another application just as the next question maps. The
-// window manager handles the click first, then grants Qt's request for the question: the keyboard
-// leaves the dialog, reaches the other application, then comes to the question. The question is
-// held back all the same (Qt never hears that it had the keyboard), and the keyboard is given
-// back to the application the user went to; back in the program (a click on the dialog) the
-// question shows and is answered.
-TEST_F(VigiaXTeste, SaidaDepoisDeMostrarRetemAJanelaMesmoQueOTecladoChegueAEla) {
-    bool ouvida = false, saidaEngolida = false, focoEngolido = false, retida = false, tecladoFora = false;
+// S on a question; the next one is shown and the window manager maps it and gives it the
+// keyboard; the user clicks into another application; then the request Qt sent for the new
+// question, as it heard the question mapped, is granted. That grant is not the user's return: Qt
+// does not hear of it, the keyboard goes back to the other application, and a key typed for that
+// application reaches the question and answers nothing. The question stays on screen, marked.
+// Back in the program (a click on the dialog) it is answered.
+TEST_F(VigiaXTeste, ConcessaoTardiaDepoisDoCliqueEmOutraAplicacaoNaoEhAVolta) {
+    bool ouvida = false, focoEngolido = false, naTelaAinda = false, tecladoFora = false, teclaEngolida = false;
+    std::set<QWindow*> marcadas;
     int devolucoes = 0;
     int resposta = 0;
     teste::vigiar(&principal, 20000, false);
@@ -726,15 +876,22 @@ TEST_F(VigiaXTeste, SaidaDepoisDeMostrarRetemAJanelaMesmoQueOTecladoChegueAEla) 
         QTimer::singleShot(0, &dialogo, [&] {
             QMessageBox* m = caixasAbertas().empty() ? nullptr : caixasAbertas().front();
             ASSERT_TRUE(m && naTela(m));
-            // Qt would ask again for the question's activation: it does not hear of it.
-            saidaEngolida = focoSai(x, idX(dialogo));
+            EXPECT_FALSE(mapa(x, idX(*m), true));
+            EXPECT_FALSE(focoEntra(x, idX(*m)));
+            clique(ServidorXTeste::cMOLDURA_OUTRA);
+            focoSai(x, idX(*m));
             focoEntra(x, ServidorXTeste::cOUTRA);
             focoEngolido = focoEntra(x, idX(*m));
-            retida = !naTela(m);
+            naTelaAinda = naTela(m);
             tecladoFora = !programaTemTeclado();
             devolucoes = sistema.devolucoes;
+            marcadas = sistema.marcadas;
+            entradaX(x, 131, 13, 36);
+            teclaEngolida = teclaEm(x, idX(*m));
+            focoSai(x, idX(*m));
             focoEntra(x, ServidorXTeste::cOUTRA);
             teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
+            clique(idX(dialogo));
             focoEntra(x, idX(dialogo));
         });
         resposta = caixa.exibir("Já existe uma cópia de segurança deste demonstrativo. Deseja substituí-la?",
@@ -743,24 +900,66 @@ TEST_F(VigiaXTeste, SaidaDepoisDeMostrarRetemAJanelaMesmoQueOTecladoChegueAEla) 
     });
     dialogo.exec();
     EXPECT_TRUE(ouvida);
-    EXPECT_TRUE(saidaEngolida);
     EXPECT_TRUE(focoEngolido);
-    EXPECT_TRUE(retida);
+    EXPECT_TRUE(naTelaAinda);
     EXPECT_TRUE(tecladoFora);
     EXPECT_EQ(devolucoes, 1);
+    EXPECT_TRUE(teclaEngolida);
+    EXPECT_EQ(marcadas.size(), 2u);
+    EXPECT_TRUE(sistema.marcadas.empty());
+    EXPECT_EQ(resposta, Botao::cSIM);
+}
+
+// The user leaves after the program asked the window system to map a question (the program busy
+// meanwhile), and the window manager maps it afterwards. It is not taken off the screen, where a
+// frame would stay that the program never paints: Qt hears it mapped, the question shows whole,
+// takes nothing, and once the user is back (a click on it) it has the keyboard and is answered.
+TEST_F(VigiaXTeste, JanelaMapeadaDepoisDaSaidaApareceInteiraEGanhaOTecladoNaVolta) {
+    bool mapaOuvido = false, inteira = false, focoEngolido = false, ativaNaVolta = false;
+    int resposta = 0;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &dialogo, [&] {
+        EXPECT_TRUE(ativa(&dialogo));
+        focoEntra(x, idX(dialogo));
+        QTimer::singleShot(0, &dialogo, [&] {
+            QMessageBox* m = caixasAbertas().empty() ? nullptr : caixasAbertas().front();
+            ASSERT_TRUE(m);
+            clique(ServidorXTeste::cMOLDURA_OUTRA);
+            focoSai(x, idX(dialogo));
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            mapaOuvido = !mapa(x, idX(*m), true);
+            inteira = naTela(m) && m->windowHandle()->isVisible() && !m->testAttribute(Qt::WA_DontShowOnScreen);
+            focoEngolido = focoEntra(x, idX(*m));
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            clique(idX(*m));
+            focoEntra(x, idX(*m));
+            ativaNaVolta = programaTemTeclado() && naTela(m) && ativa(m);
+            QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+        });
+        resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(mapaOuvido);
+    EXPECT_TRUE(inteira);
+    EXPECT_TRUE(focoEngolido);
+    EXPECT_TRUE(ativaNaVolta);
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 
 // A window manager that restarts during a held question maps the main window and the dialog
-// again: they are not new windows of the program, Qt hears of it, and they stay on screen.
+// again: they are not new windows of the program, Qt hears of it, and they stay on screen; the
+// keyboard the new window manager hands to the dialog goes back to the other application; the
+// user's click brings the question.
 TEST_F(VigiaXTeste, JanelaNaTelaMapeadaDeNovoNaoEhRetida) {
-    bool principalFicou = false, dialogoFicou = false, perguntaRetida = false;
+    bool principalFicou = false, dialogoFicou = false, perguntaRetida = false, aindaRetida = false;
     int resposta = 0;
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &dialogo, [&] {
         EXPECT_TRUE(ativa(&dialogo));
         mapa(x, idX(dialogo), true);
         focoEntra(x, idX(dialogo));
+        clique(ServidorXTeste::cMOLDURA_OUTRA);
         focoSai(x, idX(dialogo));
         focoEntra(x, ServidorXTeste::cOUTRA);
         QTimer::singleShot(50, &dialogo, [&] {
@@ -768,8 +967,10 @@ TEST_F(VigiaXTeste, JanelaNaTelaMapeadaDeNovoNaoEhRetida) {
             for (QWidget* w : {static_cast<QWidget*>(&principal), static_cast<QWidget*>(&dialogo)}) mapa(x, idX(*w), false);
             principalFicou = !mapa(x, idX(principal), true) && naTela(&principal);
             dialogoFicou = !mapa(x, idX(dialogo), true) && naTela(&dialogo);
-            teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
             focoEntra(x, idX(dialogo));
+            aindaRetida = caixasNaTela() == 0;
+            teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
+            clique(idX(dialogo));
         });
         resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
         dialogo.accept();
@@ -778,6 +979,7 @@ TEST_F(VigiaXTeste, JanelaNaTelaMapeadaDeNovoNaoEhRetida) {
     EXPECT_TRUE(perguntaRetida);
     EXPECT_TRUE(principalFicou);
     EXPECT_TRUE(dialogoFicou);
+    EXPECT_TRUE(aindaRetida);
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/PosseTeclado.h"
@@ -21,6 +22,7 @@ public:
     void reter(IdJanela j) override { anotar("reter", j); }
     void liberar(IdJanela j) override { anotar("liberar", j); }
     void pedirTeclado(IdJanela j) override { anotar("pedir", j); }
+    void contarFoco(IdJanela j) override { anotar("contar", j); }
     void devolverAOutraAplicacao() override {
         if (!acoes.empty()) acoes += "; ";
         acoes += "devolver";
@@ -42,12 +44,18 @@ private:
     }
 };
 
-enum class Tipo { Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Entrada, Clique, Pede };
+enum class Tipo {
+    Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Pede,
+    Entrada, Pressao, Tecla, Captura, OutraSai
+};
 
 struct Passo {
     Tipo tipo;
     char janela = 0;
     DadosJanela dados = {};
+    TipoEntrada entrada = TipoEntrada::Tecla;
+    OndePressao onde = OndePressao::Programa;
+    bool sim = false;  // a grab begins; another window of the application is left
 };
 
 // What the program does.
@@ -69,25 +77,32 @@ Passo fora() { return {Tipo::Fora}; }
 Passo nenhuma() { return {Tipo::Nenhuma}; }
 // A moment passes with no word of the window system (noticed only when a wait was begun).
 Passo semNoticias() { return {Tipo::SemNoticias}; }
-Passo entrada(char j) { return {Tipo::Entrada, j}; }
-// A click somewhere on the screen (the window system does not say where).
-Passo clique() { return {Tipo::Clique}; }
+// The user's input, as the window system tells it: a press wherever it lands, then what reaches a
+// window of the program.
+Passo pressao(OndePressao onde) { return {.tipo = Tipo::Pressao, .onde = onde}; }
+Passo cliqueNaOutra() { return pressao(OndePressao::OutraAplicacao); }
+Passo cliqueAlhures() { return pressao(OndePressao::Alhures); }  // a task bar, the desktop
+Passo cliqueNaMoldura() { return pressao(OndePressao::Programa); }  // a title bar of the program's
+Passo teclaQualquer() { return {Tipo::Tecla}; }
+Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
+Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
+Passo outraSai(bool restaOutra) { return {.tipo = Tipo::OutraSai, .sim = restaOutra}; }
 
 struct Posse {
     Registro registro;
     PosseTeclado posse{registro};
-    std::string mapeadas;  // the windows whose mapping was taken back, in order
+    std::string naoOuvidas;  // what the toolkit did not hear: f<window> a focus, t a key, c a click
 
     void dar(const std::vector<Passo>& passos) {
         for (const Passo& p : passos) {
             const IdJanela j = id(p.janela);
             switch (p.tipo) {
                 case Tipo::Mostra: posse.mostrada(j, p.dados); break;
-                case Tipo::Mapeia:
-                    if (!posse.mapeada(j)) mapeadas += p.janela;
-                    break;
+                case Tipo::Mapeia: posse.mapeada(j); break;
                 case Tipo::Desmapeia: posse.desmapeada(j); break;
-                case Tipo::Foco: posse.focoEm(j); break;
+                case Tipo::Foco:
+                    if (!posse.focoEm(j)) naoOuvidas += std::string("f") + p.janela;
+                    break;
                 case Tipo::Fora: posse.focoFora(ForaDoPrograma::OutraAplicacao); break;
                 case Tipo::Nenhuma: posse.focoFora(ForaDoPrograma::Nenhuma); break;
                 case Tipo::SemNoticias:
@@ -97,9 +112,15 @@ struct Posse {
                     posse.fechando(j);
                     posse.oculta(j);
                     break;
-                case Tipo::Entrada: posse.entrada(j); break;
-                case Tipo::Clique: posse.pressao(); break;
                 case Tipo::Pede: posse.pedir(j); break;
+                case Tipo::Entrada:
+                    if (!posse.entrada(j, p.entrada))
+                        naoOuvidas += std::string(p.entrada == TipoEntrada::Tecla ? "t" : "c") + p.janela;
+                    break;
+                case Tipo::Pressao: posse.pressao(p.onde); break;
+                case Tipo::Tecla: posse.tecla(); break;
+                case Tipo::Captura: posse.captura(p.sim); break;
+                case Tipo::OutraSai: posse.outraSaiu(p.sim); break;
             }
         }
     }
@@ -115,6 +136,7 @@ struct Posse {
             dar({j == 'B' ? mostraMensagem(j, janelas[i - 1]) : mostra(j, janelas[i - 1]), mapeia(j), foco(j)});
         }
         registro.acoes.clear();
+        registro.aguardando = false;
     }
 
     std::string retidas() const {
@@ -125,14 +147,33 @@ struct Posse {
     }
 };
 
+// A key typed in a window of the program, a click on one: the window system tells the key or the
+// press wherever it lands first, then the window it reached.
+std::vector<Passo> teclaEm(char j) { return {teclaQualquer(), entrada(j, TipoEntrada::Tecla)}; }
+std::vector<Passo> cliqueEm(char j) { return {pressao(OndePressao::Programa), entrada(j, TipoEntrada::Clique)}; }
+// Alt+Tab: keys, the window manager's grab of the keyboard, the keyboard to the window chosen.
+std::vector<Passo> alternarPara(char j) { return {teclaQualquer(), captura(true), teclaQualquer(), foco(j), captura(false)}; }
+
+// The steps given, in order, lists included.
+struct Passos : std::vector<Passo> {
+    Passos(std::initializer_list<std::variant<Passo, std::vector<Passo>>> partes) {
+        for (const auto& p : partes) {
+            if (std::holds_alternative<Passo>(p))
+                push_back(std::get<Passo>(p));
+            else
+                insert(end(), std::get<std::vector<Passo>>(p).begin(), std::get<std::vector<Passo>>(p).end());
+        }
+    }
+};
+
 struct Caso {
     std::string nome;
     std::string abertas;       // the windows on screen first (see Posse::abrir); the last has the keyboard
-    std::vector<Passo> passos;
+    Passos passos;
     std::string acoes;         // what the program did, in order
     bool temTeclado;           // after them
     std::string retidas = "";  // held back after them
-    std::string mapeadasRetidas = "";  // whose mapping was taken back
+    std::string naoOuvidas = "";  // what the toolkit did not hear
 };
 
 void verificar(const std::vector<Caso>& casos) {
@@ -143,7 +184,7 @@ void verificar(const std::vector<Caso>& casos) {
         EXPECT_EQ(p.registro.acoes, c.acoes) << c.nome;
         EXPECT_EQ(p.posse.temTeclado(), c.temTeclado) << c.nome;
         EXPECT_EQ(p.retidas(), c.retidas) << c.nome;
-        EXPECT_EQ(p.mapeadas, c.mapeadasRetidas) << c.nome;
+        EXPECT_EQ(p.naoOuvidas, c.naoOuvidas) << c.nome;
     }
 }
 
@@ -151,11 +192,12 @@ void verificar(const std::vector<Caso>& casos) {
 // below the last of the closings, whatever the window manager does in between. Most window
 // managers give it there by themselves; the program asks only when the window manager has handed
 // it elsewhere (to the application used last, or to none), never ahead, where a request could be
-// granted after a click the user makes in another application meanwhile.
+// granted after a click the user makes in another application meanwhile, and never for a window
+// the window system has not put on screen.
 TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
     verificar({
         {"uma caixa fechada: o gerenciador dá o teclado à janela abaixo, nada a pedir",
-         "MDB", {entrada('B'), fecha('B'), desmapeia('B'), foco('D')}, "", true},
+         "MDB", {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D')}, "", true},
         {"o gerenciador entrega o teclado à janela usada por último, de outra aplicação: a janela abaixo pedida",
          "MD", {fecha('D'), desmapeia('D'), fora(), foco('M')}, "pedir M", true},
         {"sem janela com o teclado depois do fechamento, depois a outra aplicação: pedida então",
@@ -167,7 +209,7 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
         // below as the one over it goes, and when the dialog goes, to the application used last.
         {"o fim da importação: caixa, janela de progresso e diálogo fechados em seguida",
          "MDPB",
-         {entrada('B'), fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), foco('P'), desmapeia('P'), foco('D'),
+         {teclaEm('B'), fecha('B'), fecha('P'), fecha('D'), desmapeia('B'), foco('P'), desmapeia('P'), foco('D'),
           desmapeia('D'), fora(), foco('M')},
          "pedir M", true},
         {"o fim da importação: o gerenciador deixa o teclado sem janela", "MDPB",
@@ -190,85 +232,125 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
           desmapeia('D'), foco('M'), foco('H'), foco('M'), foco('H')},
          "pedir M", true},
         {"a ajuda movida e aberta de novo por F1: pedida pelo programa, fica com o teclado", "MD",
-         {mostraSemAtivar('H', 'D'), pede('H'), foco('H')}, "pedir H", true},
+         {mostraSemAtivar('H', 'D'), mapeia('H'), pede('H'), foco('H')}, "pedir H", true},
         {"o programa pede outra janela durante o fechamento, sem notícia alguma: pedida depois de um momento",
          "MDB", {fecha('B'), semNoticias(), pede('M'), semNoticias()}, "pedir D; pedir M", true},
         {"fechada a janela que ia ganhar o teclado, que ficou na de baixo: o pedido seguinte vai logo", "MD",
          {mostra('P', 'D'), fecha('P'), pede('M')}, "pedir M", true},
         {"de uma janela do programa a outra: nada a devolver", "MD", {foco('M'), foco('D')}, "", true},
         {"o programa fecha uma janela que não tinha o teclado", "MDP", {foco('D'), fecha('P'), desmapeia('P')}, "", true},
+        // S on the first of two questions: the next one is shown, and the window manager has not
+        // mapped it when the moment passes. The toolkit asks for it as it maps it.
+        {"nunca é pedida uma janela que o sistema de janelas ainda não pôs na tela", "MDB",
+         {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), nenhuma(), semNoticias(), mapeia('Q'),
+          foco('Q')},
+         "", true},
+        // A window dragged by its title bar is a press on the program, not elsewhere: the keyboard
+        // handed to another application as the program then closes it goes back to the window below.
+        {"um clique na moldura de uma janela do programa não é sair dele", "MDP",
+         {fora(), cliqueNaMoldura(), foco('P'), cliqueNaMoldura(), fecha('P'), desmapeia('P'), fora(), foco('D'),
+          mostraMensagem('Q', 'D')},
+         "pedir D", true},
+        // The window manager refuses the request every time: the keyboard stays elsewhere, and what
+        // the program shows next waits for the user as if the user had left.
+        {"depois de pedidos recusados o programa não conta com o teclado", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), fora(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias(), mostraMensagem('Q', 'D')},
+         "pedir D; reter Q", false, "Q"},
+        {"o gerenciador que reinicia com o usuário no programa: nada muda", "MD",
+         {desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'), foco('D'), mostraMensagem('Q', 'D')}, "",
+         true},
     });
 }
 
 // The user leaves for another application: nothing of the program takes the keyboard until the
-// user is back, and what the program shows or was about to show waits off the screen. When the
-// window system gives the keyboard to a window of the program without the user (a request
-// granted late, a window held back just after it got it, the window manager handing it on as such
-// a window goes), the keyboard goes back to the application the user went to.
+// user is back, and what the program shows waits off the screen from its show. The user is back
+// only by the user's own doing: a key or click in the program, or the keyboard coming after the
+// user pressed outside the application the user was in (a task bar) or switched from the keyboard
+// (Alt+Tab). A focus that comes with no such input (a request granted late, the window manager's
+// fallback, the application the user went to closing) is no return: the keyboard goes back there
+// if it can, keys reaching the program meanwhile answer nothing, and what waits keeps waiting.
 TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
     verificar({
         {"o usuário sai: fechar uma janela não devolve nada", "MD", {fora(), fecha('D'), desmapeia('D'), nenhuma()}, "",
          false},
         {"uma janela mostrada com outra aplicação fica retida até o usuário voltar por um clique",
-         "MD", {fora(), mostra('P', 'D'), mostraMensagem('Q', 'P'), entrada('D')},
+         "MD", {fora(), mostra('P', 'D'), mostraMensagem('Q', 'P'), cliqueEm('D')},
          "reter P; reter Q; liberar P; liberar Q", true},
-        {"volta pela barra de tarefas ou Alt+Tab: a janela ganha o teclado e as retidas aparecem", "MD",
-         {fora(), mostra('Q', 'D'), foco('M')}, "reter Q; liberar Q", true},
-        // S on the backup's first "Deseja substituí-la?"; the user clicks into another
-        // application as the next question maps: the window manager handles the click first,
-        // then grants Qt's request for the question.
+        {"volta pela barra de tarefas: o teclado chega depois de um clique fora da outra aplicação", "MD",
+         {fora(), mostra('Q', 'D'), cliqueAlhures(), foco('M')}, "reter Q; liberar Q", true},
+        {"volta por Alt+Tab", "MD", {fora(), mostra('Q', 'D'), alternarPara('M')}, "reter Q; liberar Q", true},
+        {"um clique na moldura de uma janela do programa é a volta", "MD",
+         {fora(), mostra('Q', 'D'), cliqueNaMoldura()}, "reter Q; liberar Q", true},
+        // S on the backup's first "Deseja substituí-la?": the next question maps and the window
+        // manager gives it the keyboard; the user clicks into another application; then the
+        // toolkit's own request for the question, sent as it heard the question mapped, is
+        // granted. Keys typed then answer nothing; the question waits on screen, marked.
+        {"o pedido do próprio toolkit pela nova pergunta, concedido depois do clique em outra aplicação", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), foco('Q'),
+          cliqueNaOutra(), fora(), foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "devolver", false, "", "fQtQtQ"},
         {"o clique em outra aplicação chega antes da concessão do pedido pela nova pergunta",
          "MDB",
-         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
-          foco('Q'), fora()},
-         "reter Q; devolver", false, "Q"},
-        // The same, the question closed before the click: the window manager has not handed the
-        // keyboard on yet when the user's click takes it to the other application.
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), cliqueNaOutra(),
+          fora(), foco('Q'), fora()},
+         "devolver", false, "", "fQ"},
+        // The map request went out before the user left: the question is not taken off the screen
+        // (a window manager that has the request maps a frame anyway, which the program would never
+        // paint); it shows, takes nothing, and waits for the user.
+        {"a pergunta mapeada só depois do clique não é tirada da tela", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), cliqueNaOutra(), fora(),
+          mapeia('Q'), foco('Q'), fora()},
+         "devolver", false, "", "fQ"},
         {"o clique em outra aplicação enquanto o gerenciador entrega o teclado: é a saída do usuário", "MDB",
-         {entrada('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), nenhuma(), clique(), fora(), foco('Q'),
-          fora()},
-         "reter Q; devolver", false, "Q"},
+         {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), nenhuma(), cliqueNaOutra(), fora(),
+          mapeia('Q'), foco('Q'), fora()},
+         "devolver", false, "", "fQ"},
         {"um clique depois do fechamento, e o teclado sem janela: nada é pedido", "MDB",
-         {entrada('B'), fecha('B'), desmapeia('B'), nenhuma(), clique(), semNoticias()}, "", true},
+         {teclaEm('B'), fecha('B'), desmapeia('B'), nenhuma(), cliqueAlhures(), semNoticias()}, "", true},
         {"o clique que respondeu a caixa não conta: o gerenciador entrega o teclado à outra aplicação", "MDB",
-         {clique(), entrada('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
+         {cliqueEm('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
         // The key's answer closes the box a moment later (its button shows pressed first): the
         // click elsewhere comes before the closing.
         {"o clique em outra aplicação antes que a resposta feche a caixa", "MDB",
-         {entrada('B'), clique(), fecha('B'), desmapeia('B'), nenhuma(), fora(), mostraMensagem('Q', 'D')}, "reter Q",
-         false, "Q"},
-        {"de volta pela barra de tarefas (um clique fora das janelas do programa), o clique não conta mais", "MDB",
-         {fora(), clique(), foco('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
-        {"a mesma corrida, a pergunta mapeada só depois do clique", "MDB",
-         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), fora(), mapeia('Q'),
-          foco('Q'), fora()},
-         "reter Q; devolver", false, "Q", "Q"},
-        // Taken off the screen with the keyboard, the question makes the window manager hand it on
-        // to the window the question belonged to.
-        {"a mesma corrida, e o gerenciador passa o teclado ao diálogo quando a pergunta sai", "MDB",
-         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
-          foco('Q'), desmapeia('Q'), nenhuma(), foco('D'), fora()},
-         "reter Q; devolver; devolver", false, "Q"},
-        {"a mesma corrida, e o usuário volta clicando no diálogo", "MDB",
-         {entrada('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), fora(),
-          foco('Q'), fora(), foco('D'), mapeia('Q'), foco('Q')},
-         "reter Q; devolver; liberar Q", true},
-        {"um clique do usuário numa janela do programa é a volta, mesmo logo depois da devolução", "MDB",
-         {mostraMensagem('Q', 'B'), fora(), foco('Q'), foco('D'), entrada('D')},
-         "reter Q; devolver; devolver; liberar Q", true},
-        // The program stalls right after the answer; the click elsewhere reaches the window
-        // manager before the program closes the question.
+         {teclaEm('B'), cliqueNaOutra(), fecha('B'), desmapeia('B'), nenhuma(), fora(), mostraMensagem('Q', 'D')},
+         "reter Q", false, "Q"},
+        {"de volta pela barra de tarefas, o clique não conta mais", "MDB",
+         {fora(), cliqueAlhures(), foco('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
+        // After a stall the events that waited are read before the moment counts: the click, the
+        // keyboard going to the other application, then the toolkit's late request.
+        {"depois de uma parada, o momento sem notícias só conta depois dos eventos que esperavam", "MDB",
+         {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), nenhuma(), cliqueNaOutra(), fora(),
+          semNoticias(), mapeia('Q'), foco('Q')},
+         "devolver", false, "", "fQ"},
         {"a tecla que fechou a pergunta esperou enquanto o usuário saiu", "MDB",
-         {entrada('B'), fecha('B'), mostraMensagem('Q', 'D'), fora(), desmapeia('B'), mapeia('Q')},
-         "reter Q", false, "Q", "Q"},
+         {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), fora(), desmapeia('B'), mapeia('Q')}, "", false},
+        {"a mesma corrida, e o usuário volta clicando no diálogo", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), cliqueNaOutra(),
+          fora(), foco('Q'), fora(), cliqueEm('D'), foco('D'), foco('Q'), teclaEm('Q')},
+         "devolver", true, "", "fQ"},
         {"o pedido do programa concedido depois que o usuário saiu", "MD",
-         {pede('M'), fora(), foco('M'), fora(), mostraMensagem('Q', 'M')}, "pedir M; devolver; reter Q", false, "Q"},
+         {pede('M'), fora(), foco('M'), fora(), mostraMensagem('Q', 'M')}, "pedir M; devolver; reter Q", false, "Q",
+         "fM"},
         {"o pedido por uma janela que pode esperar, concedido depois que o usuário saiu", "MDP",
-         {foco('D'), pede('P'), fora(), foco('P'), fora()}, "pedir P; reter P; devolver", false, "P"},
-        {"o gerenciador que recusa a devolução deixa o teclado com o programa: a próxima volta conta", "MD",
-         {mostra('Q', 'D'), fora(), foco('Q'), foco('D'), foco('D'), foco('D'), foco('M')},
-         "reter Q; devolver; devolver; devolver; devolver; liberar Q", true},
-        {"o programa fecha a janela retida", "MD", {fora(), mostra('Q', 'D'), fecha('Q'), entrada('D')}, "reter Q",
+         {foco('D'), pede('P'), fora(), foco('P'), fora()}, "pedir P; devolver", false, "", "fP"},
+        // xfwm4, busy, gives the other application the keyboard at the click, then hands it to the
+        // main window and the progress window, which never asked.
+        {"o gerenciador passa o teclado a janelas do programa que não o pediram", "MDP",
+         {cliqueNaOutra(), fora(), foco('M'), foco('P'), teclaEm('P'), fora(), mostraMensagem('Q', 'D')},
+         "devolver; devolver; reter Q", false, "Q", "fMfPtP"},
+        {"um clique do usuário numa janela do programa é a volta, mesmo durante a devolução", "MDB",
+         {mostraMensagem('Q', 'B'), mapeia('Q'), fora(), foco('Q'), foco('D'), cliqueEm('D')},
+         "devolver; devolver; contar D", true, "", "fQfD"},
+        {"o gerenciador que recusa a devolução deixa o teclado com o programa: a primeira tecla é a volta e não responde",
+         "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), fora(), foco('Q'), foco('D'), foco('D'), foco('D'), foco('M'),
+          teclaEm('M'), teclaEm('M')},
+         "devolver; devolver; devolver; devolver; contar M", true, "", "fQfDfDfDfMtM"},
+        {"sem resposta do gerenciador à devolução, ela é pedida de novo", "MDB",
+         {fora(), foco('B'), teclaEm('B'), semNoticias(), semNoticias(), semNoticias(), semNoticias(), teclaEm('B')},
+         "devolver; devolver; devolver; devolver; contar B", true, "", "fBtBtB"},
+        {"o programa fecha a janela retida", "MD", {fora(), mostra('Q', 'D'), fecha('Q'), cliqueEm('D')}, "reter Q",
          true},
         {"ajuda movida sobre a janela abaixo não é retida", "MD", {fora(), mostraSemAtivar('H', 'D')}, "", false},
         {"nada é retido sem outra janela do programa na tela (no início)", "",
@@ -276,6 +358,41 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
         {"o usuário minimiza a janela: é ele quem sai", "MD", {desmapeia('D'), fora(), mostra('Q', 'D')}, "reter Q",
          false, "Q"},
         {"o programa não pede o teclado enquanto o usuário está fora", "MD", {fora(), pede('M')}, "", false},
+        // The program asked for the main window, and the user left before any answer: the user's
+        // own return there later is no late grant.
+        {"um pedido nunca atendido não faz da volta do usuário uma concessão tardia", "MD",
+         {pede('M'), fora(), mostra('Q', 'D'), alternarPara('M')}, "pedir M; reter Q; liberar Q", true},
+        {"teclas digitadas na outra aplicação e um menu dela não trazem o usuário de volta", "MD",
+         {fora(), mostra('Q', 'D'), teclaQualquer(), cliqueNaOutra(), captura(true), captura(false), foco('D')},
+         "reter Q; devolver", false, "Q", "fD"},
+    });
+}
+
+// The application the user went to closes (by its own key or button, or killed): the window
+// manager hands the keyboard to a window of the program, which the user did not choose. Nothing
+// is given back to an application that is gone; the question waits until the user's first key or
+// click in the program, and the key that brings it answers nothing.
+TEST(PosseTeclado, AplicacaoParaOndeOUsuarioFoiFecha) {
+    verificar({
+        {"morta: o teclado que cai no diálogo não é a volta", "MD",
+         {fora(), mostraMensagem('Q', 'D'), outraSai(false), nenhuma(), foco('D')}, "reter Q", false, "Q", "fD"},
+        {"fechada pelo seu botão: o clique que a fechou não é a volta", "MD",
+         {fora(), mostraMensagem('Q', 'D'), cliqueNaOutra(), outraSai(false), foco('D')}, "reter Q", false, "Q", "fD"},
+        {"fechada por uma tecla sua", "MD",
+         {fora(), mostraMensagem('Q', 'D'), teclaQualquer(), outraSai(false), foco('D')}, "reter Q", false, "Q", "fD"},
+        {"depois, a primeira tecla no programa mostra a pergunta e não a responde", "MD",
+         {fora(), mostraMensagem('Q', 'D'), outraSai(false), foco('D'), teclaEm('D')}, "reter Q; liberar Q", true, "",
+         "fDtD"},
+        {"depois, um clique no programa mostra a pergunta", "MD",
+         {fora(), mostraMensagem('Q', 'D'), outraSai(false), foco('D'), cliqueEm('D')}, "reter Q; liberar Q", true, "",
+         "fD"},
+        {"com a pergunta na tela: a primeira tecla não a responde", "MDB",
+         {fora(), outraSai(false), foco('B'), teclaEm('B'), teclaEm('B')}, "contar B", true, "", "fBtB"},
+        {"resta outra janela dela: o teclado volta para lá", "MD",
+         {fora(), mostraMensagem('Q', 'D'), outraSai(true), foco('D'), fora()}, "reter Q; devolver", false, "Q", "fD"},
+        {"durante a devolução: o teclado fica", "MD",
+         {fora(), mostraMensagem('Q', 'D'), foco('D'), outraSai(false), semNoticias(), foco('M')}, "reter Q; devolver",
+         false, "Q", "fDfM"},
     });
 }
 
@@ -287,8 +404,10 @@ TEST(PosseTeclado, JanelaMapeadaDeNovoNaoEhNova) {
          {fora(), mostraMensagem('Q', 'D'), desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'),
           fora()},
          "reter Q", false, "Q"},
-        {"o gerenciador reinicia com o usuário no programa", "MD",
-         {desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'), foco('D')}, "", true},
+        {"e o usuário volta com um clique", "MD",
+         {fora(), mostraMensagem('Q', 'D'), desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'),
+          foco('D'), cliqueEm('D')},
+         "reter Q; devolver; liberar Q", true, "", "fD"},
     });
 }
 
@@ -298,14 +417,16 @@ TEST(PosseTeclado, AtencaoPedidaEnquantoAlgoEspera) {
     const struct {
         std::string nome;
         std::string abertas;
-        std::vector<Passo> passos;
+        Passos passos;
         std::set<char> marcadas;
     } casos[] = {
         {"uma pergunta retida sobre o diálogo", "MD", {fora(), mostraMensagem('Q', 'D')}, {'D', 'M'}},
         {"retida sobre uma janela retida: a primeira na tela", "MD",
          {fora(), mostra('P', 'D'), mostraMensagem('Q', 'P')}, {'D', 'M'}},
         {"o usuário sai de uma mensagem na tela", "MDB", {fora()}, {'B', 'M'}},
-        {"o usuário volta", "MD", {fora(), mostraMensagem('Q', 'D'), foco('D')}, {}},
+        {"a pergunta que ganhou o teclado tarde continua marcada", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), foco('Q'), cliqueNaOutra(), fora(), foco('Q')}, {'Q', 'M'}},
+        {"o usuário volta", "MD", {fora(), mostraMensagem('Q', 'D'), cliqueEm('D')}, {}},
         {"a mensagem retida é fechada pelo programa", "MD", {fora(), mostraMensagem('Q', 'D'), fecha('Q')}, {}},
     };
     for (const auto& c : casos) {

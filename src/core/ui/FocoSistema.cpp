@@ -73,6 +73,11 @@ public:
         mMascara = setup->resource_id_mask;
         mRaiz = xcb_setup_roots_iterator(setup).data->root;
         mAtomoClientes = atomo(c, "_NET_CLIENT_LIST");
+        mAtomoNoticia = atomo(c, "_ZEZAV_NOTICIA");
+        // A window of its own, never shown, that the word ending a moment's wait is sent to.
+        mJanelaNoticia = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, mJanelaNoticia, mRaiz, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
         static constexpr char cNOME[] = "XInputExtension";
         if (auto r = aguardar(xcb_query_extension_reply(c, xcb_query_extension(c, sizeof cNOME - 1, cNOME), nullptr));
             r && r->present)
@@ -109,8 +114,13 @@ public:
         return r ? r->focus : XCB_NONE;
     }
 
-    void ouvirFoco(xcb_window_t janela) override {
-        const std::uint32_t eventos = XCB_EVENT_MASK_FOCUS_CHANGE;
+    xcb_window_t sobOPonteiro() override {
+        auto r = aguardar(xcb_query_pointer_reply(mC, xcb_query_pointer(mC, mRaiz), nullptr));
+        return r ? r->child : XCB_NONE;
+    }
+
+    void ouvir(xcb_window_t janela) override {
+        const std::uint32_t eventos = XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         const xcb_void_cookie_t c = xcb_change_window_attributes_checked(mC, janela, XCB_CW_EVENT_MASK, &eventos);
         xcb_discard_reply(mC, c.sequence);
         xcb_flush(mC);
@@ -124,10 +134,11 @@ public:
         xcb_flush(mC);
     }
 
-    void ouvirPressoes() override {
+    void ouvirEntradas() override {
         if (mCodigoEntrada == 0) return;
         // The X Input extension's request to select events (its version 2, which Qt announced
-        // on this connection) for the screen and the master devices: the raw button presses.
+        // on this connection) for the screen and the master devices: the raw key and button
+        // presses.
         struct Pedido {
             std::uint8_t extensao;
             std::uint8_t pedido;
@@ -142,8 +153,10 @@ public:
         static_assert(sizeof(Pedido) == 20);
         constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
         constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
+        constexpr std::uint32_t cTECLA_BRUTA = 1u << 13;
         constexpr std::uint32_t cBOTAO_BRUTO = 1u << 15;
-        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1, cBOTAO_BRUTO};
+        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1,
+                 cTECLA_BRUTA | cBOTAO_BRUTO};
         // Two vectors before the request are the library's own.
         iovec partes[3] = {};
         partes[2].iov_base = &p;
@@ -156,7 +169,23 @@ public:
         xcb_flush(mC);
     }
 
+    void enviarNoticia() override {
+        xcb_client_message_event_t mensagem{};
+        mensagem.response_type = XCB_CLIENT_MESSAGE;
+        mensagem.format = 32;
+        mensagem.window = mJanelaNoticia;
+        mensagem.type = mAtomoNoticia;
+        // To no events: the server gives it to the client that made the window.
+        xcb_send_event(mC, 0, mJanelaNoticia, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mensagem));
+        xcb_flush(mC);
+    }
+
+    bool ehNoticia(const xcb_client_message_event_t* mensagem) const override {
+        return mensagem->window == mJanelaNoticia && mensagem->type == mAtomoNoticia;
+    }
+
     bool doPrograma(xcb_window_t janela) const override { return (janela & ~mMascara) == mBase; }
+    bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~mMascara) == (b & ~mMascara); }
     std::uint8_t codigoEntradaX() const override { return mCodigoEntrada; }
 
 private:
@@ -165,6 +194,8 @@ private:
     xcb_window_t mRaiz = XCB_NONE;
     std::uint8_t mCodigoEntrada = 0;
     xcb_atom_t mAtomoClientes = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoNoticia = XCB_ATOM_NONE;
+    xcb_window_t mJanelaNoticia = XCB_NONE;
 };
 
 class FiltroVigia final : public QAbstractNativeEventFilter {
@@ -190,8 +221,8 @@ FiltroVigia* filtroVigia() {
 class SistemaJanelasReal final : public SistemaJanelas {
 public:
     std::optional<bool> tecladoEmOutraAplicacao() override {
-        FiltroVigia* filtro = filtroVigia();
-        return filtro && filtro->tradutor ? filtro->tradutor->tecladoEmOutraAplicacao() : std::nullopt;
+        TradutorX* tradutor = tradutorX();
+        return tradutor ? tradutor->tecladoEmOutraAplicacao() : std::nullopt;
     }
 
     // Both marks the desktops read: the window manager's state "demands attention" (task bars,
@@ -226,17 +257,57 @@ public:
         xcb_flush(c);
     }
 
-    // As a task bar asks (a request on the user's behalf), so that window managers that weigh
-    // an application's requests against the user's last input grant it.
+    // As a task bar asks (a request on the user's behalf, at the time of the user's last input),
+    // so that window managers that weigh an application's requests against the user's last input
+    // grant it.
     void devolverTecladoAOutraAplicacao() override {
-        FiltroVigia* filtro = filtroVigia();
+        TradutorX* tradutor = tradutorX();
         xcb_connection_t* c = conexaoX11();
-        const xcb_window_t outra = filtro && filtro->tradutor ? filtro->tradutor->ultimaOutra() : XCB_NONE;
+        const xcb_window_t outra = tradutor ? tradutor->ultimaOutra() : XCB_NONE;
         if (!c || outra == XCB_NONE) return;
-        // asked by a task bar or pager; now
-        pedirAoGerenciador(c, outra, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
+        // asked by a task bar or pager
+        pedirAoGerenciador(c, outra, "_NET_ACTIVE_WINDOW", {2, tempoOuAgora(tradutor->tempoUltimaEntrada())});
         xcb_flush(c);
     }
+
+    void pedirTeclado(QWindow* janela) override {
+        TradutorX* tradutor = tradutorX();
+        xcb_connection_t* c = conexaoX11();
+        // Without a window manager that takes requests, Qt gives it directly.
+        if (!janela || !janela->handle() || !c || !tradutor || !tradutor->haGerenciador()) {
+            SistemaJanelas::pedirTeclado(janela);
+            return;
+        }
+        const QWindow* ativa = QGuiApplication::focusWindow();
+        const auto atual = ativa && ativa != janela && ativa->handle() ? static_cast<std::uint32_t>(ativa->winId()) : 0u;
+        // asked by an application, at the time of the user's last input in it; the window of its
+        // own that has the keyboard
+        pedirAoGerenciador(c, static_cast<xcb_window_t>(janela->winId()), "_NET_ACTIVE_WINDOW",
+                           {1, tempoOuAgora(tradutor->tempoEntradaNoPrograma()), atual});
+        xcb_flush(c);
+    }
+
+    // The focus event the server would send, sent by the program to its own window.
+    void contarFoco(QWindow* janela) override {
+        xcb_connection_t* c = conexaoX11();
+        if (!c || !janela || !janela->handle()) return;
+        std::array<char, 32> evento{};
+        auto* foco = reinterpret_cast<xcb_focus_in_event_t*>(evento.data());
+        foco->response_type = XCB_FOCUS_IN;
+        foco->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        foco->event = static_cast<xcb_window_t>(janela->winId());
+        foco->mode = XCB_NOTIFY_MODE_NORMAL;
+        xcb_send_event(c, 0, foco->event, XCB_EVENT_MASK_FOCUS_CHANGE, evento.data());
+        xcb_flush(c);
+    }
+
+private:
+    static TradutorX* tradutorX() {
+        FiltroVigia* filtro = filtroVigia();
+        return filtro ? filtro->tradutor.get() : nullptr;
+    }
+    // The time of an input, or "now" when the program has seen none yet.
+    static std::uint32_t tempoOuAgora(xcb_timestamp_t tempo) { return tempo != 0 ? tempo : XCB_CURRENT_TIME; }
 };
 
 SistemaJanelas* gSubstituto = nullptr;
@@ -259,6 +330,17 @@ bool vigiarJanelas(VigiaJanelas* vigia) {
     filtro->tradutor = std::make_unique<TradutorX>(servidor, *vigia);
     filtro->tradutor->iniciar();
     return true;
+}
+
+bool pedirNoticias() {
+    FiltroVigia* filtro = filtroVigia();
+    if (!filtro || !filtro->tradutor) return false;
+    filtro->tradutor->pedirNoticias();
+    return true;
+}
+
+void SistemaJanelas::pedirTeclado(QWindow* janela) {
+    if (janela) janela->requestActivate();
 }
 
 std::uint64_t idasEVoltasX() { return gIdasEVoltas; }

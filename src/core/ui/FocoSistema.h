@@ -14,6 +14,8 @@
 
 #include <QtGui/qwindowdefs.h>
 
+#include "core/PosseTeclado.h"
+
 class QWindow;
 
 namespace zezav {
@@ -31,6 +33,13 @@ public:
     // Asks the window manager to give the keyboard back to the other application's window that
     // had it last, as a task bar does (X11; elsewhere nothing).
     virtual void devolverTecladoAOutraAplicacao() {}
+    // Asks for the keyboard for janela (a window on screen). On X11 the request carries the time
+    // of the user's last input in the program, never a later one, so that window managers that
+    // weigh a request against the user's last input elsewhere refuse it once the user has left.
+    virtual void pedirTeclado(QWindow* janela);
+    // Tells Qt that janela has the keyboard, as the window system would: it got it while the user
+    // was away, and Qt was not told then (X11; elsewhere Qt has been told).
+    virtual void contarFoco(QWindow* janela) { (void)janela; }
 };
 
 // The window system the program runs on: X11's, else one that cannot tell who has the keyboard
@@ -42,19 +51,18 @@ void substituirSistemaJanelas(SistemaJanelas* substituto);
 
 inline std::optional<bool> tecladoEmOutraAplicacao() { return sistemaJanelas().tecladoEmOutraAplicacao(); }
 
-// What the window system tells of the keyboard and of the program's top-level windows, in the
-// order it sends it, heard before Qt hears it (core/ui/VigiaX reads it from the X server).
-// Windows are named by their native id, which outlives the window: the server tells of a window
-// the program has already destroyed. The answers say whether Qt is to hear of it too.
+// What the window system tells of the keyboard, of the user's input and of the program's top-level
+// windows, in the order it sends it, heard before Qt hears it (core/ui/VigiaX reads it from the X
+// server). Windows are named by their native id, which outlives the window: the server tells of a
+// window the program has already destroyed. The answers say whether Qt is to hear of it too.
 class VigiaJanelas {
 public:
     virtual ~VigiaJanelas() = default;
-    // janela has just been put on screen. False when it is held back (taken off again): Qt then
-    // never hears of the mapping, nor asks for its activation.
-    virtual bool mapeada(WId janela) = 0;
-    // janela has just been taken off the screen.
+    // janela has just been put on screen, or taken off.
+    virtual void mapeada(WId janela) = 0;
     virtual void desmapeada(WId janela) = 0;
-    // The keyboard went to janela. False when Qt is not to hear of it (a window held back).
+    // The keyboard went to janela. False when Qt is not to hear of it (it came without the user
+    // while the user is away).
     virtual bool focoEm(WId janela) = 0;
     // The keyboard left janela, for where the next event tells. False when Qt is not to hear of
     // it: Qt then asks for the activation of the modal window that blocks janela, a request that
@@ -62,15 +70,28 @@ public:
     virtual bool focoSaiu(WId janela) = 0;
     // The keyboard went to another application's window (true), or to none.
     virtual void focoFora(bool outraAplicacao) = 0;
-    // A key or click of the user's reached janela.
-    virtual void entrada(WId janela) = 0;
-    // The user pressed a pointer button, wherever on the screen.
-    virtual void pressao() = 0;
+    // A key or click of the user's reached janela. False when Qt is not to hear of it.
+    virtual bool entrada(WId janela, TipoEntrada tipo) = 0;
+    // The user pressed a pointer button, or a key, wherever on the screen.
+    virtual void pressao(OndePressao onde) = 0;
+    virtual void tecla() = 0;
+    // The keyboard was grabbed from the window that has it (a window manager's switcher, a menu),
+    // or the grab ended.
+    virtual void captura(bool ativa) = 0;
+    // The other application's window the keyboard went to last left the screen; restaOutra:
+    // another window of that application is left to give the keyboard back to.
+    virtual void outraSaiu(bool restaOutra) = 0;
+    // The moment asked for by pedirNoticias() has come, after the events that were waiting.
+    virtual void semNoticias() = 0;
 };
 
 // Tells vigia (nullptr: nobody) what the window system says. Only on X11: true when it is told
 // from now on, false elsewhere, where Qt's own activation events are all there is.
 bool vigiarJanelas(VigiaJanelas* vigia);
+
+// Asks the window system for a word that comes back after every event it has sent so far: the
+// watch then hears semNoticias(). False where nobody watches (then nothing comes back).
+bool pedirNoticias();
 
 // The round trips to the X server this layer has made so far (the benchmark counts them).
 std::uint64_t idasEVoltasX();

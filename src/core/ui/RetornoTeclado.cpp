@@ -51,7 +51,9 @@ RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
     gRetorno = this;
     mNoticias.setSingleShot(true);
     mNoticias.setInterval(150);
-    connect(&mNoticias, &QTimer::timeout, this, [this] { mPosse.semNoticias(); });
+    connect(&mNoticias, &QTimer::timeout, this, [this] {
+        if (!(mFocoPeloSistema && pedirNoticias())) mPosse.semNoticias();
+    });
     for (QWidget* w : QApplication::topLevelWidgets())
         if (janelaPropria(w) && w->isVisible()) aoMostrar(w);
     mFocoPeloSistema = vigiarJanelas(this);
@@ -99,8 +101,13 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
             if (janelaPropria(janela) && !evento->spontaneous() && !mAgindo) aoMostrar(janela);
             break;
         case QEvent::WindowActivate:
+            // Without the window system's word on the user's input, an activation of a window of
+            // the program is taken as the user's doing.
             if (janelaPropria(janela) && !mFocoPeloSistema && !mAgindo)
-                if (const IdJanela id = idDe(janela)) mPosse.focoEm(id);
+                if (const IdJanela id = idDe(janela)) {
+                    if (!mPosse.temTeclado()) mPosse.entrada(id, TipoEntrada::Clique);
+                    mPosse.focoEm(id);
+                }
             break;
         case QEvent::WindowDeactivate:
             if (janelaPropria(janela)) aoDesativar(janela);
@@ -111,8 +118,10 @@ bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
+            // A key that answers nothing is kept from the window.
             if (evento->spontaneous() && !mFocoPeloSistema)
-                if (const IdJanela id = idDe(janela->window())) mPosse.entrada(id);
+                if (const IdJanela id = idDe(janela->window()))
+                    return !mPosse.entrada(id, evento->type() == QEvent::KeyPress ? TipoEntrada::Tecla : TipoEntrada::Clique);
             break;
         default: break;
     }
@@ -194,9 +203,8 @@ void RetornoTeclado::aoOcultar(QWidget* janela) {
 
 // --- What the window system says (on X11).
 
-bool RetornoTeclado::mapeada(WId janela) {
-    const IdJanela id = idDe(janela);
-    return id == 0 || mPosse.mapeada(id);
+void RetornoTeclado::mapeada(WId janela) {
+    if (const IdJanela id = idDe(janela)) mPosse.mapeada(id);
 }
 
 void RetornoTeclado::desmapeada(WId janela) {
@@ -227,11 +235,20 @@ void RetornoTeclado::focoFora(bool outraAplicacao) {
     mPosse.focoFora(outraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma);
 }
 
-void RetornoTeclado::entrada(WId janela) {
-    if (const IdJanela id = idDe(janela)) mPosse.entrada(id);
+bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo) {
+    const IdJanela id = idDe(janela);
+    return id == 0 || mPosse.entrada(id, tipo);
 }
 
-void RetornoTeclado::pressao() { mPosse.pressao(); }
+void RetornoTeclado::pressao(OndePressao onde) { mPosse.pressao(onde); }
+
+void RetornoTeclado::tecla() { mPosse.tecla(); }
+
+void RetornoTeclado::captura(bool ativa) { mPosse.captura(ativa); }
+
+void RetornoTeclado::outraSaiu(bool restaOutra) { mPosse.outraSaiu(restaOutra); }
+
+void RetornoTeclado::semNoticias() { mPosse.semNoticias(); }
 
 // --- What the model decides.
 
@@ -240,7 +257,7 @@ void RetornoTeclado::reter(IdJanela id) {
     if (!w) return;
     const Agindo agindo(mAgindo);
     // Shown to the program, not on the screen: its event loop runs and, modal, it blocks the
-    // other windows. On screen already, the window system takes it off.
+    // other windows. Told as it shows, before Qt asks the window system to map it.
     w->setAttribute(Qt::WA_DontShowOnScreen);
 }
 
@@ -255,13 +272,15 @@ void RetornoTeclado::liberar(IdJanela id) {
     // Now the window system maps it, and Qt asks for the activation of a modal one.
     w->windowHandle()->setVisible(true);
     w->setAttribute(Qt::WA_Moved, movida);
+    // Without the window system's word, a window shown is on screen.
+    if (!mFocoPeloSistema) mPosse.mapeada(id);
 }
 
 void RetornoTeclado::pedirTeclado(IdJanela id) {
     QWidget* w = janela(id);
-    if (!w) return;
+    if (!w || !w->windowHandle()) return;
     const Agindo agindo(mAgindo);
-    w->activateWindow();
+    sistemaJanelas().pedirTeclado(w->windowHandle());
 }
 
 void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
@@ -272,5 +291,10 @@ void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
 void RetornoTeclado::devolverAOutraAplicacao() { sistemaJanelas().devolverTecladoAOutraAplicacao(); }
 
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
+
+void RetornoTeclado::contarFoco(IdJanela id) {
+    QWidget* w = janela(id);
+    if (w && w->windowHandle()) sistemaJanelas().contarFoco(w->windowHandle());
+}
 
 }  // namespace zezav

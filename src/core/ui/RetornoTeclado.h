@@ -3,10 +3,11 @@
 // program does with its windows (Qt's show and hide) and what the window system says, in the
 // window system's order (core/ui/VigiaX on X11; elsewhere Qt's activation events), and carries
 // out what the model decides:
-//  - a window held back while the user works in another application is shown to the program
-//    (its event loop runs, the work behind it goes on, and as a modal window it blocks the
-//    others, so the click that brings the user back presses nothing) but kept off the screen,
-//    and put back where it was once the user is back;
+//  - a window shown while the user works in another application is shown to the program (its
+//    event loop runs, the work behind it goes on, and as a modal window it blocks the others, so
+//    the click that brings the user back presses nothing) but kept off the screen from its show,
+//    before the window system is asked to map it, and put on the screen where it was placed once
+//    the user is back;
 //  - the keyboard is asked for a window of the program's (the window below the last of the
 //    program's closings, a window the program gives the keyboard back to);
 //  - the windows the user's attention is drawn to carry the desktop's mark.
@@ -44,13 +45,17 @@ public:
     void focoPeloSistema(bool sim) { mFocoPeloSistema = sim; }
 
     // What the window system tells (VigiaJanelas).
-    bool mapeada(WId janela) override;
+    void mapeada(WId janela) override;
     void desmapeada(WId janela) override;
     bool focoEm(WId janela) override;
     bool focoSaiu(WId janela) override;
     void focoFora(bool outraAplicacao) override;
-    void entrada(WId janela) override;
-    void pressao() override;
+    bool entrada(WId janela, TipoEntrada tipo) override;
+    void pressao(OndePressao onde) override;
+    void tecla() override;
+    void captura(bool ativa) override;
+    void outraSaiu(bool restaOutra) override;
+    void semNoticias() override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -63,6 +68,7 @@ private:
     void marcarAtencao(IdJanela janela, bool marcar) override;
     void devolverAOutraAplicacao() override;
     void aguardarNoticias() override;
+    void contarFoco(IdJanela janela) override;
 
     // The window's name for the model; 0 for a window the model does not know.
     IdJanela idDe(const QWidget* janela) const;
@@ -78,7 +84,8 @@ private:
     std::map<WId, IdJanela> mNativas;  // the windows' native ids, kept after they are gone
     IdJanela mProxima = 1;
     bool mFocoPeloSistema = false;
-    // How long the window manager has to hand the keyboard on by itself.
+    // How long the window manager has to hand the keyboard on by itself (then the window system's
+    // waiting events are read before the model hears that nothing came).
     QTimer mNoticias;
     // Carrying out a decision: what Qt says of it is the program's own doing, not news.
     bool mAgindo = false;

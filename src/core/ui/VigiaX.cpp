@@ -10,19 +10,27 @@ namespace zezav {
 
 namespace {
 
-// The X Input extension's key and button presses (version 2), as its events number them, and
-// where its events carry the window they are reported at.
+// The X Input extension's events (version 2), as its events number them, and where they carry
+// their time, their key or button and the window they are reported at (raw events carry none).
 constexpr std::uint16_t cXI_TECLA = 2;
 constexpr std::uint16_t cXI_BOTAO = 4;
-constexpr std::size_t cXI_JANELA = 24;
-// A button pressed anywhere (a raw event), and where it carries the button's number: the first
-// three are clicks (the others, a wheel's turns).
+constexpr std::uint16_t cXI_TECLA_BRUTA = 13;
 constexpr std::uint16_t cXI_BOTAO_BRUTO = 15;
-constexpr std::size_t cXI_BOTAO_NUMERO = 16;
+constexpr std::size_t cXI_TEMPO = 12;
+constexpr std::size_t cXI_DETALHE = 16;
+constexpr std::size_t cXI_JANELA = 24;
+// The first three buttons are clicks (the others, a wheel's turns).
 constexpr std::uint32_t cULTIMO_CLIQUE = 3;
 
 // A focus change made by a grab (a window manager's Alt+Tab held, a menu) moves no keyboard.
 bool deGrab(std::uint8_t modo) { return modo == XCB_NOTIFY_MODE_GRAB || modo == XCB_NOTIFY_MODE_UNGRAB; }
+
+template <class T>
+T campo(const xcb_generic_event_t* evento, std::size_t onde) {
+    T valor{};
+    std::memcpy(&valor, reinterpret_cast<const char*>(evento) + onde, sizeof valor);
+    return valor;
+}
 
 }  // namespace
 
@@ -33,20 +41,24 @@ void TradutorX::ouvir(xcb_window_t janela) {
     // Never the program's own windows: the server keeps one set of events per client and window,
     // and Qt's would be replaced.
     if (janela == mRaiz || mServidor.doPrograma(janela)) return;
-    if (mOuvidas.insert(janela).second) mServidor.ouvirFoco(janela);
+    if (mOuvidas.insert(janela).second) mServidor.ouvir(janela);
 }
 
 void TradutorX::ouvirClientes() {
     const auto clientes = mServidor.clientes();
+    mGerenciador = clientes.has_value();
     const std::vector<xcb_window_t> janelas = clientes ? *clientes : mServidor.filhosDaRaiz();
     // Windows gone are forgotten; a window id may come back as another window.
-    std::erase_if(mOuvidas, [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); });
+    auto fora = [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); };
+    std::erase_if(mOuvidas, fora);
+    std::erase_if(mTopos, [&](const auto& t) { return fora(t.first); });
+    std::erase_if(mRecentes, fora);
     for (xcb_window_t w : janelas) ouvir(w);
 }
 
 void TradutorX::iniciar() {
     mServidor.ouvirRaiz();
-    mServidor.ouvirPressoes();
+    mServidor.ouvirEntradas();
     ouvirClientes();
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle()) continue;
@@ -57,7 +69,7 @@ void TradutorX::iniciar() {
 }
 
 void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
-    std::erase_if(mMolduras, [janela](const auto& m) { return m.second == janela; });
+    esquecerMoldura(janela);
     // The frame is the top-level window that holds the program's: some window managers put it
     // in a window of their own inside the frame.
     xcb_window_t w = pai;
@@ -71,6 +83,22 @@ void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
     }
 }
 
+void TradutorX::esquecerMoldura(xcb_window_t janela) {
+    std::erase_if(mMolduras, [janela](const auto& m) { return m.second == janela; });
+}
+
+xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
+    auto it = mTopos.find(janela);
+    if (it != mTopos.end()) return it->second;
+    xcb_window_t w = janela;
+    for (int passos = 0; passos < 16; ++passos) {
+        const xcb_window_t acima = mServidor.pai(w);
+        if (acima == XCB_NONE || acima == mRaiz) break;
+        w = acima;
+    }
+    return mTopos[janela] = w;
+}
+
 bool TradutorX::evento(const xcb_generic_event_t* evento) {
     const std::uint8_t tipo = evento->response_type & 0x7f;
     const bool sintetico = (evento->response_type & 0x80) != 0;
@@ -82,50 +110,105 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         }
         case XCB_REPARENT_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(evento);
-            if (e->event == e->window && mServidor.doPrograma(e->window)) emolduradaEm(e->window, e->parent);
+            if (e->event != e->window) return false;
+            if (mOuvidas.count(e->window)) {
+                mTopos.erase(e->window);
+                return true;
+            }
+            if (!mServidor.doPrograma(e->window)) return false;
+            // Back on the screen itself, a window has no frame (the window manager has left).
+            if (e->parent == mRaiz)
+                esquecerMoldura(e->window);
+            else
+                emolduradaEm(e->window, e->parent);
             return false;
         }
         case XCB_MAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
-            if (sintetico || e->event != e->window || !mServidor.doPrograma(e->window)) return false;
-            return !mVigia.mapeada(e->window);
+            if (sintetico || e->event != e->window) return false;
+            if (mOuvidas.count(e->window)) return true;
+            if (mServidor.doPrograma(e->window)) mVigia.mapeada(e->window);
+            return false;
         }
         case XCB_UNMAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_unmap_notify_event_t*>(evento);
-            if (!sintetico && e->event == e->window && mServidor.doPrograma(e->window)) mVigia.desmapeada(e->window);
+            if (sintetico || e->event != e->window) return false;
+            if (mOuvidas.count(e->window)) {
+                outraSaiu(e->window, false);
+                return true;
+            }
+            if (mServidor.doPrograma(e->window)) mVigia.desmapeada(e->window);
             return false;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(evento);
+            if (e->event != e->window) return false;
+            if (mOuvidas.count(e->window)) {
+                outraSaiu(e->window, true);
+                return true;
+            }
+            if (mServidor.doPrograma(e->window)) esquecerMoldura(e->window);
+            return false;
+        }
+        case XCB_CONFIGURE_NOTIFY:
+        case XCB_GRAVITY_NOTIFY:
+        case XCB_CIRCULATE_NOTIFY: {
+            // What else the other applications' windows tell is none of Qt's business.
+            const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
+            return e->event == e->window && mOuvidas.count(e->window) != 0;
         }
         case XCB_FOCUS_IN:
             return !sintetico && focoEntrou(reinterpret_cast<const xcb_focus_in_event_t*>(evento));
         case XCB_FOCUS_OUT:
             return !sintetico && focoSaiu(reinterpret_cast<const xcb_focus_out_event_t*>(evento));
         case XCB_KEY_PRESS:
-        case XCB_BUTTON_PRESS:
-            if (!sintetico) entrada(reinterpret_cast<const xcb_key_press_event_t*>(evento)->event);
-            return false;
+        case XCB_BUTTON_PRESS: {
+            if (sintetico) return false;
+            const auto* e = reinterpret_cast<const xcb_key_press_event_t*>(evento);
+            return !entrada(e->event, tipo == XCB_KEY_PRESS ? TipoEntrada::Tecla : TipoEntrada::Clique, e->time);
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(evento);
+            if (!mServidor.ehNoticia(e)) return false;
+            mVigia.semNoticias();
+            return true;
+        }
         case XCB_GE_GENERIC: {
             const auto* e = reinterpret_cast<const xcb_ge_generic_event_t*>(evento);
             const std::uint8_t codigo = mServidor.codigoEntradaX();
             if (codigo == 0 || e->extension != codigo) return false;
-            if (e->event_type == cXI_BOTAO_BRUTO) {
-                std::uint32_t botao = 0;
-                std::memcpy(&botao, reinterpret_cast<const char*>(evento) + cXI_BOTAO_NUMERO, sizeof botao);
-                if (botao >= 1 && botao <= cULTIMO_CLIQUE) mVigia.pressao();
-                // Selected by the translator alone.
-                return true;
+            const auto tempo = campo<xcb_timestamp_t>(evento, cXI_TEMPO);
+            // The raw events are selected by the translator alone.
+            switch (e->event_type) {
+                case cXI_BOTAO_BRUTO: {
+                    const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
+                    if (botao >= 1 && botao <= cULTIMO_CLIQUE) pressao(tempo);
+                    return true;
+                }
+                case cXI_TECLA_BRUTA:
+                    mTempoUltima = tempo;
+                    mVigia.tecla();
+                    return true;
+                case cXI_TECLA:
+                    return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Tecla, tempo);
+                case cXI_BOTAO:
+                    return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Clique, tempo);
+                default: return false;
             }
-            if (e->event_type != cXI_TECLA && e->event_type != cXI_BOTAO) return false;
-            xcb_window_t janela = XCB_NONE;
-            std::memcpy(&janela, reinterpret_cast<const char*>(evento) + cXI_JANELA, sizeof janela);
-            entrada(janela);
-            return false;
         }
         default: return false;
     }
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
-    if (deGrab(e->mode)) return false;
+    const bool nossa = mServidor.doPrograma(e->event);
+    const bool outra = mOuvidas.count(e->event) != 0;
+    if (deGrab(e->mode)) {
+        // A grab that ends gives the keyboard back to the window it was taken from.
+        if (e->mode == XCB_NOTIFY_MODE_UNGRAB && (nossa || outra) && e->detail != XCB_NOTIFY_DETAIL_POINTER)
+            mVigia.captura(false);
+        return outra;
+    }
     // A focus told only because the pointer is over a window moves no keyboard.
     if (e->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
     if (e->event == mRaiz) {
@@ -135,25 +218,32 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
         }
         return true;
     }
-    if (mServidor.doPrograma(e->event)) {
+    if (nossa) {
         mSaidaPendente = false;
         return !mVigia.focoEm(e->event);
     }
     // The frame around a window of the program's: the window inside tells.
     if (mMolduras.count(e->event)) return true;
-    if (!mOuvidas.count(e->event)) return false;
+    if (!outra) return false;
     // From inside it to itself: it had the keyboard already.
     if (e->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
         mSaidaPendente = false;
         mUltimaOutra = e->event;
+        std::erase(mRecentes, e->event);
+        mRecentes.push_back(e->event);
         mVigia.focoFora(true);
     }
     return true;
 }
 
 bool TradutorX::focoSaiu(const xcb_focus_out_event_t* e) {
-    if (e->event == mRaiz || mOuvidas.count(e->event)) return true;
-    if (!mServidor.doPrograma(e->event) || deGrab(e->mode) || e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+    const bool nossa = mServidor.doPrograma(e->event);
+    const bool outra = mOuvidas.count(e->event) != 0;
+    // The keyboard taken by a grab from the window that had it.
+    if (e->mode == XCB_NOTIFY_MODE_GRAB && (nossa || outra) && e->detail != XCB_NOTIFY_DETAIL_POINTER)
+        mVigia.captura(true);
+    if (e->event == mRaiz || outra) return true;
+    if (!nossa || deGrab(e->mode) || e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
         return false;
     // Where it went, the next focus event tells; without one, the server once the events at hand
     // are read.
@@ -162,8 +252,49 @@ bool TradutorX::focoSaiu(const xcb_focus_out_event_t* e) {
     return !mVigia.focoSaiu(e->event);
 }
 
-void TradutorX::entrada(xcb_window_t janela) {
-    if (mServidor.doPrograma(janela)) mVigia.entrada(janela);
+bool TradutorX::entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo) {
+    if (!mServidor.doPrograma(janela)) return true;
+    mTempoUltima = tempo;
+    const bool ouvida = mVigia.entrada(janela, tipo);
+    // A key that answers nothing is no input of the user's in the program.
+    if (ouvida) mTempoNoPrograma = tempo;
+    return ouvida;
+}
+
+void TradutorX::pressao(xcb_timestamp_t tempo) {
+    mTempoUltima = tempo;
+    const OndePressao onde = ondePressionou();
+    if (onde == OndePressao::Programa) mTempoNoPrograma = tempo;
+    mVigia.pressao(onde);
+}
+
+OndePressao TradutorX::ondePressionou() {
+    const xcb_window_t topo = mServidor.sobOPonteiro();
+    if (topo == XCB_NONE) return OndePressao::Alhures;
+    if (mServidor.doPrograma(topo) || mMolduras.count(topo)) return OndePressao::Programa;
+    // Any window of the application that has the keyboard, as far as the keyboard has been there.
+    if (mUltimaOutra != XCB_NONE)
+        for (xcb_window_t w : mRecentes)
+            if (mServidor.mesmaAplicacao(w, mUltimaOutra) && (w == topo || topoDe(w) == topo))
+                return OndePressao::OutraAplicacao;
+    return OndePressao::Alhures;
+}
+
+void TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
+    std::erase(mRecentes, janela);
+    if (destruida) {
+        mOuvidas.erase(janela);
+        mTopos.erase(janela);
+    }
+    if (janela != mUltimaOutra) return;
+    // Another window of that application that the keyboard has been in, if one is left.
+    mUltimaOutra = XCB_NONE;
+    for (auto it = mRecentes.rbegin(); it != mRecentes.rend(); ++it)
+        if (mServidor.mesmaAplicacao(*it, janela)) {
+            mUltimaOutra = *it;
+            break;
+        }
+    mVigia.outraSaiu(mUltimaOutra != XCB_NONE);
 }
 
 void TradutorX::resolverSaida() {

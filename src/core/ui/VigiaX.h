@@ -1,17 +1,28 @@
 #pragma once
-// The X server's events read as the keyboard's moves and the program's windows put on and off the
-// screen (core/ui/FocoSistema's VigiaJanelas), in the order the server sends them.
+// The X server's events read as the keyboard's moves, the user's input and the program's windows
+// put on and off the screen (core/ui/FocoSistema's VigiaJanelas), in the order the server sends
+// them.
 //
 // The server tells a client of the keyboard only at the windows it listens to. The program's own
 // windows tell that the keyboard came or left, not where it went; so the translator also listens
 // at the other applications' windows (the window manager's list of the windows it manages, read
 // again whenever it changes) and at the screen itself: the keyboard reaching one of them, or none,
-// is told in its place among the other events, before a window manager's later grant of a request
-// of the program's. The frames a window manager puts around the program's own windows are known
-// from the server's reparent events, asked once per window, so that telling who has the keyboard
-// costs no round trip, and asking the server costs one. A click anywhere is told too, before the
-// window manager moves the keyboard for it: the keyboard leaving as a window of the program's
-// closes is then the user's doing, not the window manager's handing it on.
+// is told in its place among the other events, before a window manager's later grant of a request.
+// It hears those windows leave the screen too: the application the user went to, closing, is no
+// place to give the keyboard back to.
+//
+// The user's input is told wherever it lands, before the window manager acts on it: the X Input
+// extension's raw presses and keys reach a listener at the screen whatever window has the
+// keyboard. Where a press landed, the server is asked once at that press (the top-level window
+// under the pointer: one of the program's, or a frame around one, the application that has the
+// keyboard, or something else). A grab of the keyboard (a window manager's switcher held open)
+// shows as the keyboard leaving its window for the grab. The frames a window manager puts around
+// the program's own windows are known from the server's reparent events, asked once per window,
+// so that telling who has the keyboard costs no round trip, and asking the server costs one.
+//
+// The time of the user's last input in the program is kept for the program's requests, and a
+// moment's wait ends with a word the program sends itself through the server, so that it comes
+// after every event that was already waiting.
 
 #include <xcb/xcb.h>
 
@@ -41,16 +52,24 @@ public:
     virtual xcb_atom_t atomoClientes() const = 0;
     // The window with the keyboard (XCB_NONE, or XCB_INPUT_FOCUS_POINTER_ROOT). One round trip.
     virtual xcb_window_t foco() = 0;
+    // The top-level window under the pointer (XCB_NONE: the screen itself). One round trip.
+    virtual xcb_window_t sobOPonteiro() = 0;
     // From now on the server tells the program of the keyboard coming to or leaving janela
-    // (another client's window; errors, such as a window already gone, are dropped), or going to
-    // no window at all (the screen). No round trip.
-    virtual void ouvirFoco(xcb_window_t janela) = 0;
+    // (another client's window; errors, such as a window already gone, are dropped) and of janela
+    // leaving the screen, or of the keyboard going to no window at all (the screen). No round
+    // trip.
+    virtual void ouvir(xcb_window_t janela) = 0;
     virtual void ouvirRaiz() = 0;
-    // From now on the server tells the program of every pointer button pressed, wherever on the
-    // screen (the X Input extension's raw events, which carry no window). No round trip.
-    virtual void ouvirPressoes() = 0;
-    // Made by the program's own connection.
+    // From now on the server tells the program of every pointer button and key pressed, wherever
+    // on the screen (the X Input extension's raw events, which carry no window). No round trip.
+    virtual void ouvirEntradas() = 0;
+    // Sends the program the word that ends a moment's wait (ehNoticia): the server puts it after
+    // every event it has sent so far. No round trip.
+    virtual void enviarNoticia() = 0;
+    virtual bool ehNoticia(const xcb_client_message_event_t* mensagem) const = 0;
+    // Made by the program's own connection; made by one and the same client.
     virtual bool doPrograma(xcb_window_t janela) const = 0;
+    virtual bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const = 0;
     // The X Input extension's code in the events it sends (0: none).
     virtual std::uint8_t codigoEntradaX() const = 0;
 };
@@ -70,26 +89,48 @@ public:
     void resolverSaida();
     // Who has the keyboard now, by one round trip.
     std::optional<bool> tecladoEmOutraAplicacao();
-    // The other application's window the keyboard last went to (XCB_NONE: none known).
+    // Asks for the word that ends a moment's wait.
+    void pedirNoticias() { mServidor.enviarNoticia(); }
+    // The other application's window to give the keyboard back to (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
+    // The server's time of the user's last key or click in the program, and anywhere (0: none
+    // yet).
+    xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
+    xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
+    // A window manager lists the windows it manages (it takes requests for the keyboard).
+    bool haGerenciador() const { return mGerenciador; }
 
 private:
     // The server put janela (the program's) inside pai: the top-level window that holds it is
     // its frame.
     void emolduradaEm(xcb_window_t janela, xcb_window_t pai);
+    void esquecerMoldura(xcb_window_t janela);
     void ouvir(xcb_window_t janela);
     void ouvirClientes();
     bool focoEntrou(const xcb_focus_in_event_t* evento);
     bool focoSaiu(const xcb_focus_out_event_t* evento);
-    void entrada(xcb_window_t janela);
+    // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
+    bool entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo);
+    void pressao(xcb_timestamp_t tempo);
+    OndePressao ondePressionou();
+    // The top-level window that holds another application's window (asked once per window).
+    xcb_window_t topoDe(xcb_window_t janela);
+    // Another application's window left the screen (destruida: for good).
+    void outraSaiu(xcb_window_t janela, bool destruida);
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
     xcb_window_t mRaiz = XCB_NONE;
     std::map<xcb_window_t, xcb_window_t> mMolduras;   // frame -> the program's window in it
     std::set<xcb_window_t> mOuvidas;                  // other applications' windows listened to
+    std::map<xcb_window_t, xcb_window_t> mTopos;      // another application's window -> its top-level
+    // Other applications' windows the keyboard went to, the last one last.
+    std::vector<xcb_window_t> mRecentes;
     bool mSaidaPendente = false;
+    bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
+    xcb_timestamp_t mTempoNoPrograma = 0;
+    xcb_timestamp_t mTempoUltima = 0;
     QObject mContexto;  // the queued resolution goes with the translator
 };
 
