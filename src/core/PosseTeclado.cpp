@@ -73,13 +73,7 @@ void PosseTeclado::pedirJanela(IdJanela janela) {
 }
 
 void PosseTeclado::pedirDestino() {
-    const Janela* d = achar(mDestino);
-    if (!d || !naTela(mDestino)) return;
-    // A window not on screen yet is asked for by the toolkit as it maps it.
-    if (!d->mapeada) {
-        mAcoes.aguardarNoticias();
-        return;
-    }
+    if (!naTela(mDestino)) return;
     // Asked for in vain, moment after moment: the keyboard stays where it went, and the program
     // no longer counts on having it.
     if (mPedidos >= cMAX_PEDIDOS) {
@@ -183,8 +177,7 @@ bool PosseTeclado::focoEm(IdJanela janela) {
         usuarioVoltou();
     }
     Janela* j = achar(janela);
-    // A window the program is closing: the keyboard is on its way on.
-    if (!j || j->fechando) return true;
+    if (!j) return true;
     mFase = Fase::Aqui;
     if (mDestino == janela) mDestino = 0;
     const bool primeiroFoco = !std::exchange(j->teveFoco, true);
@@ -328,13 +321,14 @@ void PosseTeclado::captura(bool ativa) {
     if (ativa && mUltimaFoiTecla && fora()) mTrocaDesdeSaida = true;
 }
 
-void PosseTeclado::outraSaiu(bool restaOutra) {
+void PosseTeclado::outraAplicacao(bool naTela) {
     ++mEvento;
     if (!fora()) return;
+    mOutraPresente = naTela;
+    if (naTela) return;
     // What the user did to close it brings nobody back here.
-    mOutraPresente = restaOutra;
     esquecerEntradas();
-    if (!restaOutra && mFase == Fase::Devolvendo) mFase = Fase::Fora;
+    if (mFase == Fase::Devolvendo) mFase = Fase::Fora;
 }
 
 void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {

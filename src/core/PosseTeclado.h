@@ -137,10 +137,9 @@ public:
     // The keyboard was taken from the window that has it by a grab (a window manager's switcher,
     // Alt+Tab held; a menu), or the grab ended.
     void captura(bool ativa);
-    // The window of another application that the keyboard went to last left the screen (closed,
-    // minimised); restaOutra: another window of that application is still there to give the
-    // keyboard back to.
-    void outraSaiu(bool restaOutra);
+    // The application the keyboard went to last left the screen (closed, minimised: no window of
+    // it the keyboard was in is left to give the keyboard back to), or is back on it.
+    void outraAplicacao(bool naTela);
     // A moment has passed since aguardarNoticias(), and the window system's events that were
     // waiting by then have been told.
     void semNoticias();

@@ -72,7 +72,7 @@ ModeloNovoDemonstrativo::ModeloNovoDemonstrativo(std::shared_ptr<S_CNPJ> cnpj, s
       mServicoMeses(std::move(meses)),
       mServicoMensagem(std::move(mensagem)),
       mExisteDemonstrativo(std::move(existe)) {
-    // The designed state, before the load sets the compact stage.
+    // The state as laid out, before the load sets the compact stage.
     e(C::tdbmNumeroCNPJ).mascara = std::string(MascaraCampo::cMASCARA_CNPJ);
     for (C c : {C::tdbmDataSituacaoEspecial, C::tdbmPeriodoInicial, C::tdbmPeriodoFinal, C::tdbmDataDesenquadramento,
                 C::tdbmDataInclusaoSimples})

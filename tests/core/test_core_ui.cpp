@@ -707,7 +707,7 @@ struct VigiaRegistro : VigiaJanelas {
     }
     void tecla() override { anotar("tecla"); }
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
-    void outraSaiu(bool resta) override { anotar(resta ? "outra saiu, resta outra" : "outra saiu"); }
+    void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
     void anotar(const char* o) {
         if (!registro.empty()) registro += "; ";
@@ -805,9 +805,10 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
     }
 }
 
-// The application the user went to leaves the screen: the watch hears it (Qt does not), and the
-// keyboard goes back to another window of it the keyboard has been in, if one is left. A window
-// of it that other windows pass over is none of the watch's business.
+// The application the user went to leaves the screen: the watch hears it (Qt does not), unless
+// another window of it the keyboard has been in is left, which the keyboard goes back to then. A
+// window mapped again (a window manager restarting) is back. A window of it that the keyboard
+// passed over before is none of the watch's business.
 TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
     aplicacao();
     const struct {
@@ -815,17 +816,24 @@ TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
         std::vector<xcb_window_t> focadas;
         std::uint8_t saida;
         xcb_window_t saiu;
+        bool volta;
         std::string registro;
         xcb_window_t devolverA;
     } casos[] = {
-        {"fechada", {ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA, "fora; outra saiu", XCB_NONE},
-        {"minimizada", {ServidorXTeste::cOUTRA}, XCB_UNMAP_NOTIFY, ServidorXTeste::cOUTRA, "fora; outra saiu", XCB_NONE},
+        {"fechada", {ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA, false, "fora; outra saiu",
+         XCB_NONE},
+        {"minimizada", {ServidorXTeste::cOUTRA}, XCB_UNMAP_NOTIFY, ServidorXTeste::cOUTRA, false, "fora; outra saiu",
+         XCB_NONE},
+        {"tirada da tela e posta de novo", {ServidorXTeste::cOUTRA}, XCB_UNMAP_NOTIFY, ServidorXTeste::cOUTRA, true,
+         "fora; outra saiu; outra voltou", ServidorXTeste::cOUTRA},
+        {"fechada não volta", {ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA, true,
+         "fora; outra saiu", XCB_NONE},
         {"o seu diálogo fechado, a janela dela fica",
          {ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO,
-         "fora; fora; outra saiu, resta outra", ServidorXTeste::cOUTRA},
+         false, "fora; fora", ServidorXTeste::cOUTRA},
         {"uma janela dela por onde o teclado passou antes",
          {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO,
-         "fora; fora", ServidorXTeste::cOUTRA},
+         false, "fora; fora", ServidorXTeste::cOUTRA},
     };
     for (const auto& c : casos) {
         ServidorXTeste servidor;
@@ -834,6 +842,7 @@ TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
         x.iniciar();
         for (xcb_window_t w : c.focadas) focoEntra(x, w);
         EXPECT_TRUE(estrutura(x, c.saida, c.saiu)) << c.nome;
+        if (c.volta) estrutura(x, XCB_MAP_NOTIFY, c.saiu);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
         EXPECT_EQ(x.ultimaOutra(), c.devolverA) << c.nome;
     }

@@ -55,7 +55,7 @@ struct Passo {
     DadosJanela dados = {};
     TipoEntrada entrada = TipoEntrada::Tecla;
     OndePressao onde = OndePressao::Programa;
-    bool sim = false;  // a grab begins; another window of the application is left
+    bool sim = false;  // a grab begins; the application comes back on screen
 };
 
 // What the program does.
@@ -86,7 +86,9 @@ Passo cliqueNaMoldura() { return pressao(OndePressao::Programa); }  // a title b
 Passo teclaQualquer() { return {Tipo::Tecla}; }
 Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
 Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
-Passo outraSai(bool restaOutra) { return {.tipo = Tipo::OutraSai, .sim = restaOutra}; }
+// The application the user went to leaves the screen, or comes back on it.
+Passo outraSai() { return {.tipo = Tipo::OutraSai, .sim = false}; }
+Passo outraVolta() { return {.tipo = Tipo::OutraSai, .sim = true}; }
 
 struct Posse {
     Registro registro;
@@ -120,7 +122,7 @@ struct Posse {
                 case Tipo::Pressao: posse.pressao(p.onde); break;
                 case Tipo::Tecla: posse.tecla(); break;
                 case Tipo::Captura: posse.captura(p.sim); break;
-                case Tipo::OutraSai: posse.outraSaiu(p.sim); break;
+                case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
             }
         }
     }
@@ -239,6 +241,10 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
          {mostra('P', 'D'), fecha('P'), pede('M')}, "pedir M", true},
         {"de uma janela do programa a outra: nada a devolver", "MD", {foco('M'), foco('D')}, "", true},
         {"o programa fecha uma janela que não tinha o teclado", "MDP", {foco('D'), fecha('P'), desmapeia('P')}, "", true},
+        {"fechada a janela sob a ajuda que tem o teclado: nada é pedido", "MD",
+         {mostraAjuda('H', 'D'), mapeia('H'), foco('H'), fecha('D'), desmapeia('D'), semNoticias()}, "", true},
+        {"um clique fora, depois uma tecla no programa: o usuário está nele", "MDB",
+         {cliqueAlhures(), teclaEm('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
         // S on the first of two questions: the next one is shown, and the window manager has not
         // mapped it when the moment passes. The toolkit asks for it as it maps it.
         {"nunca é pedida uma janela que o sistema de janelas ainda não pôs na tela", "MDB",
@@ -253,6 +259,8 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
          "pedir D", true},
         // The window manager refuses the request every time: the keyboard stays elsewhere, and what
         // the program shows next waits for the user as if the user had left.
+        {"um clique na área de trabalho, e a moldura de uma janela do programa arrastada", "MDP",
+         {cliqueAlhures(), cliqueNaMoldura(), fecha('P'), desmapeia('P'), fora(), foco('D')}, "pedir D", true},
         {"depois de pedidos recusados o programa não conta com o teclado", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), fora(), semNoticias(), semNoticias(), semNoticias(),
           semNoticias(), mostraMensagem('Q', 'D')},
@@ -330,8 +338,12 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
           fora(), foco('Q'), fora(), cliqueEm('D'), foco('D'), foco('Q'), teclaEm('Q')},
          "devolver", true, "", "fQ"},
         {"o pedido do programa concedido depois que o usuário saiu", "MD",
-         {pede('M'), fora(), foco('M'), fora(), mostraMensagem('Q', 'M')}, "pedir M; devolver; reter Q", false, "Q",
-         "fM"},
+         {pede('M'), fora(), foco('M'), fora(), semNoticias(), mostraMensagem('Q', 'M')}, "pedir M; devolver; reter Q",
+         false, "Q", "fM"},
+        {"o usuário vai a uma terceira aplicação pela barra de tarefas: a concessão tardia não é a volta", "MD",
+         {fora(), mostra('Q', 'D'), cliqueAlhures(), fora(), foco('D')}, "reter Q; devolver", false, "Q", "fD"},
+        {"o usuário clica na área de trabalho: nada a devolver", "MD",
+         {cliqueAlhures(), nenhuma(), foco('D')}, "", false, "", "fD"},
         {"o pedido por uma janela que pode esperar, concedido depois que o usuário saiu", "MDP",
          {foco('D'), pede('P'), fora(), foco('P'), fora()}, "pedir P; devolver", false, "", "fP"},
         // xfwm4, busy, gives the other application the keyboard at the click, then hands it to the
@@ -375,23 +387,26 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
 TEST(PosseTeclado, AplicacaoParaOndeOUsuarioFoiFecha) {
     verificar({
         {"morta: o teclado que cai no diálogo não é a volta", "MD",
-         {fora(), mostraMensagem('Q', 'D'), outraSai(false), nenhuma(), foco('D')}, "reter Q", false, "Q", "fD"},
+         {fora(), mostraMensagem('Q', 'D'), outraSai(), nenhuma(), foco('D')}, "reter Q", false, "Q", "fD"},
         {"fechada pelo seu botão: o clique que a fechou não é a volta", "MD",
-         {fora(), mostraMensagem('Q', 'D'), cliqueNaOutra(), outraSai(false), foco('D')}, "reter Q", false, "Q", "fD"},
+         {fora(), mostraMensagem('Q', 'D'), cliqueNaOutra(), outraSai(), foco('D')}, "reter Q", false, "Q", "fD"},
+        {"fechada pela barra de tarefas", "MD",
+         {fora(), mostraMensagem('Q', 'D'), cliqueAlhures(), outraSai(), foco('D')}, "reter Q", false, "Q", "fD"},
         {"fechada por uma tecla sua", "MD",
-         {fora(), mostraMensagem('Q', 'D'), teclaQualquer(), outraSai(false), foco('D')}, "reter Q", false, "Q", "fD"},
+         {fora(), mostraMensagem('Q', 'D'), teclaQualquer(), outraSai(), foco('D')}, "reter Q", false, "Q", "fD"},
         {"depois, a primeira tecla no programa mostra a pergunta e não a responde", "MD",
-         {fora(), mostraMensagem('Q', 'D'), outraSai(false), foco('D'), teclaEm('D')}, "reter Q; liberar Q", true, "",
+         {fora(), mostraMensagem('Q', 'D'), outraSai(), foco('D'), teclaEm('D')}, "reter Q; liberar Q", true, "",
          "fDtD"},
         {"depois, um clique no programa mostra a pergunta", "MD",
-         {fora(), mostraMensagem('Q', 'D'), outraSai(false), foco('D'), cliqueEm('D')}, "reter Q; liberar Q", true, "",
+         {fora(), mostraMensagem('Q', 'D'), outraSai(), foco('D'), cliqueEm('D')}, "reter Q; liberar Q", true, "",
          "fD"},
         {"com a pergunta na tela: a primeira tecla não a responde", "MDB",
-         {fora(), outraSai(false), foco('B'), teclaEm('B'), teclaEm('B')}, "contar B", true, "", "fBtB"},
-        {"resta outra janela dela: o teclado volta para lá", "MD",
-         {fora(), mostraMensagem('Q', 'D'), outraSai(true), foco('D'), fora()}, "reter Q; devolver", false, "Q", "fD"},
+         {fora(), outraSai(), foco('B'), teclaEm('B'), teclaEm('B')}, "contar B", true, "", "fBtB"},
+        {"o gerenciador que reinicia a tira da tela e a põe de novo: o teclado volta para lá", "MD",
+         {fora(), mostraMensagem('Q', 'D'), outraSai(), outraVolta(), foco('D'), fora()}, "reter Q; devolver", false,
+         "Q", "fD"},
         {"durante a devolução: o teclado fica", "MD",
-         {fora(), mostraMensagem('Q', 'D'), foco('D'), outraSai(false), semNoticias(), foco('M')}, "reter Q; devolver",
+         {fora(), mostraMensagem('Q', 'D'), foco('D'), outraSai(), semNoticias(), foco('M')}, "reter Q; devolver",
          false, "Q", "fDfM"},
     });
 }

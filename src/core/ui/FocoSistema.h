@@ -1,13 +1,17 @@
 #pragma once
 // What the program asks of the window system itself, past Qt, and what the window system tells
-// it: a mark on a window that asks for the user's attention, and the keyboard's moves and the
-// program's windows put on and off the screen, in the window system's own order.
+// it: a mark on a window that asks for the user's attention, a request for the keyboard at the
+// time of the user's last input, the keyboard given back to another application; and the
+// keyboard's moves, the user's keys and presses wherever they land, and the program's windows put
+// on and off the screen, in the window system's own order.
 //
 // Qt learns that another application took the keyboard only a moment after (it waits for a
 // focus that may come back at once), never where it went, and not at all while the program is
-// busy with work that does not read its events; and it marks a window as asking for attention
-// only while it counts the window inactive, which it may still do for a while after the user has
-// left. Both are asked of the window system directly.
+// busy with work that does not read its events; it never hears of input outside the program; its
+// requests for the keyboard carry the latest time it has read, which may be later than the
+// user's last click elsewhere; and it marks a window as asking for attention only while it counts
+// the window inactive, which it may still do for a while after the user has left. All that is
+// asked of the window system directly.
 
 #include <cstdint>
 #include <optional>
@@ -78,9 +82,9 @@ public:
     // The keyboard was grabbed from the window that has it (a window manager's switcher, a menu),
     // or the grab ended.
     virtual void captura(bool ativa) = 0;
-    // The other application's window the keyboard went to last left the screen; restaOutra:
-    // another window of that application is left to give the keyboard back to.
-    virtual void outraSaiu(bool restaOutra) = 0;
+    // The application the keyboard went to last left the screen (no window of it the keyboard was
+    // in is left to give the keyboard back to), or is back on it.
+    virtual void outraAplicacao(bool naTela) = 0;
     // The moment asked for by pedirNoticias() has come, after the events that were waiting.
     virtual void semNoticias() = 0;
 };

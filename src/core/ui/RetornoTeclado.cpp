@@ -246,7 +246,7 @@ void RetornoTeclado::tecla() { mPosse.tecla(); }
 
 void RetornoTeclado::captura(bool ativa) { mPosse.captura(ativa); }
 
-void RetornoTeclado::outraSaiu(bool restaOutra) { mPosse.outraSaiu(restaOutra); }
+void RetornoTeclado::outraAplicacao(bool naTela) { mPosse.outraAplicacao(naTela); }
 
 void RetornoTeclado::semNoticias() { mPosse.semNoticias(); }
 

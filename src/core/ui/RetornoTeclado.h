@@ -54,7 +54,7 @@ public:
     void pressao(OndePressao onde) override;
     void tecla() override;
     void captura(bool ativa) override;
-    void outraSaiu(bool restaOutra) override;
+    void outraAplicacao(bool naTela) override;
     void semNoticias() override;
 
 protected:

@@ -126,7 +126,10 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         case XCB_MAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
             if (sintetico || e->event != e->window) return false;
-            if (mOuvidas.count(e->window)) return true;
+            if (mOuvidas.count(e->window)) {
+                outraVoltou(e->window);
+                return true;
+            }
             if (mServidor.doPrograma(e->window)) mVigia.mapeada(e->window);
             return false;
         }
@@ -292,9 +295,19 @@ void TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
     for (auto it = mRecentes.rbegin(); it != mRecentes.rend(); ++it)
         if (mServidor.mesmaAplicacao(*it, janela)) {
             mUltimaOutra = *it;
-            break;
+            return;
         }
-    mVigia.outraSaiu(mUltimaOutra != XCB_NONE);
+    mSaiu = destruida ? XCB_NONE : janela;
+    mVigia.outraAplicacao(false);
+}
+
+void TradutorX::outraVoltou(xcb_window_t janela) {
+    // Mapped again (a window manager that restarts maps every window anew; a window restored).
+    if (janela != mSaiu) return;
+    mSaiu = XCB_NONE;
+    mUltimaOutra = janela;
+    mRecentes.push_back(janela);
+    mVigia.outraAplicacao(true);
 }
 
 void TradutorX::resolverSaida() {

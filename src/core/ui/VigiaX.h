@@ -115,8 +115,9 @@ private:
     OndePressao ondePressionou();
     // The top-level window that holds another application's window (asked once per window).
     xcb_window_t topoDe(xcb_window_t janela);
-    // Another application's window left the screen (destruida: for good).
+    // Another application's window left the screen (destruida: for good), or came back on it.
     void outraSaiu(xcb_window_t janela, bool destruida);
+    void outraVoltou(xcb_window_t janela);
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
@@ -129,6 +130,8 @@ private:
     bool mSaidaPendente = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
+    // The window whose leaving took the application the keyboard was in off the screen.
+    xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
     xcb_timestamp_t mTempoUltima = 0;
     QObject mContexto;  // the queued resolution goes with the translator

@@ -49,7 +49,7 @@ FrmDemonstrativoImprimir::FrmDemonstrativoImprimir(S_Ajuda* ajuda, QWidget* pai)
     grdLista = new GradeLista(formatadorListaDemonstrativos(F_Servicos().FormLista()), true, this);
     grdLista->setObjectName(QStringLiteral("grdLista"));
 
-    // The bold words stand where the designed dialog laid its bold label over a run of blanks.
+    // The bold words stand where a bold label lies over a run of blanks in the text.
     lblDemonstrativoSelecionado = rotulo(
         QStringLiteral("Para imprimir partes do demonstrativo selecionado, desmarcar o item "
                        "<b>Demostrativo completo</b> e, a seguir, selecionar as pastas desejadas"),

@@ -16,8 +16,8 @@ class S_Calendario;
 // Reads a property of sheet "01" by name (the controller's gets).
 using LeitorFicha01 = std::function<std::string(std::string_view nome)>;
 
-// One read-only line: its control, whether it is shown, and its text (the design caption with
-// the value appended).
+// One read-only line: its control, whether it is shown, and its text (the control's caption
+// with the value appended).
 struct LinhaFicha01 {
     std::string_view controle;
     bool visivel = true;
@@ -47,7 +47,7 @@ struct ExibicaoFicha01 {
 // know shows its line without a description.
 ExibicaoFicha01 montarExibicaoFicha01(const LeitorFicha01& ler, S_CNPJ& cnpj, S_Calendario& calendario);
 
-// Design captions of the method options and of the two texts under option 1.
+// Captions of the method options and of the two texts under option 1.
 inline constexpr std::string_view cINCIDENCIA_TOTAL = "Vinculados à Receita Auferida no Mercado Interno e de Exportação";
 inline constexpr std::string_view cINCIDENCIA_PARCIAL =
     "Vinculados à Receita Auferida no Mercado Interno com ou sem Receita de Exportação";

@@ -167,8 +167,8 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     cmdCancelar->setGeometry(px(4490 + 1365), topo, px(1365), px(585));
     cmdAjuda->setGeometry(px(4490 + 2730), topo, px(1365), px(585));
     cmdOk->setEnabled(false);
-    // The design's size less a caption bar of the platform's size (the buttons stay inside) is
-    // the smallest; a larger dialog gives its room to the folder list and the grid.
+    // The form's laid-out size less a caption bar of the platform's size (the buttons stay inside)
+    // is the smallest; a larger dialog gives its room to the folder list and the grid.
     resize(px(mDados.larguraTwips - 90), cmdOk->geometry().bottom() + 10);
     ancorarDialogoDePastas(*this, DirDiretorio, grdLista, {cmdOk, cmdCancelar, cmdAjuda});
 

@@ -25,14 +25,14 @@ namespace {
 
 using C = ControleNovo;
 
-// The design's twips on the screen: 15 twips a pixel.
+// The form is laid out in twips: 15 twips a pixel on the screen.
 constexpr int px(int twips) { return twips / 15; }
 
 const QColor cAZUL_ESCURO(0, 0, 128);
 const QColor cCINZA_FUNDO(192, 192, 192);
 const QColor cCINZA_TEXTO(128, 128, 128);
 
-// Client heights of the two stages (the design's form heights less the caption bar) and the
+// Client heights of the two stages (the laid-out form heights less the caption bar) and the
 // top of the button bar in each.
 constexpr int cALTURA_ETAPA1 = 3210 - 405, cALTURA_ETAPA2 = 8835 - 405;
 constexpr int cBOTOES_ETAPA1 = 1665, cBOTOES_ETAPA2 = 8835 - 1110;
@@ -190,7 +190,7 @@ void FrmDemonstrativoNovo::montar() {
     lugar(periodo, 3300, 1200, 3840, 435);
     auto* inicio = data(periodo, C::tdbmPeriodoInicial, "tdbmPeriodoInicial");
     inicio->legenda(QStringLiteral("Período"));
-    // Wider than designed, so the date fits beside its caption.
+    // Wider than laid out, so the date fits beside its caption.
     lugar(inicio, 150, 30, 1950, 315, 21);
     auto* fim = data(periodo, C::tdbmPeriodoFinal, "tdbmPeriodoFinal");
     fim->legenda(QStringLiteral("a"));
@@ -424,7 +424,8 @@ bool FrmDemonstrativoNovo::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     }
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(objeto)) {
-        // Enter moves on where the design says so, and never presses a button from a field.
+        // Enter moves on from the fields the dialog's rules name, and never presses a button from a
+        // field.
         if (ModeloNovoDemonstrativo::enterAvanca(c)) focusNextChild();
         return true;
     }

@@ -65,7 +65,7 @@ private:
     QWidget* mFraMesAno = nullptr;
     QWidget* mFraSimples = nullptr;
     QWidget* mPicBotoes = nullptr;
-    // Controls moved out of sight while the dialog is compact, with their designed top.
+    // Controls moved out of sight while the dialog is compact, with their laid-out top.
     std::vector<std::pair<QWidget*, int>> mGrupoMovido;
     int mEtapaMostrada = 0;
     bool mSincronizando = false;

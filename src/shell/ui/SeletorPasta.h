@@ -51,7 +51,7 @@ public:
     // a drive's root down to a folder some levels deep shows whole, its subfolders below. The
     // list grows with its dialog.
     static constexpr int cALTURA_LISTA = 3300;
-    // What the list gains over the design's five rows: the controls below it stand lower by as
+    // What the list gains over its laid-out five rows: the controls below it stand lower by as
     // much (twips).
     static constexpr int cACRESCIMO_LISTA = cALTURA_LISTA - 1440;
 

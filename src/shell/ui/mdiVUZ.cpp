@@ -33,12 +33,12 @@ mdiVUZ*& instancia() {
     return m;
 }
 
-// Twips of the forms' design to pixels of the screen.
+// The forms are laid out in twips: to pixels of the screen.
 constexpr int cTWIPS_POR_PIXEL = 15;
 constexpr int px(int twips) { return twips / cTWIPS_POR_PIXEL; }
 
-// Width of the left pane. The design's 1700 twips would cut the sheets' tree captions, and no
-// fixed width shows the longest ones whole: the pane keeps the design's heights, starts at the
+// Width of the left pane. A laid-out 1700 twips would cut the sheets' tree captions, and no
+// fixed width shows the longest ones whole: the pane keeps its laid-out heights, starts at the
 // width the program's settings keep (VUZ::larguraArvore) and is widened by the user at its
 // splitter; a caption it still cuts shows whole as the node's tip.
 constexpr int cLARGURA_PAINEL = VUZ::cLARGURA_ARVORE_INICIAL;

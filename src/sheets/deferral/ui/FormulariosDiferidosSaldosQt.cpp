@@ -7,7 +7,7 @@
 
 namespace zezav {
 
-// Places in twips from the form's top left corner, as the forms were designed.
+// Places in twips from the form's top left corner, as the forms are laid out.
 
 const LayoutLista& layoutControleDiferimento() {
     static const LayoutLista l{

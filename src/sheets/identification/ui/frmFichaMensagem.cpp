@@ -14,7 +14,7 @@ namespace zezav {
 
 namespace {
 
-// The design's twips on the screen: 15 twips a pixel.
+// The form is laid out in twips: 15 twips a pixel on the screen.
 constexpr int px(int twips) { return twips / 15; }
 
 }  // namespace
