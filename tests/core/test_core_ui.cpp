@@ -717,6 +717,16 @@ struct VigiaRegistro : VigiaJanelas {
     bool ouvirEntradas = true;
 };
 
+// The keyboard gone to the windows given, in turn, then a raw click with the pointer over sob.
+std::function<bool(TradutorX&, ServidorXTeste&, VigiaRegistro&)> cliqueSobre(std::vector<xcb_window_t> focadas,
+                                                                              xcb_window_t sob) {
+    return [focadas, sob](TradutorX& x, ServidorXTeste& s, VigiaRegistro&) {
+        for (xcb_window_t w : focadas) focoEntra(x, w);
+        s.sobPonteiro = sob;
+        return cliqueBruto(x);
+    };
+}
+
 // The user's input as the X server tells it: the raw presses and keys of the X Input extension
 // (Qt hears none), a press placed by what lies under the pointer, keys at the program's windows
 // (kept from Qt when the watch says so), grabs of the keyboard, and the word that ends a moment's
@@ -734,28 +744,13 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
     } casos[] = {
         {"um clique bruto sobre a janela do programa",
          [&](auto& x, auto& s, auto&) { s.sobPonteiro = nossa; return cliqueBruto(x); }, true, "pressão no programa"},
-        {"sobre a moldura da outra aplicação, que tem o teclado",
-         [](auto& x, auto& s, auto&) {
-             focoEntra(x, ServidorXTeste::cOUTRA);
-             s.sobPonteiro = ServidorXTeste::cMOLDURA_OUTRA;
-             return cliqueBruto(x);
-         },
+        {"sobre a moldura da outra aplicação, que tem o teclado", cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cMOLDURA_OUTRA),
          true, "fora; pressão na outra"},
         {"sobre uma janela da mesma aplicação",
-         [](auto& x, auto& s, auto&) {
-             focoEntra(x, ServidorXTeste::cOUTRA);
-             focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
-             s.sobPonteiro = ServidorXTeste::cMOLDURA_OUTRA;
-             return cliqueBruto(x);
-         },
-         true, "fora; fora; pressão na outra"},
-        {"sobre a barra de tarefas",
-         [](auto& x, auto& s, auto&) {
-             focoEntra(x, ServidorXTeste::cOUTRA);
-             s.sobPonteiro = ServidorXTeste::cBARRA;
-             return cliqueBruto(x);
-         },
-         true, "fora; pressão alhures"},
+         cliqueSobre({ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO}, ServidorXTeste::cMOLDURA_OUTRA), true,
+         "fora; fora; pressão na outra"},
+        {"sobre a barra de tarefas", cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cBARRA), true,
+         "fora; pressão alhures"},
         {"a roda do mouse", [](auto& x, auto&, auto&) { return entradaX(x, 131, 15, 4); }, true, ""},
         {"um botão solto", [](auto& x, auto&, auto&) { return entradaX(x, 131, 16, 1); }, false, ""},
         {"um evento de outra extensão", [](auto& x, auto&, auto&) { return entradaX(x, 132, 15, 1); }, false, ""},
@@ -862,6 +857,32 @@ protected:
         servidor.sobPonteiro = onde;
         cliqueBruto(x);
     }
+    // The user clicks into the other application, and the window manager gives it the keyboard.
+    void irParaOutra(const QWidget& de) {
+        clique(ServidorXTeste::cMOLDURA_OUTRA);
+        focoSai(x, idX(de));
+        focoEntra(x, ServidorXTeste::cOUTRA);
+    }
+    // The dialog, active, runs antes; then it asks texto (Sim or Não), and once the question waits
+    // (after espera ms) runs durante, which must bring the answer. The answer.
+    int perguntar(const char* texto, const std::function<void()>& antes, const std::function<void()>& durante,
+                  int espera = 0) {
+        int resposta = 0;
+        teste::vigiar(&principal, 20000, false);
+        QTimer::singleShot(0, &dialogo, [&] {
+            EXPECT_TRUE(ativa(&dialogo));
+            antes();
+            QTimer::singleShot(espera, &dialogo, durante);
+            resposta = caixa.exibir(texto, Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
+            dialogo.accept();
+        });
+        dialogo.exec();
+        return resposta;
+    }
+    static QMessageBox* pergunta() { return caixasAbertas().empty() ? nullptr : caixasAbertas().front(); }
+    static void responderSim() {
+        teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
+    }
     ServidorXTeste servidor;
     TradutorX x{servidor, retorno};
 };
@@ -876,20 +897,18 @@ TEST_F(VigiaXTeste, ConcessaoTardiaDepoisDoCliqueEmOutraAplicacaoNaoEhAVolta) {
     bool ouvida = false, focoEngolido = false, naTelaAinda = false, tecladoFora = false, teclaEngolida = false;
     std::set<QWindow*> marcadas;
     int devolucoes = 0;
-    int resposta = 0;
-    teste::vigiar(&principal, 20000, false);
-    QTimer::singleShot(0, &dialogo, [&] {
-        EXPECT_TRUE(ativa(&dialogo));
-        focoEntra(x, idX(dialogo));
-        ouvida = servidor.ouvidas.count(ServidorXTeste::cOUTRA) == 1;
-        QTimer::singleShot(0, &dialogo, [&] {
-            QMessageBox* m = caixasAbertas().empty() ? nullptr : caixasAbertas().front();
+    const int resposta = perguntar(
+        "Já existe uma cópia de segurança deste demonstrativo. Deseja substituí-la?",
+        [&] {
+            focoEntra(x, idX(dialogo));
+            ouvida = servidor.ouvidas.count(ServidorXTeste::cOUTRA) == 1;
+        },
+        [&] {
+            QMessageBox* m = pergunta();
             ASSERT_TRUE(m && naTela(m));
             EXPECT_FALSE(mapa(x, idX(*m), true));
             EXPECT_FALSE(focoEntra(x, idX(*m)));
-            clique(ServidorXTeste::cMOLDURA_OUTRA);
-            focoSai(x, idX(*m));
-            focoEntra(x, ServidorXTeste::cOUTRA);
+            irParaOutra(*m);
             focoEngolido = focoEntra(x, idX(*m));
             naTelaAinda = naTela(m);
             tecladoFora = !programaTemTeclado();
@@ -899,15 +918,10 @@ TEST_F(VigiaXTeste, ConcessaoTardiaDepoisDoCliqueEmOutraAplicacaoNaoEhAVolta) {
             teclaEngolida = teclaEm(x, idX(*m));
             focoSai(x, idX(*m));
             focoEntra(x, ServidorXTeste::cOUTRA);
-            teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
+            responderSim();
             clique(idX(dialogo));
             focoEntra(x, idX(dialogo));
         });
-        resposta = caixa.exibir("Já existe uma cópia de segurança deste demonstrativo. Deseja substituí-la?",
-                                Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
-        dialogo.accept();
-    });
-    dialogo.exec();
     EXPECT_TRUE(ouvida);
     EXPECT_TRUE(focoEngolido);
     EXPECT_TRUE(naTelaAinda);
@@ -925,17 +939,12 @@ TEST_F(VigiaXTeste, ConcessaoTardiaDepoisDoCliqueEmOutraAplicacaoNaoEhAVolta) {
 // takes nothing, and once the user is back (a click on it) it has the keyboard and is answered.
 TEST_F(VigiaXTeste, JanelaMapeadaDepoisDaSaidaApareceInteiraEGanhaOTecladoNaVolta) {
     bool mapaOuvido = false, inteira = false, focoEngolido = false, ativaNaVolta = false;
-    int resposta = 0;
-    teste::vigiar(&principal, 20000, false);
-    QTimer::singleShot(0, &dialogo, [&] {
-        EXPECT_TRUE(ativa(&dialogo));
-        focoEntra(x, idX(dialogo));
-        QTimer::singleShot(0, &dialogo, [&] {
-            QMessageBox* m = caixasAbertas().empty() ? nullptr : caixasAbertas().front();
+    const int resposta = perguntar(
+        "Deseja substituí-la?", [&] { focoEntra(x, idX(dialogo)); },
+        [&] {
+            QMessageBox* m = pergunta();
             ASSERT_TRUE(m);
-            clique(ServidorXTeste::cMOLDURA_OUTRA);
-            focoSai(x, idX(dialogo));
-            focoEntra(x, ServidorXTeste::cOUTRA);
+            irParaOutra(dialogo);
             mapaOuvido = !mapa(x, idX(*m), true);
             inteira = naTela(m) && m->windowHandle()->isVisible() && !m->testAttribute(Qt::WA_DontShowOnScreen);
             focoEngolido = focoEntra(x, idX(*m));
@@ -945,10 +954,6 @@ TEST_F(VigiaXTeste, JanelaMapeadaDepoisDaSaidaApareceInteiraEGanhaOTecladoNaVolt
             ativaNaVolta = programaTemTeclado() && naTela(m) && ativa(m);
             QTest::keyClick(m->windowHandle(), Qt::Key_Return);
         });
-        resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
-        dialogo.accept();
-    });
-    dialogo.exec();
     EXPECT_TRUE(mapaOuvido);
     EXPECT_TRUE(inteira);
     EXPECT_TRUE(focoEngolido);
@@ -962,29 +967,24 @@ TEST_F(VigiaXTeste, JanelaMapeadaDepoisDaSaidaApareceInteiraEGanhaOTecladoNaVolt
 // user's click brings the question.
 TEST_F(VigiaXTeste, JanelaNaTelaMapeadaDeNovoNaoEhRetida) {
     bool principalFicou = false, dialogoFicou = false, perguntaRetida = false, aindaRetida = false;
-    int resposta = 0;
-    teste::vigiar(&principal, 20000, false);
-    QTimer::singleShot(0, &dialogo, [&] {
-        EXPECT_TRUE(ativa(&dialogo));
-        mapa(x, idX(dialogo), true);
-        focoEntra(x, idX(dialogo));
-        clique(ServidorXTeste::cMOLDURA_OUTRA);
-        focoSai(x, idX(dialogo));
-        focoEntra(x, ServidorXTeste::cOUTRA);
-        QTimer::singleShot(50, &dialogo, [&] {
+    const int resposta = perguntar(
+        "Deseja substituí-la?",
+        [&] {
+            mapa(x, idX(dialogo), true);
+            focoEntra(x, idX(dialogo));
+            irParaOutra(dialogo);
+        },
+        [&] {
             perguntaRetida = caixasAbertas().size() == 1 && caixasNaTela() == 0;
             for (QWidget* w : {static_cast<QWidget*>(&principal), static_cast<QWidget*>(&dialogo)}) mapa(x, idX(*w), false);
             principalFicou = !mapa(x, idX(principal), true) && naTela(&principal);
             dialogoFicou = !mapa(x, idX(dialogo), true) && naTela(&dialogo);
             focoEntra(x, idX(dialogo));
             aindaRetida = caixasNaTela() == 0;
-            teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
+            responderSim();
             clique(idX(dialogo));
-        });
-        resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
-        dialogo.accept();
-    });
-    dialogo.exec();
+        },
+        50);
     EXPECT_TRUE(perguntaRetida);
     EXPECT_TRUE(principalFicou);
     EXPECT_TRUE(dialogoFicou);
