@@ -608,7 +608,7 @@ class ServidorXTeste : public ServidorX {
 public:
     static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
                                   cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001;
-    static constexpr xcb_atom_t cNOTICIA = 77;
+    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
     std::optional<std::vector<xcb_window_t>> clientes() override {
@@ -616,6 +616,7 @@ public:
     }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
+    xcb_atom_t atomoAtivar() const override { return cATIVAR; }
     xcb_window_t foco() override { return focada; }
     xcb_window_t sobOPonteiro() override { return sobPonteiro; }
     void ouvir(xcb_window_t janela) override { ouvidas.insert(janela); }
@@ -709,12 +710,14 @@ struct VigiaRegistro : VigiaJanelas {
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
+    bool usuarioNoPrograma() const override { return noPrograma; }
     void anotar(const char* o) {
         if (!registro.empty()) registro += "; ";
         registro += o;
     }
     std::string registro;
     bool ouvirEntradas = true;
+    bool noPrograma = true;
 };
 
 // The keyboard gone to the windows given, in turn, then a raw click with the pointer over sob.
@@ -752,7 +755,9 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
         {"sobre a barra de tarefas", cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cBARRA), true,
          "fora; pressão alhures"},
         {"a roda do mouse", [](auto& x, auto&, auto&) { return entradaX(x, 131, 15, 4); }, true, ""},
-        {"um botão solto", [](auto& x, auto&, auto&) { return entradaX(x, 131, 16, 1); }, false, ""},
+        {"um botão solto", [](auto& x, auto&, auto&) { return entradaX(x, 131, 16, 1); }, true, ""},
+        {"uma tecla solta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 14, 38); }, true, ""},
+        {"outro evento da extensão", [](auto& x, auto&, auto&) { return entradaX(x, 131, 17, 0); }, false, ""},
         {"um evento de outra extensão", [](auto& x, auto&, auto&) { return entradaX(x, 132, 15, 1); }, false, ""},
         {"uma tecla bruta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 13, 38); }, true, "tecla"},
         {"uma tecla na janela do programa", [&](auto& x, auto&, auto&) { return teclaEm(x, nossa); }, false,
@@ -797,6 +802,81 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
         x.iniciar();
         EXPECT_EQ(c.evento(x, servidor, vigia), c.engolido) << c.nome;
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+}
+
+// The program's requests carry the time of the user's last input in it: a click or a key there,
+// up to its release (window managers count that time); not what the user did elsewhere since.
+TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
+    aplicacao();
+    QWidget janela;
+    janela.show();
+    ServidorXTeste servidor;
+    VigiaRegistro vigia;
+    TradutorX x(servidor, vigia);
+    x.iniciar();
+    servidor.sobPonteiro = idX(janela);
+    cliqueBruto(x, 1000);
+    entradaX(x, 131, 16, 1, 1100);
+    EXPECT_EQ(x.tempoEntradaNoPrograma(), 1100u);
+    entradaX(x, 131, 13, 38, 1200);
+    teclaEm(x, idX(janela), 1200);
+    entradaX(x, 131, 14, 38, 1250);
+    EXPECT_EQ(x.tempoEntradaNoPrograma(), 1250u);
+    servidor.sobPonteiro = ServidorXTeste::cBARRA;
+    cliqueBruto(x, 1300);
+    entradaX(x, 131, 16, 1, 1400);
+    entradaX(x, 131, 13, 38, 1500);
+    entradaX(x, 131, 14, 38, 1600);
+    EXPECT_EQ(x.tempoEntradaNoPrograma(), 1250u);
+    EXPECT_EQ(x.tempoUltimaEntrada(), 1600u);
+}
+
+// Every request the program sends the window manager passes the translator on its way out. One to
+// activate a window of the program (Qt's own as it maps a modal window, or the program's) leaves
+// only while the user works in the program, with the time of the user's last input there; a
+// request for another application's window (the keyboard given back), or of another kind, leaves
+// as it is.
+TEST(TradutorX, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
+    aplicacao();
+    QWidget janela;
+    janela.show();
+    const xcb_window_t nossa = idX(janela);
+    const struct {
+        std::string nome;
+        xcb_atom_t tipo;
+        xcb_window_t alvo;
+        std::uint32_t origem;
+        bool noPrograma;
+        bool sai;
+        std::uint32_t tempo;
+    } casos[] = {
+        {"uma janela do programa, com o usuário nele", ServidorXTeste::cATIVAR, nossa, 1, true, true, 1100},
+        {"uma janela do programa, com o usuário fora", ServidorXTeste::cATIVAR, nossa, 1, false, false, 0},
+        {"o teclado devolvido à outra aplicação", ServidorXTeste::cATIVAR, ServidorXTeste::cOUTRA, 2, false, true, 5000},
+        {"como uma barra de tarefas pede", ServidorXTeste::cATIVAR, nossa, 2, false, true, 5000},
+        {"outro pedido", 1, nossa, 1, false, true, 5000},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        VigiaRegistro vigia;
+        vigia.noPrograma = c.noPrograma;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.sobPonteiro = nossa;
+        cliqueBruto(x, 1000);
+        entradaX(x, 131, 16, 1, 1100);
+        xcb_client_message_event_t pedido{};
+        pedido.response_type = XCB_CLIENT_MESSAGE;
+        pedido.format = 32;
+        pedido.type = c.tipo;
+        pedido.window = c.alvo;
+        pedido.data.data32[0] = c.origem;
+        pedido.data.data32[1] = 5000;
+        EXPECT_EQ(x.pedidoDeAtivacao(pedido), c.sai) << c.nome;
+        if (c.sai) {
+            EXPECT_EQ(pedido.data.data32[1], c.tempo) << c.nome;
+        }
     }
 }
 

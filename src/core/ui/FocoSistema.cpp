@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <dlfcn.h>
 #include <sys/uio.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -73,6 +74,7 @@ public:
         mMascara = setup->resource_id_mask;
         mRaiz = xcb_setup_roots_iterator(setup).data->root;
         mAtomoClientes = atomo(c, "_NET_CLIENT_LIST");
+        mAtomoAtivar = atomo(c, "_NET_ACTIVE_WINDOW");
         mAtomoNoticia = atomo(c, "_ZEZAV_NOTICIA");
         // A window of its own, never shown, that the word ending a moment's wait is sent to.
         mJanelaNoticia = xcb_generate_id(c);
@@ -101,6 +103,7 @@ public:
     }
 
     xcb_atom_t atomoClientes() const override { return mAtomoClientes; }
+    xcb_atom_t atomoAtivar() const override { return mAtomoAtivar; }
 
     std::vector<xcb_window_t> filhosDaRaiz() override {
         auto r = aguardar(xcb_query_tree_reply(mC, xcb_query_tree(mC, mRaiz), nullptr));
@@ -138,7 +141,7 @@ public:
         if (mCodigoEntrada == 0) return;
         // The X Input extension's request to select events (its version 2, which Qt announced
         // on this connection) for the screen and the master devices: the raw key and button
-        // presses.
+        // presses and releases.
         struct Pedido {
             std::uint8_t extensao;
             std::uint8_t pedido;
@@ -153,10 +156,8 @@ public:
         static_assert(sizeof(Pedido) == 20);
         constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
         constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
-        constexpr std::uint32_t cTECLA_BRUTA = 1u << 13;
-        constexpr std::uint32_t cBOTAO_BRUTO = 1u << 15;
-        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1,
-                 cTECLA_BRUTA | cBOTAO_BRUTO};
+        constexpr std::uint32_t cBRUTOS = 0xfu << 13;  // key press and release, button press and release
+        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1, cBRUTOS};
         // Two vectors before the request are the library's own.
         iovec partes[3] = {};
         partes[2].iov_base = &p;
@@ -194,6 +195,7 @@ private:
     xcb_window_t mRaiz = XCB_NONE;
     std::uint8_t mCodigoEntrada = 0;
     xcb_atom_t mAtomoClientes = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoAtivar = XCB_ATOM_NONE;
     xcb_atom_t mAtomoNoticia = XCB_ATOM_NONE;
     xcb_window_t mJanelaNoticia = XCB_NONE;
 };
@@ -209,14 +211,18 @@ public:
 };
 
 // Lives as long as the program: the application keeps a plain pointer to the filter.
+FiltroVigia* gFiltro = nullptr;
+
 FiltroVigia* filtroVigia() {
-    static FiltroVigia* filtro = nullptr;
-    if (!filtro && conexaoX11()) {
-        filtro = new FiltroVigia;
-        qApp->installNativeEventFilter(filtro);
+    if (!gFiltro && conexaoX11()) {
+        gFiltro = new FiltroVigia;
+        qApp->installNativeEventFilter(gFiltro);
     }
-    return filtro;
+    return gFiltro;
 }
+
+// The translator at work, if any.
+TradutorX* tradutorX() { return gFiltro ? gFiltro->tradutor.get() : nullptr; }
 
 class SistemaJanelasReal final : public SistemaJanelas {
 public:
@@ -302,10 +308,6 @@ public:
     }
 
 private:
-    static TradutorX* tradutorX() {
-        FiltroVigia* filtro = filtroVigia();
-        return filtro ? filtro->tradutor.get() : nullptr;
-    }
     // The time of an input, or "now" when the program has seen none yet.
     static std::uint32_t tempoOuAgora(xcb_timestamp_t tempo) { return tempo != 0 ? tempo : XCB_CURRENT_TIME; }
 };
@@ -346,3 +348,23 @@ void SistemaJanelas::pedirTeclado(QWindow* janela) {
 std::uint64_t idasEVoltasX() { return gIdasEVoltas; }
 
 }  // namespace zezav
+
+// Qt's X11 side asks the window manager for the keyboard itself (for every modal window it maps,
+// for the modal window over a window of the program that gets the keyboard), with the latest time
+// it has read, which may be later than the user's last click in another application: a window
+// manager that weighs the time then grants it after the user has left. Every event the program
+// sends passes here (the executable exports this function, so that Qt's calls into the X library
+// reach it too): a request to activate a window of the program leaves only while the user works
+// in the program, with the time of the user's last input there.
+extern "C" xcb_void_cookie_t xcb_send_event(xcb_connection_t* c, uint8_t propagar, xcb_window_t destino,
+                                            uint32_t eventos, const char* evento) {
+    using Enviar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, uint32_t, const char*);
+    static const auto enviar = reinterpret_cast<Enviar>(dlsym(RTLD_NEXT, "xcb_send_event"));
+    zezav::TradutorX* tradutor = zezav::tradutorX();
+    if (!tradutor || (evento[0] & 0x7f) != XCB_CLIENT_MESSAGE) return enviar(c, propagar, destino, eventos, evento);
+    xcb_client_message_event_t pedido;
+    static_assert(sizeof pedido == 32);
+    std::memcpy(&pedido, evento, sizeof pedido);
+    if (!tradutor->pedidoDeAtivacao(pedido)) return {0};
+    return enviar(c, propagar, destino, eventos, reinterpret_cast<const char*>(&pedido));
+}

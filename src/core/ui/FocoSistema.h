@@ -87,6 +87,9 @@ public:
     virtual void outraAplicacao(bool naTela) = 0;
     // The moment asked for by pedirNoticias() has come, after the events that were waiting.
     virtual void semNoticias() = 0;
+    // False while the user works in another application: nothing of the program is to ask for the
+    // keyboard then.
+    virtual bool usuarioNoPrograma() const = 0;
 };
 
 // Tells vigia (nullptr: nobody) what the window system says. Only on X11: true when it is told

@@ -56,6 +56,7 @@ public:
     void captura(bool ativa) override;
     void outraAplicacao(bool naTela) override;
     void semNoticias() override;
+    bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

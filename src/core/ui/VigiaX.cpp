@@ -15,7 +15,9 @@ namespace {
 constexpr std::uint16_t cXI_TECLA = 2;
 constexpr std::uint16_t cXI_BOTAO = 4;
 constexpr std::uint16_t cXI_TECLA_BRUTA = 13;
+constexpr std::uint16_t cXI_TECLA_SOLTA = 14;
 constexpr std::uint16_t cXI_BOTAO_BRUTO = 15;
+constexpr std::uint16_t cXI_BOTAO_SOLTO = 16;
 constexpr std::size_t cXI_TEMPO = 12;
 constexpr std::size_t cXI_DETALHE = 16;
 constexpr std::size_t cXI_JANELA = 24;
@@ -190,7 +192,15 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
                 }
                 case cXI_TECLA_BRUTA:
                     mTempoUltima = tempo;
+                    mUltimaNoPrograma = false;
                     mVigia.tecla();
+                    return true;
+                case cXI_TECLA_SOLTA:
+                case cXI_BOTAO_SOLTO:
+                    // A click or a key ends as it is let go: window managers count that time as the
+                    // user's last input.
+                    mTempoUltima = tempo;
+                    if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
                     return true;
                 case cXI_TECLA:
                     return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Tecla, tempo);
@@ -260,6 +270,7 @@ bool TradutorX::entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t t
     mTempoUltima = tempo;
     const bool ouvida = mVigia.entrada(janela, tipo);
     // A key that answers nothing is no input of the user's in the program.
+    mUltimaNoPrograma = ouvida;
     if (ouvida) mTempoNoPrograma = tempo;
     return ouvida;
 }
@@ -267,7 +278,8 @@ bool TradutorX::entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t t
 void TradutorX::pressao(xcb_timestamp_t tempo) {
     mTempoUltima = tempo;
     const OndePressao onde = ondePressionou();
-    if (onde == OndePressao::Programa) mTempoNoPrograma = tempo;
+    mUltimaNoPrograma = onde == OndePressao::Programa;
+    if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
     mVigia.pressao(onde);
 }
 
@@ -308,6 +320,17 @@ void TradutorX::outraVoltou(xcb_window_t janela) {
     mUltimaOutra = janela;
     mRecentes.push_back(janela);
     mVigia.outraAplicacao(true);
+}
+
+bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) const {
+    // asked by an application (not by a task bar on the user's behalf)
+    constexpr std::uint32_t cPELA_APLICACAO = 1;
+    if (pedido.type != mServidor.atomoAtivar() || pedido.format != 32 || pedido.data.data32[0] != cPELA_APLICACAO ||
+        !mServidor.doPrograma(pedido.window))
+        return true;
+    if (!mVigia.usuarioNoPrograma()) return false;
+    if (mTempoNoPrograma != 0) pedido.data.data32[1] = mTempoNoPrograma;
+    return true;
 }
 
 void TradutorX::resolverSaida() {

@@ -48,8 +48,10 @@ public:
     // screen's top-level windows. One round trip.
     virtual std::optional<std::vector<xcb_window_t>> clientes() = 0;
     virtual std::vector<xcb_window_t> filhosDaRaiz() = 0;
-    // The property of the screen that lists the windows managed.
+    // The property of the screen that lists the windows managed; the request to activate a
+    // window.
     virtual xcb_atom_t atomoClientes() const = 0;
+    virtual xcb_atom_t atomoAtivar() const = 0;
     // The window with the keyboard (XCB_NONE, or XCB_INPUT_FOCUS_POINTER_ROOT). One round trip.
     virtual xcb_window_t foco() = 0;
     // The top-level window under the pointer (XCB_NONE: the screen itself). One round trip.
@@ -91,10 +93,16 @@ public:
     std::optional<bool> tecladoEmOutraAplicacao();
     // Asks for the word that ends a moment's wait.
     void pedirNoticias() { mServidor.enviarNoticia(); }
+    // A request to the window manager about to leave the program. A request to activate one of
+    // the program's windows (Qt's own, as it maps a modal window or as a window it counts blocked
+    // gets the keyboard; or the program's) is not to leave while the user works in another
+    // application (false), and otherwise leaves with the time of the user's last input in the
+    // program. Any other request leaves as it is.
+    bool pedidoDeAtivacao(xcb_client_message_event_t& pedido) const;
     // The other application's window to give the keyboard back to (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
-    // The server's time of the user's last key or click in the program, and anywhere (0: none
-    // yet).
+    // The server's time of the user's last key or click in the program (its release, once let
+    // go), and anywhere (0: none yet).
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
     // A window manager lists the windows it manages (it takes requests for the keyboard).
@@ -134,6 +142,7 @@ private:
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
     xcb_timestamp_t mTempoUltima = 0;
+    bool mUltimaNoPrograma = false;   // the last press or key went to the program
     QObject mContexto;  // the queued resolution goes with the translator
 };
 
