@@ -695,7 +695,11 @@ bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x
 struct VigiaRegistro : VigiaJanelas {
     void mapeada(WId) override { anotar("mapa"); }
     void desmapeada(WId) override { anotar("desmapa"); }
-    bool focoEm(WId) override { anotar("foco"); return true; }
+    bool focoEm(WId) override {
+        anotar("foco");
+        if (voltaNoFoco) noPrograma = true;
+        return true;
+    }
     bool focoSaiu(WId) override { return true; }
     void focoFora(bool outra) override { anotar(outra ? "fora" : "nenhuma"); }
     bool entrada(WId, TipoEntrada tipo) override {
@@ -718,6 +722,7 @@ struct VigiaRegistro : VigiaJanelas {
     std::string registro;
     bool ouvirEntradas = true;
     bool noPrograma = true;
+    bool voltaNoFoco = false;  // the keyboard coming brings the user back
 };
 
 // The keyboard gone to the windows given, in turn, then a raw click with the pointer over sob.
@@ -830,6 +835,17 @@ TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
     entradaX(x, 131, 14, 38, 1600);
     EXPECT_EQ(x.tempoEntradaNoPrograma(), 1250u);
     EXPECT_EQ(x.tempoUltimaEntrada(), 1600u);
+    // Away, a key typed for the other application that reaches the program answers nothing and
+    // is not the program's; the switch that brings the user back is.
+    vigia.noPrograma = false;
+    vigia.ouvirEntradas = false;
+    entradaX(x, 131, 13, 38, 1700);
+    teclaEm(x, idX(janela), 1700);
+    EXPECT_EQ(x.tempoEntradaNoPrograma(), 1250u);
+    entradaX(x, 131, 13, 23, 1800);
+    vigia.voltaNoFoco = true;
+    focoEntra(x, idX(janela));
+    EXPECT_EQ(x.tempoEntradaNoPrograma(), 1800u);
 }
 
 // Every request the program sends the window manager passes the translator on its way out. One to

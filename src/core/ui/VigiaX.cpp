@@ -233,7 +233,11 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     }
     if (nossa) {
         mSaidaPendente = false;
-        return !mVigia.focoEm(e->event);
+        const bool estava = mVigia.usuarioNoPrograma();
+        const bool ouvida = mVigia.focoEm(e->event);
+        // Back by the user's own doing (a task bar, Alt+Tab): that input was the program's.
+        if (!estava && mVigia.usuarioNoPrograma()) mTempoNoPrograma = mTempoUltima;
+        return !ouvida;
     }
     // The frame around a window of the program's: the window inside tells.
     if (mMolduras.count(e->event)) return true;
@@ -269,9 +273,10 @@ bool TradutorX::entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t t
     if (!mServidor.doPrograma(janela)) return true;
     mTempoUltima = tempo;
     const bool ouvida = mVigia.entrada(janela, tipo);
-    // A key that answers nothing is no input of the user's in the program.
-    mUltimaNoPrograma = ouvida;
-    if (ouvida) mTempoNoPrograma = tempo;
+    // A key that answers nothing is no input of the user's in the program, unless it brought the
+    // user back.
+    mUltimaNoPrograma = ouvida || mVigia.usuarioNoPrograma();
+    if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
     return ouvida;
 }
 
