@@ -20,9 +20,9 @@
 //
 // The model is in one phase at a time:
 //  - Aqui: the user works in the program.
-//  - Entregando: a closing of the program's took the window with the keyboard off the screen and
-//    the window manager hands the keyboard on as it likes (to the window below, to the window
-//    used last, which may be another application's, or to none). The window below the last of
+//  - Entregando: the program is closing the window with the keyboard, and the window manager,
+//    as it takes it off the screen, hands the keyboard on as it likes (to the window below, to
+//    the window used last, which may be another application's, or to none). The window below the last of
 //    the closings is asked for once the keyboard has gone elsewhere, or after a moment with no
 //    word; never ahead, where a request could be granted after a click the user makes elsewhere
 //    meanwhile. The user still counts as here.
@@ -34,7 +34,7 @@
 // Its moves:
 //    Aqui       -> Fora        the keyboard leaves a window of the program still on screen for
 //                              another application (or for none, after the user pressed outside)
-//    Aqui       -> Entregando  a closing of the program's takes the window with the keyboard off
+//    Aqui       -> Entregando  the program starts closing the window with the keyboard
 //    Entregando -> Aqui        the keyboard reaches a window of the program
 //    Entregando -> Fora        it goes where the user pressed outside the program; or stays
 //                              elsewhere though the window below was asked for
