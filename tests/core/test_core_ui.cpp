@@ -1057,6 +1057,35 @@ TEST_F(VigiaXTeste, JanelaMapeadaDepoisDaSaidaApareceInteiraEGanhaOTecladoNaVolt
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 
+// The application the user went to closes while a question waits: the window manager hands the
+// keyboard to the dialog, which is not the user's return (Qt does not hear of it, nothing is given
+// back to an application that is gone). The user's first key in the program brings the question
+// and answers nothing; the next one answers it.
+TEST_F(VigiaXTeste, AplicacaoFechadaATeclaQueTrazAPerguntaNaoResponde) {
+    bool focoEngolido = false, retidaDepoisDoFoco = false, teclaEngolida = false, naTelaDepoisDaTecla = false;
+    const int resposta = perguntar(
+        "Já existe uma cópia de segurança deste demonstrativo. Deseja substituí-la?",
+        [&] {
+            focoEntra(x, idX(dialogo));
+            irParaOutra(dialogo);
+        },
+        [&] {
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+            focoEngolido = focoEntra(x, idX(dialogo));
+            retidaDepoisDoFoco = caixasAbertas().size() == 1 && caixasNaTela() == 0 && sistema.devolucoes == 0;
+            entradaX(x, 131, 13, 39);
+            teclaEngolida = teclaEm(x, idX(dialogo));
+            naTelaDepoisDaTecla = caixasNaTela() == 1;
+            responderSim();
+        },
+        50);
+    EXPECT_TRUE(focoEngolido);
+    EXPECT_TRUE(retidaDepoisDoFoco);
+    EXPECT_TRUE(teclaEngolida);
+    EXPECT_TRUE(naTelaDepoisDaTecla);
+    EXPECT_EQ(resposta, Botao::cSIM);
+}
+
 // A window manager that restarts during a held question maps the main window and the dialog
 // again: they are not new windows of the program, Qt hears of it, and they stay on screen; the
 // keyboard the new window manager hands to the dialog goes back to the other application; the
