@@ -608,7 +608,7 @@ class ServidorXTeste : public ServidorX {
 public:
     static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
                                   cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001;
-    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78;
+    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
     std::optional<std::vector<xcb_window_t>> clientes() override {
@@ -617,6 +617,7 @@ public:
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
     xcb_atom_t atomoAtivar() const override { return cATIVAR; }
+    xcb_atom_t atomoTempoUsuario() const override { return cTEMPO_USUARIO; }
     xcb_window_t foco() override { return focada; }
     xcb_window_t sobOPonteiro() override { return sobPonteiro; }
     void ouvir(xcb_window_t janela) override { ouvidas.insert(janela); }
@@ -893,6 +894,48 @@ TEST(TradutorX, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
         if (c.sai) {
             EXPECT_EQ(pedido.data.data32[1], c.tempo) << c.nome;
         }
+    }
+}
+
+// The time of the user's last input that Qt writes on a window of the program (as it shows one,
+// as it asks to activate one) is no later than the user's last input in the program: a window
+// manager that keeps the latest such time as the user's would refuse the request that follows,
+// which carries that real time. Before any input, on another application's window, another
+// property, an earlier time and 0 ("never activate") are written as they are.
+TEST(TradutorX, TempoDoUsuarioNaJanelaNuncaDepoisDaUltimaEntrada) {
+    aplicacao();
+    QWidget janela;
+    janela.show();
+    const xcb_window_t nossa = idX(janela);
+    const struct {
+        std::string nome;
+        bool comEntrada;
+        xcb_window_t alvo;
+        xcb_atom_t propriedade;
+        std::uint32_t valor;
+        std::uint32_t escrito;
+    } casos[] = {
+        {"o tempo do Qt, depois da última entrada", true, nossa, ServidorXTeste::cTEMPO_USUARIO, 5000, 1100},
+        {"anterior, de antes de o relógio do servidor dar a volta", true, nossa, ServidorXTeste::cTEMPO_USUARIO, 0xfffff000u, 0xfffff000u},
+        {"o tempo de uma entrada anterior", true, nossa, ServidorXTeste::cTEMPO_USUARIO, 900, 900},
+        {"zero", true, nossa, ServidorXTeste::cTEMPO_USUARIO, 0, 0},
+        {"antes de qualquer entrada", false, nossa, ServidorXTeste::cTEMPO_USUARIO, 5000, 5000},
+        {"numa janela de outra aplicação", true, ServidorXTeste::cOUTRA, ServidorXTeste::cTEMPO_USUARIO, 5000, 5000},
+        {"outra propriedade", true, nossa, ServidorXTeste::cATIVAR, 5000, 5000},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.sobPonteiro = nossa;
+        if (c.comEntrada) {
+            cliqueBruto(x, 1000);
+            entradaX(x, 131, 16, 1, 1100);
+        }
+        std::uint32_t valor = c.valor;
+        x.propriedade(c.alvo, c.propriedade, valor);
+        EXPECT_EQ(valor, c.escrito) << c.nome;
     }
 }
 

@@ -75,6 +75,7 @@ public:
         mRaiz = xcb_setup_roots_iterator(setup).data->root;
         mAtomoClientes = atomo(c, "_NET_CLIENT_LIST");
         mAtomoAtivar = atomo(c, "_NET_ACTIVE_WINDOW");
+        mAtomoTempoUsuario = atomo(c, "_NET_WM_USER_TIME");
         mAtomoNoticia = atomo(c, "_ZEZAV_NOTICIA");
         // A window of its own, never shown, that the word ending a moment's wait is sent to.
         mJanelaNoticia = xcb_generate_id(c);
@@ -104,6 +105,7 @@ public:
 
     xcb_atom_t atomoClientes() const override { return mAtomoClientes; }
     xcb_atom_t atomoAtivar() const override { return mAtomoAtivar; }
+    xcb_atom_t atomoTempoUsuario() const override { return mAtomoTempoUsuario; }
 
     std::vector<xcb_window_t> filhosDaRaiz() override {
         auto r = aguardar(xcb_query_tree_reply(mC, xcb_query_tree(mC, mRaiz), nullptr));
@@ -196,6 +198,7 @@ private:
     std::uint8_t mCodigoEntrada = 0;
     xcb_atom_t mAtomoClientes = XCB_ATOM_NONE;
     xcb_atom_t mAtomoAtivar = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoTempoUsuario = XCB_ATOM_NONE;
     xcb_atom_t mAtomoNoticia = XCB_ATOM_NONE;
     xcb_window_t mJanelaNoticia = XCB_NONE;
 };
@@ -367,4 +370,21 @@ extern "C" xcb_void_cookie_t xcb_send_event(xcb_connection_t* c, uint8_t propaga
     std::memcpy(&pedido, evento, sizeof pedido);
     if (!tradutor->pedidoDeAtivacao(pedido)) return {0};
     return enviar(c, propagar, destino, eventos, reinterpret_cast<const char*>(&pedido));
+}
+
+// Every property the program writes passes the translator too: the time of the user's last input
+// on a window of the program (Qt writes it as it shows a window and as it asks to activate one).
+extern "C" xcb_void_cookie_t xcb_change_property(xcb_connection_t* c, uint8_t modo, xcb_window_t janela,
+                                                 xcb_atom_t nome, xcb_atom_t tipo, uint8_t formato, uint32_t tamanho,
+                                                 const void* dados) {
+    using Mudar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, xcb_atom_t, xcb_atom_t, uint8_t,
+                                        uint32_t, const void*);
+    static const auto mudar = reinterpret_cast<Mudar>(dlsym(RTLD_NEXT, "xcb_change_property"));
+    const zezav::TradutorX* tradutor = zezav::tradutorX();
+    if (!tradutor || modo != XCB_PROP_MODE_REPLACE || formato != 32 || tamanho != 1 || !dados)
+        return mudar(c, modo, janela, nome, tipo, formato, tamanho, dados);
+    std::uint32_t valor;
+    std::memcpy(&valor, dados, sizeof valor);
+    tradutor->propriedade(janela, nome, valor);
+    return mudar(c, modo, janela, nome, tipo, formato, tamanho, &valor);
 }

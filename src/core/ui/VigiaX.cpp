@@ -338,6 +338,13 @@ bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) const {
     return true;
 }
 
+void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) const {
+    if (nome != mServidor.atomoTempoUsuario() || valor == 0 || mTempoNoPrograma == 0 || !mServidor.doPrograma(janela))
+        return;
+    // The server's time wraps around: later is a positive difference.
+    if (static_cast<std::int32_t>(valor - mTempoNoPrograma) > 0) valor = mTempoNoPrograma;
+}
+
 void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
     const std::optional<bool> outra = tecladoEmOutraAplicacao();

@@ -49,9 +49,11 @@ public:
     virtual std::optional<std::vector<xcb_window_t>> clientes() = 0;
     virtual std::vector<xcb_window_t> filhosDaRaiz() = 0;
     // The property of the screen that lists the windows managed; the request to activate a
+    // window; the property that tells a window manager the time of the user's last input in a
     // window.
     virtual xcb_atom_t atomoClientes() const = 0;
     virtual xcb_atom_t atomoAtivar() const = 0;
+    virtual xcb_atom_t atomoTempoUsuario() const = 0;
     // The window with the keyboard (XCB_NONE, or XCB_INPUT_FOCUS_POINTER_ROOT). One round trip.
     virtual xcb_window_t foco() = 0;
     // The top-level window under the pointer (XCB_NONE: the screen itself). One round trip.
@@ -99,6 +101,12 @@ public:
     // application (false), and otherwise leaves with the time of the user's last input in the
     // program. Any other request leaves as it is.
     bool pedidoDeAtivacao(xcb_client_message_event_t& pedido) const;
+    // A property of a window about to be written. The time of the user's last input that the
+    // toolkit writes on a window of the program is its own latest time, often later than the
+    // user's last key or click in the program: a window manager that takes it as the user's last
+    // input refuses every request that carries that real time. It is written no later than the
+    // user's last input in the program (0, "never activate", stays).
+    void propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) const;
     // The other application's window to give the keyboard back to (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
     // The server's time of the user's last key or click in the program (its release, once let
