@@ -691,6 +691,12 @@ bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, std::uint
 }
 // A raw press of the left button, wherever the pointer is.
 bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
+// The user's click on janela, a window of the program: pressed at 1000, let go at 1100.
+void cliqueNoPrograma(TradutorX& x, ServidorXTeste& servidor, xcb_window_t janela) {
+    servidor.sobPonteiro = janela;
+    cliqueBruto(x, 1000);
+    entradaX(x, 131, 16, 1, 1100);
+}
 
 // What the translator told, in order.
 struct VigiaRegistro : VigiaJanelas {
@@ -821,9 +827,7 @@ TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
     VigiaRegistro vigia;
     TradutorX x(servidor, vigia);
     x.iniciar();
-    servidor.sobPonteiro = idX(janela);
-    cliqueBruto(x, 1000);
-    entradaX(x, 131, 16, 1, 1100);
+    cliqueNoPrograma(x, servidor, idX(janela));
     EXPECT_EQ(x.tempoEntradaNoPrograma(), 1100u);
     entradaX(x, 131, 13, 38, 1200);
     teclaEm(x, idX(janela), 1200);
@@ -880,9 +884,7 @@ TEST(TradutorX, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
         vigia.noPrograma = c.noPrograma;
         TradutorX x(servidor, vigia);
         x.iniciar();
-        servidor.sobPonteiro = nossa;
-        cliqueBruto(x, 1000);
-        entradaX(x, 131, 16, 1, 1100);
+        cliqueNoPrograma(x, servidor, nossa);
         xcb_client_message_event_t pedido{};
         pedido.response_type = XCB_CLIENT_MESSAGE;
         pedido.format = 32;
@@ -928,11 +930,7 @@ TEST(TradutorX, TempoDoUsuarioNaJanelaNuncaDepoisDaUltimaEntrada) {
         VigiaRegistro vigia;
         TradutorX x(servidor, vigia);
         x.iniciar();
-        servidor.sobPonteiro = nossa;
-        if (c.comEntrada) {
-            cliqueBruto(x, 1000);
-            entradaX(x, 131, 16, 1, 1100);
-        }
+        if (c.comEntrada) cliqueNoPrograma(x, servidor, nossa);
         std::uint32_t valor = c.valor;
         x.propriedade(c.alvo, c.propriedade, valor);
         EXPECT_EQ(valor, c.escrito) << c.nome;
