@@ -8,7 +8,7 @@ namespace {
 using namespace zezav;
 
 TEST(LargurasColunas, TextosCedemLarguraParaOsValoresCaberem) {
-    // Order, two texts, a hidden code, two amounts: the design of sheet 11 at 96 dpi.
+    // Order, two texts, a hidden code, two amounts: the layout of sheet 11 at 96 dpi.
     const std::vector<LarguraColuna> onze = {
         {95, 40}, {178, 60}, {319, 60}, {0, 0, false, false}, {495, 60}, {183, 60}, {190, 0, true}, {190, 0, true}};
     struct Caso {
