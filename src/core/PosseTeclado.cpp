@@ -52,6 +52,22 @@ IdJanela PosseTeclado::abaixo(IdJanela janela) const {
     return 0;
 }
 
+IdJanela PosseTeclado::bloqueadora(IdJanela janela) const {
+    IdJanela topo = 0;
+    for (auto it = mOrdem.rbegin(); it != mOrdem.rend() && topo == 0; ++it)
+        if (naTela(*it) && achar(*it)->dados.modal) topo = *it;
+    if (topo == 0 || topo == janela) return 0;
+    // A window that belongs to the modal one (help opened from a dialog) is not blocked by it.
+    IdJanela k = janela;
+    for (int passos = 0; k != 0 && passos < 64; ++passos) {
+        const Janela* j = achar(k);
+        if (!j) break;
+        if (j->dados.pai == topo) return 0;
+        k = j->dados.pai;
+    }
+    return topo;
+}
+
 std::vector<IdJanela> PosseTeclado::retidas() const {
     std::vector<IdJanela> lista;
     for (IdJanela k : mOrdem)
@@ -59,6 +75,44 @@ std::vector<IdJanela> PosseTeclado::retidas() const {
     std::sort(lista.begin(), lista.end(), [this](IdJanela a, IdJanela b) { return achar(a)->retidaEm < achar(b)->retidaEm; });
     return lista;
 }
+
+bool PosseTeclado::aguardaOUsuario() const {
+    if (!retidas().empty()) return true;
+    return fora() && std::any_of(mOrdem.begin(), mOrdem.end(),
+                                 [this](IdJanela k) { return naTela(k) && achar(k)->dados.mensagem; });
+}
+
+void PosseTeclado::anotarEntrada(Onde onde) {
+    mUltimaOnde = onde;
+    mUltimaEntrada = agora();
+}
+
+bool PosseTeclado::pressionouFora() {
+    return (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures) && mUltimaEntrada.evento > mChegouEm &&
+           recente(mUltimaEntrada);
+}
+
+bool PosseTeclado::semOUsuario() {
+    // The application the user went to left the screen since the keyboard last reached a window:
+    // the window manager hands the keyboard on as it goes, whatever the user pressed to close it.
+    if (mOutraSaiu.evento > mChegouEm && recente(mOutraSaiu)) return true;
+    // A switch the user began from the keyboard since then is the user's, whatever else is under
+    // way.
+    if (mUltimaOnde == Onde::Troca && mUltimaEntrada.evento > mChegouEm && recente(mUltimaEntrada)) return false;
+    // The keyboard has not left the program since it came without the user.
+    if (mFase == Fase::Devolvendo) return true;
+    // A late grant.
+    for (const auto& [id, j] : mJanelas)
+        if (j.pedidaEm != 0 && j.pedidaEm < mSaidaEm && recente({j.pedidaEm, j.pedidaMs})) return true;
+    // The window manager handing the keyboard on as a window the program closed leaves the screen.
+    if (mFechamento.evento > mChegouEm && recente(mFechamento)) return true;
+    // A fallback after the user's press or key outside the program.
+    const bool foraDoPrograma = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora ||
+                                (mUltimaOnde == Onde::Alhures && mUltimoFoco > mUltimaEntrada.evento);
+    return foraDoPrograma && mApontouEm < mUltimaEntrada.evento && recente(mUltimaEntrada);
+}
+
+void PosseTeclado::chegou() { mChegouEm = mEvento; }
 
 void PosseTeclado::pedirJanela(IdJanela janela) {
     Janela* j = achar(janela);
@@ -69,6 +123,8 @@ void PosseTeclado::pedirJanela(IdJanela janela) {
     // answered could only cross a click the user makes elsewhere meanwhile.
     if (j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) return;
     j->enviadoEm = mEvento;
+    j->pedidaEm = mEvento;
+    j->pedidaMs = mAcoes.agora();
     mAcoes.pedirTeclado(janela);
 }
 
@@ -150,6 +206,17 @@ void PosseTeclado::pedir(IdJanela janela) {
         pedirJanela(janela);
 }
 
+bool PosseTeclado::ativacaoPedida(IdJanela janela) {
+    ++mEvento;
+    if (!temTeclado()) return false;
+    Janela* j = achar(janela);
+    if (!j) return true;
+    if (mFocada == janela) return false;
+    j->pedidaEm = mEvento;
+    j->pedidaMs = mAcoes.agora();
+    return true;
+}
+
 void PosseTeclado::mapeada(IdJanela janela) {
     ++mEvento;
     if (Janela* j = achar(janela)) j->mapeada = true;
@@ -160,23 +227,26 @@ void PosseTeclado::desmapeada(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j) return;
     j->mapeada = false;
-    if (j->fechando) mJanelas.erase(janela);
+    if (!j->fechando) return;
+    // The window manager hands on the keyboard as it takes a closed window off the screen.
+    mFechamento = agora();
+    mJanelas.erase(janela);
 }
 
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
+    // Whose doing it is, told by what came before it.
+    const bool semUsuario = fora() && semOUsuario();
     mUltimoFoco = mEvento;
+    chegou();
     const IdJanela anterior = std::exchange(mFocada, janela);
     mEmOutraAplicacao = false;
+    Janela* j = achar(janela);
+    if (j) j->pedidaEm = 0;
     if (fora()) {
-        // The keyboard came after the user pressed outside the application the user was in (a
-        // task bar) or switched windows from the keyboard (Alt+Tab): the user's return. Else it
-        // came without the user.
-        if (!mPressaoDesdeSaida && !mTrocaDesdeSaida) return focoSemUsuario();
-        mFocoNaoContado = false;
+        if (semUsuario) return focoSemUsuario();
         usuarioVoltou();
     }
-    Janela* j = achar(janela);
     if (!j) return true;
     mFase = Fase::Aqui;
     if (mDestino == janela) mDestino = 0;
@@ -188,42 +258,63 @@ bool PosseTeclado::focoEm(IdJanela janela) {
         const IdJanela alvo = mDestino != 0 ? mDestino : anterior;
         if (alvo != janela) pedirJanela(alvo);
     }
+    passarAoModal();
     return true;
+}
+
+void PosseTeclado::passarAoModal() {
+    // A blocked window takes no key: the keyboard goes on to the modal window above it.
+    if (mFocada == 0 || !temTeclado()) return;
+    if (const IdJanela modal = bloqueadora(mFocada)) pedirJanela(modal);
 }
 
 bool PosseTeclado::focoSemUsuario() {
     // The toolkit does not hear of it: it would count the window active (and ask for the modal
     // window over it). It is told once the user is back, if the keyboard is still there.
     mFocoNaoContado = true;
-    if (mOutraPresente && mDevolucoes < cMAX_DEVOLUCOES) {
-        ++mDevolucoes;
-        mFase = Fase::Devolvendo;
-        mAcoes.devolverAOutraAplicacao();
-        mAcoes.aguardarNoticias();
-    } else {
-        // Nowhere to give it back to (or the window manager keeps refusing): it stays, and the
-        // user's first key or click in the program is the return.
-        mFase = Fase::Fora;
-    }
+    devolver();
     atualizarAtencao();
     return false;
 }
 
+void PosseTeclado::devolver() {
+    if (!mOutraPresente || mDevolucoes >= cMAX_DEVOLUCOES) {
+        mFase = Fase::Fora;
+        return;
+    }
+    ++mDevolucoes;
+    mFase = Fase::Devolvendo;
+    mDevolucao = agora();
+    mAcoes.devolverAOutraAplicacao();
+    mAcoes.aguardarNoticias();
+}
+
 void PosseTeclado::focoFora(ForaDoPrograma destino) {
     ++mEvento;
+    const bool saiuClicando = pressionouFora();
+    const bool devolvido = destino == ForaDoPrograma::OutraAplicacao && recente(mDevolucao);
     mUltimoFoco = mEvento;
     const IdJanela antes = std::exchange(mFocada, 0);
     mEmOutraAplicacao = destino == ForaDoPrograma::OutraAplicacao;
+    if (destino == ForaDoPrograma::OutraAplicacao) {
+        chegou();
+        mDevolucao = {};
+    }
     if (fora()) {
         mFocoNaoContado = false;
+        // Back where the user went, or on to another application.
         if (destino == ForaDoPrograma::OutraAplicacao) {
-            // Back where the user went, or on to another application: what brings the user back
-            // comes after this (unless a switch from the keyboard is under way).
             mFase = Fase::Fora;
             mOutraPresente = true;
             mDevolucoes = 0;
-            if (!mCapturado) esquecerEntradas();
         }
+        return;
+    }
+    if (devolvido) {
+        // The keyboard given back to the application the user had gone to reaches it after the
+        // user came back: not the user's leaving. The window the user came back to is asked for
+        // again, with the time of that return.
+        pedirJanela(antes != 0 && naTela(antes) ? antes : abaixo(0));
         return;
     }
     // The window with the keyboard was closed by the program and has gone off the screen (or the
@@ -232,7 +323,7 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
     const bool queda = antes ? (!j || (j->fechando && !j->mapeada)) : mFase == Fase::Entregando;
     if (queda) {
         mFase = Fase::Entregando;
-        if (mSaiuClicando) {
+        if (saiuClicando) {
             // It goes where the user pressed (to no window first: nothing to do until it goes on).
             if (destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu(destino);
             return;
@@ -247,7 +338,7 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
     }
     // To no window, with nothing of the user's elsewhere (a window manager restarting): no place
     // the user works in.
-    if (destino == ForaDoPrograma::Nenhuma && !mSaiuClicando) return;
+    if (destino == ForaDoPrograma::Nenhuma && !saiuClicando) return;
     usuarioSaiu(destino);
 }
 
@@ -255,17 +346,11 @@ void PosseTeclado::semNoticias() {
     ++mEvento;
     switch (mFase) {
         case Fase::Entregando:
-            if (!mSaiuClicando) pedirDestino();
+            if (!pressionouFora()) pedirDestino();
             return;
         case Fase::Devolvendo:
             // The keyboard stayed with the program: asked back again, then left there.
-            if (mDevolucoes < cMAX_DEVOLUCOES) {
-                ++mDevolucoes;
-                mAcoes.devolverAOutraAplicacao();
-                mAcoes.aguardarNoticias();
-            } else {
-                mFase = Fase::Fora;
-            }
+            devolver();
             return;
         case Fase::Aqui:
         case Fase::Fora: return;
@@ -277,17 +362,22 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
     if (!achar(janela)) return true;
     switch (mFase) {
         case Fase::Aqui:
-        case Fase::Entregando: mSaiuClicando = false; return true;
+        case Fase::Entregando: anotarEntrada(Onde::Programa); return true;
         case Fase::Devolvendo:
             // A key typed for the application the keyboard is going back to answers nothing here;
             // a click is aimed.
             if (tipo == TipoEntrada::Tecla) return false;
+            anotarEntrada(Onde::Programa);
             usuarioVoltou();
             return true;
-        case Fase::Fora:
-            // The return; the key that makes it answers nothing.
+        case Fase::Fora: {
+            // The return. The key that makes it answers nothing only when it would answer what
+            // the user has not seen.
+            const bool aguardava = aguardaOUsuario();
+            anotarEntrada(Onde::Programa);
             usuarioVoltou();
-            return tipo == TipoEntrada::Clique;
+            return tipo == TipoEntrada::Clique || !aguardava;
+        }
     }
     return true;
 }
@@ -295,30 +385,52 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
 void PosseTeclado::pressao(OndePressao onde) {
     ++mEvento;
     mUltimaFoiTecla = false;
-    if (onde == OndePressao::Programa) {
-        // On a window of the program or its frame (the title bar of a window dragged): the user
-        // is here.
-        if (fora())
-            usuarioVoltou();
-        else
-            mSaiuClicando = false;
-        return;
+    mUltimaFoiSoltura = false;
+    switch (onde) {
+        case OndePressao::Programa:
+            // On a window of the program or its frame (the title bar of a window dragged): the
+            // user is here.
+            anotarEntrada(Onde::Programa);
+            if (fora()) usuarioVoltou();
+            return;
+        case OndePressao::OutraAplicacao: anotarEntrada(Onde::NaOutra); return;
+        case OndePressao::Alhures: anotarEntrada(Onde::Alhures); return;
     }
-    if (!fora())
-        mSaiuClicando = true;
-    else if (onde == OndePressao::Alhures)
-        mPressaoDesdeSaida = true;
 }
 
 void PosseTeclado::tecla() {
     ++mEvento;
     mUltimaFoiTecla = true;
+    mUltimaFoiSoltura = false;
+    // The keys of a switch held open are the switch's.
+    if (mCapturado && mUltimaOnde == Onde::Troca) {
+        mUltimaEntrada = agora();
+        return;
+    }
+    anotarEntrada(temTeclado() && mFocada != 0 ? Onde::Programa : Onde::TeclaFora);
+}
+
+void PosseTeclado::soltura() {
+    ++mEvento;
+    mUltimaFoiSoltura = true;
+}
+
+void PosseTeclado::ponteiroEntrou() {
+    ++mEvento;
+    mApontouEm = mEvento;
 }
 
 void PosseTeclado::captura(bool ativa) {
     ++mEvento;
     mCapturado = ativa;
-    if (ativa && mUltimaFoiTecla && fora()) mTrocaDesdeSaida = true;
+    if (ativa) {
+        // Begun by a key: a window manager's switcher (or a menu opened from the keyboard).
+        if (mUltimaFoiTecla) anotarEntrada(Onde::Troca);
+        return;
+    }
+    // A switcher ends as its modifier is let go; a grab ended by a press (Escape, Enter) was a
+    // menu's, which switched nothing: its keys were typed where the keyboard was.
+    if (mUltimaOnde == Onde::Troca && !mUltimaFoiSoltura) mUltimaOnde = temTeclado() ? Onde::Programa : Onde::TeclaFora;
 }
 
 void PosseTeclado::outraAplicacao(bool naTela) {
@@ -326,28 +438,26 @@ void PosseTeclado::outraAplicacao(bool naTela) {
     if (!fora()) return;
     mOutraPresente = naTela;
     if (naTela) return;
-    // What the user did to close it brings nobody back here.
-    esquecerEntradas();
+    // The window manager hands the keyboard on as it goes; nothing is to be given back to it.
+    mOutraSaiu = agora();
+    mDevolucao = {};
     if (mFase == Fase::Devolvendo) mFase = Fase::Fora;
 }
 
 void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {
     mFase = Fase::Fora;
+    mSaidaEm = mEvento;
     mDestino = 0;
     mPedidos = 0;
-    mSaiuClicando = false;
     mOutraPresente = destino == ForaDoPrograma::OutraAplicacao;
     mDevolucoes = 0;
     mFocoNaoContado = false;
-    esquecerEntradas();
     atualizarAtencao();
 }
 
 void PosseTeclado::usuarioVoltou() {
     mFase = Fase::Aqui;
-    mSaiuClicando = false;
     mDevolucoes = 0;
-    esquecerEntradas();
     const bool contar = std::exchange(mFocoNaoContado, false);
     // The held windows show in the order they were held; the toolkit gives the last modal one the
     // keyboard as the window system maps it.
@@ -361,13 +471,11 @@ void PosseTeclado::usuarioVoltou() {
             mPedidos = 0;
         }
     }
-    if (contar && lista.empty() && mFocada != 0) mAcoes.contarFoco(mFocada);
+    if (contar && lista.empty() && mFocada != 0) {
+        mAcoes.contarFoco(mFocada);
+        passarAoModal();
+    }
     atualizarAtencao();
-}
-
-void PosseTeclado::esquecerEntradas() {
-    mPressaoDesdeSaida = false;
-    mTrocaDesdeSaida = false;
 }
 
 void PosseTeclado::atualizarAtencao() {

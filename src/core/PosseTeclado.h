@@ -4,28 +4,45 @@
 // application, the window it asks the keyboard for, and the windows marked for the user's
 // attention. Display-free: the desktop layer tells it what the program does (a window shown,
 // closing, hidden, asked for) and what the window system says (a window mapped or unmapped, the
-// keyboard gone to one of the program's windows, to another application or to none, a key or
-// click of the user's), and carries out what it asks (AcoesTeclado).
+// keyboard gone to one of the program's windows, to another application or to none, a key, click
+// or pointer move of the user's, a request for the keyboard on its way out), and carries out what
+// it asks (AcoesTeclado).
 //
-// Whose doing a move of the keyboard is, the window system does not say; the user's input does.
-// The user is back in the program only by the user's own doing: a key or click reaching one of
-// its windows (or a press on one of their frames), or the keyboard coming to it after a press or
-// a switch of the user's made since the keyboard left it (a task bar, Alt+Tab). The keyboard
-// coming with no such input is nobody's choice: a request of the program's or of the toolkit's
-// granted after the user left, a window manager's fallback as a window closes, the application
-// the user went to closing. Then the keyboard goes back where the user went (if that
-// application is still there), keys that reach the program meanwhile answer nothing, what waits
-// keeps waiting with its mark, and it shows at the user's first key or click in the program,
-// which answers nothing either.
+// Whose doing a move of the keyboard is, the window system does not say. The program never takes
+// the keyboard from a user who works in it, whatever the desktop's settings: a keyboard that comes
+// to one of its windows while the user is away is the user's return unless the program can name
+// another cause for it, and each cause has to be fresh (within cMOMENTO_MS of what caused it):
+//  - a request for the keyboard, the program's or the toolkit's, let out before the user left and
+//    not answered yet (a late grant);
+//  - the window manager handing the keyboard on as a window the program closed leaves the screen,
+//    or as the application the user went to leaves it;
+//  - a window manager's fallback after the user's own press or key outside the program, with no
+//    input of the user's since (a press on the application the user went to, a key typed there,
+//    or a press elsewhere that has already moved the keyboard once; a press elsewhere followed
+//    straight by the keyboard coming is a task bar's or a pager's, the user's return);
+//  - the keyboard moving among the program's windows while it is being given back.
+// The user's input counts for the move of the keyboard that follows it, never for a later one. A
+// key or click reaching a window of the program, or a press on one of its windows or frames, is
+// the return at once. A switch begun from the keyboard (Alt+Tab) and the pointer moved into a
+// window of the program (where the keyboard follows the mouse) are input of the user's: after
+// them a focus is no fallback. A focus with no nameable cause and no input heard (a pager, a
+// script, Alt+Tab on a server that tells no raw input) is the user's return too.
+//
+// A keyboard that comes without the user goes back to the application the user went to, if it is
+// still there; what waits keeps waiting with its mark; it shows at the user's first key or click
+// in the program. A key is kept from the program only while something of it waits unseen (a
+// window held back, a message on screen while the user is away): the key that brings the user
+// back then answers nothing. Keys that reach the program while the keyboard is being given back
+// were typed for the application it goes back to, and answer nothing either.
 //
 // The model is in one phase at a time:
 //  - Aqui: the user works in the program.
 //  - Entregando: the program is closing the window with the keyboard, and the window manager,
 //    as it takes it off the screen, hands the keyboard on as it likes (to the window below, to
-//    the window used last, which may be another application's, or to none). The window below the last of
-//    the closings is asked for once the keyboard has gone elsewhere, or after a moment with no
-//    word; never ahead, where a request could be granted after a click the user makes elsewhere
-//    meanwhile. The user still counts as here.
+//    the window used last, which may be another application's, or to none). The window below the
+//    last of the closings is asked for once the keyboard has gone elsewhere, or after a moment
+//    with no word; never ahead, where a request could be granted after a click the user makes
+//    elsewhere meanwhile. The user still counts as here.
 //  - Fora: the user works in another application (or the keyboard stayed elsewhere however the
 //    program asked). A window the program shows is held back off the screen from its show, before
 //    the window system is asked to map it (shown to the program, whose work goes on).
@@ -38,12 +55,14 @@
 //    Entregando -> Aqui        the keyboard reaches a window of the program
 //    Entregando -> Fora        it goes where the user pressed outside the program; or stays
 //                              elsewhere though the window below was asked for
-//    Fora       -> Aqui        the user's return (above)
-//    Fora       -> Devolvendo  the keyboard comes without the user, and the application the user
-//                              went to is there
+//    Fora       -> Aqui        the user's return
+//    Fora       -> Devolvendo  the keyboard comes with a cause other than the user, and the
+//                              application the user went to is there
 //    Devolvendo -> Fora        the keyboard goes to another application; or stays though asked
-//                              back again
-//    Devolvendo -> Aqui        the user's return
+//                              back again; or the application the user went to leaves the screen
+//    Devolvendo -> Aqui        the user's click or press in the program
+// A window of the program blocked by a modal one that gets the keyboard while the user works in
+// the program passes it to the modal window above it, as the toolkit does for a click on it.
 //
 // A window manager that restarts or exits maps every window again: nothing is held then, since
 // nothing is ever held after its map request went out. Before the window system has said
@@ -97,11 +116,18 @@ public:
     // Tells the toolkit that janela has the keyboard: the window system gave it while the user
     // was away, and the toolkit was not told then.
     virtual void contarFoco(IdJanela janela) = 0;
+    // The program's steady clock, in milliseconds.
+    virtual std::int64_t agora() = 0;
 };
 
 class PosseTeclado {
 public:
     enum class Fase { Aqui, Entregando, Fora, Devolvendo };
+
+    // How long the window system may lag behind what made it move the keyboard: a request, a
+    // closing, the user's press or key elsewhere. A loaded window manager answers within tenths of
+    // a second; what is older names no cause.
+    static constexpr std::int64_t cMOMENTO_MS = 2000;
 
     explicit PosseTeclado(AcoesTeclado& acoes) : mAcoes(acoes) {}
 
@@ -117,6 +143,11 @@ public:
     // The program gives the keyboard back to janela (a window on screen), while the user works in
     // it.
     void pedir(IdJanela janela);
+    // A request to give janela the keyboard is about to leave the program (the toolkit's or the
+    // program's own). False when it is not to leave: the user works in another application, or
+    // janela has the keyboard already (a request that changes nothing could only be granted after
+    // a click the user makes elsewhere meanwhile).
+    bool ativacaoPedida(IdJanela janela);
 
     // --- What the window system says, in its order.
     // The window system put janela on screen, or took it off.
@@ -132,8 +163,11 @@ public:
     bool entrada(IdJanela janela, TipoEntrada tipo);
     // The user pressed a pointer button.
     void pressao(OndePressao onde);
-    // The user pressed a key, wherever the keyboard is.
+    // The user pressed a key, wherever the keyboard is; let go of one.
     void tecla();
+    void soltura();
+    // The user moved the pointer into a window of the program or its frame.
+    void ponteiroEntrou();
     // The keyboard was taken from the window that has it by a grab (a window manager's switcher,
     // Alt+Tab held; a menu), or the grab ended.
     void captura(bool ativa);
@@ -162,6 +196,19 @@ private:
         std::uint64_t retidaEm = 0;  // when it was held back (0: not held)
         bool teveFoco = false;       // the keyboard has come to it since it was shown
         std::uint64_t enviadoEm = 0; // when the program last asked the keyboard for it
+        // A request for its keyboard that left and is not answered yet (0: none), and its time.
+        std::uint64_t pedidaEm = 0;
+        std::int64_t pedidaMs = 0;
+    };
+
+    // The user's last press or key: on the program (a window or a frame; or a key or click that
+    // reached a window of it), on the application that has the keyboard, elsewhere, a key typed
+    // outside the program, or a switch begun from the keyboard.
+    enum class Onde { Nenhum, Programa, NaOutra, Alhures, TeclaFora, Troca };
+    // Something that happened, by the model's count of events and by the clock.
+    struct Momento {
+        std::uint64_t evento = 0;
+        std::int64_t ms = 0;
     };
 
     Janela* achar(IdJanela janela);
@@ -172,17 +219,39 @@ private:
     // The window the keyboard goes back to when janela closes: the topmost modal window on
     // screen, else the main window.
     IdJanela abaixo(IdJanela janela) const;
+    // The modal window that blocks janela (0: none): the topmost modal window on screen, unless
+    // janela is that window or belongs to it.
+    IdJanela bloqueadora(IdJanela janela) const;
     // The held windows, in the order they were held.
     std::vector<IdJanela> retidas() const;
+    // Something of the program waits for the user unseen: a window held back, or a message on
+    // screen while the user is away.
+    bool aguardaOUsuario() const;
+    Momento agora() { return {mEvento, mAcoes.agora()}; }
+    bool recente(const Momento& m) { return m.evento != 0 && mAcoes.agora() - m.ms < cMOMENTO_MS; }
+    void anotarEntrada(Onde onde);
+    // The user pressed outside the program's windows, and the keyboard has not reached a window
+    // since: where it goes next is the user's doing.
+    bool pressionouFora();
+    // The cause other than the user that the keyboard came to a window of the program for, while
+    // the user is away (see above): true when there is one.
+    bool semOUsuario();
+    // The keyboard reached a window (the program's or another application's).
+    void chegou();
     void pedirJanela(IdJanela janela);
     // Asks again for the window below a closing while the hand-on lasts, up to a few times; then
     // the keyboard stays where it went.
     void pedirDestino();
-    // The keyboard came to janela while the user is away.
+    // The window with the keyboard, blocked by a modal one, passes it on to it (while the user
+    // works in the program).
+    void passarAoModal();
+    // The keyboard came to a window of the program with a cause other than the user.
     bool focoSemUsuario();
+    // Gives the keyboard back to the application the user went to, up to a few times; then it
+    // stays, and the user's first key or click in the program is the return.
+    void devolver();
     void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();
-    void esquecerEntradas();
     void atualizarAtencao();
 
     AcoesTeclado& mAcoes;
@@ -193,6 +262,7 @@ private:
     // Every event has its number, in the order told.
     std::uint64_t mEvento = 0;
     std::uint64_t mUltimoFoco = 0;    // when the window system last moved the keyboard
+    std::uint64_t mChegouEm = 0;      // when the keyboard last reached a window
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
     // Aqui and Entregando: the window the keyboard is to reach (the newest window shown, the
@@ -200,24 +270,28 @@ private:
     // it was asked for during this hand-on.
     IdJanela mDestino = 0;
     int mPedidos = 0;
-    // Aqui and Entregando: the user pressed outside the program's windows since last heard of in
-    // them, so that where the keyboard goes next is the user's doing.
-    bool mSaiuClicando = false;
     // Fora and Devolvendo: the application the user went to is still there; how many times the
     // keyboard was given back to it since it last came without the user; the toolkit was not
     // told where the keyboard is.
     bool mOutraPresente = false;
     int mDevolucoes = 0;
     bool mFocoNaoContado = false;
-    // Fora and Devolvendo: the user's input since the keyboard last moved elsewhere (or since the
-    // application the user went to left): a press outside that application; a switch from the
-    // keyboard (a grab of the keyboard begun by a key, as a window manager's Alt+Tab; a grab
-    // begun by a click is a menu's).
-    bool mPressaoDesdeSaida = false;
-    bool mTrocaDesdeSaida = false;
-    // The user's last input was a key; a grab of the keyboard is on.
-    bool mUltimaFoiTecla = false;
+    // The user's last press or key, and where; the user's last move of the pointer into the
+    // program; whether a grab of the keyboard is on.
+    Onde mUltimaOnde = Onde::Nenhum;
+    Momento mUltimaEntrada;
+    std::uint64_t mApontouEm = 0;
     bool mCapturado = false;
+    // The user's last input was a key; a key let go.
+    bool mUltimaFoiTecla = false;
+    bool mUltimaFoiSoltura = false;
+    // When the user last left; when a window the program closed last left the screen; when the
+    // application the user went to last left it; when the keyboard was last given back and has
+    // not reached another application since (0: not pending).
+    std::uint64_t mSaidaEm = 0;
+    Momento mFechamento;
+    Momento mOutraSaiu;
+    Momento mDevolucao;
 };
 
 }  // namespace zezav

@@ -622,7 +622,8 @@ public:
     xcb_window_t sobOPonteiro() override { return sobPonteiro; }
     void ouvir(xcb_window_t janela) override { ouvidas.insert(janela); }
     void ouvirRaiz() override {}
-    void ouvirEntradas() override {}
+    void ouvirCruzamentos(xcb_window_t janela) override { cruzamentosOuvidos.insert(janela); }
+    void ouvirEntradas(bool comMovimento) override { movimento = comMovimento; }
     void enviarNoticia() override { ++noticias; }
     bool ehNoticia(const xcb_client_message_event_t* m) const override { return m->type == cNOTICIA; }
     bool doPrograma(xcb_window_t janela) const override {
@@ -636,6 +637,8 @@ public:
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
     std::set<xcb_window_t> ouvidas;
+    std::set<xcb_window_t> cruzamentosOuvidos;
+    bool movimento = false;  // the pointer's raw moves are listened to
     int noticias = 0;
 };
 
@@ -691,9 +694,45 @@ bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, std::uint
 }
 // A raw press of the left button, wherever the pointer is.
 bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
+// A raw move of the pointer.
+bool movimentoBruto(TradutorX& x) { return entradaX(x, 131, 17, 0); }
+
+// The pointer crossing into (or out of) janela: a core event, or the X Input extension's, in a
+// mode and with a detail.
+bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
+           std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
+    std::array<char, 32> e{};
+    auto* c = reinterpret_cast<xcb_enter_notify_event_t*>(e.data());
+    c->response_type = entra ? XCB_ENTER_NOTIFY : XCB_LEAVE_NOTIFY;
+    c->detail = detalhe;
+    c->event = janela;
+    c->mode = modo;
+    return enviar(x, e.data());
+}
+bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {
+    std::array<char, 48> e{};
+    e[0] = XCB_GE_GENERIC;
+    e[1] = static_cast<char>(131);
+    const std::uint16_t tipo = entra ? 7 : 8;
+    std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+    e[18] = static_cast<char>(modo);
+    e[19] = static_cast<char>(XCB_NOTIFY_DETAIL_NONLINEAR);
+    std::memcpy(e.data() + 24, &janela, sizeof janela);
+    return enviar(x, e.data());
+}
+
+// The pointer moved onto janela (XCB_NONE: the screen), crossing out of the program's window it
+// was in and into janela if it is the program's.
+void apontar(TradutorX& x, ServidorXTeste& servidor, xcb_window_t janela) {
+    if (servidor.sobPonteiro == janela) return;
+    if (servidor.doPrograma(servidor.sobPonteiro)) cruza(x, servidor.sobPonteiro, false);
+    servidor.sobPonteiro = janela;
+    if (servidor.doPrograma(janela)) cruza(x, janela, true);
+}
+
 // The user's click on janela, a window of the program: pressed at 1000, let go at 1100.
 void cliqueNoPrograma(TradutorX& x, ServidorXTeste& servidor, xcb_window_t janela) {
-    servidor.sobPonteiro = janela;
+    apontar(x, servidor, janela);
     cliqueBruto(x, 1000);
     entradaX(x, 131, 16, 1, 1100);
 }
@@ -718,6 +757,9 @@ struct VigiaRegistro : VigiaJanelas {
                : onde == OndePressao::OutraAplicacao ? "pressão na outra" : "pressão alhures");
     }
     void tecla() override { anotar("tecla"); }
+    void soltura() override { anotar("soltura"); }
+    void ponteiroEntrou() override { anotar("apontou"); }
+    bool pedidoDeAtivacao(WId) override { return noPrograma; }
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
@@ -758,7 +800,11 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
         std::string registro;
     } casos[] = {
         {"um clique bruto sobre a janela do programa",
-         [&](auto& x, auto& s, auto&) { s.sobPonteiro = nossa; return cliqueBruto(x); }, true, "pressão no programa"},
+         [&](auto& x, auto& s, auto&) {
+             apontar(x, s, nossa);
+             return cliqueBruto(x);
+         },
+         true, "pressão no programa"},
         {"sobre a moldura da outra aplicação, que tem o teclado", cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cMOLDURA_OUTRA),
          true, "fora; pressão na outra"},
         {"sobre uma janela da mesma aplicação",
@@ -768,8 +814,9 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
          "fora; pressão alhures"},
         {"a roda do mouse", [](auto& x, auto&, auto&) { return entradaX(x, 131, 15, 4); }, true, ""},
         {"um botão solto", [](auto& x, auto&, auto&) { return entradaX(x, 131, 16, 1); }, true, ""},
-        {"uma tecla solta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 14, 38); }, true, ""},
-        {"outro evento da extensão", [](auto& x, auto&, auto&) { return entradaX(x, 131, 17, 0); }, false, ""},
+        {"uma tecla solta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 14, 38); }, true, "soltura"},
+        {"um movimento bruto do ponteiro", [](auto& x, auto&, auto&) { return movimentoBruto(x); }, true, ""},
+        {"outro evento da extensão", [](auto& x, auto&, auto&) { return entradaX(x, 131, 11, 0); }, false, ""},
         {"um evento de outra extensão", [](auto& x, auto&, auto&) { return entradaX(x, 132, 15, 1); }, false, ""},
         {"uma tecla bruta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 13, 38); }, true, "tecla"},
         {"uma tecla na janela do programa", [&](auto& x, auto&, auto&) { return teclaEm(x, nossa); }, false,
@@ -817,6 +864,132 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
     }
 }
 
+// A press is placed where it was made, by the pointer's crossings in the order the server tells
+// them: inside a window of the program or the frame round one (whose crossings the translator
+// listens to), through a window inside it or a grab, it is the program's; once the pointer has
+// left, or the window has left the screen, it is not. After a stall, a click in another
+// application read only once the pointer is over the program is not placed there: the crossing
+// comes after the press.
+TEST(TradutorX, PressaoColocadaOndeFoiFeita) {
+    aplicacao();
+    QWidget janela;
+    janela.show();
+    const xcb_window_t nossa = idX(janela);
+    constexpr xcb_window_t cMOLDURA = 0x7300001;
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&, ServidorXTeste&)> antes;
+        xcb_window_t sob;  // under the pointer as the press is read
+        std::string registro;
+    } casos[] = {
+        {"dentro da janela do programa", [&](auto& x, auto&) { cruza(x, nossa, true); }, nossa, "pressão no programa"},
+        {"dentro dela pelo X Input", [&](auto& x, auto&) { cruzaX(x, nossa, true); }, nossa, "pressão no programa"},
+        {"na moldura da janela do programa",
+         [&](auto& x, auto&) {
+             std::array<char, 32> e{};
+             auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e.data());
+             r->response_type = XCB_REPARENT_NOTIFY;
+             r->event = r->window = nossa;
+             r->parent = cMOLDURA;
+             enviar(x, e.data());
+             EXPECT_TRUE(cruza(x, cMOLDURA, true));
+         },
+         cMOLDURA, "pressão no programa"},
+        {"de dentro dela para uma janela filha e de volta",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
+         },
+         nossa, "pressão no programa"},
+        {"uma captura do ponteiro não o tira dela",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_GRAB);
+         },
+         nossa, "pressão no programa"},
+        {"o ponteiro saiu para a barra de tarefas",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true);
+             cruza(x, nossa, false);
+         },
+         ServidorXTeste::cBARRA, "pressão alhures"},
+        {"a janela saiu da tela sob o ponteiro",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true);
+             mapa(x, nossa, false);
+         },
+         ServidorXTeste::cBARRA, "desmapa; pressão alhures"},
+        {"depois de uma parada: o clique na outra aplicação, lido com o ponteiro já sobre o programa",
+         [&](auto& x, auto&) { focoEntra(x, ServidorXTeste::cOUTRA); }, nossa, "fora; pressão alhures"},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        c.antes(x, servidor);
+        servidor.sobPonteiro = c.sob;
+        cliqueBruto(x);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+}
+
+// The pointer entering a window of the program or the frame round one is the user's pointing
+// (where the keyboard follows the mouse, the user's return) only when the user moved it there:
+// not when a window left the screen, moved, or came on it under a still pointer, nor after a key
+// or click with no move since. The raw moves are listened to only while the user is away.
+TEST(TradutorX, PonteiroEntraSoQuandoOUsuarioOMove) {
+    aplicacao();
+    QWidget janela;
+    janela.show();
+    const xcb_window_t nossa = idX(janela);
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&)> antes;
+        std::function<void(TradutorX&)> entra;
+        std::string registro;
+    } casos[] = {
+        {"movido para dentro dela", [](auto& x) { movimentoBruto(x); }, [&](auto& x) { cruza(x, nossa, true); },
+         "apontou"},
+        {"pelo X Input", [](auto& x) { movimentoBruto(x); }, [&](auto& x) { cruzaX(x, nossa, true); }, "apontou"},
+        {"sem movimento: a janela de cima saiu da tela", [](auto&) {}, [&](auto& x) { cruza(x, nossa, true); }, ""},
+        {"movido, e então a outra aplicação saiu da tela",
+         [](auto& x) {
+             movimentoBruto(x);
+             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+         },
+         [&](auto& x) { cruza(x, nossa, true); }, ""},
+        {"movido, e então uma tecla",
+         [](auto& x) {
+             movimentoBruto(x);
+             entradaX(x, 131, 13, 24);
+         },
+         [&](auto& x) { cruza(x, nossa, true); }, "tecla"},
+        {"numa captura", [](auto& x) { movimentoBruto(x); },
+         [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_UNGRAB); }, ""},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        VigiaRegistro vigia;
+        vigia.noPrograma = false;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        EXPECT_TRUE(servidor.movimento) << c.nome;
+        c.antes(x);
+        c.entra(x);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+    // Back in the program, the moves are no longer listened to.
+    ServidorXTeste servidor;
+    VigiaRegistro vigia;
+    vigia.noPrograma = false;
+    TradutorX x(servidor, vigia);
+    x.iniciar();
+    vigia.noPrograma = true;
+    cliqueNoPrograma(x, servidor, nossa);
+    EXPECT_FALSE(servidor.movimento);
+}
+
 // The program's requests carry the time of the user's last input in it: a click or a key there,
 // up to its release (window managers count that time); not what the user did elsewhere since.
 TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
@@ -833,7 +1006,7 @@ TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
     teclaEm(x, idX(janela), 1200);
     entradaX(x, 131, 14, 38, 1250);
     EXPECT_EQ(x.tempoEntradaNoPrograma(), 1250u);
-    servidor.sobPonteiro = ServidorXTeste::cBARRA;
+    apontar(x, servidor, ServidorXTeste::cBARRA);
     cliqueBruto(x, 1300);
     entradaX(x, 131, 16, 1, 1400);
     entradaX(x, 131, 13, 38, 1500);
@@ -989,9 +1162,9 @@ protected:
         x.iniciar();
     }
     ~VigiaXTeste() override { retorno.focoPeloSistema(false); }
-    // A click as the server tells it: the raw press, placed under the pointer.
+    // A click as the server tells it: the pointer moved there, then the raw press.
     void clique(xcb_window_t onde) {
-        servidor.sobPonteiro = onde;
+        apontar(x, servidor, onde);
         cliqueBruto(x);
     }
     // The user clicks into the other application, and the window manager gives it the keyboard.

@@ -33,9 +33,11 @@ public:
         if (marcar) marcadas.insert(static_cast<char>(j));
         else marcadas.erase(static_cast<char>(j));
     }
+    std::int64_t agora() override { return relogio; }
     std::string acoes;
     std::set<char> marcadas;
     bool aguardando = false;
+    std::int64_t relogio = 1000;
 
 private:
     void anotar(const char* acao, IdJanela j) {
@@ -46,7 +48,7 @@ private:
 
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Pede,
-    Entrada, Pressao, Tecla, Captura, OutraSai
+    Entrada, Pressao, Tecla, Soltura, Aponta, Captura, OutraSai, Pedido, Espera
 };
 
 struct Passo {
@@ -56,6 +58,7 @@ struct Passo {
     TipoEntrada entrada = TipoEntrada::Tecla;
     OndePressao onde = OndePressao::Programa;
     bool sim = false;  // a grab begins; the application comes back on screen
+    int ms = 0;        // how long the step waits
 };
 
 // What the program does.
@@ -84,6 +87,13 @@ Passo cliqueNaOutra() { return pressao(OndePressao::OutraAplicacao); }
 Passo cliqueAlhures() { return pressao(OndePressao::Alhures); }  // a task bar, the desktop
 Passo cliqueNaMoldura() { return pressao(OndePressao::Programa); }  // a title bar of the program's
 Passo teclaQualquer() { return {Tipo::Tecla}; }
+Passo soltura() { return {Tipo::Soltura}; }
+// The user moves the pointer into a window of the program or its frame.
+Passo aponta() { return {Tipo::Aponta}; }
+// A request for j's keyboard on its way out of the program (the toolkit's own, as it maps a
+// modal window or hears that a blocked one got the keyboard).
+Passo pedido(char j) { return {Tipo::Pedido, j}; }
+Passo espera(int ms) { return {.tipo = Tipo::Espera, .ms = ms}; }
 Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
 Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
 // The application the user went to leaves the screen, or comes back on it.
@@ -93,7 +103,9 @@ Passo outraVolta() { return {.tipo = Tipo::OutraSai, .sim = true}; }
 struct Posse {
     Registro registro;
     PosseTeclado posse{registro};
-    std::string naoOuvidas;  // what the toolkit did not hear: f<window> a focus, t a key, c a click
+    // What the toolkit did not hear (f<window> a focus, t a key, c a click), and the requests kept
+    // from leaving (p<window>).
+    std::string naoOuvidas;
 
     void dar(const std::vector<Passo>& passos) {
         for (const Passo& p : passos) {
@@ -121,6 +133,12 @@ struct Posse {
                     break;
                 case Tipo::Pressao: posse.pressao(p.onde); break;
                 case Tipo::Tecla: posse.tecla(); break;
+                case Tipo::Soltura: posse.soltura(); break;
+                case Tipo::Aponta: posse.ponteiroEntrou(); break;
+                case Tipo::Pedido:
+                    if (!posse.ativacaoPedida(j)) naoOuvidas += std::string("p") + p.janela;
+                    break;
+                case Tipo::Espera: registro.relogio += p.ms; break;
                 case Tipo::Captura: posse.captura(p.sim); break;
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
             }
@@ -239,8 +257,10 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
          "MDB", {fecha('B'), semNoticias(), pede('M'), semNoticias()}, "pedir D; pedir M", true},
         {"fechada a janela que ia ganhar o teclado, que ficou na de baixo: o pedido seguinte vai logo", "MD",
          {mostra('P', 'D'), fecha('P'), pede('M')}, "pedir M", true},
-        {"de uma janela do programa a outra: nada a devolver", "MD", {foco('M'), foco('D')}, "", true},
-        {"o programa fecha uma janela que não tinha o teclado", "MDP", {foco('D'), fecha('P'), desmapeia('P')}, "", true},
+        {"de uma janela do programa a outra: nada a devolver; a janela bloqueada passa o teclado à modal", "MD",
+         {foco('M'), foco('D')}, "pedir D", true},
+        {"o programa fecha uma janela que não tinha o teclado", "MDP", {foco('D'), fecha('P'), desmapeia('P')},
+         "pedir P", true},
         {"fechada a janela sob a ajuda que tem o teclado: nada é pedido", "MD",
          {mostraAjuda('H', 'D'), mapeia('H'), foco('H'), fecha('D'), desmapeia('D'), semNoticias()}, "", true},
         {"um clique fora, depois uma tecla no programa: o usuário está nele", "MDB",
@@ -257,10 +277,10 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
          {fora(), cliqueNaMoldura(), foco('P'), cliqueNaMoldura(), fecha('P'), desmapeia('P'), fora(), foco('D'),
           mostraMensagem('Q', 'D')},
          "pedir D", true},
-        // The window manager refuses the request every time: the keyboard stays elsewhere, and what
-        // the program shows next waits for the user as if the user had left.
         {"um clique na área de trabalho, e a moldura de uma janela do programa arrastada", "MDP",
          {cliqueAlhures(), cliqueNaMoldura(), fecha('P'), desmapeia('P'), fora(), foco('D')}, "pedir D", true},
+        // The window manager refuses the request every time: the keyboard stays elsewhere, and what
+        // the program shows next waits for the user as if the user had left.
         {"depois de pedidos recusados o programa não conta com o teclado", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), fora(), semNoticias(), semNoticias(), semNoticias(),
           semNoticias(), mostraMensagem('Q', 'D')},
@@ -272,12 +292,11 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
 }
 
 // The user leaves for another application: nothing of the program takes the keyboard until the
-// user is back, and what the program shows waits off the screen from its show. The user is back
-// only by the user's own doing: a key or click in the program, or the keyboard coming after the
-// user pressed outside the application the user was in (a task bar) or switched from the keyboard
-// (Alt+Tab). A focus that comes with no such input (a request granted late, the window manager's
-// fallback, the application the user went to closing) is no return: the keyboard goes back there
-// if it can, keys reaching the program meanwhile answer nothing, and what waits keeps waiting.
+// user is back, and what the program shows waits off the screen from its show. A focus that comes
+// with a cause the program can name (a request granted late, the window manager's fallback after
+// the user's click elsewhere, the application the user went to closing) is no return: the keyboard
+// goes back there if it can, keys reaching the program meanwhile answer nothing, and what waits
+// keeps waiting.
 TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
     verificar({
         {"o usuário sai: fechar uma janela não devolve nada", "MD", {fora(), fecha('D'), desmapeia('D'), nenhuma()}, "",
@@ -336,7 +355,7 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
         {"a mesma corrida, e o usuário volta clicando no diálogo", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), cliqueNaOutra(),
           fora(), foco('Q'), fora(), cliqueEm('D'), foco('D'), foco('Q'), teclaEm('Q')},
-         "devolver", true, "", "fQ"},
+         "devolver; pedir Q", true, "", "fQ"},
         {"o pedido do programa concedido depois que o usuário saiu", "MD",
          {pede('M'), fora(), foco('M'), fora(), semNoticias(), mostraMensagem('Q', 'M')}, "pedir M; devolver; reter Q",
          false, "Q", "fM"},
@@ -352,15 +371,16 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
          {cliqueNaOutra(), fora(), foco('M'), foco('P'), teclaEm('P'), fora(), mostraMensagem('Q', 'D')},
          "devolver; devolver; reter Q", false, "Q", "fMfPtP"},
         {"um clique do usuário numa janela do programa é a volta, mesmo durante a devolução", "MDB",
-         {mostraMensagem('Q', 'B'), mapeia('Q'), fora(), foco('Q'), foco('D'), cliqueEm('D')},
-         "devolver; devolver; contar D", true, "", "fQfD"},
+         {mostraMensagem('Q', 'B'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), foco('D'), cliqueEm('D')},
+         "devolver; devolver; contar D; pedir Q", true, "", "fQfD"},
         {"o gerenciador que recusa a devolução deixa o teclado com o programa: a primeira tecla é a volta e não responde",
          "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), fora(), foco('Q'), foco('D'), foco('D'), foco('D'), foco('M'),
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), foco('D'), foco('D'), foco('D'), foco('M'),
           teclaEm('M'), teclaEm('M')},
-         "devolver; devolver; devolver; devolver; contar M", true, "", "fQfDfDfDfMtM"},
+         "devolver; devolver; devolver; devolver; contar M; pedir Q", true, "", "fQfDfDfDfMtM"},
         {"sem resposta do gerenciador à devolução, ela é pedida de novo", "MDB",
-         {fora(), foco('B'), teclaEm('B'), semNoticias(), semNoticias(), semNoticias(), semNoticias(), teclaEm('B')},
+         {cliqueNaOutra(), fora(), foco('B'), teclaEm('B'), semNoticias(), semNoticias(), semNoticias(), semNoticias(),
+          teclaEm('B')},
          "devolver; devolver; devolver; devolver; contar B", true, "", "fBtBtB"},
         {"o programa fecha a janela retida", "MD", {fora(), mostra('Q', 'D'), fecha('Q'), cliqueEm('D')}, "reter Q",
          true},
@@ -377,6 +397,102 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
         {"teclas digitadas na outra aplicação e um menu dela não trazem o usuário de volta", "MD",
          {fora(), mostra('Q', 'D'), teclaQualquer(), cliqueNaOutra(), captura(true), captura(false), foco('D')},
          "reter Q; devolver", false, "Q", "fD"},
+    });
+}
+
+// A focus with no cause the program can name is the user's return, however the user came back:
+// by pointing where the keyboard follows the mouse, or on a server that tells no raw input (no
+// press or key heard anywhere; the toolkit's own core events still reach the program's windows).
+// A click that reaches the program while the keyboard is being given back is the return too; and
+// if the keyboard given back lands after it, the window is asked for again, not left.
+TEST(PosseTeclado, OUsuarioVoltaPorQualquerCaminho) {
+    verificar({
+        {"o teclado segue o ponteiro: o usuário digita na outra aplicação e aponta para o diálogo", "MD",
+         {cliqueNaOutra(), fora(), teclaQualquer(), aponta(), foco('D'), teclaEm('D')}, "", true},
+        {"e a pergunta que esperava aparece", "MD",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), teclaQualquer(), teclaQualquer(), aponta(), foco('D')},
+         "reter Q; liberar Q", true},
+        {"apontando para a janela principal: ela passa o teclado ao diálogo", "MD",
+         {cliqueNaOutra(), fora(), teclaQualquer(), aponta(), foco('M')}, "pedir D", true},
+        {"o ponteiro que passa pelo programa sem trazer o teclado não muda nada", "MD",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), aponta(), teclaQualquer(), cliqueNaOutra()}, "reter Q",
+         false, "Q"},
+        {"sem a extensão de entrada: um clique na janela principal", "MD",
+         {fora(), mostraMensagem('Q', 'D'), foco('M'), entrada('M', TipoEntrada::Clique)},
+         "reter Q; liberar Q", true},
+        {"sem a extensão de entrada: a barra de título, Alt+Tab", "MD",
+         {fora(), captura(true), captura(false), foco('D'), entrada('D', TipoEntrada::Tecla)}, "", true},
+        {"sem a extensão de entrada: o clique durante a devolução, e a devolução chega depois", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), entrada('Q', TipoEntrada::Clique),
+          fora(), foco('Q'), entrada('Q', TipoEntrada::Tecla)},
+         "devolver; contar Q; pedir Q", true, "", "fQ"},
+        {"um pedido respondido não é causa: a volta logo depois", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), fora(), foco('Q')}, "", true},
+        {"uma causa velha não é causa", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), espera(PosseTeclado::cMOMENTO_MS),
+          foco('Q')},
+         "", true},
+        {"o gerenciador que entrega o teclado ao fechar uma janela do programa com o usuário fora", "MDP",
+         {fora(), fecha('P'), desmapeia('P'), foco('D')}, "devolver", false, "", "fD"},
+    });
+}
+
+// A key reaching the program after a focus the program did not count is kept from it only when
+// it would answer what the user has not seen; with nothing waiting, every key reaches the window.
+TEST(PosseTeclado, TeclaSoNaoRespondeOQueOUsuarioNaoViu) {
+    verificar({
+        {"a outra aplicação fecha e o teclado cai no diálogo, sem nada esperando: nenhuma tecla se perde", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), foco('D'), teclaEm('D'), teclaEm('D'), teclaEm('D')}, "contar D", true,
+         "", "fD"},
+        {"com uma pergunta retida: só a tecla que a traz", "MD",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), outraSai(), foco('D'), teclaEm('D'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "fDtD"},
+    });
+}
+
+// The user's input counts for the move of the keyboard that follows it, and for a moment: a
+// click on the desktop that moves no keyboard, or another application's menu opened with Alt+F
+// and closed with Escape (a grab that switched nothing), does not make a later late grant or
+// fallback the user's return. A switch that ends as its modifier is let go is the user's, whether
+// the window manager moves the keyboard before or after it lets go of it.
+TEST(PosseTeclado, EntradaValeSoParaOMovimentoSeguinte) {
+    verificar({
+        {"um clique na área de trabalho, e o pedido concedido tarde", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), cliqueAlhures(), foco('Q')}, "devolver", false,
+         "", "fQ"},
+        {"o menu da outra aplicação aberto por Alt+F e fechado por Escape, e o pedido concedido tarde", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), teclaQualquer(), captura(true),
+          teclaQualquer(), captura(false), foco('Q')},
+         "devolver", false, "", "fQ"},
+        {"o mesmo menu, e o gerenciador que devolve o teclado ao programa", "MD",
+         {cliqueNaOutra(), fora(), teclaQualquer(), captura(true), teclaQualquer(), captura(false), foco('D')},
+         "devolver", false, "", "fD"},
+        {"Alt+Tab: o gerenciador solta o teclado antes de movê-lo", "MD",
+         {pede('M'), fora(), mostra('Q', 'D'), teclaQualquer(), captura(true), teclaQualquer(), soltura(),
+          captura(false), foco('M')},
+         "pedir M; reter Q; liberar Q", true},
+        {"o clique na outra aplicação já moveu o teclado uma vez: o gerenciador que o devolve ao programa", "MDP",
+         {cliqueNaOutra(), fora(), espera(PosseTeclado::cMOMENTO_MS / 2), foco('M')}, "devolver", false, "", "fM"},
+    });
+}
+
+// A window of the program that gets the keyboard while a modal window is above it takes no key:
+// it passes the keyboard to the modal window, once, whether the window manager handed it there
+// (as one closes, or after the user came back) or the user clicked it. Help opened from the modal
+// window is not blocked by it.
+TEST(PosseTeclado, JanelaBloqueadaPassaOTecladoAModal) {
+    verificar({
+        {"o gerenciador deixa o teclado na janela principal depois de fechar uma pergunta", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), foco('M')}, "pedir D", true},
+        {"pedida uma vez só até o teclado se mover", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('M'), semNoticias(), foco('D')}, "pedir D", true},
+        {"a caixa sobre a janela de progresso: a janela de progresso a passa à caixa", "MDP",
+         {mostraMensagem('B', 'D'), mapeia('B'), foco('P')}, "pedir B", true},
+        {"o usuário volta com o teclado numa janela bloqueada", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), cliqueNaOutra(), fora(), foco('M'), cliqueEm('M')},
+         "devolver; contar M; pedir D", true, "", "fM"},
+        {"a ajuda aberta do diálogo não é bloqueada por ele", "MD",
+         {mostraAjuda('H', 'D'), mapeia('H'), foco('H')}, "", true},
     });
 }
 
@@ -406,7 +522,8 @@ TEST(PosseTeclado, AplicacaoParaOndeOUsuarioFoiFecha) {
          {fora(), mostraMensagem('Q', 'D'), outraSai(), outraVolta(), foco('D'), fora()}, "reter Q; devolver", false,
          "Q", "fD"},
         {"durante a devolução: o teclado fica", "MD",
-         {fora(), mostraMensagem('Q', 'D'), foco('D'), outraSai(), semNoticias(), foco('M')}, "reter Q; devolver",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), foco('D'), outraSai(), semNoticias(), foco('M')},
+         "reter Q; devolver",
          false, "Q", "fDfM"},
     });
 }
@@ -420,8 +537,8 @@ TEST(PosseTeclado, JanelaMapeadaDeNovoNaoEhNova) {
           fora()},
          "reter Q", false, "Q"},
         {"e o usuário volta com um clique", "MD",
-         {fora(), mostraMensagem('Q', 'D'), desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'),
-          foco('D'), cliqueEm('D')},
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'),
+          mapeia('D'), foco('D'), cliqueEm('D')},
          "reter Q; devolver; liberar Q", true, "", "fD"},
     });
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -131,6 +132,13 @@ public:
         xcb_flush(mC);
     }
 
+    void ouvirCruzamentos(xcb_window_t janela) override {
+        const std::uint32_t eventos = XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
+        const xcb_void_cookie_t c = xcb_change_window_attributes_checked(mC, janela, XCB_CW_EVENT_MASK, &eventos);
+        xcb_discard_reply(mC, c.sequence);
+        xcb_flush(mC);
+    }
+
     void ouvirRaiz() override {
         // Added to what Qt listens to at the screen.
         auto atual = aguardar(xcb_get_window_attributes_reply(mC, xcb_get_window_attributes(mC, mRaiz), nullptr));
@@ -139,11 +147,12 @@ public:
         xcb_flush(mC);
     }
 
-    void ouvirEntradas() override {
+    void ouvirEntradas(bool movimento) override {
         if (mCodigoEntrada == 0) return;
         // The X Input extension's request to select events (its version 2, which Qt announced
         // on this connection) for the screen and the master devices: the raw key and button
-        // presses and releases.
+        // presses and releases, and the pointer's raw moves when asked. Sent again, it replaces
+        // what was selected before.
         struct Pedido {
             std::uint8_t extensao;
             std::uint8_t pedido;
@@ -159,7 +168,9 @@ public:
         constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
         constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
         constexpr std::uint32_t cBRUTOS = 0xfu << 13;  // key press and release, button press and release
-        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1, cBRUTOS};
+        constexpr std::uint32_t cMOVIMENTO_BRUTO = 1u << 17;
+        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1,
+                 cBRUTOS | (movimento ? cMOVIMENTO_BRUTO : 0u)};
         // Two vectors before the request are the library's own.
         iovec partes[3] = {};
         partes[2].iov_base = &p;
@@ -344,6 +355,37 @@ bool pedirNoticias() {
     return true;
 }
 
+void verificarPassagem(QWindow* janela) {
+    static bool verificada = false;
+    TradutorX* tradutor = tradutorX();
+    xcb_connection_t* c = conexaoX11();
+    if (verificada || !tradutor || !c || !janela || !janela->handle() || !tradutor->haGerenciador()) return;
+    verificada = true;
+    // Qt sends its request only to a window manager that says it takes them.
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto r = aguardar(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, raiz, atomo(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1u << 12), nullptr));
+    if (!r || r->format != 32) return;
+    const auto* suportados = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+    const auto n = static_cast<std::size_t>(xcb_get_property_value_length(r.get())) / 4;
+    if (std::find(suportados, suportados + n, atomo(c, "_NET_ACTIVE_WINDOW")) == suportados + n) return;
+    // Qt asks for the window that has the keyboard already: the gate, if Qt's calls pass it, keeps
+    // the request in (it would change nothing) and lets Qt's time of the user's last input out.
+    const std::uint64_t pedidos = tradutor->pedidosVistos();
+    const std::uint64_t tempos = tradutor->temposVistos();
+    janela->requestActivate();
+    const bool pedidosPassam = tradutor->pedidosVistos() != pedidos;
+    const bool temposPassam = tradutor->temposVistos() != tempos;
+    if (!pedidosPassam)
+        std::fputs("zezav: os pedidos de teclado do Qt não passam pelo programa: com o usuário em outra "
+                   "aplicação, uma janela do programa pode tomar o teclado.\n",
+                   stderr);
+    if (!temposPassam)
+        std::fputs("zezav: o tempo da última entrada que o Qt grava nas janelas não passa pelo programa: "
+                   "gerenciadores de janelas podem recusar os pedidos de teclado do programa.\n",
+                   stderr);
+}
+
 void SistemaJanelas::pedirTeclado(QWindow* janela) {
     if (janela) janela->requestActivate();
 }
@@ -352,13 +394,12 @@ std::uint64_t idasEVoltasX() { return gIdasEVoltas; }
 
 }  // namespace zezav
 
-// Qt's X11 side asks the window manager for the keyboard itself (for every modal window it maps,
-// for the modal window over a window of the program that gets the keyboard), with the latest time
-// it has read, which may be later than the user's last click in another application: a window
-// manager that weighs the time then grants it after the user has left. Every event the program
-// sends passes here (the executable exports this function, so that Qt's calls into the X library
-// reach it too): a request to activate a window of the program leaves only while the user works
-// in the program, with the time of the user's last input there.
+// The gate (see FocoSistema.h). Qt's X11 side asks the window manager for the keyboard itself
+// (for every modal window it maps, for the modal window over a window of the program that gets the
+// keyboard), with the latest time it has read, which may be later than the user's last click in
+// another application: a window manager that weighs the time then grants it after the user has
+// left. Every event the program sends passes here: a request to activate a window of the program
+// leaves only when the keyboard's watch lets it, with the time of the user's last input there.
 extern "C" xcb_void_cookie_t xcb_send_event(xcb_connection_t* c, uint8_t propagar, xcb_window_t destino,
                                             uint32_t eventos, const char* evento) {
     using Enviar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, uint32_t, const char*);
@@ -380,7 +421,7 @@ extern "C" xcb_void_cookie_t xcb_change_property(xcb_connection_t* c, uint8_t mo
     using Mudar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, xcb_atom_t, xcb_atom_t, uint8_t,
                                         uint32_t, const void*);
     static const auto mudar = reinterpret_cast<Mudar>(dlsym(RTLD_NEXT, "xcb_change_property"));
-    const zezav::TradutorX* tradutor = zezav::tradutorX();
+    zezav::TradutorX* tradutor = zezav::tradutorX();
     if (!tradutor || modo != XCB_PROP_MODE_REPLACE || formato != 32 || tamanho != 1 || !dados)
         return mudar(c, modo, janela, nome, tipo, formato, tamanho, dados);
     std::uint32_t valor;

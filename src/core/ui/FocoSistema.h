@@ -5,6 +5,18 @@
 // keyboard's moves, the user's keys and presses wherever they land, and the program's windows put
 // on and off the screen, in the window system's own order.
 //
+// The gate. On X11 every request the program sends the window manager, Qt's own included, and
+// every property it writes pass the program before they reach the X library: the executable
+// defines xcb_send_event and xcb_change_property itself and exports them (src/app/exportadas.lst),
+// so that Qt's calls bind to them and they hand each call on to the library. A request to activate
+// a window of the program leaves only while the user works in the program, and with the time of
+// the user's last input there; the time Qt writes as the user's last input on a window of the
+// program is never later than that. Qt asks for every modal window it maps and for the modal window
+// over a blocked one with its own latest time, which may come after the user's click in another
+// application: without the gate a window manager would grant it, and a question would take the
+// keyboard from a user working elsewhere. verificarPassagem() checks at start that the gate is in
+// place.
+//
 // Qt learns that another application took the keyboard only a moment after (it waits for a
 // focus that may come back at once), never where it went, and not at all while the program is
 // busy with work that does not read its events; it never hears of input outside the program; its
@@ -76,9 +88,12 @@ public:
     virtual void focoFora(bool outraAplicacao) = 0;
     // A key or click of the user's reached janela. False when Qt is not to hear of it.
     virtual bool entrada(WId janela, TipoEntrada tipo) = 0;
-    // The user pressed a pointer button, or a key, wherever on the screen.
+    // The user pressed a pointer button, or a key, or let go of a key, wherever on the screen.
     virtual void pressao(OndePressao onde) = 0;
     virtual void tecla() = 0;
+    virtual void soltura() = 0;
+    // The user moved the pointer into a window of the program or the frame round one.
+    virtual void ponteiroEntrou() = 0;
     // The keyboard was grabbed from the window that has it (a window manager's switcher, a menu),
     // or the grab ended.
     virtual void captura(bool ativa) = 0;
@@ -90,6 +105,9 @@ public:
     // False while the user works in another application: nothing of the program is to ask for the
     // keyboard then.
     virtual bool usuarioNoPrograma() const = 0;
+    // A request to give janela, a window of the program, the keyboard is about to leave the
+    // program (Qt's own or the program's). False when it is not to leave.
+    virtual bool pedidoDeAtivacao(WId janela) = 0;
 };
 
 // Tells vigia (nullptr: nobody) what the window system says. Only on X11: true when it is told
@@ -99,6 +117,13 @@ bool vigiarJanelas(VigiaJanelas* vigia);
 // Asks the window system for a word that comes back after every event it has sent so far: the
 // watch then hears semNoticias(). False where nobody watches (then nothing comes back).
 bool pedirNoticias();
+
+// Checks once, with janela (a window of the program that has just got the keyboard), that Qt's own
+// requests for the keyboard and the times it writes as the user's last input pass the program's
+// gate (see below), and says so on standard error when they do not: without the gate a window of
+// the program may take the keyboard from a user who has gone to another application. Where it
+// cannot tell (not X11, no window manager that takes requests), it checks nothing.
+void verificarPassagem(QWindow* janela);
 
 // The round trips to the X server this layer has made so far (the benchmark counts them).
 std::uint64_t idasEVoltasX();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QWindow>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -216,7 +217,12 @@ bool RetornoTeclado::focoEm(WId janela) {
     if (id == 0) return true;
     // Qt does not count a window active that the keyboard came to without the user (a held one
     // among them).
-    return mPosse.focoEm(id);
+    const bool ouvida = mPosse.focoEm(id);
+    if (ouvida && !std::exchange(mPassagemVerificada, true))
+        QTimer::singleShot(0, this, [w = QPointer<QWidget>(this->janela(id))] {
+            if (w && w->windowHandle()) verificarPassagem(w->windowHandle());
+        });
+    return ouvida;
 }
 
 bool RetornoTeclado::focoSaiu(WId janela) {
@@ -243,6 +249,15 @@ bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo) {
 void RetornoTeclado::pressao(OndePressao onde) { mPosse.pressao(onde); }
 
 void RetornoTeclado::tecla() { mPosse.tecla(); }
+
+void RetornoTeclado::soltura() { mPosse.soltura(); }
+
+void RetornoTeclado::ponteiroEntrou() { mPosse.ponteiroEntrou(); }
+
+bool RetornoTeclado::pedidoDeAtivacao(WId janela) {
+    const IdJanela id = idDe(janela);
+    return id == 0 ? mPosse.temTeclado() : mPosse.ativacaoPedida(id);
+}
 
 void RetornoTeclado::captura(bool ativa) { mPosse.captura(ativa); }
 
@@ -291,6 +306,11 @@ void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
 void RetornoTeclado::devolverAOutraAplicacao() { sistemaJanelas().devolverTecladoAOutraAplicacao(); }
 
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
+
+std::int64_t RetornoTeclado::agora() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void RetornoTeclado::contarFoco(IdJanela id) {
     QWidget* w = janela(id);

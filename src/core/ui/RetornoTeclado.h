@@ -53,10 +53,13 @@ public:
     bool entrada(WId janela, TipoEntrada tipo) override;
     void pressao(OndePressao onde) override;
     void tecla() override;
+    void soltura() override;
+    void ponteiroEntrou() override;
     void captura(bool ativa) override;
     void outraAplicacao(bool naTela) override;
     void semNoticias() override;
     bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
+    bool pedidoDeAtivacao(WId janela) override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -70,6 +73,7 @@ private:
     void devolverAOutraAplicacao() override;
     void aguardarNoticias() override;
     void contarFoco(IdJanela janela) override;
+    std::int64_t agora() override;
 
     // The window's name for the model; 0 for a window the model does not know.
     IdJanela idDe(const QWidget* janela) const;
@@ -90,6 +94,8 @@ private:
     QTimer mNoticias;
     // Carrying out a decision: what Qt says of it is the program's own doing, not news.
     bool mAgindo = false;
+    // Whether the gate in front of Qt's requests has been checked.
+    bool mPassagemVerificada = false;
 };
 
 }  // namespace zezav

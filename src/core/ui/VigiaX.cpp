@@ -11,21 +11,36 @@ namespace zezav {
 namespace {
 
 // The X Input extension's events (version 2), as its events number them, and where they carry
-// their time, their key or button and the window they are reported at (raw events carry none).
+// their time, their key or button, the mode and detail of a crossing, and the window they are
+// reported at (raw events carry none).
 constexpr std::uint16_t cXI_TECLA = 2;
 constexpr std::uint16_t cXI_BOTAO = 4;
+constexpr std::uint16_t cXI_ENTRA = 7;
+constexpr std::uint16_t cXI_SAI = 8;
 constexpr std::uint16_t cXI_TECLA_BRUTA = 13;
 constexpr std::uint16_t cXI_TECLA_SOLTA = 14;
 constexpr std::uint16_t cXI_BOTAO_BRUTO = 15;
 constexpr std::uint16_t cXI_BOTAO_SOLTO = 16;
+constexpr std::uint16_t cXI_MOVIMENTO_BRUTO = 17;
 constexpr std::size_t cXI_TEMPO = 12;
 constexpr std::size_t cXI_DETALHE = 16;
+constexpr std::size_t cXI_MODO_CRUZAMENTO = 18;
+constexpr std::size_t cXI_DETALHE_CRUZAMENTO = 19;
 constexpr std::size_t cXI_JANELA = 24;
 // The first three buttons are clicks (the others, a wheel's turns).
 constexpr std::uint32_t cULTIMO_CLIQUE = 3;
 
 // A focus change made by a grab (a window manager's Alt+Tab held, a menu) moves no keyboard.
 bool deGrab(std::uint8_t modo) { return modo == XCB_NOTIFY_MODE_GRAB || modo == XCB_NOTIFY_MODE_UNGRAB; }
+
+// A crossing that tells where the pointer is: a plain move, a move during a grab, the end of a
+// grab (the X Input extension's passive one included), which tells where the pointer went
+// meanwhile. The start of a grab moves the pointer only in the server's books.
+bool cruzamentoConta(std::uint8_t modo) {
+    constexpr std::uint8_t cFIM_CAPTURA_PASSIVA = 5;
+    return modo == XCB_NOTIFY_MODE_NORMAL || modo == XCB_NOTIFY_MODE_UNGRAB || modo == XCB_NOTIFY_MODE_WHILE_GRABBED ||
+           modo == cFIM_CAPTURA_PASSIVA;
+}
 
 template <class T>
 T campo(const xcb_generic_event_t* evento, std::size_t onde) {
@@ -60,7 +75,8 @@ void TradutorX::ouvirClientes() {
 
 void TradutorX::iniciar() {
     mServidor.ouvirRaiz();
-    mServidor.ouvirEntradas();
+    mOuvindoMovimento = !mVigia.usuarioNoPrograma();
+    mServidor.ouvirEntradas(mOuvindoMovimento);
     ouvirClientes();
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle()) continue;
@@ -68,6 +84,9 @@ void TradutorX::iniciar() {
         const xcb_window_t pai = mServidor.pai(id);
         if (pai != XCB_NONE && pai != mRaiz) emolduradaEm(id, pai);
     }
+    // Where the pointer is now; from here on its crossings tell.
+    const xcb_window_t sob = mServidor.sobOPonteiro();
+    if (sob != XCB_NONE && (mServidor.doPrograma(sob) || mMolduras.count(sob))) mPonteiroEm.insert(sob);
 }
 
 void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
@@ -79,6 +98,7 @@ void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
         const xcb_window_t acima = mServidor.pai(w);
         if (acima == mRaiz) {
             mMolduras[w] = janela;
+            mServidor.ouvirCruzamentos(w);
             return;
         }
         w = acima;
@@ -86,7 +106,11 @@ void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
 }
 
 void TradutorX::esquecerMoldura(xcb_window_t janela) {
-    std::erase_if(mMolduras, [janela](const auto& m) { return m.second == janela; });
+    std::erase_if(mMolduras, [&](const auto& m) {
+        if (m.second != janela) return false;
+        mPonteiroEm.erase(m.first);
+        return true;
+    });
 }
 
 xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
@@ -104,6 +128,45 @@ xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
 bool TradutorX::evento(const xcb_generic_event_t* evento) {
     const std::uint8_t tipo = evento->response_type & 0x7f;
     const bool sintetico = (evento->response_type & 0x80) != 0;
+    bool engolido = false;
+    switch (tipo) {
+        case XCB_FOCUS_IN:
+            engolido = !sintetico && focoEntrou(reinterpret_cast<const xcb_focus_in_event_t*>(evento));
+            break;
+        case XCB_FOCUS_OUT:
+            engolido = !sintetico && focoSaiu(reinterpret_cast<const xcb_focus_out_event_t*>(evento));
+            break;
+        case XCB_KEY_PRESS:
+        case XCB_BUTTON_PRESS: {
+            if (sintetico) break;
+            const auto* e = reinterpret_cast<const xcb_key_press_event_t*>(evento);
+            engolido = !entrada(e->event, tipo == XCB_KEY_PRESS ? TipoEntrada::Tecla : TipoEntrada::Clique, e->time);
+            break;
+        }
+        case XCB_ENTER_NOTIFY:
+        case XCB_LEAVE_NOTIFY: {
+            if (sintetico) break;
+            const auto* e = reinterpret_cast<const xcb_enter_notify_event_t*>(evento);
+            cruzamento(e->event, tipo == XCB_ENTER_NOTIFY, e->mode, e->detail);
+            // A frame's crossings are the translator's alone.
+            engolido = mMolduras.count(e->event) != 0;
+            break;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(evento);
+            if (!mServidor.ehNoticia(e)) break;
+            mVigia.semNoticias();
+            engolido = true;
+            break;
+        }
+        case XCB_GE_GENERIC: engolido = entradaX(evento); break;
+        default: engolido = !sintetico && estrutura(tipo, evento); break;
+    }
+    ouvirMovimentoSeFora();
+    return engolido;
+}
+
+bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) {
     switch (tipo) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(evento);
@@ -113,6 +176,7 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         case XCB_REPARENT_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(evento);
             if (e->event != e->window) return false;
+            mMovendo = false;
             if (mOuvidas.count(e->window)) {
                 mTopos.erase(e->window);
                 return true;
@@ -127,7 +191,8 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         }
         case XCB_MAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
-            if (sintetico || e->event != e->window) return false;
+            if (e->event != e->window) return false;
+            mMovendo = false;
             if (mOuvidas.count(e->window)) {
                 outraVoltou(e->window);
                 return true;
@@ -137,80 +202,105 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         }
         case XCB_UNMAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_unmap_notify_event_t*>(evento);
-            if (sintetico || e->event != e->window) return false;
+            if (e->event != e->window) return false;
+            mMovendo = false;
             if (mOuvidas.count(e->window)) {
                 outraSaiu(e->window, false);
                 return true;
             }
-            if (mServidor.doPrograma(e->window)) mVigia.desmapeada(e->window);
+            if (!mServidor.doPrograma(e->window)) return false;
+            mPonteiroEm.erase(e->window);
+            mVigia.desmapeada(e->window);
             return false;
         }
         case XCB_DESTROY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(evento);
             if (e->event != e->window) return false;
+            mMovendo = false;
             if (mOuvidas.count(e->window)) {
                 outraSaiu(e->window, true);
                 return true;
             }
-            if (mServidor.doPrograma(e->window)) esquecerMoldura(e->window);
+            if (!mServidor.doPrograma(e->window)) return false;
+            mPonteiroEm.erase(e->window);
+            esquecerMoldura(e->window);
             return false;
         }
         case XCB_CONFIGURE_NOTIFY:
         case XCB_GRAVITY_NOTIFY:
         case XCB_CIRCULATE_NOTIFY: {
-            // What else the other applications' windows tell is none of Qt's business.
+            // A window moved or restacked may put another under a still pointer. What else the
+            // other applications' windows tell is none of Qt's business.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
-            return e->event == e->window && mOuvidas.count(e->window) != 0;
-        }
-        case XCB_FOCUS_IN:
-            return !sintetico && focoEntrou(reinterpret_cast<const xcb_focus_in_event_t*>(evento));
-        case XCB_FOCUS_OUT:
-            return !sintetico && focoSaiu(reinterpret_cast<const xcb_focus_out_event_t*>(evento));
-        case XCB_KEY_PRESS:
-        case XCB_BUTTON_PRESS: {
-            if (sintetico) return false;
-            const auto* e = reinterpret_cast<const xcb_key_press_event_t*>(evento);
-            return !entrada(e->event, tipo == XCB_KEY_PRESS ? TipoEntrada::Tecla : TipoEntrada::Clique, e->time);
-        }
-        case XCB_CLIENT_MESSAGE: {
-            const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(evento);
-            if (!mServidor.ehNoticia(e)) return false;
-            mVigia.semNoticias();
-            return true;
-        }
-        case XCB_GE_GENERIC: {
-            const auto* e = reinterpret_cast<const xcb_ge_generic_event_t*>(evento);
-            const std::uint8_t codigo = mServidor.codigoEntradaX();
-            if (codigo == 0 || e->extension != codigo) return false;
-            const auto tempo = campo<xcb_timestamp_t>(evento, cXI_TEMPO);
-            // The raw events are selected by the translator alone.
-            switch (e->event_type) {
-                case cXI_BOTAO_BRUTO: {
-                    const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
-                    if (botao >= 1 && botao <= cULTIMO_CLIQUE) pressao(tempo);
-                    return true;
-                }
-                case cXI_TECLA_BRUTA:
-                    mTempoUltima = tempo;
-                    mUltimaNoPrograma = false;
-                    mVigia.tecla();
-                    return true;
-                case cXI_TECLA_SOLTA:
-                case cXI_BOTAO_SOLTO:
-                    // A click or a key ends as it is let go: window managers count that time as the
-                    // user's last input.
-                    mTempoUltima = tempo;
-                    if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
-                    return true;
-                case cXI_TECLA:
-                    return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Tecla, tempo);
-                case cXI_BOTAO:
-                    return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Clique, tempo);
-                default: return false;
-            }
+            if (e->event != e->window) return false;
+            mMovendo = false;
+            return mOuvidas.count(e->window) != 0;
         }
         default: return false;
     }
+}
+
+bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
+    const auto* e = reinterpret_cast<const xcb_ge_generic_event_t*>(evento);
+    const std::uint8_t codigo = mServidor.codigoEntradaX();
+    if (codigo == 0 || e->extension != codigo) return false;
+    const auto tempo = campo<xcb_timestamp_t>(evento, cXI_TEMPO);
+    // The raw events are selected by the translator alone.
+    switch (e->event_type) {
+        case cXI_BOTAO_BRUTO: {
+            const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
+            if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
+                mMovendo = false;
+                pressao(tempo);
+            }
+            return true;
+        }
+        case cXI_TECLA_BRUTA:
+            mTempoUltima = tempo;
+            mUltimaNoPrograma = false;
+            mMovendo = false;
+            mVigia.tecla();
+            return true;
+        case cXI_TECLA_SOLTA:
+        case cXI_BOTAO_SOLTO:
+            // A click or a key ends as it is let go: window managers count that time as the
+            // user's last input.
+            mTempoUltima = tempo;
+            if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
+            mMovendo = false;
+            if (e->event_type == cXI_TECLA_SOLTA) mVigia.soltura();
+            return true;
+        case cXI_MOVIMENTO_BRUTO: mMovendo = true; return true;
+        case cXI_TECLA: return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Tecla, tempo);
+        case cXI_BOTAO: return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Clique, tempo);
+        case cXI_ENTRA:
+        case cXI_SAI:
+            cruzamento(campo<xcb_window_t>(evento, cXI_JANELA), e->event_type == cXI_ENTRA,
+                       campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO),
+                       campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO));
+            return false;
+        default: return false;
+    }
+}
+
+void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe) {
+    if (!mServidor.doPrograma(janela) && !mMolduras.count(janela)) return;
+    // From the window into a window inside it, or back: the pointer is still inside.
+    if (!cruzamentoConta(modo) || detalhe == XCB_NOTIFY_DETAIL_INFERIOR) return;
+    if (!entrou) {
+        mPonteiroEm.erase(janela);
+        return;
+    }
+    mPonteiroEm.insert(janela);
+    if (modo == XCB_NOTIFY_MODE_NORMAL && mMovendo) mVigia.ponteiroEntrou();
+}
+
+void TradutorX::ouvirMovimentoSeFora() {
+    const bool fora = !mVigia.usuarioNoPrograma();
+    if (fora == mOuvindoMovimento) return;
+    mOuvindoMovimento = fora;
+    if (!fora) mMovendo = false;
+    mServidor.ouvirEntradas(fora);
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
@@ -289,9 +379,12 @@ void TradutorX::pressao(xcb_timestamp_t tempo) {
 }
 
 OndePressao TradutorX::ondePressionou() {
+    if (!mPonteiroEm.empty()) return OndePressao::Programa;
     const xcb_window_t topo = mServidor.sobOPonteiro();
     if (topo == XCB_NONE) return OndePressao::Alhures;
-    if (mServidor.doPrograma(topo) || mMolduras.count(topo)) return OndePressao::Programa;
+    // Over the program now, not at the press: the pointer came after it (or the crossing into a
+    // frame just made was not heard), and where it was pressed is not known.
+    if (mServidor.doPrograma(topo) || mMolduras.count(topo)) return OndePressao::Alhures;
     // Any window of the application that has the keyboard, as far as the keyboard has been there.
     if (mUltimaOutra != XCB_NONE)
         for (xcb_window_t w : mRecentes)
@@ -327,20 +420,22 @@ void TradutorX::outraVoltou(xcb_window_t janela) {
     mVigia.outraAplicacao(true);
 }
 
-bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) const {
+bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
     // asked by an application (not by a task bar on the user's behalf)
     constexpr std::uint32_t cPELA_APLICACAO = 1;
     if (pedido.type != mServidor.atomoAtivar() || pedido.format != 32 || pedido.data.data32[0] != cPELA_APLICACAO ||
         !mServidor.doPrograma(pedido.window))
         return true;
-    if (!mVigia.usuarioNoPrograma()) return false;
+    ++mPedidosVistos;
+    if (!mVigia.pedidoDeAtivacao(pedido.window)) return false;
     if (mTempoNoPrograma != 0) pedido.data.data32[1] = mTempoNoPrograma;
     return true;
 }
 
-void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) const {
-    if (nome != mServidor.atomoTempoUsuario() || valor == 0 || mTempoNoPrograma == 0 || !mServidor.doPrograma(janela))
-        return;
+void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) {
+    if (nome != mServidor.atomoTempoUsuario() || !mServidor.doPrograma(janela)) return;
+    ++mTemposVistos;
+    if (valor == 0 || mTempoNoPrograma == 0) return;
     // The server's time wraps around: later is a positive difference.
     if (static_cast<std::int32_t>(valor - mTempoNoPrograma) > 0) valor = mTempoNoPrograma;
 }

@@ -12,13 +12,20 @@
 // place to give the keyboard back to.
 //
 // The user's input is told wherever it lands, before the window manager acts on it: the X Input
-// extension's raw presses and keys reach a listener at the screen whatever window has the
-// keyboard. Where a press landed, the server is asked once at that press (the top-level window
-// under the pointer: one of the program's, or a frame around one, the application that has the
-// keyboard, or something else). A grab of the keyboard (a window manager's switcher held open)
-// shows as the keyboard leaving its window for the grab. The frames a window manager puts around
-// the program's own windows are known from the server's reparent events, asked once per window,
-// so that telling who has the keyboard costs no round trip, and asking the server costs one.
+// extension's raw presses, keys and releases reach a listener at the screen whatever window has
+// the keyboard (a server without the extension tells none of them; the keys and clicks that reach
+// the program's windows still come as the toolkit's own events). A press is placed where it was
+// made, by the pointer's crossings in the server's order: in the program while the pointer is
+// inside one of its windows or the frames round them (the frames' crossings are listened to); else
+// by what lies under the pointer, asked once at that press (the application that has the keyboard,
+// or something else; never the program, where the pointer can only have come after the press).
+// The pointer entering a window of the program or its frame is the user's pointing only when the
+// user moved it there: raw moves of the pointer, listened to while the user is away, tell it apart
+// from a window leaving the screen under a still pointer. A grab of the keyboard (a window
+// manager's switcher held open) shows as the keyboard leaving its window for the grab. The frames
+// a window manager puts around the program's own windows are known from the server's reparent
+// events, asked once per window, so that telling who has the keyboard costs no round trip, and
+// placing a press at most one.
 //
 // The time of the user's last input in the program is kept for the program's requests, and a
 // moment's wait ends with a word the program sends itself through the server, so that it comes
@@ -58,15 +65,20 @@ public:
     virtual xcb_window_t foco() = 0;
     // The top-level window under the pointer (XCB_NONE: the screen itself). One round trip.
     virtual xcb_window_t sobOPonteiro() = 0;
+    // From now on the server tells the program of the pointer entering or leaving janela (a frame
+    // round a window of the program; errors, such as a frame already gone, are dropped). No round
+    // trip.
+    virtual void ouvirCruzamentos(xcb_window_t janela) = 0;
     // From now on the server tells the program of the keyboard coming to or leaving janela
     // (another client's window; errors, such as a window already gone, are dropped) and of janela
     // leaving the screen, or of the keyboard going to no window at all (the screen). No round
     // trip.
     virtual void ouvir(xcb_window_t janela) = 0;
     virtual void ouvirRaiz() = 0;
-    // From now on the server tells the program of every pointer button and key pressed, wherever
-    // on the screen (the X Input extension's raw events, which carry no window). No round trip.
-    virtual void ouvirEntradas() = 0;
+    // From now on the server tells the program of every pointer button and key pressed and let
+    // go, and with movimento of every move of the pointer, wherever on the screen (the X Input
+    // extension's raw events, which carry no window). No round trip.
+    virtual void ouvirEntradas(bool movimento) = 0;
     // Sends the program the word that ends a moment's wait (ehNoticia): the server puts it after
     // every event it has sent so far. No round trip.
     virtual void enviarNoticia() = 0;
@@ -97,16 +109,20 @@ public:
     void pedirNoticias() { mServidor.enviarNoticia(); }
     // A request to the window manager about to leave the program. A request to activate one of
     // the program's windows (Qt's own, as it maps a modal window or as a window it counts blocked
-    // gets the keyboard; or the program's) is not to leave while the user works in another
-    // application (false), and otherwise leaves with the time of the user's last input in the
-    // program. Any other request leaves as it is.
-    bool pedidoDeAtivacao(xcb_client_message_event_t& pedido) const;
+    // gets the keyboard; or the program's) leaves only when the watch lets it (not while the user
+    // works in another application, not for the window that has the keyboard already), with the
+    // time of the user's last input in the program. Any other request leaves as it is.
+    bool pedidoDeAtivacao(xcb_client_message_event_t& pedido);
     // A property of a window about to be written. The time of the user's last input that the
     // toolkit writes on a window of the program is its own latest time, often later than the
     // user's last key or click in the program: a window manager that takes it as the user's last
     // input refuses every request that carries that real time. It is written no later than the
     // user's last input in the program (0, "never activate", stays).
-    void propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) const;
+    void propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor);
+    // How many requests to activate a window of the program, and how many times of the user's
+    // last input on one, have passed the translator (the program checks at start that Qt's own do).
+    std::uint64_t pedidosVistos() const { return mPedidosVistos; }
+    std::uint64_t temposVistos() const { return mTemposVistos; }
     // The other application's window to give the keyboard back to (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
     // The server's time of the user's last key or click in the program (its release, once let
@@ -117,6 +133,11 @@ public:
     bool haGerenciador() const { return mGerenciador; }
 
 private:
+    // The events by kind.
+    bool estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento);
+    bool entradaX(const xcb_generic_event_t* evento);
+    // The pointer entered (or left) janela; modo and detalhe as the server tells them.
+    void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe);
     // The server put janela (the program's) inside pai: the top-level window that holds it is
     // its frame.
     void emolduradaEm(xcb_window_t janela, xcb_window_t pai);
@@ -134,6 +155,8 @@ private:
     // Another application's window left the screen (destruida: for good), or came back on it.
     void outraSaiu(xcb_window_t janela, bool destruida);
     void outraVoltou(xcb_window_t janela);
+    // The raw moves of the pointer are listened to only while the user is away.
+    void ouvirMovimentoSeFora();
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
@@ -143,6 +166,12 @@ private:
     std::map<xcb_window_t, xcb_window_t> mTopos;      // another application's window -> its top-level
     // Other applications' windows the keyboard went to, the last one last.
     std::vector<xcb_window_t> mRecentes;
+    // The program's windows and frames the pointer is inside, as their crossings tell.
+    std::set<xcb_window_t> mPonteiroEm;
+    // The pointer has moved since the last window put on or off the screen, and since the last
+    // press or key; raw moves are listened to.
+    bool mMovendo = false;
+    bool mOuvindoMovimento = false;
     bool mSaidaPendente = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
@@ -151,6 +180,8 @@ private:
     xcb_timestamp_t mTempoNoPrograma = 0;
     xcb_timestamp_t mTempoUltima = 0;
     bool mUltimaNoPrograma = false;   // the last press or key went to the program
+    std::uint64_t mPedidosVistos = 0;
+    std::uint64_t mTemposVistos = 0;
     QObject mContexto;  // the queued resolution goes with the translator
 };
 
