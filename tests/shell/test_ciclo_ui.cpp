@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,8 @@
 #include "comum/DialogosQt.h"
 #include "comum/ProgramaQt.h"
 #include "comum/ProgramaTemporario.h"
+#include "comum/ServidorXTeste.h"
+#include "comum/SistemaJanelasTeste.h"
 #include "core/IAcao.h"
 #include "core/IOperacaoArquivo.h"
 #include "core/IVisualizadorAjuda.h"
@@ -31,6 +34,7 @@
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
 #include "core/ui/CampoMascara.h"
+#include "core/ui/RetornoTeclado.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Demonstrativos.h"
 #include "shell/MenuOpcoes.h"
@@ -88,6 +92,41 @@ protected:
 };
 
 // ---------------------------------------------------------------- new statement
+
+// The user clicks into another application and types there; that application closes, and the
+// window manager hands the keyboard back to "Novo Demonstrativo". That is not the user's doing
+// (Qt does not hear of it), but nothing of the program waits for the user: every key the user
+// types next reaches the CNPJ, the first one included, and what is stored is what was typed.
+TEST_F(CicloUi, NovoDepoisQueAOutraAplicacaoFechaGuardaTodasAsTeclas) {
+    using namespace teste::x;
+    teste::SistemaJanelasTeste sistema;
+    QWidget principal;
+    principal.show();
+    RetornoTeclado retorno(&principal);
+    retorno.focoPeloSistema(true);
+    ServidorXTeste servidor;
+    TradutorX x(servidor, retorno);
+    x.iniciar();
+    FrmDemonstrativoNovo f(&ajuda, &principal);
+    auto* cnpj = abrirNovo(f);
+    focoEntra(x, idX(f));
+    apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
+    cliqueBruto(x);
+    focoSai(x, idX(f));
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    entradaX(x, 131, 13, 38);
+    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+    EXPECT_TRUE(focoEntra(x, idX(f)));
+    EXPECT_FALSE(retorno.temTeclado());
+    for (const char tecla : {'1', '2', '3'}) {
+        entradaX(x, 131, 13, 10);
+        if (!teclaEm(x, idX(f))) QTest::keyClick(cnpj, tecla);
+    }
+    EXPECT_TRUE(retorno.temTeclado());
+    QString digitos = cnpj->text();
+    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    EXPECT_EQ(digitos, QStringLiteral("123"));
+}
 
 TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
     FrmDemonstrativoNovo f(&ajuda);

@@ -1,0 +1,160 @@
+#pragma once
+// The X server as the keyboard's watch (core/ui/VigiaX) sees it, for the desktop tests: the
+// program's windows as the offscreen platform names them, two windows of one other application, a
+// frame round the first, a task bar, and what lies under the pointer; and the server's events as
+// the tests send them to the translator.
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "core/ui/VigiaX.h"
+
+namespace zezav::teste::x {
+
+// The X server as the watch sees it, for the program's windows as the offscreen platform names
+// them: two windows of one other application, a frame round the first, and what lies under the
+// pointer.
+class ServidorXTeste : public ServidorX {
+public:
+    static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
+                                  cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001;
+    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79;
+    xcb_window_t raiz() const override { return cRAIZ; }
+    xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
+    std::optional<std::vector<xcb_window_t>> clientes() override {
+        return std::vector<xcb_window_t>{cOUTRA, cOUTRA_DIALOGO};
+    }
+    std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
+    xcb_atom_t atomoClientes() const override { return 1; }
+    xcb_atom_t atomoAtivar() const override { return cATIVAR; }
+    xcb_atom_t atomoTempoUsuario() const override { return cTEMPO_USUARIO; }
+    xcb_window_t foco() override { return focada; }
+    xcb_window_t sobOPonteiro() override { return sobPonteiro; }
+    void ouvir(xcb_window_t janela) override { ouvidas.insert(janela); }
+    void ouvirRaiz() override {}
+    void ouvirCruzamentos(xcb_window_t janela) override { cruzamentosOuvidos.insert(janela); }
+    void ouvirEntradas(bool comMovimento) override { movimento = comMovimento; }
+    void enviarNoticia() override { ++noticias; }
+    bool ehNoticia(const xcb_client_message_event_t* m) const override { return m->type == cNOTICIA; }
+    bool doPrograma(xcb_window_t janela) const override {
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return true;
+        return false;
+    }
+    bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~0xffu) == (b & ~0xffu); }
+    std::uint8_t codigoEntradaX() const override { return 131; }
+
+    xcb_window_t focada = XCB_NONE;
+    xcb_window_t sobPonteiro = XCB_NONE;
+    std::set<xcb_window_t> ouvidas;
+    std::set<xcb_window_t> cruzamentosOuvidos;
+    bool movimento = false;  // the pointer's raw moves are listened to
+    int noticias = 0;
+};
+
+inline xcb_window_t idX(const QWidget& janela) { return static_cast<xcb_window_t>(janela.window()->winId()); }
+
+inline bool enviar(TradutorX& x, const void* e) { return x.evento(static_cast<const xcb_generic_event_t*>(e)); }
+
+// The keyboard coming to (XCB_FOCUS_IN) or leaving janela, from or to another top-level window
+// (or in the mode of a grab).
+inline bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {
+    std::array<char, 32> e{};
+    auto* f = reinterpret_cast<xcb_focus_in_event_t*>(e.data());
+    f->response_type = tipo;
+    f->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    f->event = janela;
+    f->mode = modo;
+    return enviar(x, e.data());
+}
+inline bool focoEntra(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_IN, janela); }
+inline bool focoSai(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_OUT, janela); }
+
+// A window put on or taken off the screen, or destroyed, as its own listeners hear it.
+inline bool estrutura(TradutorX& x, std::uint8_t tipo, xcb_window_t janela) {
+    std::array<char, 32> e{};
+    auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e.data());
+    m->response_type = tipo;
+    m->event = m->window = janela;
+    return enviar(x, e.data());
+}
+inline bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
+    return estrutura(x, mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY, janela);
+}
+
+// A key pressed at janela (a core event, as Qt gets keys).
+inline bool teclaEm(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo = 1000) {
+    std::array<char, 32> e{};
+    auto* k = reinterpret_cast<xcb_key_press_event_t*>(e.data());
+    k->response_type = XCB_KEY_PRESS;
+    k->time = tempo;
+    k->event = janela;
+    return enviar(x, e.data());
+}
+
+// An event of the X Input extension: its type, its time, its key or button.
+inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, std::uint32_t detalhe, xcb_timestamp_t tempo = 1000) {
+    std::array<char, 48> e{};
+    e[0] = XCB_GE_GENERIC;
+    e[1] = static_cast<char>(extensao);
+    std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+    std::memcpy(e.data() + 12, &tempo, sizeof tempo);
+    std::memcpy(e.data() + 16, &detalhe, sizeof detalhe);
+    return enviar(x, e.data());
+}
+// A raw press of the left button, wherever the pointer is.
+inline bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
+// A raw move of the pointer.
+inline bool movimentoBruto(TradutorX& x) { return entradaX(x, 131, 17, 0); }
+
+// The pointer crossing into (or out of) janela: a core event, or the X Input extension's, in a
+// mode and with a detail.
+inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
+           std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
+    std::array<char, 32> e{};
+    auto* c = reinterpret_cast<xcb_enter_notify_event_t*>(e.data());
+    c->response_type = entra ? XCB_ENTER_NOTIFY : XCB_LEAVE_NOTIFY;
+    c->detail = detalhe;
+    c->event = janela;
+    c->mode = modo;
+    return enviar(x, e.data());
+}
+inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {
+    std::array<char, 48> e{};
+    e[0] = XCB_GE_GENERIC;
+    e[1] = static_cast<char>(131);
+    const std::uint16_t tipo = entra ? 7 : 8;
+    std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+    e[18] = static_cast<char>(modo);
+    e[19] = static_cast<char>(XCB_NOTIFY_DETAIL_NONLINEAR);
+    std::memcpy(e.data() + 24, &janela, sizeof janela);
+    return enviar(x, e.data());
+}
+
+// The pointer moved onto janela (XCB_NONE: the screen), crossing out of the program's window it
+// was in and into janela if it is the program's.
+inline void apontar(TradutorX& x, ServidorXTeste& servidor, xcb_window_t janela) {
+    if (servidor.sobPonteiro == janela) return;
+    if (servidor.doPrograma(servidor.sobPonteiro)) cruza(x, servidor.sobPonteiro, false);
+    servidor.sobPonteiro = janela;
+    if (servidor.doPrograma(janela)) cruza(x, janela, true);
+}
+
+// The user's click on janela, a window of the program: pressed at 1000, let go at 1100.
+inline void cliqueNoPrograma(TradutorX& x, ServidorXTeste& servidor, xcb_window_t janela) {
+    apontar(x, servidor, janela);
+    cliqueBruto(x, 1000);
+    entradaX(x, 131, 16, 1, 1100);
+}
+
+}  // namespace zezav::teste::x
