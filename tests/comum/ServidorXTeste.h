@@ -43,7 +43,7 @@ public:
     void ouvir(xcb_window_t janela) override { ouvidas.insert(janela); }
     void ouvirRaiz() override {}
     void ouvirCruzamentos(xcb_window_t janela) override { cruzamentosOuvidos.insert(janela); }
-    void ouvirEntradas(bool comMovimento) override { movimento = comMovimento; }
+    void ouvirEntradas() override {}
     void enviarNoticia() override { ++noticias; }
     bool ehNoticia(const xcb_client_message_event_t* m) const override { return m->type == cNOTICIA; }
     bool doPrograma(xcb_window_t janela) const override {
@@ -58,7 +58,6 @@ public:
     xcb_window_t sobPonteiro = XCB_NONE;
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
-    bool movimento = false;  // the pointer's raw moves are listened to
     int noticias = 0;
 };
 
@@ -114,8 +113,6 @@ inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, st
 }
 // A raw press of the left button, wherever the pointer is.
 inline bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
-// A raw move of the pointer.
-inline bool movimentoBruto(TradutorX& x) { return entradaX(x, 131, 17, 0); }
 
 // The pointer crossing into (or out of) janela: a core event, or the X Input extension's, in a
 // mode and with a detail.

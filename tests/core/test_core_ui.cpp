@@ -670,7 +670,7 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
              apontar(x, s, nossa);
              return cliqueBruto(x);
          },
-         true, "pressão no programa"},
+         true, "apontou; pressão no programa"},
         {"sobre a moldura da outra aplicação, que tem o teclado", cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cMOLDURA_OUTRA),
          true, "fora; pressão na outra"},
         {"sobre uma janela da mesma aplicação",
@@ -681,7 +681,6 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
         {"a roda do mouse", [](auto& x, auto&, auto&) { return entradaX(x, 131, 15, 4); }, true, ""},
         {"um botão solto", [](auto& x, auto&, auto&) { return entradaX(x, 131, 16, 1); }, true, ""},
         {"uma tecla solta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 14, 38); }, true, "soltura"},
-        {"um movimento bruto do ponteiro", [](auto& x, auto&, auto&) { return movimentoBruto(x); }, true, ""},
         {"outro evento da extensão", [](auto& x, auto&, auto&) { return entradaX(x, 131, 11, 0); }, false, ""},
         {"um evento de outra extensão", [](auto& x, auto&, auto&) { return entradaX(x, 132, 15, 1); }, false, ""},
         {"uma tecla bruta", [](auto& x, auto&, auto&) { return entradaX(x, 131, 13, 38); }, true, "tecla"},
@@ -784,9 +783,9 @@ TEST(TradutorX, PressaoColocadaOndeFoiFeita) {
              cruza(x, nossa, true);
              mapa(x, nossa, false);
          },
-         ServidorXTeste::cBARRA, "desmapa; pressão alhures"},
+         ServidorXTeste::cBARRA, "pressão alhures"},
         {"depois de uma parada: o clique na outra aplicação, lido com o ponteiro já sobre o programa",
-         [&](auto& x, auto&) { focoEntra(x, ServidorXTeste::cOUTRA); }, nossa, "fora; pressão alhures"},
+         [&](auto& x, auto&) { focoEntra(x, ServidorXTeste::cOUTRA); }, nossa, "pressão alhures"},
     };
     for (const auto& c : casos) {
         ServidorXTeste servidor;
@@ -795,65 +794,74 @@ TEST(TradutorX, PressaoColocadaOndeFoiFeita) {
         x.iniciar();
         c.antes(x, servidor);
         servidor.sobPonteiro = c.sob;
+        vigia.registro.clear();
         cliqueBruto(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
     }
 }
 
 // The pointer entering a window of the program or the frame round one is the user's pointing
-// (where the keyboard follows the mouse, the user's return) only when the user moved it there:
-// not when a window left the screen, moved, or came on it under a still pointer, nor after a key
-// or click with no move since. The raw moves are listened to only while the user is away.
-TEST(TradutorX, PonteiroEntraSoQuandoOUsuarioOMove) {
+// (where the keyboard follows the mouse, the user's return), however it was moved there; not when
+// another application's window has just left the screen under a still pointer (unless the user
+// pressed or typed since), not at the end of a grab, not from a window inside it.
+TEST(TradutorX, PonteiroQueEntraNoPrograma) {
     aplicacao();
     QWidget janela;
     janela.show();
     const xcb_window_t nossa = idX(janela);
+    constexpr xcb_window_t cMOLDURA = 0x7300001;
+    std::int64_t relogio = 5000;
     const struct {
         std::string nome;
-        std::function<void(TradutorX&)> antes;
-        std::function<void(TradutorX&)> entra;
+        std::function<void(TradutorX&)> passos;
         std::string registro;
     } casos[] = {
-        {"movido para dentro dela", [](auto& x) { movimentoBruto(x); }, [&](auto& x) { cruza(x, nossa, true); },
+        {"para dentro da janela", [&](auto& x) { cruza(x, nossa, true); }, "apontou"},
+        {"pelo X Input", [&](auto& x) { cruzaX(x, nossa, true); }, "apontou"},
+        {"para a moldura dela",
+         [&](auto& x) {
+             std::array<char, 32> e{};
+             auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e.data());
+             r->response_type = XCB_REPARENT_NOTIFY;
+             r->event = r->window = nossa;
+             r->parent = cMOLDURA;
+             enviar(x, e.data());
+             cruza(x, cMOLDURA, true);
+         },
          "apontou"},
-        {"pelo X Input", [](auto& x) { movimentoBruto(x); }, [&](auto& x) { cruzaX(x, nossa, true); }, "apontou"},
-        {"sem movimento: a janela de cima saiu da tela", [](auto&) {}, [&](auto& x) { cruza(x, nossa, true); }, ""},
-        {"movido, e então a outra aplicação saiu da tela",
-         [](auto& x) {
-             movimentoBruto(x);
-             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+        {"a janela de outra aplicação acabou de sair da tela",
+         [&](auto& x) {
+             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO);
+             relogio += TradutorX::cINSTANTE_MS - 1;
+             cruza(x, nossa, true);
          },
-         [&](auto& x) { cruza(x, nossa, true); }, ""},
-        {"movido, e então uma tecla",
-         [](auto& x) {
-             movimentoBruto(x);
+         ""},
+        {"saiu da tela há um instante",
+         [&](auto& x) {
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
+             relogio += TradutorX::cINSTANTE_MS;
+             cruza(x, nossa, true);
+         },
+         "apontou"},
+        {"saiu da tela, e o usuário digitou desde então",
+         [&](auto& x) {
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
              entradaX(x, 131, 13, 24);
+             cruza(x, nossa, true);
          },
-         [&](auto& x) { cruza(x, nossa, true); }, "tecla"},
-        {"numa captura", [](auto& x) { movimentoBruto(x); },
-         [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_UNGRAB); }, ""},
+         "tecla; apontou"},
+        {"no fim de uma captura", [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_UNGRAB); }, ""},
+        {"de uma janela dentro dela",
+         [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR); }, ""},
     };
     for (const auto& c : casos) {
         ServidorXTeste servidor;
         VigiaRegistro vigia;
-        vigia.noPrograma = false;
-        TradutorX x(servidor, vigia);
+        TradutorX x(servidor, vigia, [&] { return relogio; });
         x.iniciar();
-        EXPECT_TRUE(servidor.movimento) << c.nome;
-        c.antes(x);
-        c.entra(x);
+        c.passos(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
     }
-    // Back in the program, the moves are no longer listened to.
-    ServidorXTeste servidor;
-    VigiaRegistro vigia;
-    vigia.noPrograma = false;
-    TradutorX x(servidor, vigia);
-    x.iniciar();
-    vigia.noPrograma = true;
-    cliqueNoPrograma(x, servidor, nossa);
-    EXPECT_FALSE(servidor.movimento);
 }
 
 // The program's requests carry the time of the user's last input in it: a click or a key there,

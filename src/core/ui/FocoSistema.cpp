@@ -147,12 +147,11 @@ public:
         xcb_flush(mC);
     }
 
-    void ouvirEntradas(bool movimento) override {
+    void ouvirEntradas() override {
         if (mCodigoEntrada == 0) return;
         // The X Input extension's request to select events (its version 2, which Qt announced
         // on this connection) for the screen and the master devices: the raw key and button
-        // presses and releases, and the pointer's raw moves when asked. Sent again, it replaces
-        // what was selected before.
+        // presses and releases.
         struct Pedido {
             std::uint8_t extensao;
             std::uint8_t pedido;
@@ -168,9 +167,7 @@ public:
         constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
         constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
         constexpr std::uint32_t cBRUTOS = 0xfu << 13;  // key press and release, button press and release
-        constexpr std::uint32_t cMOVIMENTO_BRUTO = 1u << 17;
-        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1,
-                 cBRUTOS | (movimento ? cMOVIMENTO_BRUTO : 0u)};
+        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1, cBRUTOS};
         // Two vectors before the request are the library's own.
         iovec partes[3] = {};
         partes[2].iov_base = &p;

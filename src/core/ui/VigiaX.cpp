@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace zezav {
 
@@ -21,7 +23,6 @@ constexpr std::uint16_t cXI_TECLA_BRUTA = 13;
 constexpr std::uint16_t cXI_TECLA_SOLTA = 14;
 constexpr std::uint16_t cXI_BOTAO_BRUTO = 15;
 constexpr std::uint16_t cXI_BOTAO_SOLTO = 16;
-constexpr std::uint16_t cXI_MOVIMENTO_BRUTO = 17;
 constexpr std::size_t cXI_TEMPO = 12;
 constexpr std::size_t cXI_DETALHE = 16;
 constexpr std::size_t cXI_MODO_CRUZAMENTO = 18;
@@ -51,8 +52,15 @@ T campo(const xcb_generic_event_t* evento, std::size_t onde) {
 
 }  // namespace
 
-TradutorX::TradutorX(ServidorX& servidor, VigiaJanelas& vigia)
-    : mServidor(servidor), mVigia(vigia), mRaiz(servidor.raiz()) {}
+TradutorX::TradutorX(ServidorX& servidor, VigiaJanelas& vigia, Relogio relogio)
+    : mServidor(servidor), mVigia(vigia), mRaiz(servidor.raiz()), mRelogio(std::move(relogio)) {
+    if (!mRelogio)
+        mRelogio = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+}
 
 void TradutorX::ouvir(xcb_window_t janela) {
     // Never the program's own windows: the server keeps one set of events per client and window,
@@ -75,8 +83,7 @@ void TradutorX::ouvirClientes() {
 
 void TradutorX::iniciar() {
     mServidor.ouvirRaiz();
-    mOuvindoMovimento = !mVigia.usuarioNoPrograma();
-    mServidor.ouvirEntradas(mOuvindoMovimento);
+    mServidor.ouvirEntradas();
     ouvirClientes();
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle()) continue;
@@ -162,7 +169,6 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         case XCB_GE_GENERIC: engolido = entradaX(evento); break;
         default: engolido = !sintetico && estrutura(tipo, evento); break;
     }
-    ouvirMovimentoSeFora();
     return engolido;
 }
 
@@ -176,7 +182,6 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         case XCB_REPARENT_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(evento);
             if (e->event != e->window) return false;
-            mMovendo = false;
             if (mOuvidas.count(e->window)) {
                 mTopos.erase(e->window);
                 return true;
@@ -192,7 +197,6 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         case XCB_MAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
             if (e->event != e->window) return false;
-            mMovendo = false;
             if (mOuvidas.count(e->window)) {
                 outraVoltou(e->window);
                 return true;
@@ -203,8 +207,8 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         case XCB_UNMAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_unmap_notify_event_t*>(evento);
             if (e->event != e->window) return false;
-            mMovendo = false;
             if (mOuvidas.count(e->window)) {
+                mSaiuDaTelaEm = mRelogio();
                 outraSaiu(e->window, false);
                 return true;
             }
@@ -216,8 +220,8 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         case XCB_DESTROY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(evento);
             if (e->event != e->window) return false;
-            mMovendo = false;
             if (mOuvidas.count(e->window)) {
+                mSaiuDaTelaEm = mRelogio();
                 outraSaiu(e->window, true);
                 return true;
             }
@@ -233,7 +237,6 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             // other applications' windows tell is none of Qt's business.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
             if (e->event != e->window) return false;
-            mMovendo = false;
             return mOuvidas.count(e->window) != 0;
         }
         default: return false;
@@ -250,15 +253,15 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
         case cXI_BOTAO_BRUTO: {
             const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
             if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
-                mMovendo = false;
+                mSaiuDaTelaEm = 0;
                 pressao(tempo);
             }
             return true;
         }
         case cXI_TECLA_BRUTA:
+            mSaiuDaTelaEm = 0;
             mTempoUltima = tempo;
             mUltimaNoPrograma = false;
-            mMovendo = false;
             mVigia.tecla();
             return true;
         case cXI_TECLA_SOLTA:
@@ -267,10 +270,8 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             // user's last input.
             mTempoUltima = tempo;
             if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
-            mMovendo = false;
             if (e->event_type == cXI_TECLA_SOLTA) mVigia.soltura();
             return true;
-        case cXI_MOVIMENTO_BRUTO: mMovendo = true; return true;
         case cXI_TECLA: return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Tecla, tempo);
         case cXI_BOTAO: return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Clique, tempo);
         case cXI_ENTRA:
@@ -292,15 +293,10 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
         return;
     }
     mPonteiroEm.insert(janela);
-    if (modo == XCB_NOTIFY_MODE_NORMAL && mMovendo) mVigia.ponteiroEntrou();
-}
-
-void TradutorX::ouvirMovimentoSeFora() {
-    const bool fora = !mVigia.usuarioNoPrograma();
-    if (fora == mOuvindoMovimento) return;
-    mOuvindoMovimento = fora;
-    if (!fora) mMovendo = false;
-    mServidor.ouvirEntradas(fora);
+    if (modo != XCB_NOTIFY_MODE_NORMAL) return;
+    // Not when the window over it has just left the screen under a still pointer.
+    if (mSaiuDaTelaEm != 0 && mRelogio() - mSaiuDaTelaEm < cINSTANTE_MS) return;
+    mVigia.ponteiroEntrou();
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {

@@ -19,9 +19,9 @@
 // inside one of its windows or the frames round them (the frames' crossings are listened to); else
 // by what lies under the pointer, asked once at that press (the application that has the keyboard,
 // or something else; never the program, where the pointer can only have come after the press).
-// The pointer entering a window of the program or its frame is the user's pointing only when the
-// user moved it there: raw moves of the pointer, listened to while the user is away, tell it apart
-// from a window leaving the screen under a still pointer. A grab of the keyboard (a window
+// The pointer entering a window of the program or its frame is the user's pointing, unless another
+// application's window has just left the screen (the window under a still pointer changed). A
+// grab of the keyboard (a window
 // manager's switcher held open) shows as the keyboard leaving its window for the grab. The frames
 // a window manager puts around the program's own windows are known from the server's reparent
 // events, asked once per window, so that telling who has the keyboard costs no round trip, and
@@ -35,6 +35,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -76,9 +77,9 @@ public:
     virtual void ouvir(xcb_window_t janela) = 0;
     virtual void ouvirRaiz() = 0;
     // From now on the server tells the program of every pointer button and key pressed and let
-    // go, and with movimento of every move of the pointer, wherever on the screen (the X Input
-    // extension's raw events, which carry no window). No round trip.
-    virtual void ouvirEntradas(bool movimento) = 0;
+    // go, wherever on the screen (the X Input extension's raw events, which carry no window). No
+    // round trip.
+    virtual void ouvirEntradas() = 0;
     // Sends the program the word that ends a moment's wait (ehNoticia): the server puts it after
     // every event it has sent so far. No round trip.
     virtual void enviarNoticia() = 0;
@@ -92,7 +93,14 @@ public:
 
 class TradutorX {
 public:
-    TradutorX(ServidorX& servidor, VigiaJanelas& vigia);
+    // The program's steady clock, in milliseconds.
+    using Relogio = std::function<std::int64_t()>;
+    // How long after another application's window left the screen the pointer crossing into a
+    // window of the program is taken for that window's doing: the window manager takes a frame
+    // off the screen a moment after its window.
+    static constexpr std::int64_t cINSTANTE_MS = 500;
+
+    TradutorX(ServidorX& servidor, VigiaJanelas& vigia, Relogio relogio = {});
     TradutorX(const TradutorX&) = delete;
     TradutorX& operator=(const TradutorX&) = delete;
 
@@ -155,8 +163,6 @@ private:
     // Another application's window left the screen (destruida: for good), or came back on it.
     void outraSaiu(xcb_window_t janela, bool destruida);
     void outraVoltou(xcb_window_t janela);
-    // The raw moves of the pointer are listened to only while the user is away.
-    void ouvirMovimentoSeFora();
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
@@ -168,10 +174,10 @@ private:
     std::vector<xcb_window_t> mRecentes;
     // The program's windows and frames the pointer is inside, as their crossings tell.
     std::set<xcb_window_t> mPonteiroEm;
-    // The pointer has moved since the last window put on or off the screen, and since the last
-    // press or key; raw moves are listened to.
-    bool mMovendo = false;
-    bool mOuvindoMovimento = false;
+    Relogio mRelogio;
+    // When another application's window last left the screen, since the user's last press or key
+    // (0: not since).
+    std::int64_t mSaiuDaTelaEm = 0;
     bool mSaidaPendente = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
