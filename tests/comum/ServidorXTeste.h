@@ -28,7 +28,7 @@ class ServidorXTeste : public ServidorX {
 public:
     static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
                                   cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001;
-    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79;
+    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
     std::optional<std::vector<xcb_window_t>> clientes() override {
@@ -38,6 +38,8 @@ public:
     xcb_atom_t atomoClientes() const override { return 1; }
     xcb_atom_t atomoAtivar() const override { return cATIVAR; }
     xcb_atom_t atomoTempoUsuario() const override { return cTEMPO_USUARIO; }
+    xcb_atom_t atomoProtocolos() const override { return cPROTOCOLOS; }
+    xcb_atom_t atomoTomarFoco() const override { return cTOMAR_FOCO; }
     xcb_window_t foco() override { return focada; }
     xcb_window_t sobOPonteiro() override { return sobPonteiro; }
     void ouvir(xcb_window_t janela) override { ouvidas.insert(janela); }

@@ -946,6 +946,51 @@ TEST(TradutorX, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
     }
 }
 
+// The window manager hands the keyboard to a window of the program (its WM_TAKE_FOCUS message,
+// with its time) while the user works there: the requests that follow carry that time when it is
+// later than the user's last input in the program, so that a window manager that refuses a request
+// older than its own hand-on lets the keyboard on to the modal window above a blocked one. Not a
+// hand-on while the user is away, not one to another application's window, not an earlier one.
+TEST(TradutorX, PedidosLevamOTempoDaEntregaDoGerenciador) {
+    aplicacao();
+    QWidget janela;
+    janela.show();
+    const xcb_window_t nossa = idX(janela);
+    const struct {
+        std::string nome;
+        xcb_window_t alvo;
+        std::uint32_t tempo;
+        bool noPrograma;
+        std::uint32_t levado;
+    } casos[] = {
+        {"entregue a uma janela do programa depois do clique", nossa, 1500, true, 1500},
+        {"entregue antes", nossa, 900, true, 1100},
+        {"com o usuário fora", nossa, 1500, false, 1100},
+        {"a uma janela de outra aplicação", ServidorXTeste::cOUTRA, 1500, true, 1100},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        cliqueNoPrograma(x, servidor, nossa);
+        vigia.noPrograma = c.noPrograma;
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = c.alvo;
+        m.type = ServidorXTeste::cPROTOCOLOS;
+        m.data.data32[0] = ServidorXTeste::cTOMAR_FOCO;
+        m.data.data32[1] = c.tempo;
+        EXPECT_FALSE(enviar(x, &m)) << c.nome;
+        vigia.noPrograma = true;
+        EXPECT_EQ(x.tempoDosPedidos(), c.levado) << c.nome;
+        std::uint32_t escrito = 5000;
+        x.propriedade(nossa, ServidorXTeste::cTEMPO_USUARIO, escrito);
+        EXPECT_EQ(escrito, c.levado) << c.nome;
+    }
+}
+
 // The time of the user's last input that Qt writes on a window of the program (as it shows one,
 // as it asks to activate one) is no later than the user's last input in the program: a window
 // manager that keeps the latest such time as the user's would refuse the request that follows,

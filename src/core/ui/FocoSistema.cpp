@@ -77,6 +77,8 @@ public:
         mAtomoClientes = atomo(c, "_NET_CLIENT_LIST");
         mAtomoAtivar = atomo(c, "_NET_ACTIVE_WINDOW");
         mAtomoTempoUsuario = atomo(c, "_NET_WM_USER_TIME");
+        mAtomoProtocolos = atomo(c, "WM_PROTOCOLS");
+        mAtomoTomarFoco = atomo(c, "WM_TAKE_FOCUS");
         mAtomoNoticia = atomo(c, "_ZEZAV_NOTICIA");
         // A window of its own, never shown, that the word ending a moment's wait is sent to.
         mJanelaNoticia = xcb_generate_id(c);
@@ -107,6 +109,8 @@ public:
     xcb_atom_t atomoClientes() const override { return mAtomoClientes; }
     xcb_atom_t atomoAtivar() const override { return mAtomoAtivar; }
     xcb_atom_t atomoTempoUsuario() const override { return mAtomoTempoUsuario; }
+    xcb_atom_t atomoProtocolos() const override { return mAtomoProtocolos; }
+    xcb_atom_t atomoTomarFoco() const override { return mAtomoTomarFoco; }
 
     std::vector<xcb_window_t> filhosDaRaiz() override {
         auto r = aguardar(xcb_query_tree_reply(mC, xcb_query_tree(mC, mRaiz), nullptr));
@@ -207,6 +211,8 @@ private:
     xcb_atom_t mAtomoClientes = XCB_ATOM_NONE;
     xcb_atom_t mAtomoAtivar = XCB_ATOM_NONE;
     xcb_atom_t mAtomoTempoUsuario = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoProtocolos = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoTomarFoco = XCB_ATOM_NONE;
     xcb_atom_t mAtomoNoticia = XCB_ATOM_NONE;
     xcb_window_t mJanelaNoticia = XCB_NONE;
 };
@@ -300,7 +306,7 @@ public:
         // asked by an application, at the time of the user's last input in it; the window of its
         // own that has the keyboard
         pedirAoGerenciador(c, static_cast<xcb_window_t>(janela->winId()), "_NET_ACTIVE_WINDOW",
-                           {1, tempoOuAgora(tradutor->tempoEntradaNoPrograma()), atual});
+                           {1, tempoOuAgora(tradutor->tempoDosPedidos()), atual});
         xcb_flush(c);
     }
 

@@ -43,6 +43,9 @@ bool cruzamentoConta(std::uint8_t modo) {
            modo == cFIM_CAPTURA_PASSIVA;
 }
 
+// The server's time wraps around: later is a positive difference.
+bool depois(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<std::int32_t>(a - b) > 0; }
+
 template <class T>
 T campo(const xcb_generic_event_t* evento, std::size_t onde) {
     T valor{};
@@ -161,6 +164,10 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         }
         case XCB_CLIENT_MESSAGE: {
             const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(evento);
+            if (e->format == 32 && e->type == mServidor.atomoProtocolos() &&
+                e->data.data32[0] == mServidor.atomoTomarFoco() && mServidor.doPrograma(e->window) &&
+                mVigia.usuarioNoPrograma() && depois(e->data.data32[1], mTempoCedido))
+                mTempoCedido = e->data.data32[1];
             if (!mServidor.ehNoticia(e)) break;
             mVigia.semNoticias();
             engolido = true;
@@ -424,16 +431,20 @@ bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
         return true;
     ++mPedidosVistos;
     if (!mVigia.pedidoDeAtivacao(pedido.window)) return false;
-    if (mTempoNoPrograma != 0) pedido.data.data32[1] = mTempoNoPrograma;
+    if (const xcb_timestamp_t tempo = tempoDosPedidos()) pedido.data.data32[1] = tempo;
     return true;
 }
 
 void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) {
     if (nome != mServidor.atomoTempoUsuario() || !mServidor.doPrograma(janela)) return;
     ++mTemposVistos;
-    if (valor == 0 || mTempoNoPrograma == 0) return;
-    // The server's time wraps around: later is a positive difference.
-    if (static_cast<std::int32_t>(valor - mTempoNoPrograma) > 0) valor = mTempoNoPrograma;
+    const xcb_timestamp_t tempo = tempoDosPedidos();
+    if (valor != 0 && tempo != 0 && depois(valor, tempo)) valor = tempo;
+}
+
+xcb_timestamp_t TradutorX::tempoDosPedidos() const {
+    if (mTempoNoPrograma == 0) return mTempoCedido;
+    return depois(mTempoCedido, mTempoNoPrograma) ? mTempoCedido : mTempoNoPrograma;
 }
 
 void TradutorX::resolverSaida() {

@@ -62,6 +62,10 @@ public:
     virtual xcb_atom_t atomoClientes() const = 0;
     virtual xcb_atom_t atomoAtivar() const = 0;
     virtual xcb_atom_t atomoTempoUsuario() const = 0;
+    // The protocol messages a window manager sends a window, and the one that hands it the
+    // keyboard (with the time of that hand-on).
+    virtual xcb_atom_t atomoProtocolos() const = 0;
+    virtual xcb_atom_t atomoTomarFoco() const = 0;
     // The window with the keyboard (XCB_NONE, or XCB_INPUT_FOCUS_POINTER_ROOT). One round trip.
     virtual xcb_window_t foco() = 0;
     // The top-level window under the pointer (XCB_NONE: the screen itself). One round trip.
@@ -119,13 +123,13 @@ public:
     // the program's windows (Qt's own, as it maps a modal window or as a window it counts blocked
     // gets the keyboard; or the program's) leaves only when the watch lets it (not while the user
     // works in another application, not for the window that has the keyboard already), with the
-    // time of the user's last input in the program. Any other request leaves as it is.
+    // time of the program's requests. Any other request leaves as it is.
     bool pedidoDeAtivacao(xcb_client_message_event_t& pedido);
     // A property of a window about to be written. The time of the user's last input that the
     // toolkit writes on a window of the program is its own latest time, often later than the
     // user's last key or click in the program: a window manager that takes it as the user's last
     // input refuses every request that carries that real time. It is written no later than the
-    // user's last input in the program (0, "never activate", stays).
+    // time of the program's requests (0, "never activate", stays).
     void propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor);
     // How many requests to activate a window of the program, and how many times of the user's
     // last input on one, have passed the translator (the program checks at start that Qt's own do).
@@ -136,6 +140,12 @@ public:
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
+    // The time the program's requests for the keyboard carry: the user's last input in the
+    // program, or the window manager's own later hand-on of the keyboard to a window of the
+    // program while the user works there (a window manager that weighs times refuses a request
+    // older than its own hand-on, and the keyboard would stay on a window the modal one above it
+    // blocks).
+    xcb_timestamp_t tempoDosPedidos() const;
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
     // A window manager lists the windows it manages (it takes requests for the keyboard).
     bool haGerenciador() const { return mGerenciador; }
@@ -184,6 +194,7 @@ private:
     // The window whose leaving took the application the keyboard was in off the screen.
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
+    xcb_timestamp_t mTempoCedido = 0;  // the window manager's last hand-on to the program's
     xcb_timestamp_t mTempoUltima = 0;
     bool mUltimaNoPrograma = false;   // the last press or key went to the program
     std::uint64_t mPedidosVistos = 0;
