@@ -27,7 +27,8 @@ namespace zezav::teste::x {
 class ServidorXTeste : public ServidorX {
 public:
     static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
-                                  cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001;
+                                  cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001,
+                                  cMOLDURA_NOSSA = 0x7300001;
     static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
@@ -87,6 +88,15 @@ inline bool estrutura(TradutorX& x, std::uint8_t tipo, xcb_window_t janela) {
     auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e.data());
     m->response_type = tipo;
     m->event = m->window = janela;
+    return enviar(x, e.data());
+}
+// The window manager puts janela, a window of the program, in a frame of its own.
+inline bool emoldurar(TradutorX& x, xcb_window_t janela, xcb_window_t moldura) {
+    std::array<char, 32> e{};
+    auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e.data());
+    r->response_type = XCB_REPARENT_NOTIFY;
+    r->event = r->window = janela;
+    r->parent = moldura;
     return enviar(x, e.data());
 }
 inline bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {

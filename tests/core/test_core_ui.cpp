@@ -640,6 +640,23 @@ struct VigiaRegistro : VigiaJanelas {
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
 };
 
+// A translator over the test server, started, and what it told.
+struct Traducao {
+    explicit Traducao(TradutorX::Relogio relogio = {}) : x(servidor, vigia, std::move(relogio)) { x.iniciar(); }
+    ServidorXTeste servidor;
+    VigiaRegistro vigia;
+    TradutorX x;
+};
+
+// A window of the program, shown, for the translator's tests.
+class TradutorXTeste : public ::testing::Test {
+protected:
+    TradutorXTeste() { janela.show(); }
+    QApplication& app = aplicacao();
+    QWidget janela;
+    const xcb_window_t nossa = idX(janela);
+};
+
 // The keyboard gone to the windows given, in turn, then a raw click with the pointer over sob.
 std::function<bool(TradutorX&, ServidorXTeste&, VigiaRegistro&)> cliqueSobre(std::vector<xcb_window_t> focadas,
                                                                               xcb_window_t sob) {
@@ -654,11 +671,7 @@ std::function<bool(TradutorX&, ServidorXTeste&, VigiaRegistro&)> cliqueSobre(std
 // (Qt hears none), a press placed by what lies under the pointer, keys at the program's windows
 // (kept from Qt when the watch says so), grabs of the keyboard, and the word that ends a moment's
 // wait. Wheel turns, releases and other extensions' events are not the watch's.
-TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
-    aplicacao();
-    QWidget janela;
-    janela.show();
-    const xcb_window_t nossa = idX(janela);
+TEST_F(TradutorXTeste, EntradasDoUsuarioChegamAoVigia) {
     const struct {
         std::string nome;
         std::function<bool(TradutorX&, ServidorXTeste&, VigiaRegistro&)> evento;
@@ -720,10 +733,8 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
          true, "sem notícias"},
     };
     for (const auto& c : casos) {
-        ServidorXTeste servidor;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
         EXPECT_EQ(c.evento(x, servidor, vigia), c.engolido) << c.nome;
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
     }
@@ -735,12 +746,7 @@ TEST(TradutorX, EntradasDoUsuarioChegamAoVigia) {
 // left, or the window has left the screen, it is not. After a stall, a click in another
 // application read only once the pointer is over the program is not placed there: the crossing
 // comes after the press.
-TEST(TradutorX, PressaoColocadaOndeFoiFeita) {
-    aplicacao();
-    QWidget janela;
-    janela.show();
-    const xcb_window_t nossa = idX(janela);
-    constexpr xcb_window_t cMOLDURA = 0x7300001;
+TEST_F(TradutorXTeste, PressaoColocadaOndeFoiFeita) {
     const struct {
         std::string nome;
         std::function<void(TradutorX&, ServidorXTeste&)> antes;
@@ -751,15 +757,10 @@ TEST(TradutorX, PressaoColocadaOndeFoiFeita) {
         {"dentro dela pelo X Input", [&](auto& x, auto&) { cruzaX(x, nossa, true); }, nossa, "pressão no programa"},
         {"na moldura da janela do programa",
          [&](auto& x, auto&) {
-             std::array<char, 32> e{};
-             auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e.data());
-             r->response_type = XCB_REPARENT_NOTIFY;
-             r->event = r->window = nossa;
-             r->parent = cMOLDURA;
-             enviar(x, e.data());
-             EXPECT_TRUE(cruza(x, cMOLDURA, true));
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             EXPECT_TRUE(cruza(x, ServidorXTeste::cMOLDURA_NOSSA, true));
          },
-         cMOLDURA, "pressão no programa"},
+         ServidorXTeste::cMOLDURA_NOSSA, "pressão no programa"},
         {"de dentro dela para uma janela filha e de volta",
          [&](auto& x, auto&) {
              cruza(x, nossa, true);
@@ -788,10 +789,8 @@ TEST(TradutorX, PressaoColocadaOndeFoiFeita) {
          [&](auto& x, auto&) { focoEntra(x, ServidorXTeste::cOUTRA); }, nossa, "pressão alhures"},
     };
     for (const auto& c : casos) {
-        ServidorXTeste servidor;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
         c.antes(x, servidor);
         servidor.sobPonteiro = c.sob;
         vigia.registro.clear();
@@ -804,12 +803,7 @@ TEST(TradutorX, PressaoColocadaOndeFoiFeita) {
 // (where the keyboard follows the mouse, the user's return), however it was moved there; not when
 // another application's window has just left the screen under a still pointer (unless the user
 // pressed or typed since), not at the end of a grab, not from a window inside it.
-TEST(TradutorX, PonteiroQueEntraNoPrograma) {
-    aplicacao();
-    QWidget janela;
-    janela.show();
-    const xcb_window_t nossa = idX(janela);
-    constexpr xcb_window_t cMOLDURA = 0x7300001;
+TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
     std::int64_t relogio = 5000;
     const struct {
         std::string nome;
@@ -820,13 +814,8 @@ TEST(TradutorX, PonteiroQueEntraNoPrograma) {
         {"pelo X Input", [&](auto& x) { cruzaX(x, nossa, true); }, "apontou"},
         {"para a moldura dela",
          [&](auto& x) {
-             std::array<char, 32> e{};
-             auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e.data());
-             r->response_type = XCB_REPARENT_NOTIFY;
-             r->event = r->window = nossa;
-             r->parent = cMOLDURA;
-             enviar(x, e.data());
-             cruza(x, cMOLDURA, true);
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             cruza(x, ServidorXTeste::cMOLDURA_NOSSA, true);
          },
          "apontou"},
         {"a janela de outra aplicação acabou de sair da tela",
@@ -855,10 +844,8 @@ TEST(TradutorX, PonteiroQueEntraNoPrograma) {
          [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR); }, ""},
     };
     for (const auto& c : casos) {
-        ServidorXTeste servidor;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia, [&] { return relogio; });
-        x.iniciar();
+        Traducao t{[&] { return relogio; }};
+        auto& [servidor, vigia, x] = t;
         c.passos(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
     }
@@ -870,10 +857,8 @@ TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
     aplicacao();
     QWidget janela;
     janela.show();
-    ServidorXTeste servidor;
-    VigiaRegistro vigia;
-    TradutorX x(servidor, vigia);
-    x.iniciar();
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
     cliqueNoPrograma(x, servidor, idX(janela));
     EXPECT_EQ(x.tempoEntradaNoPrograma(), 1100u);
     entradaX(x, 131, 13, 38, 1200);
@@ -905,11 +890,7 @@ TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
 // only while the user works in the program, with the time of the user's last input there; a
 // request for another application's window (the keyboard given back), or of another kind, leaves
 // as it is.
-TEST(TradutorX, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
-    aplicacao();
-    QWidget janela;
-    janela.show();
-    const xcb_window_t nossa = idX(janela);
+TEST_F(TradutorXTeste, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
     const struct {
         std::string nome;
         xcb_atom_t tipo;
@@ -951,11 +932,7 @@ TEST(TradutorX, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
 // later than the user's last input in the program, so that a window manager that refuses a request
 // older than its own hand-on lets the keyboard on to the modal window above a blocked one. Not a
 // hand-on while the user is away, not one to another application's window, not an earlier one.
-TEST(TradutorX, PedidosLevamOTempoDaEntregaDoGerenciador) {
-    aplicacao();
-    QWidget janela;
-    janela.show();
-    const xcb_window_t nossa = idX(janela);
+TEST_F(TradutorXTeste, PedidosLevamOTempoDaEntregaDoGerenciador) {
     const struct {
         std::string nome;
         xcb_window_t alvo;
@@ -969,10 +946,8 @@ TEST(TradutorX, PedidosLevamOTempoDaEntregaDoGerenciador) {
         {"a uma janela de outra aplicação", ServidorXTeste::cOUTRA, 1500, true, 1100},
     };
     for (const auto& c : casos) {
-        ServidorXTeste servidor;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
         cliqueNoPrograma(x, servidor, nossa);
         vigia.noPrograma = c.noPrograma;
         xcb_client_message_event_t m{};
@@ -996,11 +971,7 @@ TEST(TradutorX, PedidosLevamOTempoDaEntregaDoGerenciador) {
 // manager that keeps the latest such time as the user's would refuse the request that follows,
 // which carries that real time. Before any input, on another application's window, another
 // property, an earlier time and 0 ("never activate") are written as they are.
-TEST(TradutorX, TempoDoUsuarioNaJanelaNuncaDepoisDaUltimaEntrada) {
-    aplicacao();
-    QWidget janela;
-    janela.show();
-    const xcb_window_t nossa = idX(janela);
+TEST_F(TradutorXTeste, TempoDoUsuarioNaJanelaNuncaDepoisDaUltimaEntrada) {
     const struct {
         std::string nome;
         bool comEntrada;
@@ -1018,10 +989,8 @@ TEST(TradutorX, TempoDoUsuarioNaJanelaNuncaDepoisDaUltimaEntrada) {
         {"outra propriedade", true, nossa, ServidorXTeste::cATIVAR, 5000, 5000},
     };
     for (const auto& c : casos) {
-        ServidorXTeste servidor;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
         if (c.comEntrada) cliqueNoPrograma(x, servidor, nossa);
         std::uint32_t valor = c.valor;
         x.propriedade(c.alvo, c.propriedade, valor);
@@ -1060,10 +1029,8 @@ TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
          false, "fora; fora", ServidorXTeste::cOUTRA},
     };
     for (const auto& c : casos) {
-        ServidorXTeste servidor;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
         for (xcb_window_t w : c.focadas) focoEntra(x, w);
         EXPECT_TRUE(estrutura(x, c.saida, c.saiu)) << c.nome;
         if (c.volta) estrutura(x, XCB_MAP_NOTIFY, c.saiu);
