@@ -211,7 +211,9 @@ bool PosseTeclado::ativacaoPedida(IdJanela janela) {
     if (!temTeclado()) return false;
     Janela* j = achar(janela);
     if (!j) return true;
-    if (mFocada == janela) return false;
+    // Since it was last shown (a window shown again is new, whatever the window system said of
+    // it before).
+    if (mFocada == janela && j->teveFoco) return false;
     j->pedidaEm = mEvento;
     j->pedidaMs = mAcoes.agora();
     return true;

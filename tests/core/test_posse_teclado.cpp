@@ -476,6 +476,20 @@ TEST(PosseTeclado, EntradaValeSoParaOMovimentoSeguinte) {
     });
 }
 
+// A request for the keyboard on its way out (the toolkit's own, or the program's) leaves only while
+// the user works in the program, and not for the window that has the keyboard already: it would
+// change nothing, and a window manager that grants it late would take the keyboard from a user who
+// has just gone elsewhere. A window shown again is new: a request for it leaves.
+TEST(PosseTeclado, PedidoSaiSoComOUsuarioNoProgramaEParaOutraJanela) {
+    verificar({
+        {"uma pergunta nova", "MD", {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "", true},
+        {"com o usuário fora", "MD", {cliqueNaOutra(), fora(), pedido('D')}, "", false, "", "pD"},
+        {"a janela que já tem o teclado", "MD", {pedido('D')}, "", true, "", "pD"},
+        {"a janela fechada e mostrada de novo antes de o sistema de janelas dizer algo", "MDQ",
+         {fecha('Q'), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "", true},
+    });
+}
+
 // A window of the program that gets the keyboard while a modal window is above it takes no key:
 // it passes the keyboard to the modal window, once, whether the window manager handed it there
 // (as one closes, or after the user came back) or the user clicked it. Help opened from the modal
