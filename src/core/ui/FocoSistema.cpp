@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -394,6 +395,11 @@ void SistemaJanelas::pedirTeclado(QWindow* janela) {
 }
 
 std::uint64_t idasEVoltasX() { return gIdasEVoltas; }
+
+std::int64_t relogioMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace zezav
 

@@ -125,6 +125,9 @@ bool pedirNoticias();
 // cannot tell (not X11, no window manager that takes requests), it checks nothing.
 void verificarPassagem(QWindow* janela);
 
+// The program's steady clock, in milliseconds (the keyboard's watch measures its moments by it).
+std::int64_t relogioMs();
+
 // The round trips to the X server this layer has made so far (the benchmark counts them).
 std::uint64_t idasEVoltasX();
 

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QWindow>
-#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -307,10 +306,7 @@ void RetornoTeclado::devolverAOutraAplicacao() { sistemaJanelas().devolverTeclad
 
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
 
-std::int64_t RetornoTeclado::agora() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+std::int64_t RetornoTeclado::agora() { return relogioMs(); }
 
 void RetornoTeclado::contarFoco(IdJanela id) {
     QWidget* w = janela(id);

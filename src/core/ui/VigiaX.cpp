@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -57,12 +56,7 @@ T campo(const xcb_generic_event_t* evento, std::size_t onde) {
 
 TradutorX::TradutorX(ServidorX& servidor, VigiaJanelas& vigia, Relogio relogio)
     : mServidor(servidor), mVigia(vigia), mRaiz(servidor.raiz()), mRelogio(std::move(relogio)) {
-    if (!mRelogio)
-        mRelogio = [] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
+    if (!mRelogio) mRelogio = relogioMs;
 }
 
 void TradutorX::ouvir(xcb_window_t janela) {
