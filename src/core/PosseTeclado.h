@@ -23,10 +23,12 @@
 //  - the keyboard moving among the program's windows while it is being given back.
 // The user's input counts for the move of the keyboard that follows it, never for a later one. A
 // key or click reaching a window of the program, or a press on one of its windows or frames, is
-// the return at once. A switch begun from the keyboard (Alt+Tab) and the pointer moved into a
-// window of the program (where the keyboard follows the mouse) are input of the user's: after
-// them a focus is no fallback. A focus with no nameable cause and no input heard (a pager, a
-// script, Alt+Tab on a server that tells no raw input) is the user's return too.
+// the return at once. A switch begun from the keyboard (Alt+Tab, ending as its modifier is let go)
+// makes the move that follows it the user's, whatever else is under way, unless the application
+// the user went to is leaving the screen (Alt+F4 is a switch's keys too). The pointer moved into a
+// window of the program (where the keyboard follows the mouse) is input of the user's: after it a
+// focus is no fallback. A focus with no nameable cause and no input heard (a pager, a script,
+// Alt+Tab on a server that tells no raw input) is the user's return too.
 //
 // A keyboard that comes without the user goes back to the application the user went to, if it is
 // still there; what waits keeps waiting with its mark; it shows at the user's first key or click
