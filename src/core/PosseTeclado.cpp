@@ -99,8 +99,9 @@ bool PosseTeclado::semOUsuario() {
     // A switch the user began from the keyboard since then is the user's, whatever else is under
     // way.
     if (mUltimaOnde == Onde::Troca && mUltimaEntrada.evento > mChegouEm && recente(mUltimaEntrada)) return false;
-    // The keyboard has not left the program since it came without the user.
-    if (mFase == Fase::Devolvendo) return true;
+    // The keyboard has not left the program since it came without the user (it is being given
+    // back, or passed on to the modal window above a blocked one).
+    if (mFase == Fase::Devolvendo || mFocoNaoContado) return true;
     // A late grant.
     for (const auto& [id, j] : mJanelas)
         if (j.pedidaEm != 0 && j.pedidaEm < mSaidaEm && recente({j.pedidaEm, j.pedidaMs})) return true;
@@ -208,7 +209,7 @@ void PosseTeclado::pedir(IdJanela janela) {
 
 bool PosseTeclado::ativacaoPedida(IdJanela janela) {
     ++mEvento;
-    if (!temTeclado()) return false;
+    if (!temTeclado() && !(comOTeclado() && janela == bloqueadora(mFocada))) return false;
     Janela* j = achar(janela);
     if (!j) return true;
     // Since it was last shown (a window shown again is new, whatever the window system said of
@@ -265,8 +266,9 @@ bool PosseTeclado::focoEm(IdJanela janela) {
 }
 
 void PosseTeclado::passarAoModal() {
-    // A blocked window takes no key: the keyboard goes on to the modal window above it.
-    if (mFocada == 0 || !temTeclado()) return;
+    // A blocked window takes no key: the keyboard goes on to the modal window above it. While the
+    // user is away that takes nothing from anyone only when the keyboard stays with the program.
+    if (mFocada == 0 || !(temTeclado() || comOTeclado())) return;
     if (const IdJanela modal = bloqueadora(mFocada)) pedirJanela(modal);
 }
 
@@ -282,6 +284,7 @@ bool PosseTeclado::focoSemUsuario() {
 void PosseTeclado::devolver() {
     if (!mOutraPresente || mDevolucoes >= cMAX_DEVOLUCOES) {
         mFase = Fase::Fora;
+        passarAoModal();
         return;
     }
     ++mDevolucoes;

@@ -20,7 +20,8 @@
 //    input of the user's since (a press on the application the user went to, a key typed there,
 //    or a press elsewhere that has already moved the keyboard once; a press elsewhere followed
 //    straight by the keyboard coming is a task bar's or a pager's, the user's return);
-//  - the keyboard moving among the program's windows while it is being given back.
+//  - the keyboard moving among the program's windows while it is being given back, or after it
+//    came without the user and stayed.
 // The user's input counts for the move of the keyboard that follows it, never for a later one. A
 // key or click reaching a window of the program, or a press on one of its windows or frames, is
 // the return at once. A switch begun from the keyboard (Alt+Tab, ending as its modifier is let go)
@@ -63,8 +64,10 @@
 //    Devolvendo -> Fora        the keyboard goes to another application; or stays though asked
 //                              back again; or the application the user went to leaves the screen
 //    Devolvendo -> Aqui        the user's click or press in the program
-// A window of the program blocked by a modal one that gets the keyboard while the user works in
-// the program passes it to the modal window above it, as the toolkit does for a click on it.
+// A window of the program blocked by a modal one that gets the keyboard passes it to the modal
+// window above it, as the toolkit does for a click on it: while the user works in the program, and
+// while the user is away if the keyboard came without the user and stays (there keys would go
+// nowhere, the first key of the user's return lost).
 //
 // A window manager that restarts or exits maps every window again: nothing is held then, since
 // nothing is ever held after its map request went out. Before the window system has said
@@ -216,6 +219,9 @@ private:
     Janela* achar(IdJanela janela);
     const Janela* achar(IdJanela janela) const;
     bool fora() const { return mFase == Fase::Fora || mFase == Fase::Devolvendo; }
+    // The user is away, and the keyboard came to a window of the program without the user and
+    // stays there (nowhere to give it back to).
+    bool comOTeclado() const { return mFase == Fase::Fora && mFocoNaoContado && mFocada != 0; }
     bool podeReter(const Janela& j) const { return !j.dados.principal && !j.dados.semAtivar; }
     bool outraNaTela(IdJanela janela) const;
     // The window the keyboard goes back to when janela closes: the topmost modal window on

@@ -928,10 +928,11 @@ TEST_F(TradutorXTeste, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
 }
 
 // The window manager hands the keyboard to a window of the program (its WM_TAKE_FOCUS message,
-// with its time) while the user works there: the requests that follow carry that time when it is
-// later than the user's last input in the program, so that a window manager that refuses a request
-// older than its own hand-on lets the keyboard on to the modal window above a blocked one. Not a
-// hand-on while the user is away, not one to another application's window, not an earlier one.
+// with its time): the requests that follow carry that time when it is later than the user's last
+// input in the program, so that a window manager that refuses a request older than its own hand-on
+// lets the keyboard on to the modal window above a blocked one (while the user is away too, where
+// the keyboard stays with the program). Not a hand-on to another application's window, not an
+// earlier one.
 TEST_F(TradutorXTeste, PedidosLevamOTempoDaEntregaDoGerenciador) {
     const struct {
         std::string nome;
@@ -942,7 +943,7 @@ TEST_F(TradutorXTeste, PedidosLevamOTempoDaEntregaDoGerenciador) {
     } casos[] = {
         {"entregue a uma janela do programa depois do clique", nossa, 1500, true, 1500},
         {"entregue antes", nossa, 900, true, 1100},
-        {"com o usuário fora", nossa, 1500, false, 1100},
+        {"com o usuário fora", nossa, 1500, false, 1500},
         {"a uma janela de outra aplicação", ServidorXTeste::cOUTRA, 1500, true, 1100},
     };
     for (const auto& c : casos) {

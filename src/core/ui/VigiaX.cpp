@@ -160,7 +160,7 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(evento);
             if (e->format == 32 && e->type == mServidor.atomoProtocolos() &&
                 e->data.data32[0] == mServidor.atomoTomarFoco() && mServidor.doPrograma(e->window) &&
-                mVigia.usuarioNoPrograma() && depois(e->data.data32[1], mTempoCedido))
+                depois(e->data.data32[1], mTempoCedido))
                 mTempoCedido = e->data.data32[1];
             if (!mServidor.ehNoticia(e)) break;
             mVigia.semNoticias();

@@ -142,9 +142,10 @@ public:
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
     // The time the program's requests for the keyboard carry: the user's last input in the
     // program, or the window manager's own later hand-on of the keyboard to a window of the
-    // program while the user works there (a window manager that weighs times refuses a request
-    // older than its own hand-on, and the keyboard would stay on a window the modal one above it
-    // blocks).
+    // program (a window manager that weighs times refuses a request older than its own hand-on,
+    // and the keyboard would stay on a window the modal one above it blocks). Requests leave only
+    // when the watch lets them: a hand-on while the user was away is never taken for the user's
+    // input, and is older than whatever the user does next.
     xcb_timestamp_t tempoDosPedidos() const;
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
     // A window manager lists the windows it manages (it takes requests for the keyboard).
