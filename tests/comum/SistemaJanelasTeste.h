@@ -1,13 +1,14 @@
 #pragma once
 // The window system as the desktop tests need it: it answers who has the keyboard as the test
-// tells it (nothing, as offscreen does, unless told), and keeps the windows marked for attention
-// and how often the keyboard was given back to another application.
+// tells it (nothing, as offscreen does, unless told), and keeps the windows marked for attention,
+// how often the keyboard was given back to another application and the windows it was asked for.
 
 #include <QWindow>
 
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "core/ui/FocoSistema.h"
 
@@ -27,9 +28,14 @@ public:
         else marcadas.erase(janela);
     }
     void devolverTecladoAOutraAplicacao() override { ++devolucoes; }
+    void pedirTeclado(QWindow* janela) override {
+        pedidas.push_back(janela);
+        SistemaJanelas::pedirTeclado(janela);
+    }
     std::function<std::optional<bool>()> outraAplicacao;
     std::set<QWindow*> marcadas;
     int devolucoes = 0;  // times the keyboard was given back to the other application
+    std::vector<QWindow*> pedidas;  // the windows the keyboard was asked for, in order
 };
 
 }  // namespace zezav::teste

@@ -94,38 +94,49 @@ protected:
 // ---------------------------------------------------------------- new statement
 
 // The user clicks into another application and types there; that application closes, and the
-// window manager hands the keyboard back to "Novo Demonstrativo". That is not the user's doing
-// (Qt does not hear of it), but nothing of the program waits for the user: every key the user
-// types next reaches the CNPJ, the first one included, and what is stored is what was typed.
+// window manager hands the keyboard back to the program: to "Novo Demonstrativo", or (as xfwm4
+// does) to the main window under it, which the dialog blocks and which passes the keyboard on to
+// it. That is not the user's doing (Qt does not hear of it), but nothing of the program waits for
+// the user: every key the user types next reaches the CNPJ, the first one included, and what is
+// stored is what was typed.
 TEST_F(CicloUi, NovoDepoisQueAOutraAplicacaoFechaGuardaTodasAsTeclas) {
     using namespace teste::x;
-    teste::SistemaJanelasTeste sistema;
-    QWidget principal;
-    principal.show();
-    RetornoTeclado retorno(&principal);
-    retorno.focoPeloSistema(true);
-    ServidorXTeste servidor;
-    TradutorX x(servidor, retorno);
-    x.iniciar();
-    FrmDemonstrativoNovo f(&ajuda, &principal);
-    auto* cnpj = abrirNovo(f);
-    focoEntra(x, idX(f));
-    apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
-    cliqueBruto(x);
-    focoSai(x, idX(f));
-    focoEntra(x, ServidorXTeste::cOUTRA);
-    entradaX(x, 131, 13, 38);
-    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
-    EXPECT_TRUE(focoEntra(x, idX(f)));
-    EXPECT_FALSE(retorno.temTeclado());
-    for (const char tecla : {'1', '2', '3'}) {
-        entradaX(x, 131, 13, 10);
-        if (!teclaEm(x, idX(f))) QTest::keyClick(cnpj, tecla);
+    for (const bool principalRecebe : {false, true}) {
+        teste::SistemaJanelasTeste sistema;
+        QWidget principal;
+        principal.show();
+        RetornoTeclado retorno(&principal);
+        retorno.focoPeloSistema(true);
+        ServidorXTeste servidor;
+        TradutorX x(servidor, retorno);
+        x.iniciar();
+        FrmDemonstrativoNovo f(&ajuda, &principal);
+        auto* cnpj = abrirNovo(f);
+        for (QWidget* w : {static_cast<QWidget*>(&principal), static_cast<QWidget*>(&f)}) mapa(x, idX(*w), true);
+        focoEntra(x, idX(f));
+        apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
+        cliqueBruto(x);
+        focoSai(x, idX(f));
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        entradaX(x, 131, 13, 38);
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+        if (principalRecebe) {
+            EXPECT_TRUE(focoEntra(x, idX(principal)));
+            EXPECT_EQ(sistema.pedidas, std::vector<QWindow*>{f.windowHandle()});
+            // The request for the dialog, granted.
+            focoSai(x, idX(principal));
+        }
+        EXPECT_TRUE(focoEntra(x, idX(f)));
+        EXPECT_FALSE(retorno.temTeclado());
+        for (const char tecla : {'1', '2', '3'}) {
+            entradaX(x, 131, 13, 10);
+            if (!teclaEm(x, idX(f))) QTest::keyClick(cnpj, tecla);
+        }
+        EXPECT_TRUE(retorno.temTeclado());
+        QString digitos = cnpj->text();
+        digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        EXPECT_EQ(digitos, QStringLiteral("123")) << principalRecebe;
     }
-    EXPECT_TRUE(retorno.temTeclado());
-    QString digitos = cnpj->text();
-    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    EXPECT_EQ(digitos, QStringLiteral("123"));
 }
 
 TEST_F(CicloUi, NovoDigitadoTeclaATecla) {
