@@ -88,8 +88,18 @@ void PosseTeclado::anotarEntrada(Onde onde) {
 }
 
 bool PosseTeclado::pressionouFora() {
+    // Where no press is heard outside the program, the pointer tells: outside the program's
+    // windows the user may have clicked elsewhere, and holding back is the safe guess.
+    if (!mEntradasOuvidas) return !mPonteiroNoPrograma;
     return (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures) && mUltimaEntrada.evento > mChegouEm &&
            recente(mUltimaEntrada);
+}
+
+void PosseTeclado::entradasOuvidas(bool sim) { mEntradasOuvidas = sim; }
+
+void PosseTeclado::ponteiroNoPrograma(bool sim) {
+    ++mEvento;
+    mPonteiroNoPrograma = sim;
 }
 
 bool PosseTeclado::semOUsuario() {

@@ -173,6 +173,8 @@ public:
     void soltura();
     // The user moved the pointer into a window of the program or its frame.
     void ponteiroEntrou();
+    // The pointer is inside a window of the program or the frame round one, or has left them.
+    void ponteiroNoPrograma(bool sim);
     // The keyboard was taken from the window that has it by a grab (a window manager's switcher,
     // Alt+Tab held; a menu), or the grab ended.
     void captura(bool ativa);
@@ -182,6 +184,12 @@ public:
     // A moment has passed since aguardarNoticias(), and the window system's events that were
     // waiting by then have been told.
     void semNoticias();
+
+    // Whether the window system tells every press and key of the user's, wherever they land
+    // (true until told otherwise); else only those that reach the program's windows are heard (a
+    // server without the X Input extension), and a closing's hand-on to another application is
+    // the user's doing unless the pointer is over the program.
+    void entradasOuvidas(bool sim);
 
     // --- What the program asks.
     Fase fase() const { return mFase; }
@@ -239,7 +247,8 @@ private:
     bool recente(const Momento& m) { return m.evento != 0 && mAcoes.agora() - m.ms < cMOMENTO_MS; }
     void anotarEntrada(Onde onde);
     // The user pressed outside the program's windows, and the keyboard has not reached a window
-    // since: where it goes next is the user's doing.
+    // since (or, where no press outside is heard, the pointer is outside them): where it goes next
+    // is the user's doing.
     bool pressionouFora();
     // The cause other than the user that the keyboard came to a window of the program for, while
     // the user is away (see above): true when there is one.
@@ -290,6 +299,8 @@ private:
     Momento mUltimaEntrada;
     std::uint64_t mApontouEm = 0;
     bool mCapturado = false;
+    bool mEntradasOuvidas = true;
+    bool mPonteiroNoPrograma = false;
     // The user's last input was a key; a key let go.
     bool mUltimaFoiTecla = false;
     bool mUltimaFoiSoltura = false;

@@ -625,6 +625,8 @@ struct VigiaRegistro : VigiaJanelas {
     void tecla() override { anotar("tecla"); }
     void soltura() override { anotar("soltura"); }
     void ponteiroEntrou() override { anotar("apontou"); }
+    void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
+    void entradasOuvidas(bool sim) override { ouvidas = sim; }
     bool pedidoDeAtivacao(WId) override { return noPrograma; }
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
@@ -638,6 +640,8 @@ struct VigiaRegistro : VigiaJanelas {
     bool ouvirEntradas = true;
     bool noPrograma = true;
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
+    bool ponteiroDentro = false;  // as the translator last told
+    bool ouvidas = false;
 };
 
 // A translator over the test server, started, and what it told.

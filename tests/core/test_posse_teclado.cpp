@@ -48,7 +48,7 @@ private:
 
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Pede,
-    Entrada, Pressao, Tecla, Soltura, Aponta, Captura, OutraSai, Pedido, Espera
+    Entrada, Pressao, Tecla, Soltura, Aponta, Captura, OutraSai, Pedido, Espera, Ponteiro, SemEntradas
 };
 
 struct Passo {
@@ -94,6 +94,10 @@ Passo aponta() { return {Tipo::Aponta}; }
 // modal window or hears that a blocked one got the keyboard).
 Passo pedido(char j) { return {Tipo::Pedido, j}; }
 Passo espera(int ms) { return {.tipo = Tipo::Espera, .ms = ms}; }
+// The pointer is over the program's windows, or has left them.
+Passo ponteiro(bool dentro) { return {.tipo = Tipo::Ponteiro, .sim = dentro}; }
+// A server that tells no press or key outside the program's windows.
+Passo semEntradas() { return {Tipo::SemEntradas}; }
 Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
 Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
 // The application the user went to leaves the screen, or comes back on it.
@@ -139,6 +143,8 @@ struct Posse {
                     if (!posse.ativacaoPedida(j)) naoOuvidas += std::string("p") + p.janela;
                     break;
                 case Tipo::Espera: registro.relogio += p.ms; break;
+                case Tipo::Ponteiro: posse.ponteiroNoPrograma(p.sim); break;
+                case Tipo::SemEntradas: posse.entradasOuvidas(false); break;
                 case Tipo::Captura: posse.captura(p.sim); break;
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
             }
@@ -434,6 +440,25 @@ TEST(PosseTeclado, OUsuarioVoltaPorQualquerCaminho) {
          "", true},
         {"o gerenciador que entrega o teclado ao fechar uma janela do programa com o usuário fora", "MDP",
          {fora(), fecha('P'), desmapeia('P'), foco('D')}, "devolver", false, "", "fD"},
+    });
+}
+
+// On a server that tells no press or key outside the program's windows, a closing's hand-on of
+// the keyboard to another application is the user's doing unless the pointer is over the
+// program: a click elsewhere can only be made with the pointer outside. So the question a request
+// was let out for, granted after that click, is no return, and the user's keys for the other
+// application answer nothing; with the pointer over the program, the window below is asked for.
+TEST(PosseTeclado, SemEntradasForaDoProgramaOPonteiroDiz) {
+    verificar({
+        {"S e um clique em outra aplicação enquanto a pergunta seguinte aparece", "MDB",
+         {semEntradas(), ponteiro(true), entrada('B', TipoEntrada::Tecla), fecha('B'), mostraMensagem('Q', 'D'),
+          mapeia('Q'), pedido('Q'), desmapeia('B'), ponteiro(false), fora(), foco('Q'), entrada('Q', TipoEntrada::Tecla),
+          entrada('Q', TipoEntrada::Tecla)},
+         "devolver", false, "", "fQtQtQ"},
+        {"com o ponteiro sobre o programa, o gerenciador que entrega o teclado à outra aplicação", "MD",
+         {semEntradas(), ponteiro(true), entrada('D', TipoEntrada::Tecla), fecha('D'), desmapeia('D'), fora(),
+          foco('M')},
+         "pedir M", true},
     });
 }
 

@@ -92,8 +92,13 @@ public:
     virtual void pressao(OndePressao onde) = 0;
     virtual void tecla() = 0;
     virtual void soltura() = 0;
-    // The user moved the pointer into a window of the program or the frame round one.
+    // The user moved the pointer into a window of the program or the frame round one; the pointer
+    // is inside one of them, or has left them all.
     virtual void ponteiroEntrou() = 0;
+    virtual void ponteiroNoPrograma(bool sim) = 0;
+    // Whether the window system tells the user's presses and keys wherever they land (told once,
+    // as the watch starts).
+    virtual void entradasOuvidas(bool sim) = 0;
     // The keyboard was grabbed from the window that has it (a window manager's switcher, a menu),
     // or the grab ended.
     virtual void captura(bool ativa) = 0;

@@ -55,6 +55,8 @@ public:
     void tecla() override;
     void soltura() override;
     void ponteiroEntrou() override;
+    void ponteiroNoPrograma(bool sim) override { mPosse.ponteiroNoPrograma(sim); }
+    void entradasOuvidas(bool sim) override { mPosse.entradasOuvidas(sim); }
     void captura(bool ativa) override;
     void outraAplicacao(bool naTela) override;
     void semNoticias() override;

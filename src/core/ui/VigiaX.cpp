@@ -88,9 +88,15 @@ void TradutorX::iniciar() {
         const xcb_window_t pai = mServidor.pai(id);
         if (pai != XCB_NONE && pai != mRaiz) emolduradaEm(id, pai);
     }
+    mVigia.entradasOuvidas(mServidor.codigoEntradaX() != 0);
     // Where the pointer is now; from here on its crossings tell.
     const xcb_window_t sob = mServidor.sobOPonteiro();
     if (sob != XCB_NONE && (mServidor.doPrograma(sob) || mMolduras.count(sob))) mPonteiroEm.insert(sob);
+    mVigia.ponteiroNoPrograma(!mPonteiroEm.empty());
+}
+
+void TradutorX::ponteiroSaiuDe(xcb_window_t janela) {
+    if (mPonteiroEm.erase(janela) && mPonteiroEm.empty()) mVigia.ponteiroNoPrograma(false);
 }
 
 void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
@@ -112,7 +118,7 @@ void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
 void TradutorX::esquecerMoldura(xcb_window_t janela) {
     std::erase_if(mMolduras, [&](const auto& m) {
         if (m.second != janela) return false;
-        mPonteiroEm.erase(m.first);
+        ponteiroSaiuDe(m.first);
         return true;
     });
 }
@@ -214,7 +220,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
-            mPonteiroEm.erase(e->window);
+            ponteiroSaiuDe(e->window);
             mVigia.desmapeada(e->window);
             return false;
         }
@@ -227,7 +233,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
-            mPonteiroEm.erase(e->window);
+            ponteiroSaiuDe(e->window);
             esquecerMoldura(e->window);
             return false;
         }
@@ -290,10 +296,10 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     // From the window into a window inside it, or back: the pointer is still inside.
     if (!cruzamentoConta(modo) || detalhe == XCB_NOTIFY_DETAIL_INFERIOR) return;
     if (!entrou) {
-        mPonteiroEm.erase(janela);
+        ponteiroSaiuDe(janela);
         return;
     }
-    mPonteiroEm.insert(janela);
+    if (mPonteiroEm.insert(janela).second && mPonteiroEm.size() == 1) mVigia.ponteiroNoPrograma(true);
     if (modo != XCB_NOTIFY_MODE_NORMAL) return;
     // Not when the window over it has just left the screen under a still pointer.
     if (mSaiuDaTelaEm != 0 && mRelogio() - mSaiuDaTelaEm < cINSTANTE_MS) return;

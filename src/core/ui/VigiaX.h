@@ -160,6 +160,8 @@ private:
     // The server put janela (the program's) inside pai: the top-level window that holds it is
     // its frame.
     void emolduradaEm(xcb_window_t janela, xcb_window_t pai);
+    // The pointer is no longer inside janela (a window of the program, or a frame).
+    void ponteiroSaiuDe(xcb_window_t janela);
     void esquecerMoldura(xcb_window_t janela);
     void ouvir(xcb_window_t janela);
     void ouvirClientes();
