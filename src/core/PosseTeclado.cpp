@@ -163,9 +163,13 @@ void PosseTeclado::mostrada(IdJanela janela, const DadosJanela& dados) {
         j.retidaEm = mEvento;
         mAcoes.reter(janela);
     } else if (!fora() && !dados.semAtivar) {
-        // The toolkit asks for a new window as it maps it: it is where the keyboard goes.
+        // The toolkit asks for a new window as it maps it: it is where the keyboard goes. The map
+        // request itself asks for the keyboard too (window managers focus a new window, whatever
+        // its time), and may be granted after a click the user makes elsewhere meanwhile.
         mDestino = janela;
         mPedidos = 0;
+        j.pedidaEm = mEvento;
+        j.pedidaMs = mAcoes.agora();
     }
     atualizarAtencao();
 }

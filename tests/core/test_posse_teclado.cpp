@@ -455,6 +455,12 @@ TEST(PosseTeclado, SemEntradasForaDoProgramaOPonteiroDiz) {
           mapeia('Q'), pedido('Q'), desmapeia('B'), ponteiro(false), fora(), foco('Q'), entrada('Q', TipoEntrada::Tecla),
           entrada('Q', TipoEntrada::Tecla)},
          "devolver", false, "", "fQtQtQ"},
+        // xfwm4 and openbox focus a new window as they map it: the map request went out before the
+        // program heard of the click, and the toolkit's own request is kept in.
+        {"a pergunta mostrada enquanto o usuário clica em outra aplicação, focada pelo gerenciador ao mapeá-la", "MDP",
+         {semEntradas(), ponteiro(true), mostraMensagem('Q', 'D'), ponteiro(false), fora(), mapeia('Q'), pedido('Q'),
+          foco('Q'), entrada('Q', TipoEntrada::Tecla)},
+         "devolver", false, "", "pQfQtQ"},
         {"com o ponteiro sobre o programa, o gerenciador que entrega o teclado à outra aplicação", "MD",
          {semEntradas(), ponteiro(true), entrada('D', TipoEntrada::Tecla), fecha('D'), desmapeia('D'), fora(),
           foco('M')},
