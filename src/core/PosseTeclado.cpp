@@ -95,6 +95,13 @@ bool PosseTeclado::pressionouFora() {
            recente(mUltimaEntrada);
 }
 
+bool PosseTeclado::saindo() {
+    if (!mEntradasOuvidas || !recente(mUltimaEntrada)) return false;
+    const bool pressionou = (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures) &&
+                            mUltimaEntrada.evento > mChegouEm;
+    return pressionou || (mCapturado && mUltimaOnde == Onde::Troca);
+}
+
 void PosseTeclado::entradasOuvidas(bool sim) { mEntradasOuvidas = sim; }
 
 void PosseTeclado::ponteiroNoPrograma(bool sim) {
@@ -131,8 +138,9 @@ void PosseTeclado::pedirJanela(IdJanela janela) {
     // itself as it maps it.
     if (!j || !j->mapeada || !naTela(janela)) return;
     // Once until the window system next moves the keyboard: a request repeated before it has
-    // answered could only cross a click the user makes elsewhere meanwhile.
-    if (j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) return;
+    // answered could only cross a click the user makes elsewhere meanwhile. Not while the user is
+    // on the way elsewhere.
+    if ((j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) || saindo()) return;
     j->enviadoEm = mEvento;
     j->pedidaEm = mEvento;
     j->pedidaMs = mAcoes.agora();
@@ -223,6 +231,7 @@ void PosseTeclado::pedir(IdJanela janela) {
 
 bool PosseTeclado::ativacaoPedida(IdJanela janela) {
     ++mEvento;
+    if (saindo()) return false;
     if (!temTeclado() && !(comOTeclado() && janela == bloqueadora(mFocada))) return false;
     Janela* j = achar(janela);
     if (!j) return true;

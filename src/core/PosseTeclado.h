@@ -250,6 +250,11 @@ private:
     // since (or, where no press outside is heard, the pointer is outside them): where it goes next
     // is the user's doing.
     bool pressionouFora();
+    // The user is on the way to another application: pressed outside the program's windows since
+    // the keyboard last reached a window, or holds a switch begun from the keyboard. No request for
+    // the keyboard leaves then: granted after the keyboard has gone where the user went, it would
+    // take it back. (Where presses outside the program are not heard, nothing tells.)
+    bool saindo();
     // The cause other than the user that the keyboard came to a window of the program for, while
     // the user is away (see above): true when there is one.
     bool semOUsuario();

@@ -931,43 +931,62 @@ TEST_F(TradutorXTeste, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
     }
 }
 
-// The window manager hands the keyboard to a window of the program (its WM_TAKE_FOCUS message,
-// with its time): the requests that follow carry that time when it is later than the user's last
-// input in the program, so that a window manager that refuses a request older than its own hand-on
-// lets the keyboard on to the modal window above a blocked one (while the user is away too, where
-// the keyboard stays with the program). Not a hand-on to another application's window, not an
-// earlier one.
-TEST_F(TradutorXTeste, PedidosLevamOTempoDaEntregaDoGerenciador) {
+// The program's requests carry the latest server time it has read: an event's (a property's
+// change), or the window manager's hand-on of the keyboard to a window of the program (its
+// WM_TAKE_FOCUS message, with its time), so that the window manager, carrying a request out, never
+// changes the keyboard with a time older than its own last change (which the server ignores). Not a
+// hand-on to another application's window, not an earlier time. The time of the user's last input
+// that Qt writes on a window stays no later than the user's last input in the program.
+TEST_F(TradutorXTeste, PedidosLevamOUltimoTempoLido) {
+    const auto tomarFoco = [](xcb_window_t janela, std::uint32_t tempo) {
+        return [janela, tempo](TradutorX& x) {
+            xcb_client_message_event_t m{};
+            m.response_type = XCB_CLIENT_MESSAGE;
+            m.format = 32;
+            m.window = janela;
+            m.type = ServidorXTeste::cPROTOCOLOS;
+            m.data.data32[0] = ServidorXTeste::cTOMAR_FOCO;
+            m.data.data32[1] = tempo;
+            EXPECT_FALSE(enviar(x, &m));
+        };
+    };
     const struct {
         std::string nome;
-        xcb_window_t alvo;
-        std::uint32_t tempo;
-        bool noPrograma;
+        std::function<void(TradutorX&)> evento;
         std::uint32_t levado;
     } casos[] = {
-        {"entregue a uma janela do programa depois do clique", nossa, 1500, true, 1500},
-        {"entregue antes", nossa, 900, true, 1100},
-        {"com o usuário fora", nossa, 1500, false, 1500},
-        {"a uma janela de outra aplicação", ServidorXTeste::cOUTRA, 1500, true, 1100},
+        {"nada depois do clique", [](auto&) {}, 1100},
+        {"o teclado entregue a uma janela do programa", tomarFoco(nossa, 1500), 1500},
+        {"entregue antes", tomarFoco(nossa, 900), 1100},
+        {"a uma janela de outra aplicação", tomarFoco(ServidorXTeste::cOUTRA, 1500), 1100},
+        {"uma propriedade mudada",
+         [](auto& x) {
+             xcb_property_notify_event_t e{};
+             e.response_type = XCB_PROPERTY_NOTIFY;
+             e.window = ServidorXTeste::cRAIZ;
+             e.time = 1700;
+             EXPECT_FALSE(enviar(x, &e));
+         },
+         1700},
     };
     for (const auto& c : casos) {
         Traducao t;
         auto& [servidor, vigia, x] = t;
         cliqueNoPrograma(x, servidor, nossa);
-        vigia.noPrograma = c.noPrograma;
-        xcb_client_message_event_t m{};
-        m.response_type = XCB_CLIENT_MESSAGE;
-        m.format = 32;
-        m.window = c.alvo;
-        m.type = ServidorXTeste::cPROTOCOLOS;
-        m.data.data32[0] = ServidorXTeste::cTOMAR_FOCO;
-        m.data.data32[1] = c.tempo;
-        EXPECT_FALSE(enviar(x, &m)) << c.nome;
-        vigia.noPrograma = true;
+        c.evento(x);
         EXPECT_EQ(x.tempoDosPedidos(), c.levado) << c.nome;
+        xcb_client_message_event_t pedido{};
+        pedido.response_type = XCB_CLIENT_MESSAGE;
+        pedido.format = 32;
+        pedido.type = ServidorXTeste::cATIVAR;
+        pedido.window = nossa;
+        pedido.data.data32[0] = 1;
+        pedido.data.data32[1] = 5000;
+        EXPECT_TRUE(x.pedidoDeAtivacao(pedido)) << c.nome;
+        EXPECT_EQ(pedido.data.data32[1], c.levado) << c.nome;
         std::uint32_t escrito = 5000;
         x.propriedade(nossa, ServidorXTeste::cTEMPO_USUARIO, escrito);
-        EXPECT_EQ(escrito, c.levado) << c.nome;
+        EXPECT_EQ(escrito, 1100u) << c.nome;
     }
 }
 

@@ -508,9 +508,11 @@ TEST(PosseTeclado, EntradaValeSoParaOMovimentoSeguinte) {
 }
 
 // A request for the keyboard on its way out (the toolkit's own, or the program's) leaves only while
-// the user works in the program, and not for the window that has the keyboard already: it would
-// change nothing, and a window manager that grants it late would take the keyboard from a user who
-// has just gone elsewhere. A window shown again is new: a request for it leaves.
+// the user works in the program and is not on the way elsewhere (a click outside the program that
+// the keyboard has not followed yet, a switch held), and not for the window that has the keyboard
+// already: it would change nothing, and a window manager that grants it late would take the
+// keyboard from a user who has just gone elsewhere. A window shown again is new: a request for it
+// leaves.
 TEST(PosseTeclado, PedidoSaiSoComOUsuarioNoProgramaEParaOutraJanela) {
     verificar({
         {"uma pergunta nova", "MD", {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "", true},
@@ -518,6 +520,14 @@ TEST(PosseTeclado, PedidoSaiSoComOUsuarioNoProgramaEParaOutraJanela) {
         {"a janela que já tem o teclado", "MD", {pedido('D')}, "", true, "", "pD"},
         {"a janela fechada e mostrada de novo antes de o sistema de janelas dizer algo", "MDQ",
          {fecha('Q'), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "", true},
+        {"depois de um clique em outra aplicação, antes que o teclado vá para lá", "MD",
+         {cliqueNaOutra(), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), pede('M')}, "", true, "", "pQ"},
+        {"durante um Alt+Tab", "MD", {teclaQualquer(), captura(true), pedido('M')}, "", true, "", "pM"},
+        {"de volta no programa depois do clique fora", "MD",
+         {cliqueNaOutra(), fora(), cliqueEm('D'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "",
+         true},
+        {"sem a extensão de entrada, o ponteiro fora do programa não retém pedido algum", "MD",
+         {semEntradas(), ponteiro(false), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "", true},
     });
 }
 

@@ -138,6 +138,16 @@ xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
 bool TradutorX::evento(const xcb_generic_event_t* evento) {
     const std::uint8_t tipo = evento->response_type & 0x7f;
     const bool sintetico = (evento->response_type & 0x80) != 0;
+    if (!sintetico) {
+        // The server's time as the events tell it (keys, buttons, the pointer, properties, the X
+        // Input extension's events).
+        if (tipo >= XCB_KEY_PRESS && tipo <= XCB_LEAVE_NOTIFY) anotarTempo(campo<xcb_timestamp_t>(evento, 4));
+        if (tipo == XCB_PROPERTY_NOTIFY)
+            anotarTempo(reinterpret_cast<const xcb_property_notify_event_t*>(evento)->time);
+        if (tipo == XCB_GE_GENERIC && mServidor.codigoEntradaX() != 0 &&
+            reinterpret_cast<const xcb_ge_generic_event_t*>(evento)->extension == mServidor.codigoEntradaX())
+            anotarTempo(campo<xcb_timestamp_t>(evento, cXI_TEMPO));
+    }
     bool engolido = false;
     switch (tipo) {
         case XCB_FOCUS_IN:
@@ -164,10 +174,10 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         }
         case XCB_CLIENT_MESSAGE: {
             const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(evento);
+            // The window manager's hand-on of the keyboard to a window of the program, at its time.
             if (e->format == 32 && e->type == mServidor.atomoProtocolos() &&
-                e->data.data32[0] == mServidor.atomoTomarFoco() && mServidor.doPrograma(e->window) &&
-                depois(e->data.data32[1], mTempoCedido))
-                mTempoCedido = e->data.data32[1];
+                e->data.data32[0] == mServidor.atomoTomarFoco() && mServidor.doPrograma(e->window))
+                anotarTempo(e->data.data32[1]);
             if (!mServidor.ehNoticia(e)) break;
             mVigia.semNoticias();
             engolido = true;
@@ -438,13 +448,11 @@ bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
 void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) {
     if (nome != mServidor.atomoTempoUsuario() || !mServidor.doPrograma(janela)) return;
     ++mTemposVistos;
-    const xcb_timestamp_t tempo = tempoDosPedidos();
-    if (valor != 0 && tempo != 0 && depois(valor, tempo)) valor = tempo;
+    if (valor != 0 && mTempoNoPrograma != 0 && depois(valor, mTempoNoPrograma)) valor = mTempoNoPrograma;
 }
 
-xcb_timestamp_t TradutorX::tempoDosPedidos() const {
-    if (mTempoNoPrograma == 0) return mTempoCedido;
-    return depois(mTempoCedido, mTempoNoPrograma) ? mTempoCedido : mTempoNoPrograma;
+void TradutorX::anotarTempo(xcb_timestamp_t tempo) {
+    if (tempo != 0 && (mTempoLido == 0 || depois(tempo, mTempoLido))) mTempoLido = tempo;
 }
 
 void TradutorX::resolverSaida() {

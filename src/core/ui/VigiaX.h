@@ -122,14 +122,15 @@ public:
     // A request to the window manager about to leave the program. A request to activate one of
     // the program's windows (Qt's own, as it maps a modal window or as a window it counts blocked
     // gets the keyboard; or the program's) leaves only when the watch lets it (not while the user
-    // works in another application, not for the window that has the keyboard already), with the
-    // time of the program's requests. Any other request leaves as it is.
+    // works in another application or is on the way there, not for the window that has the
+    // keyboard already), with the time of the program's requests. Any other request leaves as it
+    // is.
     bool pedidoDeAtivacao(xcb_client_message_event_t& pedido);
     // A property of a window about to be written. The time of the user's last input that the
     // toolkit writes on a window of the program is its own latest time, often later than the
     // user's last key or click in the program: a window manager that takes it as the user's last
     // input refuses every request that carries that real time. It is written no later than the
-    // time of the program's requests (0, "never activate", stays).
+    // user's last input in the program (0, "never activate", stays).
     void propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor);
     // How many requests to activate a window of the program, and how many times of the user's
     // last input on one, have passed the translator (the program checks at start that Qt's own do).
@@ -140,13 +141,15 @@ public:
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
-    // The time the program's requests for the keyboard carry: the user's last input in the
-    // program, or the window manager's own later hand-on of the keyboard to a window of the
-    // program (a window manager that weighs times refuses a request older than its own hand-on,
-    // and the keyboard would stay on a window the modal one above it blocks). Requests leave only
-    // when the watch lets them: a hand-on while the user was away is never taken for the user's
-    // input, and is older than whatever the user does next.
-    xcb_timestamp_t tempoDosPedidos() const;
+    // The time the program's requests for the keyboard carry: the latest server time the program
+    // has read (an event's, or the window manager's hand-on of the keyboard to a window of the
+    // program). Never older than the window manager's last move of the keyboard that the program
+    // has heard of: a window manager carries the request out with that time, and the server
+    // ignores a change of the keyboard older than its last one (the keyboard stayed on a window
+    // that the modal one above it blocks). Never later than a click the user has made elsewhere:
+    // the server tells events in their order, so the raw press of such a click has been read
+    // before any later time, and the watch keeps the requests in from then on.
+    xcb_timestamp_t tempoDosPedidos() const { return mTempoLido != 0 ? mTempoLido : mTempoNoPrograma; }
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
     // A window manager lists the windows it manages (it takes requests for the keyboard).
     bool haGerenciador() const { return mGerenciador; }
@@ -167,6 +170,7 @@ private:
     void ouvirClientes();
     bool focoEntrou(const xcb_focus_in_event_t* evento);
     bool focoSaiu(const xcb_focus_out_event_t* evento);
+    void anotarTempo(xcb_timestamp_t tempo);
     // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
     bool entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo);
     void pressao(xcb_timestamp_t tempo);
@@ -197,7 +201,7 @@ private:
     // The window whose leaving took the application the keyboard was in off the screen.
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
-    xcb_timestamp_t mTempoCedido = 0;  // the window manager's last hand-on to the program's
+    xcb_timestamp_t mTempoLido = 0;    // the latest server time read
     xcb_timestamp_t mTempoUltima = 0;
     bool mUltimaNoPrograma = false;   // the last press or key went to the program
     std::uint64_t mPedidosVistos = 0;
