@@ -304,8 +304,8 @@ public:
         }
         const QWindow* ativa = QGuiApplication::focusWindow();
         const auto atual = ativa && ativa != janela && ativa->handle() ? static_cast<std::uint32_t>(ativa->winId()) : 0u;
-        // asked by an application, at the time of the user's last input in it; the window of its
-        // own that has the keyboard
+        // asked by an application, at the time of its requests; the window of its own that has the
+        // keyboard
         pedirAoGerenciador(c, static_cast<xcb_window_t>(janela->winId()), "_NET_ACTIVE_WINDOW",
                            {1, tempoOuAgora(tradutor->tempoDosPedidos()), atual});
         xcb_flush(c);
@@ -408,7 +408,7 @@ std::int64_t relogioMs() {
 // keyboard), with the latest time it has read, which may be later than the user's last click in
 // another application: a window manager that weighs the time then grants it after the user has
 // left. Every event the program sends passes here: a request to activate a window of the program
-// leaves only when the keyboard's watch lets it, with the time of the user's last input there.
+// leaves only when the keyboard's watch lets it, with the time of the program's requests.
 extern "C" xcb_void_cookie_t xcb_send_event(xcb_connection_t* c, uint8_t propagar, xcb_window_t destino,
                                             uint32_t eventos, const char* evento) {
     using Enviar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, uint32_t, const char*);

@@ -1,7 +1,7 @@
 #pragma once
 // What the program asks of the window system itself, past Qt, and what the window system tells
-// it: a mark on a window that asks for the user's attention, a request for the keyboard at the
-// time of the user's last input, the keyboard given back to another application; and the
+// it: a mark on a window that asks for the user's attention, a request for the keyboard, the
+// keyboard given back to another application; and the
 // keyboard's moves, the user's keys and presses wherever they land, and the program's windows put
 // on and off the screen, in the window system's own order.
 //
@@ -9,13 +9,13 @@
 // every property it writes pass the program before they reach the X library: the executable
 // defines xcb_send_event and xcb_change_property itself and exports them (src/app/exportadas.lst),
 // so that Qt's calls bind to them and they hand each call on to the library. A request to activate
-// a window of the program leaves only while the user works in the program, and with the time of
-// the user's last input there; the time Qt writes as the user's last input on a window of the
-// program is never later than that. Qt asks for every modal window it maps and for the modal window
-// over a blocked one with its own latest time, which may come after the user's click in another
-// application: without the gate a window manager would grant it, and a question would take the
-// keyboard from a user working elsewhere. verificarPassagem() checks at start that the gate is in
-// place.
+// a window of the program leaves only while the user works in the program and is not on the way
+// elsewhere (core/PosseTeclado), with the latest server time the program has read (core/ui/VigiaX);
+// the time Qt writes as the user's last input on a window of the program is never later than the
+// user's last input there. Qt asks for every modal window it maps and for the modal window over a
+// blocked one, whether or not the user is still there: without the gate a window manager would
+// grant it after the user's click in another application, and a question would take the keyboard
+// from a user working elsewhere. verificarPassagem() checks at start that the gate is in place.
 //
 // Qt learns that another application took the keyboard only a moment after (it waits for a
 // focus that may come back at once), never where it went, and not at all while the program is
@@ -49,9 +49,8 @@ public:
     // Asks the window manager to give the keyboard back to the other application's window that
     // had it last, as a task bar does (X11; elsewhere nothing).
     virtual void devolverTecladoAOutraAplicacao() {}
-    // Asks for the keyboard for janela (a window on screen). On X11 the request carries the time
-    // of the user's last input in the program, never a later one, so that window managers that
-    // weigh a request against the user's last input elsewhere refuse it once the user has left.
+    // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
+    // carries the time the gate gives it.
     virtual void pedirTeclado(QWindow* janela);
     // Tells Qt that janela has the keyboard, as the window system would: it got it while the user
     // was away, and Qt was not told then (X11; elsewhere Qt has been told).

@@ -27,9 +27,9 @@
 // events, asked once per window, so that telling who has the keyboard costs no round trip, and
 // placing a press at most one.
 //
-// The time of the user's last input in the program is kept for the program's requests, and a
-// moment's wait ends with a word the program sends itself through the server, so that it comes
-// after every event that was already waiting.
+// The time of the user's last input in the program and the latest server time read are kept for
+// the program's requests, and a moment's wait ends with a word the program sends itself through
+// the server, so that it comes after every event that was already waiting.
 
 #include <xcb/xcb.h>
 
