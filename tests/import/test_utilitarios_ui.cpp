@@ -227,8 +227,21 @@ TEST(UtilitariosPrograma, CopiaERestauracaoPelosMenus) {
             // Enter on the chosen statements copies them, as Ok does.
             d->grdLista->setFocus();
             QTest::keyClick(d->grdLista, Qt::Key_Return);
-            // The dialog stays for another copy; Esc closes it.
+            // The dialog stays for another copy, its list showing the copied rows still selected;
+            // Todos acts on what the list shows at its first press: a click clears both, Alt+T
+            // selects both again. Esc closes the dialog.
             EXPECT_TRUE(d->isVisible());
+            auto mostradas = [d] { return d->grdLista->selectionModel()->selectedRows().size(); };
+            EXPECT_EQ(mostradas(), 2);
+            EXPECT_TRUE(d->cmdOk->isEnabled());
+            QTest::mouseClick(d->cmdTodas, Qt::LeftButton);
+            EXPECT_EQ(mostradas(), 0);
+            EXPECT_FALSE(d->cmdOk->isEnabled());
+            // The keys reach the dialog once the window system has handed it the keyboard back.
+            ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 2000));
+            QTest::keyClick(d, Qt::Key_T, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mostradas() == 2; }, 1000));
+            EXPECT_TRUE(d->cmdOk->isEnabled());
             QTest::keyClick(d, Qt::Key_Escape);
         });
         j.getMenu(M::cGRAVAR_COPIA_SEGURANCA)->trigger();
