@@ -119,7 +119,7 @@ bool PosseTeclado::semOUsuario() {
     // The keyboard has not left the program since it came without the user (it is being given
     // back, or passed on to the modal window above a blocked one).
     if (mFase == Fase::Devolvendo || mFocoNaoContado) return true;
-    // A late grant.
+    // A late grant (of a request let out before the user left, granted already or not).
     for (const auto& [id, j] : mJanelas)
         if (j.pedidaEm != 0 && j.pedidaEm < mSaidaEm && recente({j.pedidaEm, j.pedidaMs})) return true;
     // The window manager handing the keyboard on as a window the program closed leaves the screen.
@@ -268,7 +268,9 @@ bool PosseTeclado::focoEm(IdJanela janela) {
     const IdJanela anterior = std::exchange(mFocada, janela);
     mEmOutraAplicacao = false;
     Janela* j = achar(janela);
-    if (j) j->pedidaEm = 0;
+    // A request once granted is not done with: a window manager that focused a new window as it
+    // mapped it grants the toolkit's request for it again, after a click the user made elsewhere
+    // meanwhile. It names the cause for a moment.
     if (fora()) {
         if (semUsuario) return focoSemUsuario();
         usuarioVoltou();

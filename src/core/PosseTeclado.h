@@ -12,8 +12,10 @@
 // the keyboard from a user who works in it, whatever the desktop's settings: a keyboard that comes
 // to one of its windows while the user is away is the user's return unless the program can name
 // another cause for it, and each cause has to be fresh (within cMOMENTO_MS of what caused it):
-//  - a request for the keyboard, the program's or the toolkit's, let out before the user left and
-//    not answered yet (a late grant);
+//  - a request for the keyboard, the program's or the toolkit's (or the program's showing of a
+//    window, which window managers take as one), let out before the user left (a late grant: some
+//    window managers grant one twice, focusing a new window as they map it and again as they get
+//    the toolkit's request for it);
 //  - the window manager handing the keyboard on as a window the program closed leaves the screen,
 //    or as the application the user went to leaves it;
 //  - a window manager's fallback after the user's own press or key outside the program, with no
@@ -209,7 +211,7 @@ private:
         std::uint64_t retidaEm = 0;  // when it was held back (0: not held)
         bool teveFoco = false;       // the keyboard has come to it since it was shown
         std::uint64_t enviadoEm = 0; // when the program last asked the keyboard for it
-        // A request for its keyboard that left and is not answered yet (0: none), and its time.
+        // The last request for its keyboard that left (0: none), and its time.
         std::uint64_t pedidaEm = 0;
         std::int64_t pedidaMs = 0;
     };

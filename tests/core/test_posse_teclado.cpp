@@ -152,8 +152,8 @@ struct Posse {
     }
 
     // The main window and, over each in turn, the modal windows named (B a message box); each
-    // shown, put on screen and given the keyboard; the last one has it. What this did is not
-    // counted.
+    // shown, put on screen and given the keyboard, a while ago; the last one has it. What this did
+    // is not counted.
     void abrir(const std::string& janelas) {
         if (janelas.empty()) return;
         dar({mostraPrincipal(), mapeia('M'), foco('M')});
@@ -163,6 +163,7 @@ struct Posse {
         }
         registro.acoes.clear();
         registro.aguardando = false;
+        registro.relogio += PosseTeclado::cMOMENTO_MS;
     }
 
     std::string retidas() const {
@@ -432,8 +433,13 @@ TEST(PosseTeclado, OUsuarioVoltaPorQualquerCaminho) {
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), entrada('Q', TipoEntrada::Clique),
           fora(), foco('Q'), entrada('Q', TipoEntrada::Tecla)},
          "devolver; contar Q; pedir Q", true, "", "fQ"},
-        {"um pedido respondido não é causa: a volta logo depois", "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), fora(), foco('Q')}, "", true},
+        // openbox focuses the question as it maps it, then grants the toolkit's request for it after
+        // the user's click elsewhere.
+        {"um pedido já atendido, concedido de novo depois da saída", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), fora(), foco('Q'), teclaEm('Q')}, "devolver",
+         false, "", "fQtQ"},
+        {"e a volta do usuário por Alt+Tab logo depois", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), fora(), alternarPara('Q')}, "", true},
         {"uma causa velha não é causa", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), espera(PosseTeclado::cMOMENTO_MS),
           foco('Q')},
