@@ -96,10 +96,8 @@ bool PosseTeclado::pressionouFora() {
 }
 
 bool PosseTeclado::saindo() {
-    if (!mEntradasOuvidas || !recente(mUltimaEntrada)) return false;
-    const bool pressionou = (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures) &&
-                            mUltimaEntrada.evento > mChegouEm;
-    return pressionou || (mCapturado && mUltimaOnde == Onde::Troca);
+    if (!mEntradasOuvidas) return false;
+    return pressionouFora() || (mCapturado && mUltimaOnde == Onde::Troca && recente(mUltimaEntrada));
 }
 
 void PosseTeclado::entradasOuvidas(bool sim) { mEntradasOuvidas = sim; }

@@ -114,7 +114,8 @@ inline bool teclaEm(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo = 1
 }
 
 // An event of the X Input extension: its type, its time, its key or button.
-inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, std::uint32_t detalhe, xcb_timestamp_t tempo = 1000) {
+inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, std::uint32_t detalhe,
+                     xcb_timestamp_t tempo = 1000) {
     std::array<char, 48> e{};
     e[0] = XCB_GE_GENERIC;
     e[1] = static_cast<char>(extensao);
@@ -129,7 +130,7 @@ inline bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return ent
 // The pointer crossing into (or out of) janela: a core event, or the X Input extension's, in a
 // mode and with a detail.
 inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
-           std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
+                  std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
     std::array<char, 32> e{};
     auto* c = reinterpret_cast<xcb_enter_notify_event_t*>(e.data());
     c->response_type = entra ? XCB_ENTER_NOTIFY : XCB_LEAVE_NOTIFY;

@@ -360,11 +360,9 @@ bool pedirNoticias() {
 }
 
 void verificarPassagem(QWindow* janela) {
-    static bool verificada = false;
     TradutorX* tradutor = tradutorX();
     xcb_connection_t* c = conexaoX11();
-    if (verificada || !tradutor || !c || !janela || !janela->handle() || !tradutor->haGerenciador()) return;
-    verificada = true;
+    if (!tradutor || !c || !janela || !janela->handle() || !tradutor->haGerenciador()) return;
     // Qt sends its request only to a window manager that says it takes them.
     const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     auto r = aguardar(xcb_get_property_reply(

@@ -1,9 +1,9 @@
 #pragma once
 // What the program asks of the window system itself, past Qt, and what the window system tells
 // it: a mark on a window that asks for the user's attention, a request for the keyboard, the
-// keyboard given back to another application; and the
-// keyboard's moves, the user's keys and presses wherever they land, and the program's windows put
-// on and off the screen, in the window system's own order.
+// keyboard given back to another application; and the keyboard's moves, the user's keys and
+// presses wherever they land, and the program's windows put on and off the screen, in the window
+// system's own order.
 //
 // The gate. On X11 every request the program sends the window manager, Qt's own included, and
 // every property it writes pass the program before they reach the X library: the executable
@@ -122,11 +122,12 @@ bool vigiarJanelas(VigiaJanelas* vigia);
 // watch then hears semNoticias(). False where nobody watches (then nothing comes back).
 bool pedirNoticias();
 
-// Checks once, with janela (a window of the program that has just got the keyboard), that Qt's own
+// Checks, with janela (a window of the program that has just got the keyboard), that Qt's own
 // requests for the keyboard and the times it writes as the user's last input pass the program's
-// gate (see below), and says so on standard error when they do not: without the gate a window of
+// gate (see above), and says so on standard error when they do not: without the gate a window of
 // the program may take the keyboard from a user who has gone to another application. Where it
-// cannot tell (not X11, no window manager that takes requests), it checks nothing.
+// cannot tell (not X11, no window manager that takes requests), it checks nothing. The keyboard's
+// watch calls it once, at the program's first window to get the keyboard.
 void verificarPassagem(QWindow* janela);
 
 // The program's steady clock, in milliseconds (the keyboard's watch measures its moments by it).
