@@ -52,10 +52,14 @@ IdJanela PosseTeclado::abaixo(IdJanela janela) const {
     return 0;
 }
 
+IdJanela PosseTeclado::modalNoTopo() const {
+    for (auto it = mOrdem.rbegin(); it != mOrdem.rend(); ++it)
+        if (naTela(*it) && achar(*it)->dados.modal) return *it;
+    return 0;
+}
+
 IdJanela PosseTeclado::bloqueadora(IdJanela janela) const {
-    IdJanela topo = 0;
-    for (auto it = mOrdem.rbegin(); it != mOrdem.rend() && topo == 0; ++it)
-        if (naTela(*it) && achar(*it)->dados.modal) topo = *it;
+    const IdJanela topo = modalNoTopo();
     if (topo == 0 || topo == janela) return 0;
     // A window that belongs to the modal one (help opened from a dialog) is not blocked by it.
     IdJanela k = janela;
@@ -85,14 +89,31 @@ bool PosseTeclado::aguardaOUsuario() const {
 void PosseTeclado::anotarEntrada(Onde onde) {
     mUltimaOnde = onde;
     mUltimaEntrada = agora();
+    // Input of the user's in the program since: a later move of the keyboard is no fallback.
+    if (onde == Onde::Programa) mForaRespondida = {};
+}
+
+PosseTeclado::Ato PosseTeclado::ultimoAto(std::uint64_t desde) {
+    Ato ato;
+    auto considerar = [&](Onde onde, const Momento& m, bool vale) {
+        if (vale && recente(m) && m.evento > ato.quando.evento) ato = {onde, m};
+    };
+    considerar(mUltimaOnde, mUltimaEntrada,
+               mUltimaEntrada.evento > desde || (mUltimaOnde == Onde::Troca && mCapturado));
+    // Pointing counts only where the keyboard follows the pointer.
+    if (mSegueOPonteiro) {
+        considerar(Onde::ApontouPrograma, mApontou, mApontou.evento > desde);
+        considerar(Onde::ApontouOutra, mApontouOutra, mApontouOutra.evento > desde);
+    }
+    return ato;
 }
 
 bool PosseTeclado::pressionouFora() {
     // Where no press is heard outside the program, the pointer tells: outside the program's
     // windows the user may have clicked elsewhere, and holding back is the safe guess.
     if (!mEntradasOuvidas) return !mPonteiroNoPrograma;
-    return (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures) && mUltimaEntrada.evento > mChegouEm &&
-           recente(mUltimaEntrada);
+    const Onde onde = ultimoAto(mChegouEm).onde;
+    return onde == Onde::NaOutra || onde == Onde::Alhures || onde == Onde::ApontouOutra;
 }
 
 bool PosseTeclado::saindo() {
@@ -107,28 +128,55 @@ void PosseTeclado::ponteiroNoPrograma(bool sim) {
     mPonteiroNoPrograma = sim;
 }
 
-bool PosseTeclado::semOUsuario() {
-    // The application the user went to left the screen since the keyboard last reached a window:
-    // the window manager hands the keyboard on as it goes, whatever the user pressed to close it.
-    if (mOutraSaiu.evento > mChegouEm && recente(mOutraSaiu)) return true;
-    // A switch the user began from the keyboard since then is the user's, whatever else is under
-    // way.
-    if (mUltimaOnde == Onde::Troca && mUltimaEntrada.evento > mChegouEm && recente(mUltimaEntrada)) return false;
-    // The keyboard has not left the program since it came without the user (it is being given
-    // back, or passed on to the modal window above a blocked one).
-    if (mFase == Fase::Devolvendo || mFocoNaoContado) return true;
-    // A late grant (of a request let out before the user left, granted already or not).
+QuemMoveu PosseTeclado::quemMoveu() {
+    QuemMoveu q;
+    switch (ultimoAto(mUltimoFoco).onde) {
+        case Onde::Troca: q.ato = AtoUsuario::Troca; break;
+        case Onde::ApontouPrograma: q.ato = AtoUsuario::Apontou; break;
+        case Onde::Alhures: q.ato = AtoUsuario::Painel; break;
+        case Onde::NaOutra:
+        case Onde::TeclaFora:
+        case Onde::ApontouOutra: q.ato = AtoUsuario::NaOutra; break;
+        case Onde::Nenhum:
+        case Onde::Programa: q.ato = AtoUsuario::Nenhum; break;
+    }
+    bool concessao = false;
     for (const auto& [id, j] : mJanelas)
-        if (j.pedidaEm != 0 && j.pedidaEm < mSaidaEm && recente({j.pedidaEm, j.pedidaMs})) return true;
-    // The window manager handing the keyboard on as a window the program closed leaves the screen.
-    if (mFechamento.evento > mChegouEm && recente(mFechamento)) return true;
-    // A fallback after the user's press or key outside the program.
-    const bool foraDoPrograma = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora ||
-                                (mUltimaOnde == Onde::Alhures && mUltimoFoco > mUltimaEntrada.evento);
-    return foraDoPrograma && mApontouEm < mUltimaEntrada.evento && recente(mUltimaEntrada);
+        if (j.pedidaEm != 0 && j.pedidaEm < mSaidaEm && recente({j.pedidaEm, j.pedidaMs})) concessao = true;
+    // In the table's order.
+    const std::pair<CausaMaquina, bool> achadas[] = {
+        {CausaMaquina::OutraSaiu, mOutraSaiu.evento > mChegouEm && recente(mOutraSaiu)},
+        {CausaMaquina::Repasse, mFase == Fase::Devolvendo || mFocoNaoContado},
+        {CausaMaquina::Concessao, concessao},
+        {CausaMaquina::Fechamento, mFechamento.evento > mChegouEm && recente(mFechamento)},
+        {CausaMaquina::Recuo, recente(mForaRespondida)},
+    };
+    const Veredito(&linha)[cCAUSAS] = cQUEM_MOVEU[static_cast<int>(q.ato)];
+    q.veredito = linha[static_cast<int>(CausaMaquina::Nenhuma)];
+    bool alguma = false;
+    for (const auto& [causa, achada] : achadas) {
+        if (!achada) continue;
+        const Veredito v = linha[static_cast<int>(causa)];
+        if (!alguma || v < q.veredito) {
+            q.veredito = v;
+            q.causa = causa;
+        }
+        alguma = true;
+    }
+    mDecisao = q;
+    return q;
 }
 
-void PosseTeclado::chegou() { mChegouEm = mEvento; }
+void PosseTeclado::moveu(bool chegou) {
+    // The first move after the user's press or key outside the program answers it; a later one
+    // within its moment is a window manager's fallback.
+    const bool foraDoPrograma =
+        mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora;
+    if (foraDoPrograma && mUltimaEntrada.evento > mUltimoFoco && recente(mUltimaEntrada))
+        mForaRespondida = mUltimaEntrada;
+    mUltimoFoco = mEvento;
+    if (chegou) mChegouEm = mEvento;
+}
 
 void PosseTeclado::pedirJanela(IdJanela janela) {
     Janela* j = achar(janela);
@@ -136,13 +184,43 @@ void PosseTeclado::pedirJanela(IdJanela janela) {
     // itself as it maps it.
     if (!j || !j->mapeada || !naTela(janela)) return;
     // Once until the window system next moves the keyboard: a request repeated before it has
-    // answered could only cross a click the user makes elsewhere meanwhile. Not while the user is
-    // on the way elsewhere.
-    if ((j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) || saindo()) return;
+    // answered could only cross a click the user makes elsewhere meanwhile.
+    if (j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) return;
+    // Not while the user is on the way elsewhere: asked again if the user stays.
+    if (saindo()) {
+        reterPedido(janela);
+        return;
+    }
     j->enviadoEm = mEvento;
     j->pedidaEm = mEvento;
     j->pedidaMs = mAcoes.agora();
     mAcoes.pedirTeclado(janela);
+}
+
+void PosseTeclado::reterPedido(IdJanela janela) {
+    if (!temTeclado()) return;
+    mPedidoRetido = janela;
+    aguardarFimDaSaida();
+}
+
+void PosseTeclado::aguardarFimDaSaida() {
+    const Ato ato = ultimoAto(mChegouEm);
+    const std::int64_t ms = ato.onde == Onde::Nenhum ? cMOMENTO_MS : ato.quando.ms + cMOMENTO_MS - mAcoes.agora();
+    mAcoes.aguardarPrazo(std::max<std::int64_t>(ms, 1));
+}
+
+void PosseTeclado::retomar() {
+    if (fora() || saindo()) return;
+    mostrarRetidas();
+    // If its window is still where the keyboard should go.
+    const IdJanela janela = std::exchange(mPedidoRetido, 0);
+    if (janela != 0 && janela != mFocada && naTela(janela) && bloqueadora(janela) == 0) pedirJanela(janela);
+}
+
+void PosseTeclado::prazo() {
+    ++mEvento;
+    retomar();
+    if (!fora() && saindo() && (mPedidoRetido != 0 || !retidas().empty())) aguardarFimDaSaida();
 }
 
 void PosseTeclado::pedirDestino() {
@@ -165,9 +243,12 @@ void PosseTeclado::mostrada(IdJanela janela, const DadosJanela& dados) {
     j.dados = dados;
     std::erase(mOrdem, janela);
     mOrdem.push_back(janela);
-    if (fora() && podeReter(j) && outraNaTela(janela)) {
+    // While the user is on the way elsewhere too: mapped, most window managers would focus it.
+    const bool aCaminho = !fora() && saindo();
+    if ((fora() || aCaminho) && podeReter(j) && outraNaTela(janela)) {
         j.retidaEm = mEvento;
         mAcoes.reter(janela);
+        if (aCaminho) aguardarFimDaSaida();
     } else if (!fora() && !dados.semAtivar) {
         // The toolkit asks for a new window as it maps it: it is where the keyboard goes. The map
         // request itself asks for the keyboard too (window managers focus a new window, whatever
@@ -229,7 +310,10 @@ void PosseTeclado::pedir(IdJanela janela) {
 
 bool PosseTeclado::ativacaoPedida(IdJanela janela) {
     ++mEvento;
-    if (saindo()) return false;
+    if (saindo()) {
+        reterPedido(janela);
+        return false;
+    }
     if (!temTeclado() && !(comOTeclado() && janela == bloqueadora(mFocada))) return false;
     Janela* j = achar(janela);
     if (!j) return true;
@@ -259,19 +343,26 @@ void PosseTeclado::desmapeada(IdJanela janela) {
 
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
-    // Whose doing it is, told by what came before it.
-    const bool semUsuario = fora() && semOUsuario();
-    mUltimoFoco = mEvento;
-    chegou();
+    // Whose doing it is, told by what came before it: while the user is away, and while the user
+    // is on the way to another application (the keyboard has not followed yet).
+    const Onde ato = ultimoAto(mUltimoFoco).onde;
+    const bool pesar = fora() || ato == Onde::NaOutra || ato == Onde::ApontouOutra;
+    const QuemMoveu quem = pesar ? quemMoveu() : QuemMoveu{};
+    moveu(true);
     const IdJanela anterior = std::exchange(mFocada, janela);
     mEmOutraAplicacao = false;
     Janela* j = achar(janela);
-    // A request once granted is not done with: a window manager that focused a new window as it
-    // mapped it grants the toolkit's request for it again, after a click the user made elsewhere
-    // meanwhile. It names the cause for a moment.
-    if (fora()) {
-        if (semUsuario) return focoSemUsuario();
-        usuarioVoltou();
+    if (pesar) {
+        if (quem.veredito == Veredito::NaoVolta) {
+            if (!fora()) usuarioSaiu(ForaDoPrograma::OutraAplicacao);
+            return focoSemUsuario();
+        }
+        if (fora()) {
+            // A question shown by a focus with no act of the user's heard has not been seen.
+            const bool naoVisto = quem.veredito == Veredito::VoltaNaoVista && mEntradasOuvidas && aguardaOUsuario();
+            usuarioVoltou();
+            mNaoVisto = naoVisto;
+        }
     }
     if (!j) return true;
     mFase = Fase::Aqui;
@@ -285,6 +376,7 @@ bool PosseTeclado::focoEm(IdJanela janela) {
         if (alvo != janela) pedirJanela(alvo);
     }
     passarAoModal();
+    retomar();
     return true;
 }
 
@@ -313,19 +405,27 @@ void PosseTeclado::devolver() {
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
-    mAcoes.devolverAOutraAplicacao();
+    // Where the keyboard follows the pointer, to the application the user pointed into since the
+    // keyboard was last with another.
+    mAcoes.devolverAOutraAplicacao(mSegueOPonteiro && mApontouOutra.evento > mOutraEm);
     mAcoes.aguardarNoticias();
 }
 
-void PosseTeclado::focoFora(ForaDoPrograma destino) {
+void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     ++mEvento;
     const bool saiuClicando = pressionouFora();
     const bool devolvido = destino == ForaDoPrograma::OutraAplicacao && recente(mDevolucao);
-    mUltimoFoco = mEvento;
+    // The keyboard went to the other application's window the pointer had entered, with no press
+    // or key of the user's since, nor a request or closing of the program's: it follows the
+    // pointer.
+    if (ondeApontou && !devolvido && (mFase == Fase::Aqui || mFase == Fase::Fora) &&
+        mApontouOutra.evento > mUltimoFoco && mApontouOutra.evento > mUltimaEntrada.evento && recente(mApontouOutra))
+        mSegueOPonteiro = true;
+    moveu(destino == ForaDoPrograma::OutraAplicacao);
     const IdJanela antes = std::exchange(mFocada, 0);
     mEmOutraAplicacao = destino == ForaDoPrograma::OutraAplicacao;
     if (destino == ForaDoPrograma::OutraAplicacao) {
-        chegou();
+        mOutraEm = mEvento;
         mDevolucao = {};
     }
     if (fora()) {
@@ -364,9 +464,13 @@ void PosseTeclado::focoFora(ForaDoPrograma destino) {
             pedirDestino();
         return;
     }
-    // To no window, with nothing of the user's elsewhere (a window manager restarting): no place
-    // the user works in.
-    if (destino == ForaDoPrograma::Nenhuma && !saiuClicando) return;
+    // To no window, with nothing of the user's elsewhere (a window manager restarting, xfwm4
+    // letting the keyboard follow the pointer after a switch): no place the user works in. The
+    // modal window on top is asked for: keys would reach no window, or a blocked one.
+    if (destino == ForaDoPrograma::Nenhuma && !saiuClicando) {
+        if (const IdJanela modal = modalNoTopo()) pedirJanela(modal);
+        return;
+    }
     usuarioSaiu(destino);
 }
 
@@ -390,7 +494,12 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
     if (!achar(janela)) return true;
     switch (mFase) {
         case Fase::Aqui:
-        case Fase::Entregando: anotarEntrada(Onde::Programa); return true;
+        case Fase::Entregando:
+            anotarEntrada(Onde::Programa);
+            // The first of a return that no act of the user's made answers nothing.
+            if (std::exchange(mNaoVisto, false)) return false;
+            retomar();
+            return true;
         case Fase::Devolvendo:
             // A key typed for the application the keyboard is going back to answers nothing here;
             // a click is aimed.
@@ -419,7 +528,10 @@ void PosseTeclado::pressao(OndePressao onde) {
             // On a window of the program or its frame (the title bar of a window dragged): the
             // user is here.
             anotarEntrada(Onde::Programa);
-            if (fora()) usuarioVoltou();
+            if (fora())
+                usuarioVoltou();
+            else
+                retomar();
             return;
         case OndePressao::OutraAplicacao: anotarEntrada(Onde::NaOutra); return;
         case OndePressao::Alhures: anotarEntrada(Onde::Alhures); return;
@@ -430,6 +542,7 @@ void PosseTeclado::tecla() {
     ++mEvento;
     mUltimaFoiTecla = true;
     mUltimaFoiSoltura = false;
+    if (mCapturado) mTeclaNaCaptura = true;
     // The keys of a switch held open are the switch's.
     if (mCapturado && mUltimaOnde == Onde::Troca) {
         mUltimaEntrada = agora();
@@ -445,20 +558,37 @@ void PosseTeclado::soltura() {
 
 void PosseTeclado::ponteiroEntrou() {
     ++mEvento;
-    mApontouEm = mEvento;
+    mApontou = agora();
+    if (!mSegueOPonteiro) return;
+    if (!fora()) {
+        retomar();
+        return;
+    }
+    // The keyboard is with the program already (given back in vain, or on its way back): no move
+    // will come, and the pointing is weighed as the keyboard's coming.
+    if (mFocada != 0 && quemMoveu().veredito != Veredito::NaoVolta) usuarioVoltou();
+}
+
+void PosseTeclado::ponteiroNaOutra() {
+    ++mEvento;
+    mApontouOutra = agora();
 }
 
 void PosseTeclado::captura(bool ativa) {
     ++mEvento;
     mCapturado = ativa;
     if (ativa) {
+        mTeclaNaCaptura = false;
         // Begun by a key: a window manager's switcher (or a menu opened from the keyboard).
         if (mUltimaFoiTecla) anotarEntrada(Onde::Troca);
         return;
     }
-    // A switcher ends as its modifier is let go; a grab ended by a press (Escape, Enter) was a
-    // menu's, which switched nothing: its keys were typed where the keyboard was.
-    if (mUltimaOnde == Onde::Troca && !mUltimaFoiSoltura) mUltimaOnde = temTeclado() ? Onde::Programa : Onde::TeclaFora;
+    // A switcher ends as its modifier is let go; a grab ended by a key pressed in it (Escape,
+    // Enter) was a menu's, which switched nothing: its keys were typed where the keyboard was.
+    // (KWin lets go of the keyboard and grabs it again as its switcher opens, with no key between.)
+    if (mUltimaOnde == Onde::Troca && !mUltimaFoiSoltura && mTeclaNaCaptura)
+        mUltimaOnde = temTeclado() ? Onde::Programa : Onde::TeclaFora;
+    retomar();
 }
 
 void PosseTeclado::outraAplicacao(bool naTela) {
@@ -477,6 +607,8 @@ void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {
     mSaidaEm = mEvento;
     mDestino = 0;
     mPedidos = 0;
+    mPedidoRetido = 0;
+    mNaoVisto = false;
     mOutraPresente = destino == ForaDoPrograma::OutraAplicacao;
     mDevolucoes = 0;
     mFocoNaoContado = false;
@@ -487,8 +619,14 @@ void PosseTeclado::usuarioVoltou() {
     mFase = Fase::Aqui;
     mDevolucoes = 0;
     const bool contar = std::exchange(mFocoNaoContado, false);
-    // The held windows show in the order they were held; the toolkit gives the last modal one the
-    // keyboard as the window system maps it.
+    if (!mostrarRetidas() && contar && mFocada != 0) {
+        mAcoes.contarFoco(mFocada);
+        passarAoModal();
+    }
+    atualizarAtencao();
+}
+
+bool PosseTeclado::mostrarRetidas() {
     const std::vector<IdJanela> lista = retidas();
     for (IdJanela k : lista) {
         Janela* j = achar(k);
@@ -499,11 +637,8 @@ void PosseTeclado::usuarioVoltou() {
             mPedidos = 0;
         }
     }
-    if (contar && lista.empty() && mFocada != 0) {
-        mAcoes.contarFoco(mFocada);
-        passarAoModal();
-    }
-    atualizarAtencao();
+    if (!lista.empty()) atualizarAtencao();
+    return !lista.empty();
 }
 
 void PosseTeclado::atualizarAtencao() {

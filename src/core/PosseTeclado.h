@@ -9,36 +9,42 @@
 // it asks (AcoesTeclado).
 //
 // Whose doing a move of the keyboard is, the window system does not say. The program never takes
-// the keyboard from a user who works in it, whatever the desktop's settings: a keyboard that comes
-// to one of its windows while the user is away is the user's return unless the program can name
-// another cause for it, and each cause has to be fresh (within cMOMENTO_MS of what caused it):
-//  - a request for the keyboard, the program's or the toolkit's (or the program's showing of a
-//    window, which window managers take as one), let out before the user left (a late grant: some
-//    window managers grant one twice, focusing a new window as they map it and again as they get
-//    the toolkit's request for it);
-//  - the window manager handing the keyboard on as a window the program closed leaves the screen,
-//    or as the application the user went to leaves it;
-//  - a window manager's fallback after the user's own press or key outside the program, with no
-//    input of the user's since (a press on the application the user went to, a key typed there,
-//    or a press elsewhere that has already moved the keyboard once; a press elsewhere followed
-//    straight by the keyboard coming is a task bar's or a pager's, the user's return);
-//  - the keyboard moving among the program's windows while it is being given back, or after it
-//    came without the user and stayed.
-// The user's input counts for the move of the keyboard that follows it, never for a later one. A
-// key or click reaching a window of the program, or a press on one of its windows or frames, is
-// the return at once. A switch begun from the keyboard (Alt+Tab, ending as its modifier is let go)
-// makes the move that follows it the user's, whatever else is under way, unless the application
-// the user went to is leaving the screen (Alt+F4 is a switch's keys too). The pointer moved into a
-// window of the program (where the keyboard follows the mouse) is input of the user's: after it a
-// focus is no fallback. A focus with no nameable cause and no input heard (a pager, a script,
-// Alt+Tab on a server that tells no raw input) is the user's return too.
+// the keyboard from a user who works in it, and never lets a key the user typed elsewhere answer
+// what the user has not seen. A keyboard that comes to one of its windows while the user is away
+// (or on the way away) is weighed in one decision, quemMoveu(): the user's latest act against the
+// machine's cause, each cell of the table cQUEM_MOVEU below naming the outcome, so that no order
+// of tests decides anything.
+//
+// The user's act (AtoUsuario) is the user's latest press, key, switch or pointing, heard since the
+// keyboard last moved and within a moment (cMOMENTO_MS); what reaches a window of the program is
+// the return at once and is no row. The machine's causes (CausaMaquina) are what else moves the
+// keyboard to the program: the application the user went to leaving the screen, the keyboard
+// already with the program without the user, a request of the program's let out before the user
+// left (a late grant), a window the program closed leaving the screen, a window manager's fallback
+// after the user's press or key elsewhere. Each has to be fresh (within a moment of what caused
+// it). Where several causes are found, the outcome is the least that any of them allows, and the
+// cause named is the first in the table's order that gives it.
+//
+// Where the keyboard follows the pointer (learnt, never assumed: the keyboard moved to another
+// application's window that the pointer had entered, with no press since), the pointer moved into
+// a window of the program is the user coming back, and into another application's window the user
+// leaving, as a click there is.
 //
 // A keyboard that comes without the user goes back to the application the user went to, if it is
-// still there; what waits keeps waiting with its mark; it shows at the user's first key or click
-// in the program. A key is kept from the program only while something of it waits unseen (a
-// window held back, a message on screen while the user is away): the key that brings the user
-// back then answers nothing. Keys that reach the program while the keyboard is being given back
-// were typed for the application it goes back to, and answer nothing either.
+// still there (to the one under the pointer where the keyboard follows it); what waits keeps
+// waiting with its mark; it shows at the user's first key or click in the program. A return with
+// no act of the user's heard (a script's activation) shows what waits, but the user's first key or
+// click in the program answers nothing. A key is kept from the program only while something of it
+// waits unseen (a window held back, a message on screen while the user is away): the key that
+// brings the user back then answers nothing. Keys that reach the program while the keyboard is
+// being given back were typed for the application it goes back to, and answer nothing either.
+//
+// While the user is on the way elsewhere (pressed outside the program, or pointed into another
+// application where the keyboard follows the pointer, and the keyboard has not reached a window
+// since; a switch held), no request for the keyboard leaves and a window the program shows is held
+// back: granted or mapped after the keyboard has gone where the user went, it would take it back.
+// If the user stays (the keyboard never moves, a moment passes), what was held shows and the
+// request held back is asked again, if its window is still where the keyboard should go.
 //
 // The model is in one phase at a time:
 //  - Aqui: the user works in the program.
@@ -55,17 +61,24 @@
 //    program asked the window manager to give it back and waits for it to move.
 // Its moves:
 //    Aqui       -> Fora        the keyboard leaves a window of the program still on screen for
-//                              another application (or for none, after the user pressed outside)
+//                              another application (or for none, after the user pressed outside);
+//                              or it comes to a window of the program while the user is on the way
+//                              to the application the user went to (the table's row NaOutra)
 //    Aqui       -> Entregando  the program starts closing the window with the keyboard
 //    Entregando -> Aqui        the keyboard reaches a window of the program
 //    Entregando -> Fora        it goes where the user pressed outside the program; or stays
-//                              elsewhere though the window below was asked for
-//    Fora       -> Aqui        the user's return
-//    Fora       -> Devolvendo  the keyboard comes with a cause other than the user, and the
+//                              elsewhere though the window below was asked for; or it reaches a
+//                              window of the program while the user is on the way elsewhere
+//    Fora       -> Aqui        the user's return: a key or click in the program, a press on one of
+//                              its frames, the pointer moved into it where the keyboard follows the
+//                              pointer and is there already, or the keyboard coming as the table
+//                              says it is the user's
+//    Fora       -> Devolvendo  the keyboard comes as the table says it is not the user's, and the
 //                              application the user went to is there
 //    Devolvendo -> Fora        the keyboard goes to another application; or stays though asked
 //                              back again; or the application the user went to leaves the screen
-//    Devolvendo -> Aqui        the user's click or press in the program
+//    Devolvendo -> Aqui        the user's click or press in the program; or the keyboard moving
+//                              as the table says it is the user's (a switch, a task bar, pointing)
 // A window of the program blocked by a modal one that gets the keyboard passes it to the modal
 // window above it, as the toolkit does for a click on it: while the user works in the program, and
 // while the user is away if the keyboard came without the user and stays (there keys would go
@@ -103,6 +116,66 @@ enum class OndePressao { Programa, OutraAplicacao, Alhures };
 // What of the user's reached a window of the program.
 enum class TipoEntrada { Tecla, Clique };
 
+// The user's latest act before the keyboard comes to a window of the program: heard since the
+// keyboard last moved, within a moment.
+enum class AtoUsuario {
+    Nenhum,   // none
+    Troca,    // a switch begun from the keyboard (Alt+Tab), from its first key to its release
+    Apontou,  // the pointer moved into a window of the program, where the keyboard follows it
+    Painel,   // a press outside the program not on the application the user went to (a task
+              // bar, a pager, a panel), the keyboard not moved since
+    NaOutra,  // a press or key in the application the user went to, or the pointer moved into
+              // another application's window where the keyboard follows the pointer
+};
+
+// What of the machine's may have moved the keyboard to a window of the program without the user.
+enum class CausaMaquina {
+    Nenhuma,     // none
+    OutraSaiu,   // the application the user went to left the screen since the keyboard last
+                 // reached a window: the window manager hands the keyboard on as it goes
+    Repasse,     // the keyboard came without the user and has not left the program since (it is
+                 // being given back, or passed on among the program's windows)
+    Concessao,   // a request for the keyboard (the program's or the toolkit's, or the showing of
+                 // a window, which window managers take as one) let out before the user left
+    Fechamento,  // a window the program closed left the screen since the keyboard last reached a
+                 // window: the window manager hands the keyboard on as it goes
+    Recuo,       // the keyboard has moved once already in answer to the user's press or key
+                 // outside the program: a window manager's fallback
+};
+
+// What a move of the keyboard to a window of the program is.
+enum class Veredito {
+    NaoVolta,       // not the user's: the keyboard goes back where the user went
+    VoltaNaoVista,  // the user's return, with no act of the user's heard: what waits shows, and
+                    // the user's first key or click in the program answers nothing
+    Volta,          // the user's return
+};
+
+// Whose doing a move of the keyboard to the program is: the user's act (rows, in AtoUsuario's
+// order) against the machine's cause (columns, in CausaMaquina's order). The user's act that
+// brings the keyboard here outweighs every cause but the application the user went to leaving
+// the screen (Alt+F4 and its close button are the user's keys and presses too); the user's act in
+// the application the user went to outweighs everything the program might take as a return; with
+// neither, any cause names it no return, and with none it is the return.
+inline constexpr int cATOS = 5;
+inline constexpr int cCAUSAS = 6;
+inline constexpr Veredito cQUEM_MOVEU[cATOS][cCAUSAS] = {
+    //            Nenhuma                  OutraSaiu           Repasse             Concessao           Fechamento          Recuo
+    /* Nenhum  */ {Veredito::VoltaNaoVista, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta},
+    /* Troca   */ {Veredito::Volta,         Veredito::NaoVolta, Veredito::Volta,    Veredito::Volta,    Veredito::Volta,    Veredito::Volta},
+    /* Apontou */ {Veredito::Volta,         Veredito::NaoVolta, Veredito::Volta,    Veredito::Volta,    Veredito::Volta,    Veredito::Volta},
+    /* Painel  */ {Veredito::Volta,         Veredito::NaoVolta, Veredito::Volta,    Veredito::Volta,    Veredito::Volta,    Veredito::Volta},
+    /* NaOutra */ {Veredito::NaoVolta,      Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta},
+};
+
+// One reading of the table: the user's act, the cause named (the first in the table's order that
+// gives the outcome; Nenhuma when none was found) and the outcome.
+struct QuemMoveu {
+    AtoUsuario ato = AtoUsuario::Nenhum;
+    CausaMaquina causa = CausaMaquina::Nenhuma;
+    Veredito veredito = Veredito::Volta;
+};
+
 // What the model asks of the desktop layer.
 class AcoesTeclado {
 public:
@@ -116,10 +189,14 @@ public:
     virtual void pedirTeclado(IdJanela janela) = 0;
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
-    // Gives the keyboard back to the application the user went to.
-    virtual void devolverAOutraAplicacao() = 0;
+    // Gives the keyboard back to the application the user went to: where the keyboard follows
+    // the pointer and the user pointed into another application's window since it was last
+    // there, to that window's.
+    virtual void devolverAOutraAplicacao(bool aApontada) = 0;
     // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
+    // Tells prazo() in ms milliseconds (a later call puts the earlier one off).
+    virtual void aguardarPrazo(std::int64_t ms) = 0;
     // Tells the toolkit that janela has the keyboard: the window system gave it while the user
     // was away, and the toolkit was not told then.
     virtual void contarFoco(IdJanela janela) = 0;
@@ -133,7 +210,7 @@ public:
 
     // How long the window system may lag behind what made it move the keyboard: a request, a
     // closing, the user's press or key elsewhere. A loaded window manager answers within tenths of
-    // a second; what is older names no cause.
+    // a second; what is older names no cause, and no act of the user's.
     static constexpr std::int64_t cMOMENTO_MS = 2000;
 
     explicit PosseTeclado(AcoesTeclado& acoes) : mAcoes(acoes) {}
@@ -151,9 +228,10 @@ public:
     // it.
     void pedir(IdJanela janela);
     // A request to give janela the keyboard is about to leave the program (the toolkit's or the
-    // program's own). False when it is not to leave: the user works in another application, or
-    // janela has the keyboard already (a request that changes nothing could only be granted after
-    // a click the user makes elsewhere meanwhile).
+    // program's own). False when it is not to leave: the user works in another application or is
+    // on the way there (then it is asked again if the user stays), or janela has the keyboard
+    // already (a request that changes nothing could only be granted after a click the user makes
+    // elsewhere meanwhile).
     bool ativacaoPedida(IdJanela janela);
 
     // --- What the window system says, in its order.
@@ -163,8 +241,9 @@ public:
     // The keyboard went to janela. False when the toolkit is not to hear of it: it came without
     // the user while the user is away.
     bool focoEm(IdJanela janela);
-    // The keyboard went to another application's window, or to none.
-    void focoFora(ForaDoPrograma destino);
+    // The keyboard went to another application's window (ondeApontou: the one the pointer last
+    // entered), or to none.
+    void focoFora(ForaDoPrograma destino, bool ondeApontou = false);
     // A key or click of the user's reached janela. False when the toolkit is not to hear of it (a
     // key that answers nothing).
     bool entrada(IdJanela janela, TipoEntrada tipo);
@@ -173,8 +252,10 @@ public:
     // The user pressed a key, wherever the keyboard is; let go of one.
     void tecla();
     void soltura();
-    // The user moved the pointer into a window of the program or its frame.
+    // The user moved the pointer into a window of the program or its frame; into another
+    // application's window.
     void ponteiroEntrou();
+    void ponteiroNaOutra();
     // The pointer is inside a window of the program or the frame round one, or has left them.
     void ponteiroNoPrograma(bool sim);
     // The keyboard was taken from the window that has it by a grab (a window manager's switcher,
@@ -183,9 +264,11 @@ public:
     // The application the keyboard went to last left the screen (closed, minimised: no window of
     // it the keyboard was in is left to give the keyboard back to), or is back on it.
     void outraAplicacao(bool naTela);
-    // A moment has passed since aguardarNoticias(), and the window system's events that were
-    // waiting by then have been told.
+    // A moment has passed since aguardarNoticias(), and the window system's waiting events that
+    // were waiting by then have been told.
     void semNoticias();
+    // The time asked for by aguardarPrazo() has come.
+    void prazo();
 
     // Whether the window system tells every press and key of the user's, wherever they land
     // (true until told otherwise); else only those that reach the program's windows are heard (a
@@ -202,6 +285,10 @@ public:
     bool conhecida(IdJanela janela) const { return mJanelas.count(janela) != 0; }
     // Shown by the program, not closing, not held.
     bool naTela(IdJanela janela) const;
+    // Whether the keyboard has been seen to follow the pointer.
+    bool tecladoSegueOPonteiro() const { return mSegueOPonteiro; }
+    // The last reading of the table (while the user was away, or on the way).
+    const QuemMoveu& ultimaDecisao() const { return mDecisao; }
 
 private:
     struct Janela {
@@ -217,13 +304,18 @@ private:
     };
 
     // The user's last press or key: on the program (a window or a frame; or a key or click that
-    // reached a window of it), on the application that has the keyboard, elsewhere, a key typed
-    // outside the program, or a switch begun from the keyboard.
-    enum class Onde { Nenhum, Programa, NaOutra, Alhures, TeclaFora, Troca };
+    // reached a window of it), on the application the user went to, elsewhere, a key typed
+    // outside the program, or a switch begun from the keyboard; or the user's pointing, into the
+    // program or into another application's window.
+    enum class Onde { Nenhum, Programa, NaOutra, Alhures, TeclaFora, Troca, ApontouPrograma, ApontouOutra };
     // Something that happened, by the model's count of events and by the clock.
     struct Momento {
         std::uint64_t evento = 0;
         std::int64_t ms = 0;
+    };
+    struct Ato {
+        Onde onde = Onde::Nenhum;
+        Momento quando;
     };
 
     Janela* achar(IdJanela janela);
@@ -237,6 +329,8 @@ private:
     // The window the keyboard goes back to when janela closes: the topmost modal window on
     // screen, else the main window.
     IdJanela abaixo(IdJanela janela) const;
+    // The topmost modal window on screen (0: none).
+    IdJanela modalNoTopo() const;
     // The modal window that blocks janela (0: none): the topmost modal window on screen, unless
     // janela is that window or belongs to it.
     IdJanela bloqueadora(IdJanela janela) const;
@@ -248,21 +342,30 @@ private:
     Momento agora() { return {mEvento, mAcoes.agora()}; }
     bool recente(const Momento& m) { return m.evento != 0 && mAcoes.agora() - m.ms < cMOMENTO_MS; }
     void anotarEntrada(Onde onde);
-    // The user pressed outside the program's windows, and the keyboard has not reached a window
-    // since (or, where no press outside is heard, the pointer is outside them): where it goes next
-    // is the user's doing.
+    // The user's latest act (press, key, switch, pointing where the keyboard follows the pointer)
+    // after the event desde, within a moment; a switch counts while it is held, whatever moved
+    // since.
+    Ato ultimoAto(std::uint64_t desde);
+    // The user pressed outside the program's windows, or pointed into another application's where
+    // the keyboard follows the pointer, and the keyboard has not reached a window since (or,
+    // where no press outside is heard, the pointer is outside them): where it goes next is the
+    // user's doing.
     bool pressionouFora();
-    // The user is on the way to another application: pressed outside the program's windows since
-    // the keyboard last reached a window, or holds a switch begun from the keyboard. No request for
-    // the keyboard leaves then: granted after the keyboard has gone where the user went, it would
-    // take it back. (Where presses outside the program are not heard, nothing tells.)
+    // The user is on the way to another application: pressionouFora(), or a switch begun from the
+    // keyboard held. (Where presses outside the program are not heard, nothing tells.)
     bool saindo();
-    // The cause other than the user that the keyboard came to a window of the program for, while
-    // the user is away (see above): true when there is one.
-    bool semOUsuario();
-    // The keyboard reached a window (the program's or another application's).
-    void chegou();
+    // Whose doing the keyboard's coming to a window of the program is (see cQUEM_MOVEU).
+    QuemMoveu quemMoveu();
+    // The keyboard moved (to a window or to none); chegou: it reached a window.
+    void moveu(bool chegou);
     void pedirJanela(IdJanela janela);
+    // A request kept in while the user is on the way elsewhere: asked again when the user stays.
+    void reterPedido(IdJanela janela);
+    // The user is no longer on the way elsewhere and is here: what was held meanwhile shows, and
+    // the request kept in is asked for.
+    void retomar();
+    // Asks for prazo() when the user's act that keeps things held gets old.
+    void aguardarFimDaSaida();
     // Asks again for the window below a closing while the hand-on lasts, up to a few times; then
     // the keyboard stays where it went.
     void pedirDestino();
@@ -276,6 +379,9 @@ private:
     void devolver();
     void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();
+    // Shows the held windows, in the order they were held; the toolkit gives the last modal one
+    // the keyboard as the window system maps it. False when none was held.
+    bool mostrarRetidas();
     void atualizarAtencao();
 
     AcoesTeclado& mAcoes;
@@ -287,37 +393,49 @@ private:
     std::uint64_t mEvento = 0;
     std::uint64_t mUltimoFoco = 0;    // when the window system last moved the keyboard
     std::uint64_t mChegouEm = 0;      // when the keyboard last reached a window
+    std::uint64_t mOutraEm = 0;       // when it last went to another application's window
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
     // Aqui and Entregando: the window the keyboard is to reach (the newest window shown, the
     // window below the last closing, the window the program gives it back to), and how many times
-    // it was asked for during this hand-on.
+    // it was asked for during this hand-on; a request kept in while the user was on the way
+    // elsewhere.
     IdJanela mDestino = 0;
     int mPedidos = 0;
+    IdJanela mPedidoRetido = 0;
     // Fora and Devolvendo: the application the user went to is still there; how many times the
     // keyboard was given back to it since it last came without the user; the toolkit was not
     // told where the keyboard is.
     bool mOutraPresente = false;
     int mDevolucoes = 0;
     bool mFocoNaoContado = false;
-    // The user's last press or key, and where; the user's last move of the pointer into the
-    // program; whether a grab of the keyboard is on.
+    // The user came back with no act heard, and what waited has not been touched since: the
+    // user's first key or click in the program answers nothing.
+    bool mNaoVisto = false;
+    // The user's last press or key, and where; the user's last pointing into the program and into
+    // another application's window; whether a grab of the keyboard is on.
     Onde mUltimaOnde = Onde::Nenhum;
     Momento mUltimaEntrada;
-    std::uint64_t mApontouEm = 0;
+    Momento mApontou;
+    Momento mApontouOutra;
+    bool mSegueOPonteiro = false;
     bool mCapturado = false;
     bool mEntradasOuvidas = true;
     bool mPonteiroNoPrograma = false;
-    // The user's last input was a key; a key let go.
+    // The user's last input was a key; a key let go; a key was pressed during the grab.
     bool mUltimaFoiTecla = false;
     bool mUltimaFoiSoltura = false;
+    bool mTeclaNaCaptura = false;
     // When the user last left; when a window the program closed last left the screen; when the
     // application the user went to last left it; when the keyboard was last given back and has
-    // not reached another application since (0: not pending).
+    // not reached another application since (0: not pending); the user's press or key outside the
+    // program that the keyboard has moved after.
     std::uint64_t mSaidaEm = 0;
     Momento mFechamento;
     Momento mOutraSaiu;
     Momento mDevolucao;
+    Momento mForaRespondida;
+    QuemMoveu mDecisao;
 };
 
 }  // namespace zezav

@@ -564,7 +564,7 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAinda
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &dialogo, [&] {
         EXPECT_TRUE(ativa(&dialogo));
-        retorno.focoFora(true);
+        retorno.focoFora(true, false);
         QTimer::singleShot(100, &dialogo, [&] {
             marcadasNaEspera = sistema.marcadas;
             qtContavaAtivo = QApplication::activeWindow() == &dialogo && caixasNaTela() == 0;
@@ -613,7 +613,9 @@ struct VigiaRegistro : VigiaJanelas {
         return true;
     }
     bool focoSaiu(WId) override { return true; }
-    void focoFora(bool outra) override { anotar(outra ? "fora" : "nenhuma"); }
+    void focoFora(bool outra, bool ondeApontou) override {
+        anotar(!outra ? "nenhuma" : ondeApontou ? "fora onde apontou" : "fora");
+    }
     bool entrada(WId, TipoEntrada tipo) override {
         anotar(tipo == TipoEntrada::Tecla ? "tecla na janela" : "clique na janela");
         return ouvirEntradas;
@@ -625,6 +627,7 @@ struct VigiaRegistro : VigiaJanelas {
     void tecla() override { anotar("tecla"); }
     void soltura() override { anotar("soltura"); }
     void ponteiroEntrou() override { anotar("apontou"); }
+    void ponteiroNaOutra() override { anotar("apontou na outra"); }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
     void entradasOuvidas(bool sim) override { ouvidas = sim; }
     bool pedidoDeAtivacao(WId) override { return noPrograma; }
@@ -783,6 +786,20 @@ TEST_F(TradutorXTeste, PressaoColocadaOndeFoiFeita) {
              cruza(x, nossa, false);
          },
          ServidorXTeste::cBARRA, "pressão alhures"},
+        // During another application's grab the crossings go to it: the server is asked.
+        {"durante a captura do ponteiro por outra aplicação, levado à barra de tarefas",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_GRAB);
+         },
+         ServidorXTeste::cBARRA, "pressão alhures"},
+        {"passada a captura, as travessias dizem de novo",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_GRAB);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_UNGRAB);
+         },
+         ServidorXTeste::cBARRA, "pressão no programa"},
         {"a janela saiu da tela sob o ponteiro",
          [&](auto& x, auto&) {
              cruza(x, nossa, true);
@@ -844,6 +861,19 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
          },
          "tecla; apontou"},
         {"no fim de uma captura", [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_UNGRAB); }, ""},
+        {"a janela do programa acabou de ser posta na tela sob o ponteiro parado",
+         [&](auto& x) {
+             mapa(x, nossa, true);
+             cruza(x, nossa, true);
+         },
+         "mapa"},
+        {"posta na tela há um instante",
+         [&](auto& x) {
+             mapa(x, nossa, true);
+             relogio += TradutorX::cINSTANTE_MS;
+             cruza(x, nossa, true);
+         },
+         "mapa; apontou"},
         {"de uma janela dentro dela",
          [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR); }, ""},
     };
@@ -853,6 +883,82 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
         c.passos(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
     }
+}
+
+// The pointer entering another application's window is the user's pointing, and the keyboard
+// that follows it there is told as such (where the keyboard follows the pointer, that is the
+// user leaving); it is the window the keyboard is given back to when asked so. Not from a window
+// inside it, not as a window of the program leaves the screen under a still pointer, not into a
+// window the watch does not listen to (a task bar).
+TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
+    std::int64_t relogio = 5000;
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&)> passos;
+        std::string registro;
+        xcb_window_t devolverA;  // where the keyboard is given back, to the window pointed at
+    } casos[] = {
+        {"para dentro dela, e o teclado a segue",
+         [&](auto& x) {
+             cruza(x, ServidorXTeste::cOUTRA, true);
+             focoEntra(x, ServidorXTeste::cOUTRA);
+         },
+         "apontou na outra; fora onde apontou", ServidorXTeste::cOUTRA},
+        {"o teclado vai a outra janela da mesma aplicação",
+         [&](auto& x) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true);
+             focoEntra(x, ServidorXTeste::cOUTRA);
+         },
+         "fora; apontou na outra; fora", ServidorXTeste::cOUTRA_DIALOGO},
+        {"de uma janela dentro dela",
+         [&](auto& x) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
+         },
+         "fora", ServidorXTeste::cOUTRA},
+        {"a janela do programa saiu da tela sob o ponteiro parado",
+         [&](auto& x) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             mapa(x, nossa, false);
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true);
+         },
+         "fora; desmapa", ServidorXTeste::cOUTRA},
+        {"uma janela que o vigia não ouve", [&](auto& x) { cruza(x, ServidorXTeste::cBARRA, true); }, "", XCB_NONE},
+    };
+    for (const auto& c : casos) {
+        Traducao t{[&] { return relogio; }};
+        auto& [servidor, vigia, x] = t;
+        c.passos(x);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+        EXPECT_EQ(x.ultimaOutra(true), c.devolverA) << c.nome;
+    }
+}
+
+// The start check: Qt's own request to activate a window of the program, and the time it writes
+// as the user's last input there, pass the translator, or the program says which does not.
+TEST_F(TradutorXTeste, VerificacaoDaPassagemNoInicio) {
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
+    xcb_client_message_event_t pedido{};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.type = ServidorXTeste::cATIVAR;
+    pedido.window = nossa;
+    pedido.data.data32[0] = 1;
+    std::uint32_t tempo = 5000;
+    const TradutorX::Passagem passam = x.conferirPassagem([&] {
+        x.pedidoDeAtivacao(pedido);
+        x.propriedade(nossa, ServidorXTeste::cTEMPO_USUARIO, tempo);
+    });
+    EXPECT_TRUE(passam.pedidos);
+    EXPECT_TRUE(passam.tempos);
+    const TradutorX::Passagem soPedidos = x.conferirPassagem([&] { x.pedidoDeAtivacao(pedido); });
+    EXPECT_TRUE(soPedidos.pedidos);
+    EXPECT_FALSE(soPedidos.tempos);
+    const TradutorX::Passagem nada = x.conferirPassagem([] {});
+    EXPECT_FALSE(nada.pedidos);
+    EXPECT_FALSE(nada.tempos);
 }
 
 // The program's requests carry the time of the user's last input in it: a click or a key there,

@@ -2,6 +2,7 @@
 // sequences, each with what the program does about them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,12 +24,14 @@ public:
     void liberar(IdJanela j) override { anotar("liberar", j); }
     void pedirTeclado(IdJanela j) override { anotar("pedir", j); }
     void contarFoco(IdJanela j) override { anotar("contar", j); }
-    void devolverAOutraAplicacao() override {
+    void devolverAOutraAplicacao(bool aApontada) override {
         if (!acoes.empty()) acoes += "; ";
-        acoes += "devolver";
+        acoes += aApontada ? "devolver à apontada" : "devolver";
     }
     // The moment's wait is over only if one was begun.
     void aguardarNoticias() override { aguardando = true; }
+    // Comes due as the clock passes it (see Posse::dar).
+    void aguardarPrazo(std::int64_t ms) override { prazoEm = relogio + ms; }
     void marcarAtencao(IdJanela j, bool marcar) override {
         if (marcar) marcadas.insert(static_cast<char>(j));
         else marcadas.erase(static_cast<char>(j));
@@ -38,6 +41,7 @@ public:
     std::set<char> marcadas;
     bool aguardando = false;
     std::int64_t relogio = 1000;
+    std::int64_t prazoEm = 0;  // 0: none asked for
 
 private:
     void anotar(const char* acao, IdJanela j) {
@@ -47,8 +51,8 @@ private:
 };
 
 enum class Tipo {
-    Mostra, Mapeia, Desmapeia, Foco, Fora, Nenhuma, SemNoticias, Fecha, Pede,
-    Entrada, Pressao, Tecla, Soltura, Aponta, Captura, OutraSai, Pedido, Espera, Ponteiro, SemEntradas
+    Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, Nenhuma, SemNoticias, Fecha, Pede,
+    Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Ponteiro, SemEntradas
 };
 
 struct Passo {
@@ -77,6 +81,8 @@ Passo mapeia(char j) { return {Tipo::Mapeia, j}; }
 Passo desmapeia(char j) { return {Tipo::Desmapeia, j}; }
 Passo foco(char j) { return {Tipo::Foco, j}; }
 Passo fora() { return {Tipo::Fora}; }
+// To the other application's window the pointer last entered.
+Passo foraApontada() { return {Tipo::ForaApontada}; }
 Passo nenhuma() { return {Tipo::Nenhuma}; }
 // A moment passes with no word of the window system (noticed only when a wait was begun).
 Passo semNoticias() { return {Tipo::SemNoticias}; }
@@ -88,11 +94,14 @@ Passo cliqueAlhures() { return pressao(OndePressao::Alhures); }  // a task bar, 
 Passo cliqueNaMoldura() { return pressao(OndePressao::Programa); }  // a title bar of the program's
 Passo teclaQualquer() { return {Tipo::Tecla}; }
 Passo soltura() { return {Tipo::Soltura}; }
-// The user moves the pointer into a window of the program or its frame.
+// The user moves the pointer into a window of the program or its frame; into another
+// application's window.
 Passo aponta() { return {Tipo::Aponta}; }
+Passo apontaNaOutra() { return {Tipo::ApontaNaOutra}; }
 // A request for j's keyboard on its way out of the program (the toolkit's own, as it maps a
 // modal window or hears that a blocked one got the keyboard).
 Passo pedido(char j) { return {Tipo::Pedido, j}; }
+// Time passes (and what was asked for by then comes due).
 Passo espera(int ms) { return {.tipo = Tipo::Espera, .ms = ms}; }
 // The pointer is over the program's windows, or has left them.
 Passo ponteiro(bool dentro) { return {.tipo = Tipo::Ponteiro, .sim = dentro}; }
@@ -122,6 +131,7 @@ struct Posse {
                     if (!posse.focoEm(j)) naoOuvidas += std::string("f") + p.janela;
                     break;
                 case Tipo::Fora: posse.focoFora(ForaDoPrograma::OutraAplicacao); break;
+                case Tipo::ForaApontada: posse.focoFora(ForaDoPrograma::OutraAplicacao, true); break;
                 case Tipo::Nenhuma: posse.focoFora(ForaDoPrograma::Nenhuma); break;
                 case Tipo::SemNoticias:
                     if (std::exchange(registro.aguardando, false)) posse.semNoticias();
@@ -139,10 +149,17 @@ struct Posse {
                 case Tipo::Tecla: posse.tecla(); break;
                 case Tipo::Soltura: posse.soltura(); break;
                 case Tipo::Aponta: posse.ponteiroEntrou(); break;
+                case Tipo::ApontaNaOutra: posse.ponteiroNaOutra(); break;
                 case Tipo::Pedido:
                     if (!posse.ativacaoPedida(j)) naoOuvidas += std::string("p") + p.janela;
                     break;
-                case Tipo::Espera: registro.relogio += p.ms; break;
+                case Tipo::Espera:
+                    registro.relogio += p.ms;
+                    if (registro.prazoEm != 0 && registro.relogio >= registro.prazoEm) {
+                        registro.prazoEm = 0;
+                        posse.prazo();
+                    }
+                    break;
                 case Tipo::Ponteiro: posse.ponteiroNoPrograma(p.sim); break;
                 case Tipo::SemEntradas: posse.entradasOuvidas(false); break;
                 case Tipo::Captura: posse.captura(p.sim); break;
@@ -163,6 +180,7 @@ struct Posse {
         }
         registro.acoes.clear();
         registro.aguardando = false;
+        registro.prazoEm = 0;
         registro.relogio += PosseTeclado::cMOMENTO_MS;
     }
 
@@ -415,20 +433,20 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
 TEST(PosseTeclado, OUsuarioVoltaPorQualquerCaminho) {
     verificar({
         {"o teclado segue o ponteiro: o usuário digita na outra aplicação e aponta para o diálogo", "MD",
-         {cliqueNaOutra(), fora(), teclaQualquer(), aponta(), foco('D'), teclaEm('D')}, "", true},
+         {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta(), foco('D'), teclaEm('D')}, "", true},
         {"e a pergunta que esperava aparece", "MD",
-         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), teclaQualquer(), teclaQualquer(), aponta(), foco('D')},
+         {apontaNaOutra(), foraApontada(), mostraMensagem('Q', 'D'), teclaQualquer(), teclaQualquer(), aponta(), foco('D')},
          "reter Q; liberar Q", true},
         {"apontando para a janela principal: ela passa o teclado ao diálogo", "MD",
-         {cliqueNaOutra(), fora(), teclaQualquer(), aponta(), foco('M')}, "pedir D", true},
+         {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta(), foco('M')}, "pedir D", true},
         {"o ponteiro que passa pelo programa sem trazer o teclado não muda nada", "MD",
          {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), aponta(), teclaQualquer(), cliqueNaOutra()}, "reter Q",
          false, "Q"},
         {"sem a extensão de entrada: um clique na janela principal", "MD",
-         {fora(), mostraMensagem('Q', 'D'), foco('M'), entrada('M', TipoEntrada::Clique)},
+         {semEntradas(), fora(), mostraMensagem('Q', 'D'), foco('M'), entrada('M', TipoEntrada::Clique)},
          "reter Q; liberar Q", true},
         {"sem a extensão de entrada: a barra de título, Alt+Tab", "MD",
-         {fora(), captura(true), captura(false), foco('D'), entrada('D', TipoEntrada::Tecla)}, "", true},
+         {semEntradas(), fora(), captura(true), captura(false), foco('D'), entrada('D', TipoEntrada::Tecla)}, "", true},
         {"sem a extensão de entrada: o clique durante a devolução, e a devolução chega depois", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), entrada('Q', TipoEntrada::Clique),
           fora(), foco('Q'), entrada('Q', TipoEntrada::Tecla)},
@@ -494,9 +512,9 @@ TEST(PosseTeclado, TeclaSoNaoRespondeOQueOUsuarioNaoViu) {
 // the window manager moves the keyboard before or after it lets go of it.
 TEST(PosseTeclado, EntradaValeSoParaOMovimentoSeguinte) {
     verificar({
-        {"um clique na área de trabalho, e o pedido concedido tarde", "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), cliqueAlhures(), foco('Q')}, "devolver", false,
-         "", "fQ"},
+        {"um clique na área de trabalho que leva o teclado a nenhuma janela, e o pedido concedido tarde", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), cliqueAlhures(), nenhuma(), foco('Q')}, "devolver",
+         false, "", "fQ"},
         {"o menu da outra aplicação aberto por Alt+F e fechado por Escape, e o pedido concedido tarde", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), teclaQualquer(), captura(true),
           teclaQualquer(), captura(false), foco('Q')},
@@ -527,7 +545,7 @@ TEST(PosseTeclado, PedidoSaiSoComOUsuarioNoProgramaEParaOutraJanela) {
         {"a janela fechada e mostrada de novo antes de o sistema de janelas dizer algo", "MDQ",
          {fecha('Q'), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "", true},
         {"depois de um clique em outra aplicação, antes que o teclado vá para lá", "MD",
-         {cliqueNaOutra(), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), pede('M')}, "", true, "", "pQ"},
+         {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueNaOutra(), pedido('Q'), pede('M')}, "", true, "", "pQ"},
         {"durante um Alt+Tab", "MD", {teclaQualquer(), captura(true), pedido('M')}, "", true, "", "pM"},
         {"de volta no programa depois do clique fora", "MD",
          {cliqueNaOutra(), fora(), cliqueEm('D'), foco('D'), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q')}, "",
@@ -615,6 +633,290 @@ TEST(PosseTeclado, JanelaMapeadaDeNovoNaoEhNova) {
          {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'),
           mapeia('D'), foco('D'), cliqueEm('D')},
          "reter Q; devolver; liberar Q", true, "", "fD"},
+    });
+}
+
+// The user leaves by Alt+Tab, the switch over: no cause of the machine's is left, and no act.
+std::vector<Passo> sairPorAlternancia() {
+    return {teclaQualquer(), captura(true), teclaQualquer(), soltura(), fora(), captura(false)};
+}
+
+// The user left by pointing into another application and came back by pointing at janela, a
+// while ago: the program has seen the keyboard follow the pointer.
+std::vector<Passo> tecladoSeguiuOPonteiro(char janela) {
+    return {apontaNaOutra(), foraApontada(), aponta(), foco(janela), espera(PosseTeclado::cMOMENTO_MS)};
+}
+
+// Whose doing the keyboard's coming to a window of the program is, while the user is away: each
+// cell of the table (the user's latest act against the machine's cause) reached by the events
+// that make it, with the outcome the program acts on. The user's act that brings the keyboard
+// here wins over every cause but the application the user went to leaving the screen; the
+// user's act in the application the user went to wins over everything; with neither, a cause is
+// no return, and no cause is the return.
+TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
+    using A = AtoUsuario;
+    using C = CausaMaquina;
+    using V = Veredito;
+    // The machine's cause: the windows on screen, the events that make it (the user away), and
+    // the window the keyboard comes to.
+    struct Causa {
+        std::string abertas;
+        std::vector<Passo> antes;
+        std::vector<Passo> depoisDoAto;
+        char janela;
+    };
+    const std::map<C, Causa> causas = {
+        {C::Nenhuma, {"MD", sairPorAlternancia(), {}, 'D'}},
+        // Closed by its button, by Alt+F4, from the task bar: the user's act comes first.
+        {C::OutraSaiu, {"MD", sairPorAlternancia(), {outraSai()}, 'D'}},
+        // The keyboard came to the dialog without the user a while ago, and is being given back.
+        {C::Repasse, {"MD", {cliqueNaOutra(), fora(), foco('D'), espera(PosseTeclado::cMOMENTO_MS)}, {}, 'M'}},
+        // The question's own request, let out before the user left.
+        {C::Concessao, {"MD", Passos{mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), sairPorAlternancia()}, {}, 'Q'}},
+        {C::Fechamento, {"MDP", Passos{sairPorAlternancia(), fecha('P'), desmapeia('P')}, {}, 'D'}},
+        // The click into the other application has moved the keyboard there once.
+        {C::Recuo, {"MD", {cliqueNaOutra(), fora()}, {}, 'D'}},
+    };
+    // The user's act: the events before the keyboard comes, and after (a switch ends as its
+    // modifier is let go; KWin moves the keyboard before).
+    auto ato = [](A a) -> std::pair<std::vector<Passo>, std::vector<Passo>> {
+        switch (a) {
+            case A::Nenhum: return {};
+            case A::Troca: return {{teclaQualquer(), captura(true), teclaQualquer()}, {soltura(), captura(false)}};
+            case A::Apontou: return {{aponta()}, {}};
+            case A::Painel: return {{cliqueAlhures()}, {}};
+            case A::NaOutra: return {{teclaQualquer()}, {}};
+        }
+        return {};
+    };
+    const struct {
+        A ato;
+        C causa;
+        V veredito;
+    } celulas[] = {
+        {A::Nenhum, C::Nenhuma, V::VoltaNaoVista},  // a script's activation
+        {A::Nenhum, C::OutraSaiu, V::NaoVolta},
+        {A::Nenhum, C::Repasse, V::NaoVolta},
+        {A::Nenhum, C::Concessao, V::NaoVolta},  // the switch that took the user away counts no more
+        {A::Nenhum, C::Fechamento, V::NaoVolta},
+        {A::Nenhum, C::Recuo, V::NaoVolta},
+        {A::Troca, C::Nenhuma, V::Volta},
+        {A::Troca, C::OutraSaiu, V::NaoVolta},  // Alt+F4
+        {A::Troca, C::Repasse, V::Volta},
+        {A::Troca, C::Concessao, V::Volta},  // KWin moves the keyboard before Alt is let go
+        {A::Troca, C::Fechamento, V::Volta},
+        {A::Troca, C::Recuo, V::Volta},
+        {A::Apontou, C::Nenhuma, V::Volta},
+        {A::Apontou, C::OutraSaiu, V::NaoVolta},
+        {A::Apontou, C::Repasse, V::Volta},  // the keyboard is with the program: no move comes
+        {A::Apontou, C::Concessao, V::Volta},  // pointing back a moment after a window showed
+        {A::Apontou, C::Fechamento, V::Volta},
+        {A::Apontou, C::Recuo, V::Volta},
+        {A::Painel, C::Nenhuma, V::Volta},
+        {A::Painel, C::OutraSaiu, V::NaoVolta},  // closed from the task bar
+        {A::Painel, C::Repasse, V::Volta},
+        {A::Painel, C::Concessao, V::Volta},  // back by the task bar a moment after a window showed
+        {A::Painel, C::Fechamento, V::Volta},
+        {A::Painel, C::Recuo, V::Volta},  // a click into another program, then its task button
+        {A::NaOutra, C::Nenhuma, V::NaoVolta},  // a script's activation while the user types elsewhere
+        {A::NaOutra, C::OutraSaiu, V::NaoVolta},
+        {A::NaOutra, C::Repasse, V::NaoVolta},
+        {A::NaOutra, C::Concessao, V::NaoVolta},
+        {A::NaOutra, C::Fechamento, V::NaoVolta},
+        {A::NaOutra, C::Recuo, V::NaoVolta},
+    };
+    std::set<std::pair<A, C>> vistas;
+    for (const auto& c : celulas) {
+        const Causa& causa = causas.at(c.causa);
+        const auto [antesDoFoco, depoisDoFoco] = ato(c.ato);
+        Passos passos{};
+        if (c.ato == A::Apontou) passos = Passos{tecladoSeguiuOPonteiro(causa.abertas.back())};
+        passos.insert(passos.end(), causa.antes.begin(), causa.antes.end());
+        passos.insert(passos.end(), antesDoFoco.begin(), antesDoFoco.end());
+        passos.insert(passos.end(), causa.depoisDoAto.begin(), causa.depoisDoAto.end());
+        passos.push_back(foco(causa.janela));
+        passos.insert(passos.end(), depoisDoFoco.begin(), depoisDoFoco.end());
+        Posse p;
+        p.abrir(causa.abertas);
+        p.dar(passos);
+        static const char* const atos[] = {"nenhum", "troca", "apontou", "painel", "na outra"};
+        static const char* const nomesCausas[] = {"nenhuma", "a outra saiu", "repasse", "concessão", "fechamento", "recuo"};
+        const std::string nome =
+            std::string(atos[static_cast<int>(c.ato)]) + " x " + nomesCausas[static_cast<int>(c.causa)];
+        const QuemMoveu& d = p.posse.ultimaDecisao();
+        EXPECT_EQ(d.ato, c.ato) << nome;
+        EXPECT_EQ(d.causa, c.causa) << nome;
+        EXPECT_EQ(d.veredito, c.veredito) << nome;
+        EXPECT_EQ(cQUEM_MOVEU[static_cast<int>(c.ato)][static_cast<int>(c.causa)], c.veredito) << nome;
+        EXPECT_EQ(p.posse.temTeclado(), c.veredito != V::NaoVolta) << nome;
+        vistas.insert({c.ato, c.causa});
+    }
+    EXPECT_EQ(vistas.size(), static_cast<std::size_t>(cATOS * cCAUSAS));
+}
+
+// The outcomes as the user lives them: back by the task bar or by pointing a moment after a
+// window showed, the dialog has the keyboard and every key reaches it; a return no act of the
+// user's made (a script's activation) shows the question held, but the first key answers
+// nothing; while the user types in the other application, nothing of the program shows.
+TEST(PosseTeclado, AVoltaComoOUsuarioAVive) {
+    verificar({
+        // Ctrl+N, a click into another program and "ab", the program's button on the task bar.
+        {"Ctrl+N, outro programa, e de volta pela barra de tarefas", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), pedido('N'), foco('N'), cliqueNaOutra(), fora(),
+          teclaQualquer(), teclaQualquer(), cliqueAlhures(), foco('N'), teclaEm('N'), teclaEm('N'), teclaEm('N')},
+         "", true},
+        {"e de volta apontando, onde o teclado segue o ponteiro", "M",
+         Passos{tecladoSeguiuOPonteiro('M'), teclaEm('M'), mostra('N', 'M'), mapeia('N'), pedido('N'), foco('N'),
+                apontaNaOutra(), foraApontada(), teclaQualquer(), aponta(), foco('N'), teclaEm('N')},
+         "", true},
+        // KWin lets go of the keyboard and grabs it again as its switcher opens, and may move the
+        // keyboard to the program in between, before Alt is let go.
+        {"de volta por Alt+Tab no KWin", "MD",
+         Passos{mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), cliqueNaOutra(), fora(),
+                teclaQualquer(), teclaQualquer(), captura(true), captura(false), foco('Q'), captura(true), soltura(),
+                captura(false), teclaEm('Q')},
+         "", true},
+        {"a ativação de um programa auxiliar com a pergunta retida: mostra, e a primeira tecla não responde", "MD",
+         Passos{sairPorAlternancia(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS), foco('D'),
+                teclaEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
+        {"e um clique também não", "MD",
+         Passos{sairPorAlternancia(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS), foco('D'),
+                cliqueEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "cQ"},
+        {"a mesma ativação com o usuário digitando na outra aplicação", "MD",
+         Passos{sairPorAlternancia(), mostraMensagem('Q', 'D'), teclaQualquer(), foco('D'), teclaEm('D')},
+         "reter Q; devolver", false, "Q", "fDtD"},
+        {"sem nada esperando, nenhuma tecla se perde", "MD",
+         Passos{sairPorAlternancia(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), teclaEm('D')}, "", true},
+        {"apontando para o programa com o teclado já nele", "MD",
+         Passos{tecladoSeguiuOPonteiro('D'), mostraMensagem('Q', 'D'), mapeia('Q'), foco('Q'), cliqueNaOutra(), fora(),
+                outraSai(), foco('D'), espera(PosseTeclado::cMOMENTO_MS), aponta(), teclaEm('Q')},
+         "pedir Q; contar D", true, "", "fD"},
+    });
+}
+
+// Where the keyboard follows the pointer, the pointer moved into another application's window is
+// the user leaving, as a click there is: a window shown then is held, a request then is kept in,
+// and a window of the program that gets the keyboard then (openbox focuses a new window as it
+// maps it) gives it to the application under the pointer. If the user stays (the keyboard never
+// moves, a moment passes), what was held shows and what was kept in is asked for, if its window
+// is still where the keyboard should go. Where the keyboard has not been seen to follow the
+// pointer, pointing is nothing.
+TEST(PosseTeclado, ApontarParaOutraAplicacaoEhSair) {
+    verificar({
+        {"S e o ponteiro direto na outra aplicação: a pergunta seguinte fica retida", "MDB",
+         Passos{tecladoSeguiuOPonteiro('B'), teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'),
+                desmapeia('B'), foraApontada(), teclaQualquer(), teclaQualquer(), teclaQualquer()},
+         "reter Q", false, "Q"},
+        {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu", "MDB",
+         Passos{tecladoSeguiuOPonteiro('B'), teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'),
+                apontaNaOutra(), mapeia('Q'), pedido('Q'), foco('Q'), teclaEm('Q'), foraApontada(), teclaQualquer()},
+         "devolver à apontada", false, "", "pQfQtQ"},
+        {"onde o teclado não segue o ponteiro, apontar não é sair", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'), mapeia('Q'),
+          pedido('Q'), foco('Q'), teclaEm('Q')},
+         "", true},
+        {"o usuário fica: a janela retida aparece passado o momento", "MD",
+         Passos{tecladoSeguiuOPonteiro('D'), apontaNaOutra(), mostraMensagem('Q', 'D'),
+                espera(PosseTeclado::cMOMENTO_MS)},
+         "reter Q; liberar Q", true},
+        {"o usuário volta a apontar para o programa antes que o teclado saia", "MD",
+         Passos{tecladoSeguiuOPonteiro('D'), apontaNaOutra(), mostraMensagem('Q', 'D'), aponta()},
+         "reter Q; liberar Q", true},
+        // A press on the desktop or a panel that moves no keyboard.
+        {"um clique na área de trabalho que não move o teclado: a janela mostrada aparece passado o momento", "MD",
+         {cliqueAlhures(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS / 2), espera(PosseTeclado::cMOMENTO_MS / 2)},
+         "reter Q; liberar Q", true},
+        {"e o pedido retido é feito de novo", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueAlhures(), pedido('Q'), espera(PosseTeclado::cMOMENTO_MS)},
+         "pedir Q", true, "", "pQ"},
+        {"a não ser que sua janela já não seja para onde o teclado vai", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueAlhures(), pedido('Q'), fecha('Q'),
+          espera(PosseTeclado::cMOMENTO_MS)},
+         "", true, "", "pQ"},
+        {"o teclado que chega ao programa encerra a espera", "MD",
+         {cliqueAlhures(), mostraMensagem('Q', 'D'), foco('D')}, "reter Q; liberar Q", true},
+        {"e a saída de fato a mantém", "MD",
+         {cliqueAlhures(), mostraMensagem('Q', 'D'), fora(), espera(PosseTeclado::cMOMENTO_MS)}, "reter Q", false, "Q"},
+        // The window manager hands the keyboard to the window below a closing before it handles
+        // the click.
+        {"o clique na outra aplicação, e o gerenciador entrega o teclado ao diálogo antes de atendê-lo", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), cliqueNaOutra(), foco('D'), teclaEm('D'), fora()}, "devolver",
+         false, "", "fDtD"},
+    });
+}
+
+// The keyboard goes to no window while the user works in the program (xfwm4 lets it follow the
+// pointer after a switch, onto a blocked window): the modal window on top is asked for, so that
+// keys reach it. Not after the user pressed outside the program, and not with no modal window.
+TEST(PosseTeclado, TecladoEmNenhumaJanelaComOUsuarioAqui) {
+    verificar({
+        {"depois de Alt+Tab e de volta", "MD",
+         Passos{sairPorAlternancia(), alternarPara('D'), nenhuma(), teclaEm('D')}, "pedir D", true},
+        {"sem janela modal", "M", {nenhuma()}, "", true},
+        {"depois de um clique na área de trabalho", "MD", {cliqueAlhures(), nenhuma()}, "", false},
+    });
+}
+
+// Each move of the model's phase, with the events that make it.
+TEST(PosseTeclado, CadaMovimentoDeFase) {
+    using F = PosseTeclado::Fase;
+    const struct {
+        std::string nome;
+        std::string abertas;
+        Passos passos;
+        F fase;
+    } casos[] = {
+        {"Aqui -> Fora: o teclado vai para outra aplicação", "MD", {fora()}, F::Fora},
+        {"Aqui -> Fora: um clique fora, e o teclado a nenhuma janela", "MD", {cliqueAlhures(), nenhuma()}, F::Fora},
+        {"Aqui -> Fora: o teclado chega ao programa com o usuário a caminho da outra", "MD",
+         {cliqueNaOutra(), foco('M')}, F::Devolvendo},
+        {"Aqui -> Entregando", "MDB", {teclaEm('B'), fecha('B')}, F::Entregando},
+        {"Entregando -> Aqui", "MDB", {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D')}, F::Aqui},
+        {"Entregando -> Fora: aonde o usuário clicou", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), cliqueNaOutra(), fora()}, F::Fora},
+        {"Entregando -> Fora: pedida em vão", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), fora(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias()},
+         F::Fora},
+        {"Fora -> Aqui: um clique no programa", "MD", {fora(), cliqueEm('D')}, F::Aqui},
+        {"Fora -> Aqui: uma pressão na moldura", "MD", {fora(), cliqueNaMoldura()}, F::Aqui},
+        {"Fora -> Aqui: apontando, com o teclado já no programa", "MD",
+         Passos{tecladoSeguiuOPonteiro('D'), fora(), outraSai(), foco('D'), espera(PosseTeclado::cMOMENTO_MS),
+                aponta()},
+         F::Aqui},
+        {"Fora -> Aqui: o teclado chega como a tabela diz que é do usuário", "MD",
+         {fora(), cliqueAlhures(), foco('D')}, F::Aqui},
+        {"Fora -> Devolvendo", "MD", {cliqueNaOutra(), fora(), foco('D')}, F::Devolvendo},
+        {"Fora -> Fora: o teclado vem sem o usuário e a outra aplicação já saiu", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), foco('D')}, F::Fora},
+        {"Devolvendo -> Fora: o teclado volta à outra aplicação", "MD", {cliqueNaOutra(), fora(), foco('D'), fora()},
+         F::Fora},
+        {"Devolvendo -> Fora: fica, pedido de volta em vão", "MD",
+         {cliqueNaOutra(), fora(), foco('D'), semNoticias(), semNoticias(), semNoticias(), semNoticias()}, F::Fora},
+        {"Devolvendo -> Fora: a aplicação para onde o usuário foi sai da tela", "MD",
+         {cliqueNaOutra(), fora(), foco('D'), outraSai()}, F::Fora},
+        {"Devolvendo -> Aqui: um clique no programa", "MD", {cliqueNaOutra(), fora(), foco('D'), cliqueEm('D')},
+         F::Aqui},
+        {"Devolvendo -> Aqui: uma troca pelo teclado", "MD", {cliqueNaOutra(), fora(), foco('D'), alternarPara('M')},
+         F::Aqui},
+    };
+    for (const auto& c : casos) {
+        Posse p;
+        p.abrir(c.abertas);
+        p.dar(c.passos);
+        EXPECT_EQ(p.posse.fase(), c.fase) << c.nome;
+    }
+}
+
+// Rows the rules above leave unsaid: the keyboard that came without the user and went on to
+// no window no longer lets a request for the modal window out; a window shown once the user is
+// back, after a keyboard the toolkit was not told of, is the keyboard's new destination.
+TEST(PosseTeclado, OTecladoQueVeioSemOUsuario) {
+    verificar({
+        {"passado a nenhuma janela, a janela bloqueada já não pede a modal", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), foco('M'), nenhuma(), pedido('D')}, "pedir D", false, "", "fMpD"},
     });
 }
 

@@ -131,7 +131,8 @@ public:
     }
 
     void ouvir(xcb_window_t janela) override {
-        const std::uint32_t eventos = XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        const std::uint32_t eventos =
+            XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_ENTER_WINDOW;
         const xcb_void_cookie_t c = xcb_change_window_attributes_checked(mC, janela, XCB_CW_EVENT_MASK, &eventos);
         xcb_discard_reply(mC, c.sequence);
         xcb_flush(mC);
@@ -284,10 +285,10 @@ public:
     // As a task bar asks (a request on the user's behalf, at the time of the user's last input),
     // so that window managers that weigh an application's requests against the user's last input
     // grant it.
-    void devolverTecladoAOutraAplicacao() override {
+    void devolverTecladoAOutraAplicacao(bool aApontada) override {
         TradutorX* tradutor = tradutorX();
         xcb_connection_t* c = conexaoX11();
-        const xcb_window_t outra = tradutor ? tradutor->ultimaOutra() : XCB_NONE;
+        const xcb_window_t outra = tradutor ? tradutor->ultimaOutra(aApontada) : XCB_NONE;
         if (!c || outra == XCB_NONE) return;
         // asked by a task bar or pager
         pedirAoGerenciador(c, outra, "_NET_ACTIVE_WINDOW", {2, tempoOuAgora(tradutor->tempoUltimaEntrada())});
@@ -373,16 +374,12 @@ void verificarPassagem(QWindow* janela) {
     if (std::find(suportados, suportados + n, atomo(c, "_NET_ACTIVE_WINDOW")) == suportados + n) return;
     // Qt asks for the window that has the keyboard already: the gate, if Qt's calls pass it, keeps
     // the request in (it would change nothing) and lets Qt's time of the user's last input out.
-    const std::uint64_t pedidos = tradutor->pedidosVistos();
-    const std::uint64_t tempos = tradutor->temposVistos();
-    janela->requestActivate();
-    const bool pedidosPassam = tradutor->pedidosVistos() != pedidos;
-    const bool temposPassam = tradutor->temposVistos() != tempos;
-    if (!pedidosPassam)
+    const TradutorX::Passagem passagem = tradutor->conferirPassagem([janela] { janela->requestActivate(); });
+    if (!passagem.pedidos)
         std::fputs("zezav: os pedidos de teclado do Qt não passam pelo programa: com o usuário em outra "
                    "aplicação, uma janela do programa pode tomar o teclado.\n",
                    stderr);
-    if (!temposPassam)
+    if (!passagem.tempos)
         std::fputs("zezav: o tempo da última entrada que o Qt grava nas janelas não passa pelo programa: "
                    "gerenciadores de janelas podem recusar os pedidos de teclado do programa.\n",
                    stderr);

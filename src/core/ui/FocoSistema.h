@@ -47,8 +47,9 @@ public:
     // away: the desktop's task bar or window list shows it.
     virtual void pedirAtencao(QWindow* janela, bool pedir) = 0;
     // Asks the window manager to give the keyboard back to the other application's window that
-    // had it last, as a task bar does (X11; elsewhere nothing).
-    virtual void devolverTecladoAOutraAplicacao() {}
+    // had it last (aApontada: to the other application's window the pointer last entered, if
+    // still there), as a task bar does (X11; elsewhere nothing).
+    virtual void devolverTecladoAOutraAplicacao(bool aApontada) { (void)aApontada; }
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
     // carries the time the gate gives it.
     virtual void pedirTeclado(QWindow* janela);
@@ -83,17 +84,19 @@ public:
     // it: Qt then asks for the activation of the modal window that blocks janela, a request that
     // could cross a click the user makes in another application meanwhile.
     virtual bool focoSaiu(WId janela) = 0;
-    // The keyboard went to another application's window (true), or to none.
-    virtual void focoFora(bool outraAplicacao) = 0;
+    // The keyboard went to another application's window (true; ondeApontou: the one the pointer
+    // last entered), or to none.
+    virtual void focoFora(bool outraAplicacao, bool ondeApontou) = 0;
     // A key or click of the user's reached janela. False when Qt is not to hear of it.
     virtual bool entrada(WId janela, TipoEntrada tipo) = 0;
     // The user pressed a pointer button, or a key, or let go of a key, wherever on the screen.
     virtual void pressao(OndePressao onde) = 0;
     virtual void tecla() = 0;
     virtual void soltura() = 0;
-    // The user moved the pointer into a window of the program or the frame round one; the pointer
-    // is inside one of them, or has left them all.
+    // The user moved the pointer into a window of the program or the frame round one; into another
+    // application's window; the pointer is inside one of the program's, or has left them all.
     virtual void ponteiroEntrou() = 0;
+    virtual void ponteiroNaOutra() = 0;
     virtual void ponteiroNoPrograma(bool sim) = 0;
     // Whether the window system tells the user's presses and keys wherever they land (told once,
     // as the watch starts).

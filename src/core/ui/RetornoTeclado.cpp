@@ -54,6 +54,8 @@ RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
     connect(&mNoticias, &QTimer::timeout, this, [this] {
         if (!(mFocoPeloSistema && pedirNoticias())) mPosse.semNoticias();
     });
+    mPrazo.setSingleShot(true);
+    connect(&mPrazo, &QTimer::timeout, this, [this] { mPosse.prazo(); });
     for (QWidget* w : QApplication::topLevelWidgets())
         if (janelaPropria(w) && w->isVisible()) aoMostrar(w);
     mFocoPeloSistema = vigiarJanelas(this);
@@ -236,8 +238,8 @@ bool RetornoTeclado::focoSaiu(WId janela) {
     return !(perdeu && modal && modal != perdeu && bloqueada(perdeu) && naTela(modal));
 }
 
-void RetornoTeclado::focoFora(bool outraAplicacao) {
-    mPosse.focoFora(outraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma);
+void RetornoTeclado::focoFora(bool outraAplicacao, bool ondeApontou) {
+    mPosse.focoFora(outraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma, ondeApontou);
 }
 
 bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo) {
@@ -302,9 +304,13 @@ void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
     if (w && w->windowHandle()) sistemaJanelas().pedirAtencao(w->windowHandle(), marcar);
 }
 
-void RetornoTeclado::devolverAOutraAplicacao() { sistemaJanelas().devolverTecladoAOutraAplicacao(); }
+void RetornoTeclado::devolverAOutraAplicacao(bool aApontada) {
+    sistemaJanelas().devolverTecladoAOutraAplicacao(aApontada);
+}
 
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
+
+void RetornoTeclado::aguardarPrazo(std::int64_t ms) { mPrazo.start(static_cast<int>(ms)); }
 
 std::int64_t RetornoTeclado::agora() { return relogioMs(); }
 

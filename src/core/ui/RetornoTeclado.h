@@ -49,12 +49,13 @@ public:
     void desmapeada(WId janela) override;
     bool focoEm(WId janela) override;
     bool focoSaiu(WId janela) override;
-    void focoFora(bool outraAplicacao) override;
+    void focoFora(bool outraAplicacao, bool ondeApontou) override;
     bool entrada(WId janela, TipoEntrada tipo) override;
     void pressao(OndePressao onde) override;
     void tecla() override;
     void soltura() override;
     void ponteiroEntrou() override;
+    void ponteiroNaOutra() override { mPosse.ponteiroNaOutra(); }
     void ponteiroNoPrograma(bool sim) override { mPosse.ponteiroNoPrograma(sim); }
     void entradasOuvidas(bool sim) override { mPosse.entradasOuvidas(sim); }
     void captura(bool ativa) override;
@@ -72,8 +73,9 @@ private:
     void liberar(IdJanela janela) override;
     void pedirTeclado(IdJanela janela) override;
     void marcarAtencao(IdJanela janela, bool marcar) override;
-    void devolverAOutraAplicacao() override;
+    void devolverAOutraAplicacao(bool aApontada) override;
     void aguardarNoticias() override;
+    void aguardarPrazo(std::int64_t ms) override;
     void contarFoco(IdJanela janela) override;
     std::int64_t agora() override;
 
@@ -94,6 +96,8 @@ private:
     // How long the window manager has to hand the keyboard on by itself (then the window system's
     // waiting events are read before the model hears that nothing came).
     QTimer mNoticias;
+    // When the user, on the way elsewhere, may be taken to have stayed.
+    QTimer mPrazo;
     // Carrying out a decision: what Qt says of it is the program's own doing, not news.
     bool mAgindo = false;
     // Whether the gate in front of Qt's requests has been checked.

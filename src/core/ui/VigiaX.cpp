@@ -33,6 +33,12 @@ constexpr std::uint32_t cULTIMO_CLIQUE = 3;
 // A focus change made by a grab (a window manager's Alt+Tab held, a menu) moves no keyboard.
 bool deGrab(std::uint8_t modo) { return modo == XCB_NOTIFY_MODE_GRAB || modo == XCB_NOTIFY_MODE_UNGRAB; }
 
+// A crossing told as a grab of the pointer begins (the X Input extension's passive one included).
+bool inicioDeCaptura(std::uint8_t modo) {
+    constexpr std::uint8_t cINICIO_CAPTURA_PASSIVA = 4;
+    return modo == XCB_NOTIFY_MODE_GRAB || modo == cINICIO_CAPTURA_PASSIVA;
+}
+
 // A crossing that tells where the pointer is: a plain move, a move during a grab, the end of a
 // grab (the X Input extension's passive one included), which tells where the pointer went
 // meanwhile. The start of a grab moves the pointer only in the server's books.
@@ -215,21 +221,25 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
             if (e->event != e->window) return false;
             if (mOuvidas.count(e->window)) {
+                telaMudou();
                 outraVoltou(e->window);
                 return true;
             }
-            if (mServidor.doPrograma(e->window)) mVigia.mapeada(e->window);
+            if (!mServidor.doPrograma(e->window)) return false;
+            telaMudou(e->window);
+            mVigia.mapeada(e->window);
             return false;
         }
         case XCB_UNMAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_unmap_notify_event_t*>(evento);
             if (e->event != e->window) return false;
             if (mOuvidas.count(e->window)) {
-                mSaiuDaTelaEm = mRelogio();
+                telaMudou();
                 outraSaiu(e->window, false);
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
+            telaMudou();
             ponteiroSaiuDe(e->window);
             mVigia.desmapeada(e->window);
             return false;
@@ -238,11 +248,12 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(evento);
             if (e->event != e->window) return false;
             if (mOuvidas.count(e->window)) {
-                mSaiuDaTelaEm = mRelogio();
+                telaMudou();
                 outraSaiu(e->window, true);
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
+            telaMudou();
             ponteiroSaiuDe(e->window);
             esquecerMoldura(e->window);
             return false;
@@ -270,13 +281,13 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
         case cXI_BOTAO_BRUTO: {
             const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
             if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
-                mSaiuDaTelaEm = 0;
+                mTelaMudouEm = 0;
                 pressao(tempo);
             }
             return true;
         }
         case cXI_TECLA_BRUTA:
-            mSaiuDaTelaEm = 0;
+            mTelaMudouEm = 0;
             mTempoUltima = tempo;
             mUltimaNoPrograma = false;
             mVigia.tecla();
@@ -301,18 +312,44 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
     }
 }
 
+void TradutorX::telaMudou(xcb_window_t mapeada) {
+    mTelaMudouEm = mRelogio();
+    mMapeada = mapeada;
+}
+
+bool TradutorX::telaMudouHaPouco() const { return mTelaMudouEm != 0 && mRelogio() - mTelaMudouEm < cINSTANTE_MS; }
+
 void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe) {
-    if (!mServidor.doPrograma(janela) && !mMolduras.count(janela)) return;
+    if (!mServidor.doPrograma(janela) && !mMolduras.count(janela)) {
+        // Into another application's window, by the user's hand (not from a window inside it,
+        // not as the window under a still pointer changed).
+        if (!entrou || !mOuvidas.count(janela) || modo != XCB_NOTIFY_MODE_NORMAL ||
+            detalhe == XCB_NOTIFY_DETAIL_INFERIOR || telaMudouHaPouco())
+            return;
+        mApontadaOutra = janela;
+        mVigia.ponteiroNaOutra();
+        return;
+    }
+    // A grab of the pointer begins: from now on the crossings go to the client that grabbed it,
+    // until one of the program's windows is crossed again.
+    if (inicioDeCaptura(modo)) {
+        if (!entrou) mPonteiroCapturado = true;
+        return;
+    }
     // From the window into a window inside it, or back: the pointer is still inside.
     if (!cruzamentoConta(modo) || detalhe == XCB_NOTIFY_DETAIL_INFERIOR) return;
+    mPonteiroCapturado = false;
     if (!entrou) {
         ponteiroSaiuDe(janela);
         return;
     }
     if (mPonteiroEm.insert(janela).second && mPonteiroEm.size() == 1) mVigia.ponteiroNoPrograma(true);
     if (modo != XCB_NOTIFY_MODE_NORMAL) return;
-    // Not when the window over it has just left the screen under a still pointer.
-    if (mSaiuDaTelaEm != 0 && mRelogio() - mSaiuDaTelaEm < cINSTANTE_MS) return;
+    // Not when a window has just left the screen under a still pointer, nor into the window of
+    // the program just put on it.
+    const auto moldura = mMolduras.find(janela);
+    const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second : janela;
+    if (telaMudouHaPouco() && (mMapeada == XCB_NONE || mMapeada == dentro)) return;
     mVigia.ponteiroEntrou();
 }
 
@@ -330,7 +367,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     if (e->event == mRaiz) {
         if (e->detail == XCB_NOTIFY_DETAIL_NONE || e->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT) {
             mSaidaPendente = false;
-            mVigia.focoFora(false);
+            mVigia.focoFora(false, false);
         }
         return true;
     }
@@ -351,7 +388,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
         mUltimaOutra = e->event;
         std::erase(mRecentes, e->event);
         mRecentes.push_back(e->event);
-        mVigia.focoFora(true);
+        mVigia.focoFora(true, e->event == mApontadaOutra);
     }
     return true;
 }
@@ -392,12 +429,14 @@ void TradutorX::pressao(xcb_timestamp_t tempo) {
 }
 
 OndePressao TradutorX::ondePressionou() {
-    if (!mPonteiroEm.empty()) return OndePressao::Programa;
+    if (!mPonteiroEm.empty() && !mPonteiroCapturado) return OndePressao::Programa;
     const xcb_window_t topo = mServidor.sobOPonteiro();
     if (topo == XCB_NONE) return OndePressao::Alhures;
-    // Over the program now, not at the press: the pointer came after it (or the crossing into a
-    // frame just made was not heard), and where it was pressed is not known.
-    if (mServidor.doPrograma(topo) || mMolduras.count(topo)) return OndePressao::Alhures;
+    // Over the program now: during a grab, where it was pressed (the crossings did not tell);
+    // otherwise not at the press: the pointer came after it (or the crossing into a frame just
+    // made was not heard), and where it was pressed is not known.
+    if (mServidor.doPrograma(topo) || mMolduras.count(topo))
+        return mPonteiroCapturado ? OndePressao::Programa : OndePressao::Alhures;
     // Any window of the application that has the keyboard, as far as the keyboard has been there.
     if (mUltimaOutra != XCB_NONE)
         for (xcb_window_t w : mRecentes)
@@ -451,6 +490,13 @@ void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t&
     if (valor != 0 && mTempoNoPrograma != 0 && depois(valor, mTempoNoPrograma)) valor = mTempoNoPrograma;
 }
 
+TradutorX::Passagem TradutorX::conferirPassagem(const std::function<void()>& ativar) {
+    const std::uint64_t pedidos = mPedidosVistos;
+    const std::uint64_t tempos = mTemposVistos;
+    ativar();
+    return {mPedidosVistos != pedidos, mTemposVistos != tempos};
+}
+
 void TradutorX::anotarTempo(xcb_timestamp_t tempo) {
     if (tempo != 0 && (mTempoLido == 0 || depois(tempo, mTempoLido))) mTempoLido = tempo;
 }
@@ -459,7 +505,7 @@ void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
     const std::optional<bool> outra = tecladoEmOutraAplicacao();
     // To a window of the program: its own focus event is on its way.
-    if (outra != false) mVigia.focoFora(outra.value_or(false));
+    if (outra != false) mVigia.focoFora(outra.value_or(false), false);
 }
 
 std::optional<bool> TradutorX::tecladoEmOutraAplicacao() {

@@ -19,10 +19,12 @@
 // inside one of its windows or the frames round them (the frames' crossings are listened to); else
 // by what lies under the pointer, asked once at that press (the application that has the keyboard,
 // or something else; never the program, where the pointer can only have come after the press).
-// The pointer entering a window of the program or its frame is the user's pointing, unless another
-// application's window has just left the screen (the window under a still pointer changed). A
-// grab of the keyboard (a window manager's switcher held open) shows as the keyboard leaving its
-// window for the grab. The frames a window manager puts around the program's own windows are known
+// While a grab of the pointer is on, the crossings go to the client that grabbed it, and every
+// press is placed by asking the server. The pointer entering a window of the program or its frame
+// is the user's pointing, and so is the pointer entering another application's window; not when a
+// window has just left the screen or one of the program's has just been put on it (the window
+// under a still pointer changed). A grab of the keyboard (a window manager's switcher held open)
+// shows as the keyboard leaving its window for the grab. The frames a window manager puts around the program's own windows are known
 // from the server's reparent events, asked once per window, so that telling who has the keyboard
 // costs no round trip, and placing a press at most one.
 //
@@ -74,9 +76,9 @@ public:
     // trip.
     virtual void ouvirCruzamentos(xcb_window_t janela) = 0;
     // From now on the server tells the program of the keyboard coming to or leaving janela
-    // (another client's window; errors, such as a window already gone, are dropped) and of janela
-    // leaving the screen, or of the keyboard going to no window at all (the screen). No round
-    // trip.
+    // (another client's window; errors, such as a window already gone, are dropped), of the
+    // pointer entering it and of janela leaving the screen, or of the keyboard going to no window
+    // at all (the screen). No round trip.
     virtual void ouvir(xcb_window_t janela) = 0;
     virtual void ouvirRaiz() = 0;
     // From now on the server tells the program of every pointer button and key pressed and let
@@ -131,12 +133,21 @@ public:
     // input refuses every request that carries that real time. It is written no later than the
     // user's last input in the program (0, "never activate", stays).
     void propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor);
-    // How many requests to activate a window of the program, and how many times of the user's
-    // last input on one, have passed the translator (the program checks at start that Qt's own do).
-    std::uint64_t pedidosVistos() const { return mPedidosVistos; }
-    std::uint64_t temposVistos() const { return mTemposVistos; }
-    // The other application's window to give the keyboard back to (XCB_NONE: none known).
-    xcb_window_t ultimaOutra() const { return mUltimaOutra; }
+    // What the start check finds (the program checks at start that Qt's own calls pass the
+    // translator): whether a request to activate a window of the program, and the time of the
+    // user's last input written on one, passed it while ativar ran (Qt asking to activate a window
+    // of the program that has the keyboard already).
+    struct Passagem {
+        bool pedidos = false;
+        bool tempos = false;
+    };
+    Passagem conferirPassagem(const std::function<void()>& ativar);
+    // The other application's window to give the keyboard back to (XCB_NONE: none known): the one
+    // the keyboard was in last; or, aApontada, the one the pointer last entered, if still there.
+    xcb_window_t ultimaOutra(bool aApontada = false) const {
+        return aApontada && mApontadaOutra != XCB_NONE && mOuvidas.count(mApontadaOutra) ? mApontadaOutra
+                                                                                           : mUltimaOutra;
+    }
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
@@ -179,6 +190,9 @@ private:
     // Another application's window left the screen (destruida: for good), or came back on it.
     void outraSaiu(xcb_window_t janela, bool destruida);
     void outraVoltou(xcb_window_t janela);
+    // The window under a still pointer may have changed.
+    void telaMudou(xcb_window_t mapeada = XCB_NONE);
+    bool telaMudouHaPouco() const;
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
@@ -191,9 +205,15 @@ private:
     // The program's windows and frames the pointer is inside, as their crossings tell.
     std::set<xcb_window_t> mPonteiroEm;
     Relogio mRelogio;
-    // When another application's window last left the screen, since the user's last press or key
-    // (0: not since).
-    std::int64_t mSaiuDaTelaEm = 0;
+    // When the window under a still pointer last changed (a window left the screen, one of the
+    // program's was put on it), since the user's last press or key (0: not since); the window of
+    // the program last put on it.
+    std::int64_t mTelaMudouEm = 0;
+    xcb_window_t mMapeada = XCB_NONE;
+    // A grab of the pointer is on: the crossings do not tell where it is.
+    bool mPonteiroCapturado = false;
+    // The other application's window the pointer last entered.
+    xcb_window_t mApontadaOutra = XCB_NONE;
     bool mSaidaPendente = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
