@@ -98,12 +98,15 @@ PosseTeclado::Ato PosseTeclado::ultimoAto(std::uint64_t desde) {
     auto considerar = [&](Onde onde, const Momento& m, bool vale) {
         if (vale && recente(m) && m.evento > ato.quando.evento) ato = {onde, m};
     };
+    // The user's way into another application is answered only as the keyboard gets there: its
+    // moves among the program's windows meanwhile (a closing's hand-on) answer nothing.
+    const bool paraAOutra = mUltimaOnde == Onde::NaOutra;
     considerar(mUltimaOnde, mUltimaEntrada,
-               mUltimaEntrada.evento > desde || (mUltimaOnde == Onde::Troca && mCapturado));
+               mUltimaEntrada.evento > (paraAOutra ? mOutraEm : desde) || (mUltimaOnde == Onde::Troca && mCapturado));
     // Pointing counts only where the keyboard follows the pointer.
     if (mSegueOPonteiro) {
         considerar(Onde::ApontouPrograma, mApontou, mApontou.evento > desde);
-        considerar(Onde::ApontouOutra, mApontouOutra, mApontouOutra.evento > desde);
+        considerar(Onde::ApontouOutra, mApontouOutra, mApontouOutra.evento > mOutraEm);
     }
     return ato;
 }
@@ -128,6 +131,19 @@ void PosseTeclado::ponteiroNoPrograma(bool sim) {
     mPonteiroNoPrograma = sim;
 }
 
+PosseTeclado::Causas PosseTeclado::causas(std::uint64_t pedidasAntesDe) {
+    bool concessao = false;
+    for (const auto& [id, j] : mJanelas)
+        if (j.pedidaEm != 0 && j.pedidaEm < pedidasAntesDe && recente({j.pedidaEm, j.pedidaMs})) concessao = true;
+    return {{
+        {CausaMaquina::OutraSaiu, mOutraSaiu.evento > mChegouEm && recente(mOutraSaiu)},
+        {CausaMaquina::Repasse, mFase == Fase::Devolvendo || mFocoNaoContado},
+        {CausaMaquina::Concessao, concessao},
+        {CausaMaquina::Fechamento, mFechamento.evento > mChegouEm && recente(mFechamento)},
+        {CausaMaquina::Recuo, recente(mForaRespondida)},
+    }};
+}
+
 QuemMoveu PosseTeclado::quemMoveu() {
     QuemMoveu q;
     switch (ultimoAto(mUltimoFoco).onde) {
@@ -140,17 +156,7 @@ QuemMoveu PosseTeclado::quemMoveu() {
         case Onde::Nenhum:
         case Onde::Programa: q.ato = AtoUsuario::Nenhum; break;
     }
-    bool concessao = false;
-    for (const auto& [id, j] : mJanelas)
-        if (j.pedidaEm != 0 && j.pedidaEm < mSaidaEm && recente({j.pedidaEm, j.pedidaMs})) concessao = true;
-    // In the table's order.
-    const std::pair<CausaMaquina, bool> achadas[] = {
-        {CausaMaquina::OutraSaiu, mOutraSaiu.evento > mChegouEm && recente(mOutraSaiu)},
-        {CausaMaquina::Repasse, mFase == Fase::Devolvendo || mFocoNaoContado},
-        {CausaMaquina::Concessao, concessao},
-        {CausaMaquina::Fechamento, mFechamento.evento > mChegouEm && recente(mFechamento)},
-        {CausaMaquina::Recuo, recente(mForaRespondida)},
-    };
+    const Causas achadas = causas(mSaidaEm);
     const Veredito(&linha)[cCAUSAS] = cQUEM_MOVEU[static_cast<int>(q.ato)];
     q.veredito = linha[static_cast<int>(CausaMaquina::Nenhuma)];
     bool alguma = false;
@@ -345,6 +351,14 @@ bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
     // Whose doing it is, told by what came before it: while the user is away, and while the user
     // is on the way to another application (the keyboard has not followed yet).
+    // The keyboard came after the pointer entered the program, with no press or key of the user's
+    // since and nothing of the machine's that moves it (no request of the program's however old
+    // the user's leaving): it follows the pointer.
+    if (mApontou.evento > mUltimoFoco && mApontou.evento > mUltimaEntrada.evento && recente(mApontou) &&
+        mFase != Fase::Entregando) {
+        const Causas achadas = causas(mEvento);
+        mSegueOPonteiro = mSegueOPonteiro || std::none_of(achadas.begin(), achadas.end(), [](const auto& c) { return c.second; });
+    }
     const Onde ato = ultimoAto(mUltimoFoco).onde;
     const bool pesar = fora() || ato == Onde::NaOutra || ato == Onde::ApontouOutra;
     const QuemMoveu quem = pesar ? quemMoveu() : QuemMoveu{};

@@ -25,10 +25,10 @@
 // it). Where several causes are found, the outcome is the least that any of them allows, and the
 // cause named is the first in the table's order that gives it.
 //
-// Where the keyboard follows the pointer (learnt, never assumed: the keyboard moved to another
-// application's window that the pointer had entered, with no press since), the pointer moved into
-// a window of the program is the user coming back, and into another application's window the user
-// leaving, as a click there is.
+// Where the keyboard follows the pointer (learnt, never assumed: the keyboard moved to the window
+// the pointer had entered, another application's or, with nothing of the machine's under way, the
+// program's, with no press or key since), the pointer moved into a window of the program is the
+// user coming back, and into another application's window the user leaving, as a click there is.
 //
 // A keyboard that comes without the user goes back to the application the user went to, if it is
 // still there (to the one under the pointer where the keyboard follows it); what waits keeps
@@ -88,8 +88,10 @@
 // nothing is ever held after its map request went out. Before the window system has said
 // anything (at start) the program counts as having the keyboard.
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace zezav {
@@ -344,7 +346,7 @@ private:
     void anotarEntrada(Onde onde);
     // The user's latest act (press, key, switch, pointing where the keyboard follows the pointer)
     // after the event desde, within a moment; a switch counts while it is held, whatever moved
-    // since.
+    // since; a press or pointing into another application until the keyboard gets there.
     Ato ultimoAto(std::uint64_t desde);
     // The user pressed outside the program's windows, or pointed into another application's where
     // the keyboard follows the pointer, and the keyboard has not reached a window since (or,
@@ -354,6 +356,10 @@ private:
     // The user is on the way to another application: pressionouFora(), or a switch begun from the
     // keyboard held. (Where presses outside the program are not heard, nothing tells.)
     bool saindo();
+    // The machine's causes (in the table's order), each found or not; a request counts if let out
+    // before the event pedidasAntesDe.
+    using Causas = std::array<std::pair<CausaMaquina, bool>, cCAUSAS - 1>;
+    Causas causas(std::uint64_t pedidasAntesDe);
     // Whose doing the keyboard's coming to a window of the program is (see cQUEM_MOVEU).
     QuemMoveu quemMoveu();
     // The keyboard moved (to a window or to none); chegou: it reached a window.

@@ -128,15 +128,17 @@ inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, st
 inline bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
 
 // The pointer crossing into (or out of) janela: a core event, or the X Input extension's, in a
-// mode and with a detail.
+// mode and with a detail, at a point of the screen.
 inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
-                  std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
+                  std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR, std::int16_t rx = 0, std::int16_t ry = 0) {
     std::array<char, 32> e{};
     auto* c = reinterpret_cast<xcb_enter_notify_event_t*>(e.data());
     c->response_type = entra ? XCB_ENTER_NOTIFY : XCB_LEAVE_NOTIFY;
     c->detail = detalhe;
     c->event = janela;
     c->mode = modo;
+    c->root_x = rx;
+    c->root_y = ry;
     return enviar(x, e.data());
 }
 inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {

@@ -921,9 +921,22 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
          [&](auto& x) {
              focoEntra(x, ServidorXTeste::cOUTRA);
              mapa(x, nossa, false);
-             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true);
+             const QPoint meio = janela.frameGeometry().center();
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                   static_cast<std::int16_t>(meio.x()), static_cast<std::int16_t>(meio.y()));
          },
          "fora; desmapa", ServidorXTeste::cOUTRA},
+        // S on a question, the pointer moved away at once: the question closes as the pointer
+        // arrives elsewhere.
+        {"a janela do programa saiu da tela, e o ponteiro chega a outra aplicação longe dela",
+         [&](auto& x) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             mapa(x, nossa, false);
+             const QRect area = janela.frameGeometry();
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                   static_cast<std::int16_t>(area.right() + 50), static_cast<std::int16_t>(area.top()));
+         },
+         "fora; desmapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
         {"uma janela que o vigia não ouve", [&](auto& x) { cruza(x, ServidorXTeste::cBARRA, true); }, "", XCB_NONE},
     };
     for (const auto& c : casos) {

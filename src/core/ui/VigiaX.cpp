@@ -27,6 +27,8 @@ constexpr std::size_t cXI_DETALHE = 16;
 constexpr std::size_t cXI_MODO_CRUZAMENTO = 18;
 constexpr std::size_t cXI_DETALHE_CRUZAMENTO = 19;
 constexpr std::size_t cXI_JANELA = 24;
+constexpr std::size_t cXI_RAIZ_X = 32;  // fixed point, 16 bits of fraction
+constexpr std::size_t cXI_RAIZ_Y = 36;
 // The first three buttons are clicks (the others, a wheel's turns).
 constexpr std::uint32_t cULTIMO_CLIQUE = 3;
 
@@ -173,7 +175,7 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         case XCB_LEAVE_NOTIFY: {
             if (sintetico) break;
             const auto* e = reinterpret_cast<const xcb_enter_notify_event_t*>(evento);
-            cruzamento(e->event, tipo == XCB_ENTER_NOTIFY, e->mode, e->detail);
+            cruzamento(e->event, tipo == XCB_ENTER_NOTIFY, e->mode, e->detail, QPoint(e->root_x, e->root_y));
             // A frame's crossings are the translator's alone.
             engolido = mMolduras.count(e->event) != 0;
             break;
@@ -239,7 +241,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
-            telaMudou();
+            telaMudou(XCB_NONE, areaDe(e->window));
             ponteiroSaiuDe(e->window);
             mVigia.desmapeada(e->window);
             return false;
@@ -253,7 +255,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
-            telaMudou();
+            telaMudou(XCB_NONE, areaDe(e->window));
             ponteiroSaiuDe(e->window);
             esquecerMoldura(e->window);
             return false;
@@ -306,25 +308,40 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
         case cXI_SAI:
             cruzamento(campo<xcb_window_t>(evento, cXI_JANELA), e->event_type == cXI_ENTRA,
                        campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO),
-                       campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO));
+                       campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO),
+                       QPoint(campo<std::int32_t>(evento, cXI_RAIZ_X) >> 16, campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16));
             return false;
         default: return false;
     }
 }
 
-void TradutorX::telaMudou(xcb_window_t mapeada) {
+void TradutorX::telaMudou(xcb_window_t mapeada, QRect area) {
     mTelaMudouEm = mRelogio();
     mMapeada = mapeada;
+    mAreaQueSaiu = area;
 }
 
-bool TradutorX::telaMudouHaPouco() const { return mTelaMudouEm != 0 && mRelogio() - mTelaMudouEm < cINSTANTE_MS; }
+QRect TradutorX::areaDe(xcb_window_t janela) const {
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return w->frameGeometry();
+    return {};
+}
 
-void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe) {
+bool TradutorX::semMovimento(xcb_window_t dentro, QPoint onde) const {
+    if (mTelaMudouEm == 0 || mRelogio() - mTelaMudouEm >= cINSTANTE_MS) return false;
+    // Into the window of the program just put on the screen.
+    if (mMapeada != XCB_NONE) return mMapeada == dentro;
+    // A window left the screen: the pointer was over it (where it was is not known of another
+    // application's window).
+    return mAreaQueSaiu.isEmpty() || mAreaQueSaiu.contains(onde);
+}
+
+void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde) {
     if (!mServidor.doPrograma(janela) && !mMolduras.count(janela)) {
         // Into another application's window, by the user's hand (not from a window inside it,
         // not as the window under a still pointer changed).
         if (!entrou || !mOuvidas.count(janela) || modo != XCB_NOTIFY_MODE_NORMAL ||
-            detalhe == XCB_NOTIFY_DETAIL_INFERIOR || telaMudouHaPouco())
+            detalhe == XCB_NOTIFY_DETAIL_INFERIOR || semMovimento(janela, onde))
             return;
         mApontadaOutra = janela;
         mVigia.ponteiroNaOutra();
@@ -348,8 +365,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     // Not when a window has just left the screen under a still pointer, nor into the window of
     // the program just put on it.
     const auto moldura = mMolduras.find(janela);
-    const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second : janela;
-    if (telaMudouHaPouco() && (mMapeada == XCB_NONE || mMapeada == dentro)) return;
+    if (semMovimento(moldura != mMolduras.end() ? moldura->second : janela, onde)) return;
     mVigia.ponteiroEntrou();
 }
 

@@ -22,8 +22,8 @@
 // While a grab of the pointer is on, the crossings go to the client that grabbed it, and every
 // press is placed by asking the server. The pointer entering a window of the program or its frame
 // is the user's pointing, and so is the pointer entering another application's window; not when a
-// window has just left the screen or one of the program's has just been put on it (the window
-// under a still pointer changed). A grab of the keyboard (a window manager's switcher held open)
+// window has just left the screen where the pointer is, or one of the program's has just been put
+// on it (the window under a still pointer changed). A grab of the keyboard (a window manager's switcher held open)
 // shows as the keyboard leaving its window for the grab. The frames a window manager puts around the program's own windows are known
 // from the server's reparent events, asked once per window, so that telling who has the keyboard
 // costs no round trip, and placing a press at most one.
@@ -35,6 +35,8 @@
 #include <xcb/xcb.h>
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -169,7 +171,7 @@ private:
     bool estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento);
     bool entradaX(const xcb_generic_event_t* evento);
     // The pointer entered (or left) janela; modo and detalhe as the server tells them.
-    void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe);
+    void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde);
     // The server put janela (the program's) inside pai: the top-level window that holds it is
     // its frame.
     void emolduradaEm(xcb_window_t janela, xcb_window_t pai);
@@ -190,9 +192,14 @@ private:
     // Another application's window left the screen (destruida: for good), or came back on it.
     void outraSaiu(xcb_window_t janela, bool destruida);
     void outraVoltou(xcb_window_t janela);
-    // The window under a still pointer may have changed.
-    void telaMudou(xcb_window_t mapeada = XCB_NONE);
-    bool telaMudouHaPouco() const;
+    // The window under a still pointer may have changed: a window put on the screen (mapeada, the
+    // program's) or taken off it (area: where it was, if the program's).
+    void telaMudou(xcb_window_t mapeada = XCB_NONE, QRect area = {});
+    // The pointer's crossing into dentro at onde came as the window under a still pointer changed,
+    // within an instant.
+    bool semMovimento(xcb_window_t dentro, QPoint onde) const;
+    // Where a window of the program is on the screen, its frame included (empty: not known).
+    QRect areaDe(xcb_window_t janela) const;
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
@@ -210,6 +217,7 @@ private:
     // the program last put on it.
     std::int64_t mTelaMudouEm = 0;
     xcb_window_t mMapeada = XCB_NONE;
+    QRect mAreaQueSaiu;
     // A grab of the pointer is on: the crossings do not tell where it is.
     bool mPonteiroCapturado = false;
     // The other application's window the pointer last entered.
