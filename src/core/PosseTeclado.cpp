@@ -157,12 +157,12 @@ QuemMoveu PosseTeclado::quemMoveu() {
         case Onde::Programa: q.ato = AtoUsuario::Nenhum; break;
     }
     const Causas achadas = causas(mSaidaEm);
-    const Veredito(&linha)[cCAUSAS] = cQUEM_MOVEU[static_cast<int>(q.ato)];
-    q.veredito = linha[static_cast<int>(CausaMaquina::Nenhuma)];
+    const auto& linha = cQUEM_MOVEU[static_cast<std::size_t>(q.ato)];
+    q.veredito = linha[static_cast<std::size_t>(CausaMaquina::Nenhuma)];
     bool alguma = false;
     for (const auto& [causa, achada] : achadas) {
         if (!achada) continue;
-        const Veredito v = linha[static_cast<int>(causa)];
+        const Veredito v = linha[static_cast<std::size_t>(causa)];
         if (!alguma || v < q.veredito) {
             q.veredito = v;
             q.causa = causa;
@@ -171,6 +171,15 @@ QuemMoveu PosseTeclado::quemMoveu() {
     }
     mDecisao = q;
     return q;
+}
+
+void PosseTeclado::aprenderDoPrograma() {
+    if (mSegueOPonteiro || mFase == Fase::Entregando || mApontou.evento <= mUltimoFoco ||
+        mApontou.evento <= mUltimaEntrada.evento || !recente(mApontou))
+        return;
+    // A request of the program's counts however long ago the user left.
+    const Causas achadas = causas(mEvento);
+    mSegueOPonteiro = std::none_of(achadas.begin(), achadas.end(), [](const auto& c) { return c.second; });
 }
 
 void PosseTeclado::moveu(bool chegou) {
@@ -349,16 +358,9 @@ void PosseTeclado::desmapeada(IdJanela janela) {
 
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
+    aprenderDoPrograma();
     // Whose doing it is, told by what came before it: while the user is away, and while the user
     // is on the way to another application (the keyboard has not followed yet).
-    // The keyboard came after the pointer entered the program, with no press or key of the user's
-    // since and nothing of the machine's that moves it (no request of the program's however old
-    // the user's leaving): it follows the pointer.
-    if (mApontou.evento > mUltimoFoco && mApontou.evento > mUltimaEntrada.evento && recente(mApontou) &&
-        mFase != Fase::Entregando) {
-        const Causas achadas = causas(mEvento);
-        mSegueOPonteiro = mSegueOPonteiro || std::none_of(achadas.begin(), achadas.end(), [](const auto& c) { return c.second; });
-    }
     const Onde ato = ultimoAto(mUltimoFoco).onde;
     const bool pesar = fora() || ato == Onde::NaOutra || ato == Onde::ApontouOutra;
     const QuemMoveu quem = pesar ? quemMoveu() : QuemMoveu{};

@@ -161,14 +161,17 @@ enum class Veredito {
 // neither, any cause names it no return, and with none it is the return.
 inline constexpr int cATOS = 5;
 inline constexpr int cCAUSAS = 6;
-inline constexpr Veredito cQUEM_MOVEU[cATOS][cCAUSAS] = {
-    //            Nenhuma                  OutraSaiu           Repasse             Concessao           Fechamento          Recuo
-    /* Nenhum  */ {Veredito::VoltaNaoVista, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta},
-    /* Troca   */ {Veredito::Volta,         Veredito::NaoVolta, Veredito::Volta,    Veredito::Volta,    Veredito::Volta,    Veredito::Volta},
-    /* Apontou */ {Veredito::Volta,         Veredito::NaoVolta, Veredito::Volta,    Veredito::Volta,    Veredito::Volta,    Veredito::Volta},
-    /* Painel  */ {Veredito::Volta,         Veredito::NaoVolta, Veredito::Volta,    Veredito::Volta,    Veredito::Volta,    Veredito::Volta},
-    /* NaOutra */ {Veredito::NaoVolta,      Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta, Veredito::NaoVolta},
-};
+inline constexpr auto cQUEM_MOVEU = [] {
+    using enum Veredito;
+    return std::array<std::array<Veredito, cCAUSAS>, cATOS>{{
+        //             Nenhuma        OutraSaiu Repasse   Concessao Fechamento Recuo
+        /* Nenhum  */ {{VoltaNaoVista, NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta}},
+        /* Troca   */ {{Volta,         NaoVolta, Volta,    Volta,    Volta,    Volta}},
+        /* Apontou */ {{Volta,         NaoVolta, Volta,    Volta,    Volta,    Volta}},
+        /* Painel  */ {{Volta,         NaoVolta, Volta,    Volta,    Volta,    Volta}},
+        /* NaOutra */ {{NaoVolta,      NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta}},
+    }};
+}();
 
 // One reading of the table: the user's act, the cause named (the first in the table's order that
 // gives the outcome; Nenhuma when none was found) and the outcome.
@@ -362,6 +365,9 @@ private:
     Causas causas(std::uint64_t pedidasAntesDe);
     // Whose doing the keyboard's coming to a window of the program is (see cQUEM_MOVEU).
     QuemMoveu quemMoveu();
+    // The keyboard came after the pointer entered the program, with no press or key of the
+    // user's since and nothing of the machine's that moves it: it follows the pointer.
+    void aprenderDoPrograma();
     // The keyboard moved (to a window or to none); chegou: it reached a window.
     void moveu(bool chegou);
     void pedirJanela(IdJanela janela);

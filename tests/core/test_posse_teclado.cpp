@@ -672,7 +672,8 @@ TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
         // The keyboard came to the dialog without the user a while ago, and is being given back.
         {C::Repasse, {"MD", {cliqueNaOutra(), fora(), foco('D'), espera(PosseTeclado::cMOMENTO_MS)}, {}, 'M'}},
         // The question's own request, let out before the user left.
-        {C::Concessao, {"MD", Passos{mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), sairPorAlternancia()}, {}, 'Q'}},
+        {C::Concessao,
+         {"MD", Passos{mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), sairPorAlternancia()}, {}, 'Q'}},
         {C::Fechamento, {"MDP", Passos{sairPorAlternancia(), fecha('P'), desmapeia('P')}, {}, 'D'}},
         // The click into the other application has moved the keyboard there once.
         {C::Recuo, {"MD", {cliqueNaOutra(), fora()}, {}, 'D'}},
@@ -740,14 +741,15 @@ TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
         p.abrir(causa.abertas);
         p.dar(passos);
         static const char* const atos[] = {"nenhum", "troca", "apontou", "painel", "na outra"};
-        static const char* const nomesCausas[] = {"nenhuma", "a outra saiu", "repasse", "concessão", "fechamento", "recuo"};
+        static const char* const nomesCausas[] = {"nenhuma",    "a outra saiu", "repasse",
+                                                  "concessão", "fechamento",   "recuo"};
         const std::string nome =
             std::string(atos[static_cast<int>(c.ato)]) + " x " + nomesCausas[static_cast<int>(c.causa)];
         const QuemMoveu& d = p.posse.ultimaDecisao();
         EXPECT_EQ(d.ato, c.ato) << nome;
         EXPECT_EQ(d.causa, c.causa) << nome;
         EXPECT_EQ(d.veredito, c.veredito) << nome;
-        EXPECT_EQ(cQUEM_MOVEU[static_cast<int>(c.ato)][static_cast<int>(c.causa)], c.veredito) << nome;
+        EXPECT_EQ(cQUEM_MOVEU[static_cast<std::size_t>(c.ato)][static_cast<std::size_t>(c.causa)], c.veredito) << nome;
         EXPECT_EQ(p.posse.temTeclado(), c.veredito != V::NaoVolta) << nome;
         vistas.insert({c.ato, c.causa});
     }
@@ -839,7 +841,8 @@ TEST(PosseTeclado, ApontarParaOutraAplicacaoEhSair) {
          "reter Q; liberar Q", true},
         // A press on the desktop or a panel that moves no keyboard.
         {"um clique na área de trabalho que não move o teclado: a janela mostrada aparece passado o momento", "MD",
-         {cliqueAlhures(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS / 2), espera(PosseTeclado::cMOMENTO_MS / 2)},
+         {cliqueAlhures(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS / 2),
+          espera(PosseTeclado::cMOMENTO_MS / 2)},
          "reter Q; liberar Q", true},
         {"e o pedido retido é feito de novo", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueAlhures(), pedido('Q'), espera(PosseTeclado::cMOMENTO_MS)},

@@ -309,7 +309,8 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             cruzamento(campo<xcb_window_t>(evento, cXI_JANELA), e->event_type == cXI_ENTRA,
                        campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO),
                        campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO),
-                       QPoint(campo<std::int32_t>(evento, cXI_RAIZ_X) >> 16, campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16));
+                       QPoint(campo<std::int32_t>(evento, cXI_RAIZ_X) >> 16,
+                              campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16));
             return false;
         default: return false;
     }

@@ -23,10 +23,11 @@
 // press is placed by asking the server. The pointer entering a window of the program or its frame
 // is the user's pointing, and so is the pointer entering another application's window; not when a
 // window has just left the screen where the pointer is, or one of the program's has just been put
-// on it (the window under a still pointer changed). A grab of the keyboard (a window manager's switcher held open)
-// shows as the keyboard leaving its window for the grab. The frames a window manager puts around the program's own windows are known
-// from the server's reparent events, asked once per window, so that telling who has the keyboard
-// costs no round trip, and placing a press at most one.
+// on it (the window under a still pointer changed). A grab of the keyboard (a window manager's
+// switcher held open) shows as the keyboard leaving its window for the grab. The frames a window
+// manager puts around the program's own windows are known from the server's reparent events,
+// asked once per window, so that telling who has the keyboard costs no round trip, and placing a
+// press at most one.
 //
 // The time of the user's last input in the program and the latest server time read are kept for
 // the program's requests, and a moment's wait ends with a word the program sends itself through
