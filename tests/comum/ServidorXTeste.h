@@ -68,6 +68,20 @@ inline xcb_window_t idX(const QWidget& janela) { return static_cast<xcb_window_t
 
 inline bool enviar(TradutorX& x, const void* e) { return x.evento(static_cast<const xcb_generic_event_t*>(e)); }
 
+// A request to activate janela, as the desktop's conventions send one: asked by an application
+// (origem 1) or by a task bar (2), at a time; or a message of another type.
+inline xcb_client_message_event_t pedidoDeAtivacao(xcb_window_t janela, std::uint32_t origem = 1,
+                                                   xcb_atom_t tipo = ServidorXTeste::cATIVAR) {
+    xcb_client_message_event_t pedido{};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.type = tipo;
+    pedido.window = janela;
+    pedido.data.data32[0] = origem;
+    pedido.data.data32[1] = 5000;
+    return pedido;
+}
+
 // The keyboard coming to (XCB_FOCUS_IN) or leaving janela, from or to another top-level window
 // (or in the mode of a grab).
 inline bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {

@@ -892,6 +892,16 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
 // window the watch does not listen to (a task bar).
 TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
     std::int64_t relogio = 5000;
+    // The program's window leaves the screen, the keyboard in the other application, and the
+    // pointer crosses into the other application's dialog at onde.
+    const auto saiuEEntrouEm = [&](QPoint onde) {
+        return [this, onde](TradutorX& x) {
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            mapa(x, nossa, false);
+            cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                  static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+        };
+    };
     const struct {
         std::string nome;
         std::function<void(TradutorX&)> passos;
@@ -917,26 +927,13 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
              cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
          },
          "fora", ServidorXTeste::cOUTRA},
-        {"a janela do programa saiu da tela sob o ponteiro parado",
-         [&](auto& x) {
-             focoEntra(x, ServidorXTeste::cOUTRA);
-             mapa(x, nossa, false);
-             const QPoint meio = janela.frameGeometry().center();
-             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
-                   static_cast<std::int16_t>(meio.x()), static_cast<std::int16_t>(meio.y()));
-         },
+        {"a janela do programa saiu da tela sob o ponteiro parado", saiuEEntrouEm(janela.frameGeometry().center()),
          "fora; desmapa", ServidorXTeste::cOUTRA},
         // S on a question, the pointer moved away at once: the question closes as the pointer
         // arrives elsewhere.
         {"a janela do programa saiu da tela, e o ponteiro chega a outra aplicação longe dela",
-         [&](auto& x) {
-             focoEntra(x, ServidorXTeste::cOUTRA);
-             mapa(x, nossa, false);
-             const QRect area = janela.frameGeometry();
-             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
-                   static_cast<std::int16_t>(area.right() + 50), static_cast<std::int16_t>(area.top()));
-         },
-         "fora; desmapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
+         saiuEEntrouEm(janela.frameGeometry().topRight() + QPoint(50, 0)), "fora; desmapa; apontou na outra",
+         ServidorXTeste::cOUTRA_DIALOGO},
         {"uma janela que o vigia não ouve", [&](auto& x) { cruza(x, ServidorXTeste::cBARRA, true); }, "", XCB_NONE},
     };
     for (const auto& c : casos) {
@@ -953,12 +950,7 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
 TEST_F(TradutorXTeste, VerificacaoDaPassagemNoInicio) {
     Traducao t;
     auto& [servidor, vigia, x] = t;
-    xcb_client_message_event_t pedido{};
-    pedido.response_type = XCB_CLIENT_MESSAGE;
-    pedido.format = 32;
-    pedido.type = ServidorXTeste::cATIVAR;
-    pedido.window = nossa;
-    pedido.data.data32[0] = 1;
+    xcb_client_message_event_t pedido = pedidoDeAtivacao(nossa);
     std::uint32_t tempo = 5000;
     const TradutorX::Passagem passam = x.conferirPassagem([&] {
         x.pedidoDeAtivacao(pedido);
@@ -1036,13 +1028,7 @@ TEST_F(TradutorXTeste, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
         TradutorX x(servidor, vigia);
         x.iniciar();
         cliqueNoPrograma(x, servidor, nossa);
-        xcb_client_message_event_t pedido{};
-        pedido.response_type = XCB_CLIENT_MESSAGE;
-        pedido.format = 32;
-        pedido.type = c.tipo;
-        pedido.window = c.alvo;
-        pedido.data.data32[0] = c.origem;
-        pedido.data.data32[1] = 5000;
+        xcb_client_message_event_t pedido = pedidoDeAtivacao(c.alvo, c.origem, c.tipo);
         EXPECT_EQ(x.pedidoDeAtivacao(pedido), c.sai) << c.nome;
         if (c.sai) {
             EXPECT_EQ(pedido.data.data32[1], c.tempo) << c.nome;
@@ -1094,13 +1080,7 @@ TEST_F(TradutorXTeste, PedidosLevamOUltimoTempoLido) {
         cliqueNoPrograma(x, servidor, nossa);
         c.evento(x);
         EXPECT_EQ(x.tempoDosPedidos(), c.levado) << c.nome;
-        xcb_client_message_event_t pedido{};
-        pedido.response_type = XCB_CLIENT_MESSAGE;
-        pedido.format = 32;
-        pedido.type = ServidorXTeste::cATIVAR;
-        pedido.window = nossa;
-        pedido.data.data32[0] = 1;
-        pedido.data.data32[1] = 5000;
+        xcb_client_message_event_t pedido = pedidoDeAtivacao(nossa);
         EXPECT_TRUE(x.pedidoDeAtivacao(pedido)) << c.nome;
         EXPECT_EQ(pedido.data.data32[1], c.levado) << c.nome;
         std::uint32_t escrito = 5000;
