@@ -290,8 +290,6 @@ public:
     bool conhecida(IdJanela janela) const { return mJanelas.count(janela) != 0; }
     // Shown by the program, not closing, not held.
     bool naTela(IdJanela janela) const;
-    // Whether the keyboard has been seen to follow the pointer.
-    bool tecladoSegueOPonteiro() const { return mSegueOPonteiro; }
     // The last reading of the table (while the user was away, or on the way).
     const QuemMoveu& ultimaDecisao() const { return mDecisao; }
 
