@@ -39,12 +39,14 @@
 // brings the user back then answers nothing. Keys that reach the program while the keyboard is
 // being given back were typed for the application it goes back to, and answer nothing either.
 //
-// While the user is on the way elsewhere (pressed outside the program, or pointed into another
-// application where the keyboard follows the pointer, and the keyboard has not reached a window
-// since; a switch held), no request for the keyboard leaves and a window the program shows is held
-// back: granted or mapped after the keyboard has gone where the user went, it would take it back.
-// If the user stays (the keyboard never moves, a moment passes), what was held shows and the
-// request held back is asked again, if its window is still where the keyboard should go.
+// While the user is on the way elsewhere (pressed on a task bar or the desktop and the keyboard has
+// not reached a window since; pressed on, or pointed into where the keyboard follows the pointer,
+// another application, until the keyboard gets there; a switch held), no request for the keyboard
+// leaves and a window the program shows is held back: granted or mapped after the keyboard has
+// gone where the user went, it would take it back. If the user stays (input in the program, the
+// keyboard reaching it, a moment passing), what was held shows and the request held back is asked
+// again, if its window is still where the keyboard should go. The keyboard going to no window while
+// the user is here takes the modal window on top asked for.
 //
 // The model is in one phase at a time:
 //  - Aqui: the user works in the program.
