@@ -173,10 +173,12 @@ QuemMoveu PosseTeclado::quemMoveu() {
     return q;
 }
 
+bool PosseTeclado::soOPonteiro(const Momento& apontou) {
+    return apontou.evento > mUltimoFoco && apontou.evento > mUltimaEntrada.evento && recente(apontou);
+}
+
 void PosseTeclado::aprenderDoPrograma() {
-    if (mSegueOPonteiro || mFase == Fase::Entregando || mApontou.evento <= mUltimoFoco ||
-        mApontou.evento <= mUltimaEntrada.evento || !recente(mApontou))
-        return;
+    if (mSegueOPonteiro || mFase == Fase::Entregando || !soOPonteiro(mApontou)) return;
     // A request of the program's counts however long ago the user left.
     const Causas achadas = causas(mEvento);
     mSegueOPonteiro = std::none_of(achadas.begin(), achadas.end(), [](const auto& c) { return c.second; });
@@ -434,8 +436,7 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     // The keyboard went to the other application's window the pointer had entered, with no press
     // or key of the user's since, nor a request or closing of the program's: it follows the
     // pointer.
-    if (ondeApontou && !devolvido && (mFase == Fase::Aqui || mFase == Fase::Fora) &&
-        mApontouOutra.evento > mUltimoFoco && mApontouOutra.evento > mUltimaEntrada.evento && recente(mApontouOutra))
+    if (ondeApontou && !devolvido && (mFase == Fase::Aqui || mFase == Fase::Fora) && soOPonteiro(mApontouOutra))
         mSegueOPonteiro = true;
     moveu(destino == ForaDoPrograma::OutraAplicacao);
     const IdJanela antes = std::exchange(mFocada, 0);

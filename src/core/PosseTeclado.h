@@ -271,8 +271,8 @@ public:
     // The application the keyboard went to last left the screen (closed, minimised: no window of
     // it the keyboard was in is left to give the keyboard back to), or is back on it.
     void outraAplicacao(bool naTela);
-    // A moment has passed since aguardarNoticias(), and the window system's waiting events that
-    // were waiting by then have been told.
+    // A moment has passed since aguardarNoticias(), and the window system's events that were
+    // waiting by then have been told.
     void semNoticias();
     // The time asked for by aguardarPrazo() has come.
     void prazo();
@@ -365,6 +365,9 @@ private:
     Causas causas(std::uint64_t pedidasAntesDe);
     // Whose doing the keyboard's coming to a window of the program is (see cQUEM_MOVEU).
     QuemMoveu quemMoveu();
+    // The pointing (at apontou) is the user's last input and came since the keyboard last moved,
+    // within a moment: a move of the keyboard now followed the pointer.
+    bool soOPonteiro(const Momento& apontou);
     // The keyboard came after the pointer entered the program, with no press or key of the
     // user's since and nothing of the machine's that moves it: it follows the pointer.
     void aprenderDoPrograma();
