@@ -93,31 +93,34 @@ void PosseTeclado::anotarEntrada(Onde onde) {
     if (onde == Onde::Programa) mForaRespondida = {};
 }
 
-PosseTeclado::Ato PosseTeclado::ultimoAto(std::uint64_t desde) {
+PosseTeclado::Ato PosseTeclado::ultimoAto(std::uint64_t desde, IdJanela janela) {
     Ato ato;
     auto considerar = [&](Onde onde, const Momento& m, bool vale) {
-        if (vale && recente(m) && m.evento > ato.quando.evento) ato = {onde, m};
+        if (vale && dentroDe(m, duracao(onde)) && m.evento > ato.quando.evento) ato = {onde, m};
     };
     // The user's way into another application is answered only as the keyboard gets there: its
     // moves among the program's windows meanwhile (a closing's hand-on) answer nothing.
     const bool paraAOutra = mUltimaOnde == Onde::NaOutra;
     considerar(mUltimaOnde, mUltimaEntrada,
                mUltimaEntrada.evento > (paraAOutra ? mOutraEm : desde) || (mUltimaOnde == Onde::Troca && mCapturado));
-    // Pointing counts only where the keyboard follows the pointer.
-    if (mSegueOPonteiro) {
-        considerar(Onde::ApontouPrograma, mApontou, mApontou.evento > desde);
-        considerar(Onde::ApontouOutra, mApontouOutra, mApontouOutra.evento > mOutraEm);
-    }
+    considerar(Onde::ApontouPrograma, mApontou, mApontou.evento > desde && (janela == 0 || apontadaPara(janela)));
+    considerar(Onde::ApontouOutra, mApontouOutra, mApontouOutra.evento > mOutraEm);
     return ato;
 }
 
-bool PosseTeclado::pressionouFora() {
+bool PosseTeclado::apontadaPara(IdJanela janela) const {
+    return mApontada != 0 && (janela == mApontada || janela == bloqueadora(mApontada));
+}
+
+bool PosseTeclado::clicouFora() {
     // Where no press is heard outside the program, the pointer tells: outside the program's
     // windows the user may have clicked elsewhere, and holding back is the safe guess.
     if (!mEntradasOuvidas) return !mPonteiroNoPrograma;
     const Onde onde = ultimoAto(mChegouEm).onde;
-    return onde == Onde::NaOutra || onde == Onde::Alhures || onde == Onde::ApontouOutra;
+    return onde == Onde::NaOutra || onde == Onde::Alhures;
 }
+
+bool PosseTeclado::apontandoFora() { return ultimoAto(mChegouEm).onde == Onde::ApontouOutra; }
 
 bool PosseTeclado::saindo() {
     if (!mEntradasOuvidas) return false;
@@ -131,7 +134,7 @@ void PosseTeclado::ponteiroNoPrograma(bool sim) {
     mPonteiroNoPrograma = sim;
 }
 
-PosseTeclado::Causas PosseTeclado::causas(std::uint64_t pedidasAntesDe) {
+CausasAchadas PosseTeclado::causas(std::uint64_t pedidasAntesDe) {
     bool concessao = false;
     for (const auto& [id, j] : mJanelas)
         if (j.pedidaEm != 0 && j.pedidaEm < pedidasAntesDe && recente({j.pedidaEm, j.pedidaMs})) concessao = true;
@@ -144,20 +147,10 @@ PosseTeclado::Causas PosseTeclado::causas(std::uint64_t pedidasAntesDe) {
     }};
 }
 
-QuemMoveu PosseTeclado::quemMoveu() {
+QuemMoveu decidir(AtoUsuario ato, const CausasAchadas& achadas, const TabelaQuemMoveu& tabela) {
     QuemMoveu q;
-    switch (ultimoAto(mUltimoFoco).onde) {
-        case Onde::Troca: q.ato = AtoUsuario::Troca; break;
-        case Onde::ApontouPrograma: q.ato = AtoUsuario::Apontou; break;
-        case Onde::Alhures: q.ato = AtoUsuario::Painel; break;
-        case Onde::NaOutra:
-        case Onde::TeclaFora:
-        case Onde::ApontouOutra: q.ato = AtoUsuario::NaOutra; break;
-        case Onde::Nenhum:
-        case Onde::Programa: q.ato = AtoUsuario::Nenhum; break;
-    }
-    const Causas achadas = causas(mSaidaEm);
-    const auto& linha = cQUEM_MOVEU[static_cast<std::size_t>(q.ato)];
+    q.ato = ato;
+    const auto& linha = tabela[static_cast<std::size_t>(ato)];
     q.veredito = linha[static_cast<std::size_t>(CausaMaquina::Nenhuma)];
     bool alguma = false;
     for (const auto& [causa, achada] : achadas) {
@@ -169,19 +162,38 @@ QuemMoveu PosseTeclado::quemMoveu() {
         }
         alguma = true;
     }
-    mDecisao = q;
     return q;
 }
 
-bool PosseTeclado::soOPonteiro(const Momento& apontou) {
-    return apontou.evento > mUltimoFoco && apontou.evento > mUltimaEntrada.evento && recente(apontou);
+QuemMoveu PosseTeclado::quemMoveu(IdJanela janela) {
+    AtoUsuario ato = AtoUsuario::Nenhum;
+    switch (ultimoAto(mUltimoFoco, janela).onde) {
+        case Onde::Troca: ato = AtoUsuario::Troca; break;
+        case Onde::ApontouPrograma: ato = AtoUsuario::Apontou; break;
+        case Onde::Alhures: ato = AtoUsuario::Painel; break;
+        case Onde::NaOutra:
+        case Onde::TeclaFora:
+        case Onde::ApontouOutra: ato = AtoUsuario::NaOutra; break;
+        case Onde::Nenhum:
+        case Onde::Programa: ato = AtoUsuario::Nenhum; break;
+    }
+    mDecisao = decidir(ato, causas(mSaidaEm));
+    return mDecisao;
 }
 
-void PosseTeclado::aprenderDoPrograma() {
-    if (mSegueOPonteiro || mFase == Fase::Entregando || !soOPonteiro(mApontou)) return;
-    // A request of the program's counts however long ago the user left.
-    const Causas achadas = causas(mEvento);
-    mSegueOPonteiro = std::none_of(achadas.begin(), achadas.end(), [](const auto& c) { return c.second; });
+bool PosseTeclado::soOPonteiro() {
+    // A move among the program's windows meanwhile (a closing's hand-on) is no answer to it.
+    return mApontouOutra.evento > mOutraEm && mApontouOutra.evento > mUltimaEntrada.evento &&
+           dentroDe(mApontouOutra, cAPONTAR_MS);
+}
+
+void PosseTeclado::julgarApontamento() {
+    if (mApontouOutra.evento <= mApontamentoJulgado || dentroDe(mApontouOutra, cAPONTAR_MS)) return;
+    mApontamentoJulgado = mApontouOutra.evento;
+    // The keyboard went to another application meanwhile (had it followed the pointer, that was
+    // judged as it came), or the user pressed or typed: the pointing tells nothing.
+    if (mOutraEm > mApontouOutra.evento || mUltimaEntrada.evento > mApontouOutra.evento) return;
+    mSegueOPonteiro = false;
 }
 
 void PosseTeclado::moveu(bool chegou) {
@@ -222,21 +234,32 @@ void PosseTeclado::reterPedido(IdJanela janela) {
 
 void PosseTeclado::aguardarFimDaSaida() {
     const Ato ato = ultimoAto(mChegouEm);
-    const std::int64_t ms = ato.onde == Onde::Nenhum ? cMOMENTO_MS : ato.quando.ms + cMOMENTO_MS - mAcoes.agora();
+    const std::int64_t ms =
+        ato.onde == Onde::Nenhum ? cMOMENTO_MS : ato.quando.ms + duracao(ato.onde) - mAcoes.agora();
     mAcoes.aguardarPrazo(std::max<std::int64_t>(ms, 1));
 }
 
-void PosseTeclado::retomar() {
-    if (fora() || saindo()) return;
-    mostrarRetidas();
+bool PosseTeclado::retomar() {
+    if (fora() || saindo()) return false;
+    bool mensagem = false;
+    for (IdJanela k : retidas()) mensagem = mensagem || achar(k)->dados.mensagem;
+    const bool mostrou = mostrarRetidas();
     // If its window is still where the keyboard should go.
     const IdJanela janela = std::exchange(mPedidoRetido, 0);
-    if (janela != 0 && janela != mFocada && naTela(janela) && bloqueadora(janela) == 0) pedirJanela(janela);
+    const bool pediu = janela != 0 && janela != mFocada && naTela(janela) && bloqueadora(janela) == 0;
+    if (pediu) {
+        mensagem = mensagem || achar(janela)->dados.mensagem;
+        pedirJanela(janela);
+    }
+    return (mostrou || pediu) && mensagem;
 }
 
 void PosseTeclado::prazo() {
     ++mEvento;
-    retomar();
+    julgarApontamento();
+    // The user stayed, with no input heard: a message that shows or is asked for now has not
+    // been seen, and a key typed for where the user was on the way to would answer it.
+    if (retomar() && mEntradasOuvidas) mNaoVisto = true;
     if (!fora() && saindo() && (mPedidoRetido != 0 || !retidas().empty())) aguardarFimDaSaida();
 }
 
@@ -360,12 +383,12 @@ void PosseTeclado::desmapeada(IdJanela janela) {
 
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
-    aprenderDoPrograma();
     // Whose doing it is, told by what came before it: while the user is away, and while the user
-    // is on the way to another application (the keyboard has not followed yet).
-    const Onde ato = ultimoAto(mUltimoFoco).onde;
-    const bool pesar = fora() || ato == Onde::NaOutra || ato == Onde::ApontouOutra;
-    const QuemMoveu quem = pesar ? quemMoveu() : QuemMoveu{};
+    // is on the way to another application pressed on (the keyboard has not followed yet). A
+    // pointing elsewhere is answered only by the keyboard reaching that application: a move
+    // among the program's windows meanwhile (a closing's hand-on, a grant) is none of its answer.
+    const bool pesar = fora() || ultimoAto(mUltimoFoco, janela).onde == Onde::NaOutra;
+    const QuemMoveu quem = pesar ? quemMoveu(janela) : QuemMoveu{};
     moveu(true);
     const IdJanela anterior = std::exchange(mFocada, janela);
     mEmOutraAplicacao = false;
@@ -415,6 +438,7 @@ bool PosseTeclado::focoSemUsuario() {
 }
 
 void PosseTeclado::devolver() {
+    julgarApontamento();
     if (!mOutraPresente || mDevolucoes >= cMAX_DEVOLUCOES) {
         mFase = Fase::Fora;
         passarAoModal();
@@ -423,21 +447,30 @@ void PosseTeclado::devolver() {
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
-    // Where the keyboard follows the pointer, to the application the user pointed into since the
-    // keyboard was last with another.
+    // Where the keyboard followed the user's last pointing it had time to follow, to the
+    // application the user pointed into since the keyboard was last with another.
     mAcoes.devolverAOutraAplicacao(mSegueOPonteiro && mApontouOutra.evento > mOutraEm);
     mAcoes.aguardarNoticias();
 }
 
 void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     ++mEvento;
-    const bool saiuClicando = pressionouFora();
-    const bool devolvido = destino == ForaDoPrograma::OutraAplicacao && recente(mDevolucao);
+    const bool clicou = clicouFora();
+    // The keyboard going to the window the pointer was moved into, in the moment after: the user
+    // followed the pointing there. (To another application's window, the window manager moved it
+    // for its own reasons: a closing's hand-on, an application's request.)
+    const bool seguiu = ondeApontou && apontandoFora();
+    // The user's own press outside the program after the keyboard was given back outranks it.
+    const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&
+                                  (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures);
+    const bool devolvido = destino == ForaDoPrograma::OutraAplicacao && recente(mDevolucao) && !pressionouDepois;
     // The keyboard went to the other application's window the pointer had entered, with no press
     // or key of the user's since, nor a request or closing of the program's: it follows the
     // pointer.
-    if (ondeApontou && !devolvido && (mFase == Fase::Aqui || mFase == Fase::Fora) && soOPonteiro(mApontouOutra))
+    if (ondeApontou && !devolvido && (mFase == Fase::Aqui || mFase == Fase::Fora) && soOPonteiro()) {
         mSegueOPonteiro = true;
+        mApontamentoJulgado = mApontouOutra.evento;
+    }
     moveu(destino == ForaDoPrograma::OutraAplicacao);
     const IdJanela antes = std::exchange(mFocada, 0);
     mEmOutraAplicacao = destino == ForaDoPrograma::OutraAplicacao;
@@ -468,7 +501,7 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     const bool queda = antes ? (!j || (j->fechando && !j->mapeada)) : mFase == Fase::Entregando;
     if (queda) {
         mFase = Fase::Entregando;
-        if (saiuClicando) {
+        if (clicou || seguiu) {
             // It goes where the user pressed (to no window first: nothing to do until it goes on).
             if (destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu(destino);
             return;
@@ -481,10 +514,12 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
             pedirDestino();
         return;
     }
-    // To no window, with nothing of the user's elsewhere (a window manager restarting, xfwm4
-    // letting the keyboard follow the pointer after a switch): no place the user works in. The
-    // modal window on top is asked for: keys would reach no window, or a blocked one.
-    if (destino == ForaDoPrograma::Nenhuma && !saiuClicando) {
+    // To no window, with no press of the user's elsewhere (a window manager restarting, xfwm4
+    // letting the keyboard follow the pointer after a switch; a pointing elsewhere is answered by
+    // the keyboard reaching that application only): no place the user works in. The modal window
+    // on top is asked for (once the user is no longer on the way elsewhere): keys would reach no
+    // window, or a blocked one.
+    if (destino == ForaDoPrograma::Nenhuma && !clicou) {
         if (const IdJanela modal = modalNoTopo()) pedirJanela(modal);
         return;
     }
@@ -573,21 +608,22 @@ void PosseTeclado::soltura() {
     mUltimaFoiSoltura = true;
 }
 
-void PosseTeclado::ponteiroEntrou() {
+void PosseTeclado::ponteiroEntrou(IdJanela janela) {
     ++mEvento;
     mApontou = agora();
-    if (!mSegueOPonteiro) return;
+    mApontada = janela;
     if (!fora()) {
         retomar();
         return;
     }
-    // The keyboard is with the program already (given back in vain, or on its way back): no move
-    // will come, and the pointing is weighed as the keyboard's coming.
-    if (mFocada != 0 && quemMoveu().veredito != Veredito::NaoVolta) usuarioVoltou();
+    // The keyboard is with the program already, on that window (given back in vain, or on its way
+    // back): no move will come, and the pointing is weighed as the keyboard's coming.
+    if (mFocada != 0 && apontadaPara(mFocada) && quemMoveu(mFocada).veredito != Veredito::NaoVolta) usuarioVoltou();
 }
 
 void PosseTeclado::ponteiroNaOutra() {
     ++mEvento;
+    julgarApontamento();
     mApontouOutra = agora();
 }
 

@@ -16,22 +16,27 @@
 // of tests decides anything.
 //
 // The user's act (AtoUsuario) is the user's latest press, key, switch or pointing, heard since the
-// keyboard last moved and within a moment (cMOMENTO_MS); what reaches a window of the program is
-// the return at once and is no row. The machine's causes (CausaMaquina) are what else moves the
-// keyboard to the program: the application the user went to leaving the screen, the keyboard
-// already with the program without the user, a request of the program's let out before the user
-// left (a late grant), a window the program closed leaving the screen, a window manager's fallback
-// after the user's press or key elsewhere. Each has to be fresh (within a moment of what caused
-// it). Where several causes are found, the outcome is the least that any of them allows, and the
-// cause named is the first in the table's order that gives it.
+// keyboard last moved and within a moment (cMOMENTO_MS; a pointing, within the short moment
+// cAPONTAR_MS); what reaches a window of the program is the return at once and is no row. The
+// machine's causes (CausaMaquina) are what else moves the keyboard to the program: the application
+// the user went to leaving the screen, the keyboard already with the program without the user, a
+// request of the program's let out before the user left (a late grant), a window the program
+// closed leaving the screen, a window manager's fallback after the user's press or key elsewhere.
+// Each has to be fresh (within a moment of what caused it). The outcomes are ranked (Veredito):
+// where several causes are found, the outcome is the least that any of them allows, and the cause
+// named is the first in the table's order that gives it.
 //
-// Where the keyboard follows the pointer (learnt, never assumed: the keyboard moved to the window
-// the pointer had entered, another application's or, with nothing of the machine's under way, the
-// program's, with no press or key since), the pointer moved into a window of the program is the
-// user coming back, and into another application's window the user leaving, as a click there is.
+// A pointing is judged by what the keyboard does in the short moment after it, every time, since
+// window managers do not say whether the keyboard follows the pointer (and users switch it): the
+// pointer moved into another application's window and the keyboard went there within that moment
+// is the user leaving, as a click there is; the keyboard not going there is the user staying.
+// Until that moment is over, the user counts as on the way elsewhere. The pointer moved into a
+// window of the program and the keyboard coming to that window (or to the modal window over it)
+// within that moment, with no press or key since, is the user's act.
 //
 // A keyboard that comes without the user goes back to the application the user went to, if it is
-// still there (to the one under the pointer where the keyboard follows it); what waits keeps
+// still there (to the one the user last pointed into, if the keyboard followed the user's last
+// pointing that it had time to follow); what waits keeps
 // waiting with its mark; it shows at the user's first key or click in the program. A return with
 // no act of the user's heard (a script's activation) shows what waits, but the user's first key or
 // click in the program answers nothing. A key is kept from the program only while something of it
@@ -40,13 +45,16 @@
 // being given back were typed for the application it goes back to, and answer nothing either.
 //
 // While the user is on the way elsewhere (pressed on a task bar or the desktop and the keyboard has
-// not reached a window since; pressed on, or pointed into where the keyboard follows the pointer,
-// another application, until the keyboard gets there; a switch held), no request for the keyboard
-// leaves and a window the program shows is held back: granted or mapped after the keyboard has
-// gone where the user went, it would take it back. If the user stays (input in the program, the
-// keyboard reaching it, a moment passing), what was held shows and the request held back is asked
-// again, if its window is still where the keyboard should go. The keyboard going to no window while
-// the user is here takes the modal window on top asked for.
+// not reached a window since; pressed on another application, until the keyboard gets there;
+// pointed into another application's window, until the keyboard gets there or the short moment
+// is over; a switch held), no request for the keyboard leaves and a window the program shows is
+// held back: granted or mapped after the keyboard has gone where the user went, it would take it
+// back. If the user stays (input in the program, the keyboard reaching it after a press, the
+// moment passing), what was held shows and the request held back is asked again, if its window is
+// still where the keyboard should go; a message shown or asked for as the moment passes, with no
+// input of the user's, has not been seen: the user's first key or click in the program answers
+// nothing. The keyboard going to no window while the user is here takes the modal window on top
+// asked for.
 //
 // The model is in one phase at a time:
 //  - Aqui: the user works in the program.
@@ -63,18 +71,19 @@
 //    program asked the window manager to give it back and waits for it to move.
 // Its moves:
 //    Aqui       -> Fora        the keyboard leaves a window of the program still on screen for
-//                              another application (or for none, after the user pressed outside);
-//                              or it comes to a window of the program while the user is on the way
-//                              to the application the user went to (the table's row NaOutra)
+//                              another application (or for none, after the user pressed outside)
+//    Aqui       -> Devolvendo  the keyboard comes to a window of the program while the user, who
+//                              pressed on another application, is on the way there (the table's
+//                              row NaOutra), and that application is there
 //    Aqui       -> Entregando  the program starts closing the window with the keyboard
 //    Entregando -> Aqui        the keyboard reaches a window of the program
 //    Entregando -> Fora        it goes where the user pressed outside the program; or stays
 //                              elsewhere though the window below was asked for; or it reaches a
 //                              window of the program while the user is on the way elsewhere
 //    Fora       -> Aqui        the user's return: a key or click in the program, a press on one of
-//                              its frames, the pointer moved into it where the keyboard follows the
-//                              pointer and is there already, or the keyboard coming as the table
-//                              says it is the user's
+//                              its frames, the pointer moved into the window the keyboard is on
+//                              already (no move will come) with the table saying it is the user's,
+//                              or the keyboard coming as the table says it is the user's
 //    Fora       -> Devolvendo  the keyboard comes as the table says it is not the user's, and the
 //                              application the user went to is there
 //    Devolvendo -> Fora        the keyboard goes to another application; or stays though asked
@@ -125,11 +134,13 @@ enum class TipoEntrada { Tecla, Clique };
 enum class AtoUsuario {
     Nenhum,   // none
     Troca,    // a switch begun from the keyboard (Alt+Tab), from its first key to its release
-    Apontou,  // the pointer moved into a window of the program, where the keyboard follows it
+    Apontou,  // the pointer moved into the window of the program the keyboard comes to (or into one
+              // the modal window it comes to blocks), within the short moment of a pointing
     Painel,   // a press outside the program not on the application the user went to (a task
               // bar, a pager, a panel), the keyboard not moved since
     NaOutra,  // a press or key in the application the user went to, or the pointer moved into
-              // another application's window where the keyboard follows the pointer
+              // another application's window within the short moment of a pointing, the keyboard
+              // not there yet
 };
 
 // What of the machine's may have moved the keyboard to a window of the program without the user.
@@ -147,7 +158,8 @@ enum class CausaMaquina {
                  // outside the program: a window manager's fallback
 };
 
-// What a move of the keyboard to a window of the program is.
+// What a move of the keyboard to a window of the program is. Ranked by what it grants the user,
+// the least first: the table's cells are combined by taking the least (see decidir).
 enum class Veredito {
     NaoVolta,       // not the user's: the keyboard goes back where the user went
     VoltaNaoVista,  // the user's return, with no act of the user's heard: what waits shows, and
@@ -175,6 +187,10 @@ inline constexpr auto cQUEM_MOVEU = [] {
     }};
 }();
 
+static_assert(Veredito::NaoVolta < Veredito::VoltaNaoVista && Veredito::VoltaNaoVista < Veredito::Volta);
+
+using TabelaQuemMoveu = std::array<std::array<Veredito, cCAUSAS>, cATOS>;
+
 // One reading of the table: the user's act, the cause named (the first in the table's order that
 // gives the outcome; Nenhuma when none was found) and the outcome.
 struct QuemMoveu {
@@ -182,6 +198,14 @@ struct QuemMoveu {
     CausaMaquina causa = CausaMaquina::Nenhuma;
     Veredito veredito = Veredito::Volta;
 };
+
+// The causes found, in the table's order (Nenhuma left out).
+using CausasAchadas = std::array<std::pair<CausaMaquina, bool>, cCAUSAS - 1>;
+
+// Reads the table for the user's act and the causes found: with none, the cell of Nenhuma; else
+// the least of the found causes' cells, named by the first cause in the table's order that gives
+// it. No cause, however strong its own cell, lifts the outcome another found cause allows.
+QuemMoveu decidir(AtoUsuario ato, const CausasAchadas& achadas, const TabelaQuemMoveu& tabela = cQUEM_MOVEU);
 
 // What the model asks of the desktop layer.
 class AcoesTeclado {
@@ -219,6 +243,10 @@ public:
     // closing, the user's press or key elsewhere. A loaded window manager answers within tenths of
     // a second; what is older names no cause, and no act of the user's.
     static constexpr std::int64_t cMOMENTO_MS = 2000;
+    // How long after a pointing the keyboard's move is its outcome: window managers that let the
+    // keyboard follow the pointer do so within about a quarter of a second (openbox after its
+    // delay, xfwm4 and icewm at once); one that does not, never.
+    static constexpr std::int64_t cAPONTAR_MS = 400;
 
     explicit PosseTeclado(AcoesTeclado& acoes) : mAcoes(acoes) {}
 
@@ -259,9 +287,9 @@ public:
     // The user pressed a key, wherever the keyboard is; let go of one.
     void tecla();
     void soltura();
-    // The user moved the pointer into a window of the program or its frame; into another
+    // The user moved the pointer into janela, a window of the program, or its frame; into another
     // application's window.
-    void ponteiroEntrou();
+    void ponteiroEntrou(IdJanela janela);
     void ponteiroNaOutra();
     // The pointer is inside a window of the program or the frame round one, or has left them.
     void ponteiroNoPrograma(bool sim);
@@ -345,40 +373,52 @@ private:
     // screen while the user is away.
     bool aguardaOUsuario() const;
     Momento agora() { return {mEvento, mAcoes.agora()}; }
-    bool recente(const Momento& m) { return m.evento != 0 && mAcoes.agora() - m.ms < cMOMENTO_MS; }
+    bool dentroDe(const Momento& m, std::int64_t ms) { return m.evento != 0 && mAcoes.agora() - m.ms < ms; }
+    bool recente(const Momento& m) { return dentroDe(m, cMOMENTO_MS); }
+    static std::int64_t duracao(Onde onde) {
+        return onde == Onde::ApontouPrograma || onde == Onde::ApontouOutra ? cAPONTAR_MS : cMOMENTO_MS;
+    }
     void anotarEntrada(Onde onde);
-    // The user's latest act (press, key, switch, pointing where the keyboard follows the pointer)
-    // after the event desde, within a moment; a switch counts while it is held, whatever moved
-    // since; a press or pointing into another application until the keyboard gets there.
-    Ato ultimoAto(std::uint64_t desde);
-    // The user pressed outside the program's windows, or pointed into another application's where
-    // the keyboard follows the pointer, and the keyboard has not reached a window since (or,
-    // where no press outside is heard, the pointer is outside them): where it goes next is the
-    // user's doing.
-    bool pressionouFora();
+    // The user's latest act (press, key, switch, pointing) after the event desde, within its
+    // moment; a switch counts while it is held, whatever moved since; a press or pointing into
+    // another application until the keyboard gets there. Where the keyboard comes to janela (0:
+    // no move), a pointing into the program counts only if it was into janela or a window the
+    // modal janela blocks.
+    Ato ultimoAto(std::uint64_t desde, IdJanela janela = 0);
+    // The pointing into the program was into janela, or into a window the modal janela blocks.
+    bool apontadaPara(IdJanela janela) const;
+    // The user pressed outside the program's windows, and the keyboard has not reached a window
+    // since (or, where no press outside is heard, the pointer is outside them): where it goes
+    // next is the user's doing.
+    bool clicouFora();
+    // The user pointed into another application's window, and neither has the keyboard got there
+    // nor the short moment passed.
+    bool apontandoFora();
+    // Either: the user is on the way out of the program.
+    bool pressionouFora() { return clicouFora() || apontandoFora(); }
     // The user is on the way to another application: pressionouFora(), or a switch begun from the
     // keyboard held. (Where presses outside the program are not heard, nothing tells.)
     bool saindo();
     // The machine's causes (in the table's order), each found or not; a request counts if let out
     // before the event pedidasAntesDe.
-    using Causas = std::array<std::pair<CausaMaquina, bool>, cCAUSAS - 1>;
-    Causas causas(std::uint64_t pedidasAntesDe);
-    // Whose doing the keyboard's coming to a window of the program is (see cQUEM_MOVEU).
-    QuemMoveu quemMoveu();
-    // The pointing (at apontou) is the user's last input and came since the keyboard last moved,
-    // within a moment: a move of the keyboard now followed the pointer.
-    bool soOPonteiro(const Momento& apontou);
-    // The keyboard came after the pointer entered the program, with no press or key of the
-    // user's since and nothing of the machine's that moves it: it follows the pointer.
-    void aprenderDoPrograma();
+    CausasAchadas causas(std::uint64_t pedidasAntesDe);
+    // Whose doing the keyboard's coming to janela, a window of the program, is (see cQUEM_MOVEU).
+    QuemMoveu quemMoveu(IdJanela janela);
+    // The pointing into another application is the user's last input and came since the keyboard
+    // was last with another application, within its moment: a move of the keyboard there now
+    // followed the pointer.
+    bool soOPonteiro();
+    // The last pointing into another application, its moment over, neither followed by the
+    // keyboard nor met by the user's input within it: the keyboard does not follow the pointer.
+    void julgarApontamento();
     // The keyboard moved (to a window or to none); chegou: it reached a window.
     void moveu(bool chegou);
     void pedirJanela(IdJanela janela);
     // A request kept in while the user is on the way elsewhere: asked again when the user stays.
     void reterPedido(IdJanela janela);
     // The user is no longer on the way elsewhere and is here: what was held meanwhile shows, and
-    // the request kept in is asked for.
-    void retomar();
+    // the request kept in is asked for. True when a message shows or is asked for.
+    bool retomar();
     // Asks for prazo() when the user's act that keeps things held gets old.
     void aguardarFimDaSaida();
     // Asks again for the window below a closing while the hand-on lasts, up to a few times; then
@@ -427,13 +467,17 @@ private:
     // The user came back with no act heard, and what waited has not been touched since: the
     // user's first key or click in the program answers nothing.
     bool mNaoVisto = false;
-    // The user's last press or key, and where; the user's last pointing into the program and into
-    // another application's window; whether a grab of the keyboard is on.
+    // The user's last press or key, and where; the user's last pointing into the program (and the
+    // window) and into another application's window; whether a grab of the keyboard is on.
     Onde mUltimaOnde = Onde::Nenhum;
     Momento mUltimaEntrada;
     Momento mApontou;
+    IdJanela mApontada = 0;
     Momento mApontouOutra;
+    // What the keyboard did after the last pointing into another application it had time to
+    // follow: it followed (the keyboard is given back there), or not; the pointing last judged.
     bool mSegueOPonteiro = false;
+    std::uint64_t mApontamentoJulgado = 0;
     bool mCapturado = false;
     bool mEntradasOuvidas = true;
     bool mPonteiroNoPrograma = false;

@@ -52,7 +52,7 @@ public:
     bool doPrograma(xcb_window_t janela) const override {
         for (QWindow* w : QGuiApplication::allWindows())
             if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return true;
-        return false;
+        return destruidas.count(janela) != 0;
     }
     bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~0xffu) == (b & ~0xffu); }
     std::uint8_t codigoEntradaX() const override { return 131; }
@@ -61,6 +61,8 @@ public:
     xcb_window_t sobPonteiro = XCB_NONE;
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
+    // Windows of the program Qt has destroyed: their ids still name the program's.
+    std::set<xcb_window_t> destruidas;
     int noticias = 0;
 };
 
@@ -83,12 +85,13 @@ inline xcb_client_message_event_t pedidoDeAtivacao(xcb_window_t janela, std::uin
 }
 
 // The keyboard coming to (XCB_FOCUS_IN) or leaving janela, from or to another top-level window
-// (or in the mode of a grab).
-inline bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {
+// (or in the mode of a grab; or with another detail).
+inline bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
+                 std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
     std::array<char, 32> e{};
     auto* f = reinterpret_cast<xcb_focus_in_event_t*>(e.data());
     f->response_type = tipo;
-    f->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    f->detail = detalhe;
     f->event = janela;
     f->mode = modo;
     return enviar(x, e.data());

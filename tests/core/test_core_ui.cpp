@@ -626,7 +626,7 @@ struct VigiaRegistro : VigiaJanelas {
     }
     void tecla() override { anotar("tecla"); }
     void soltura() override { anotar("soltura"); }
-    void ponteiroEntrou() override { anotar("apontou"); }
+    void ponteiroEntrou(WId) override { anotar("apontou"); }
     void ponteiroNaOutra() override { anotar("apontou na outra"); }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
     void entradasOuvidas(bool sim) override { ouvidas = sim; }
@@ -894,6 +894,25 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
     std::int64_t relogio = 5000;
     // The program's window leaves the screen, the keyboard in the other application, and the
     // pointer crosses into the other application's dialog at onde.
+    // A box of the program at (100, 100)-(300, 200) is put on the screen, destroyed by Qt, told
+    // to have left it, and the pointer crosses into the other application's dialog at onde.
+    ServidorXTeste* servidorAtual = nullptr;
+    const auto destruidaEEntrouEm = [&](QPoint onde) {
+        return [onde, &servidorAtual](TradutorX& x) {
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            auto caixa = std::make_unique<QWidget>();
+            caixa->setGeometry(100, 100, 200, 100);
+            caixa->show();
+            const xcb_window_t id = idX(*caixa);
+            mapa(x, id, true);
+            caixa.reset();
+            servidorAtual->destruidas.insert(id);
+            mapa(x, id, false);
+            estrutura(x, XCB_DESTROY_NOTIFY, id);
+            cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                  static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+        };
+    };
     const auto saiuEEntrouEm = [&](QPoint onde) {
         return [this, onde](TradutorX& x) {
             focoEntra(x, ServidorXTeste::cOUTRA);
@@ -935,13 +954,77 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
          saiuEEntrouEm(janela.frameGeometry().topRight() + QPoint(50, 0)), "fora; desmapa; apontou na outra",
          ServidorXTeste::cOUTRA_DIALOGO},
         {"uma janela que o vigia não ouve", [&](auto& x) { cruza(x, ServidorXTeste::cBARRA, true); }, "", XCB_NONE},
+        // S on a question: Qt destroys the box before the server says it left the screen; where it
+        // was is kept from while it was on it.
+        {"a pergunta destruída antes de o servidor dizer que saiu, e o ponteiro chega longe dela",
+         destruidaEEntrouEm(QPoint(600, 150)), "fora; mapa; desmapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
+        {"e o ponteiro parado onde ela estava", destruidaEEntrouEm(QPoint(150, 150)), "fora; mapa; desmapa",
+         ServidorXTeste::cOUTRA},
     };
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};
         auto& [servidor, vigia, x] = t;
+        servidorAtual = &servidor;
         c.passos(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
         EXPECT_EQ(x.ultimaOutra(true), c.devolverA) << c.nome;
+    }
+}
+
+// Where the keyboard went when it left a window of the program, with no focus event to tell: the
+// server is asked, and its answer carries the pointing as the focus event would. The server's
+// focus on PointerRoot sends keys to the window under the pointer: the pointer over a window of
+// the program then is told as the keyboard on no window (so that the modal window is asked for);
+// not once the keyboard is on a window again.
+TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&, ServidorXTeste&)> passos;
+        std::string registro;
+    } casos[] = {
+        {"o servidor diz: a janela da outra aplicação em que o ponteiro entrou",
+         [&](auto& x, auto& s) {
+             cruza(x, ServidorXTeste::cOUTRA, true);
+             focoSai(x, nossa);
+             s.focada = ServidorXTeste::cOUTRA;
+             x.resolverSaida();
+         },
+         "apontou na outra; fora onde apontou"},
+        {"a janela de outra aplicação, que não a apontada",
+         [&](auto& x, auto& s) {
+             cruza(x, ServidorXTeste::cOUTRA, true);
+             focoSai(x, nossa);
+             s.focada = ServidorXTeste::cBARRA;
+             x.resolverSaida();
+         },
+         "apontou na outra; fora"},
+        {"PointerRoot, e o ponteiro entra na janela do programa",
+         [&](auto& x, auto&) {
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
+         },
+         "nenhuma; nenhuma"},
+        {"PointerRoot dito pelo servidor",
+         [&](auto& x, auto& s) {
+             focoSai(x, nossa);
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+             x.resolverSaida();
+             foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
+         },
+         "nenhuma; nenhuma"},
+        {"o teclado numa janela de novo: o ponteiro que passa não diz nada",
+         [&](auto& x, auto&) {
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
+         },
+         "nenhuma; fora"},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        c.passos(x, servidor);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
     }
 }
 

@@ -94,9 +94,9 @@ Passo cliqueAlhures() { return pressao(OndePressao::Alhures); }  // a task bar, 
 Passo cliqueNaMoldura() { return pressao(OndePressao::Programa); }  // a title bar of the program's
 Passo teclaQualquer() { return {Tipo::Tecla}; }
 Passo soltura() { return {Tipo::Soltura}; }
-// The user moves the pointer into a window of the program or its frame; into another
+// The user moves the pointer into j, a window of the program, or its frame; into another
 // application's window.
-Passo aponta() { return {Tipo::Aponta}; }
+Passo aponta(char j) { return {Tipo::Aponta, j}; }
 Passo apontaNaOutra() { return {Tipo::ApontaNaOutra}; }
 // A request for j's keyboard on its way out of the program (the toolkit's own, as it maps a
 // modal window or hears that a blocked one got the keyboard).
@@ -148,7 +148,7 @@ struct Posse {
                 case Tipo::Pressao: posse.pressao(p.onde); break;
                 case Tipo::Tecla: posse.tecla(); break;
                 case Tipo::Soltura: posse.soltura(); break;
-                case Tipo::Aponta: posse.ponteiroEntrou(); break;
+                case Tipo::Aponta: posse.ponteiroEntrou(j); break;
                 case Tipo::ApontaNaOutra: posse.ponteiroNaOutra(); break;
                 case Tipo::Pedido:
                     if (!posse.ativacaoPedida(j)) naoOuvidas += std::string("p") + p.janela;
@@ -426,21 +426,36 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
 }
 
 // A focus with no cause the program can name is the user's return, however the user came back:
-// by pointing where the keyboard follows the mouse, or on a server that tells no raw input (no
+// by pointing where the keyboard follows the mouse (the keyboard coming to the window pointed at,
+// or to the modal window over it, even a moment after the user's click elsewhere moved it), or on
+// a server that tells no raw input (no
 // press or key heard anywhere; the toolkit's own core events still reach the program's windows).
 // A click that reaches the program while the keyboard is being given back is the return too; and
 // if the keyboard given back lands after it, the window is asked for again, not left.
 TEST(PosseTeclado, OUsuarioVoltaPorQualquerCaminho) {
     verificar({
         {"o teclado segue o ponteiro: o usuário digita na outra aplicação e aponta para o diálogo", "MD",
-         {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta(), foco('D'), teclaEm('D')}, "", true},
+         {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta('D'), foco('D'), teclaEm('D')}, "", true},
         {"e a pergunta que esperava aparece", "MD",
-         {apontaNaOutra(), foraApontada(), mostraMensagem('Q', 'D'), teclaQualquer(), teclaQualquer(), aponta(), foco('D')},
+         {apontaNaOutra(), foraApontada(), mostraMensagem('Q', 'D'), teclaQualquer(), teclaQualquer(), aponta('D'),
+          foco('D')},
          "reter Q; liberar Q", true},
         {"apontando para a janela principal: ela passa o teclado ao diálogo", "MD",
-         {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta(), foco('M')}, "pedir D", true},
+         {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta('M'), foco('M')}, "pedir D", true},
+        {"apontando para a janela principal, o teclado vai ao diálogo sobre ela", "MD",
+         {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta('M'), foco('D')}, "", true},
+        // Focus following the mouse: a click into another program, "ab", the pointer back onto the
+        // main window at once, while the keyboard's move that answered the click is fresh.
+        {"um clique em outra aplicação, e logo o ponteiro de volta: a primeira vez, sem nada aprendido", "MD",
+         {cliqueNaOutra(), fora(), teclaQualquer(), teclaQualquer(), aponta('M'), foco('M'), teclaEm('D'), teclaEm('D')},
+         "pedir D", true},
+        {"apontando para o diálogo, o teclado vem a outra janela: não é o apontar", "MD",
+         {cliqueNaOutra(), fora(), aponta('D'), foco('M')}, "devolver", false, "", "fM"},
+        {"o teclado que vem depois do momento de apontar não é o apontar", "MD",
+         {cliqueNaOutra(), fora(), aponta('D'), espera(PosseTeclado::cAPONTAR_MS), foco('D')}, "devolver", false, "",
+         "fD"},
         {"o ponteiro que passa pelo programa sem trazer o teclado não muda nada", "MD",
-         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), aponta(), teclaQualquer(), cliqueNaOutra()}, "reter Q",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), aponta('D'), teclaQualquer(), cliqueNaOutra()}, "reter Q",
          false, "Q"},
         {"sem a extensão de entrada: um clique na janela principal", "MD",
          {semEntradas(), fora(), mostraMensagem('Q', 'D'), foco('M'), entrada('M', TipoEntrada::Clique)},
@@ -641,12 +656,6 @@ std::vector<Passo> sairPorAlternancia() {
     return {teclaQualquer(), captura(true), teclaQualquer(), soltura(), fora(), captura(false)};
 }
 
-// The user left by pointing into another application and came back by pointing at janela, a
-// while ago: the program has seen the keyboard follow the pointer.
-std::vector<Passo> tecladoSeguiuOPonteiro(char janela) {
-    return {apontaNaOutra(), foraApontada(), aponta(), foco(janela), espera(PosseTeclado::cMOMENTO_MS)};
-}
-
 // Whose doing the keyboard's coming to a window of the program is, while the user is away: each
 // cell of the table (the user's latest act against the machine's cause) reached by the events
 // that make it, with the outcome the program acts on. The user's act that brings the keyboard
@@ -680,11 +689,11 @@ TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
     };
     // The user's act: the events before the keyboard comes, and after (a switch ends as its
     // modifier is let go; KWin moves the keyboard before).
-    auto ato = [](A a) -> std::pair<std::vector<Passo>, std::vector<Passo>> {
+    auto ato = [](A a, char janela) -> std::pair<std::vector<Passo>, std::vector<Passo>> {
         switch (a) {
             case A::Nenhum: return {};
             case A::Troca: return {{teclaQualquer(), captura(true), teclaQualquer()}, {soltura(), captura(false)}};
-            case A::Apontou: return {{aponta()}, {}};
+            case A::Apontou: return {{aponta(janela)}, {}};
             case A::Painel: return {{cliqueAlhures()}, {}};
             case A::NaOutra: return {{teclaQualquer()}, {}};
         }
@@ -729,9 +738,8 @@ TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
     std::set<std::pair<A, C>> vistas;
     for (const auto& c : celulas) {
         const Causa& causa = causas.at(c.causa);
-        const auto [antesDoFoco, depoisDoFoco] = ato(c.ato);
+        const auto [antesDoFoco, depoisDoFoco] = ato(c.ato, causa.janela);
         Passos passos{};
-        if (c.ato == A::Apontou) passos = Passos{tecladoSeguiuOPonteiro(causa.abertas.back())};
         passos.insert(passos.end(), causa.antes.begin(), causa.antes.end());
         passos.insert(passos.end(), antesDoFoco.begin(), antesDoFoco.end());
         passos.insert(passos.end(), causa.depoisDoAto.begin(), causa.depoisDoAto.end());
@@ -768,8 +776,8 @@ TEST(PosseTeclado, AVoltaComoOUsuarioAVive) {
           teclaQualquer(), teclaQualquer(), cliqueAlhures(), foco('N'), teclaEm('N'), teclaEm('N'), teclaEm('N')},
          "", true},
         {"e de volta apontando, onde o teclado segue o ponteiro", "M",
-         Passos{tecladoSeguiuOPonteiro('M'), teclaEm('M'), mostra('N', 'M'), mapeia('N'), pedido('N'), foco('N'),
-                apontaNaOutra(), foraApontada(), teclaQualquer(), aponta(), foco('N'), teclaEm('N')},
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), pedido('N'), foco('N'), apontaNaOutra(), foraApontada(),
+          teclaQualquer(), aponta('N'), foco('N'), teclaEm('N')},
          "", true},
         // KWin lets go of the keyboard and grabs it again as its switcher opens, and may move the
         // keyboard to the program in between, before Alt is let go.
@@ -792,75 +800,192 @@ TEST(PosseTeclado, AVoltaComoOUsuarioAVive) {
         {"sem nada esperando, nenhuma tecla se perde", "MD",
          Passos{sairPorAlternancia(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), teclaEm('D')}, "", true},
         {"apontando para o programa com o teclado já nele", "MD",
-         Passos{tecladoSeguiuOPonteiro('D'), mostraMensagem('Q', 'D'), mapeia('Q'), foco('Q'), cliqueNaOutra(), fora(),
-                outraSai(), foco('D'), espera(PosseTeclado::cMOMENTO_MS), aponta(), teclaEm('Q')},
+         {mostraMensagem('Q', 'D'), mapeia('Q'), foco('Q'), cliqueNaOutra(), fora(), outraSai(), foco('D'),
+          espera(PosseTeclado::cMOMENTO_MS), aponta('D'), teclaEm('Q')},
          "pedir Q; contar D", true, "", "fD"},
     });
 }
 
-// Where the keyboard follows the pointer, the pointer moved into another application's window is
-// the user leaving, as a click there is: a window shown then is held, a request then is kept in,
-// and a window of the program that gets the keyboard then (openbox focuses a new window as it
-// maps it) gives it to the application under the pointer. If the user stays (the keyboard never
-// moves, a moment passes), what was held shows and what was kept in is asked for, if its window
-// is still where the keyboard should go. Where the keyboard has not been seen to follow the
-// pointer, pointing is nothing.
-TEST(PosseTeclado, ApontarParaOutraAplicacaoEhSair) {
+// A pointing is judged by what the keyboard does in the short moment after it, the first time as
+// every time, with nothing learnt first. The pointer moved into another application's window: a
+// window shown then is held and a request then is kept in, until the keyboard goes there (the user
+// left, as by a click there) or the moment passes (the user stayed: what waited shows, and a
+// message shown so answers no key until the user's first key or click in the program). A move of
+// the keyboard among the program's windows meanwhile (a closing's hand-on, a grant) answers
+// nothing, and gives the keyboard to no one.
+TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
     verificar({
-        {"S e o ponteiro direto na outra aplicação: a pergunta seguinte fica retida", "MDB",
-         Passos{tecladoSeguiuOPonteiro('B'), teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'),
-                desmapeia('B'), foraApontada(), teclaQualquer(), teclaQualquer(), teclaQualquer()},
+        // Focus following the mouse, a fresh start: S on the backup's first question, the pointer
+        // straight into another program, "abc" and Enter there.
+        {"S e o ponteiro direto na outra aplicação, a primeira vez: a pergunta seguinte fica retida", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foraApontada(),
+          teclaQualquer(), teclaQualquer(), teclaQualquer()},
          "reter Q", false, "Q"},
         // openbox lets the keyboard follow the pointer 200 ms after it arrives: the closing's
         // hand-on comes first.
         {"e o gerenciador entrega o teclado à janela abaixo antes de segui-lo", "MDB",
-         Passos{tecladoSeguiuOPonteiro('B'), teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(),
-                foco('D'), mostraMensagem('Q', 'D'), foraApontada(), teclaQualquer()},
-         "devolver à apontada; reter Q", false, "Q", "fD"},
-        {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu", "MDB",
-         Passos{tecladoSeguiuOPonteiro('B'), teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'),
-                apontaNaOutra(), mapeia('Q'), pedido('Q'), foco('Q'), teclaEm('Q'), foraApontada(), teclaQualquer()},
-         "devolver à apontada", false, "", "pQfQtQ"},
-        {"aprendido pela volta ao programa apontando, sem nada da máquina em curso", "MD",
-         {cliqueNaOutra(), fora(), espera(PosseTeclado::cMOMENTO_MS), aponta(), foco('D'), teclaEm('D'),
-          apontaNaOutra(), mostraMensagem('Q', 'D')},
-         "reter Q", true, "Q"},
-        {"o teclado que chega com um pedido do programa em curso nada ensina", "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), aponta(), foco('Q'), apontaNaOutra(), mostraMensagem('R', 'Q')}, "",
-         true},
-        {"onde o teclado não segue o ponteiro, apontar não é sair", "MDB",
-         {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'), mapeia('Q'),
-          pedido('Q'), foco('Q'), teclaEm('Q')},
-         "", true},
-        {"o usuário fica: a janela retida aparece passado o momento", "MD",
-         Passos{tecladoSeguiuOPonteiro('D'), apontaNaOutra(), mostraMensagem('Q', 'D'),
-                espera(PosseTeclado::cMOMENTO_MS)},
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
+          foraApontada(), teclaQualquer()},
+         "reter Q", false, "Q"},
+        {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu, e o teclado o segue", "MDB",
+         {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
+          pedido('Q'), foco('Q'), foraApontada(), teclaQualquer()},
+         "", false, "", "pQ"},
+        // Click to focus: the keyboard does not follow.
+        {"o teclado não vai para lá: a pergunta aparece passado o momento, e sua primeira tecla não responde", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'),
+          espera(PosseTeclado::cAPONTAR_MS - 1), espera(1), mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
+        {"e o pedido retido é feito passado o momento", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), apontaNaOutra(), pedido('Q'), espera(PosseTeclado::cAPONTAR_MS),
+          foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "pedir Q", true, "", "pQtQ"},
+        {"o usuário digita no programa com o ponteiro sobre a outra: a pergunta aparece já", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), teclaEm('D'), mapeia('Q'), foco('Q'), teclaEm('Q')},
          "reter Q; liberar Q", true},
         {"o usuário volta a apontar para o programa antes que o teclado saia", "MD",
-         Passos{tecladoSeguiuOPonteiro('D'), apontaNaOutra(), mostraMensagem('Q', 'D'), aponta()},
-         "reter Q; liberar Q", true},
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), aponta('D')}, "reter Q; liberar Q", true},
+        // Click to focus, after a script warped the pointer onto another program and activated it
+        // (the keyboard followed the pointer once) and the user clicked back: Ctrl+N with the
+        // pointer moved over the other program.
+        {"Ctrl+N com o ponteiro levado sobre a outra aplicação: o diálogo fica com o teclado", "M",
+         {apontaNaOutra(), foraApontada(), cliqueEm('M'), foco('M'), espera(PosseTeclado::cMOMENTO_MS), teclaEm('M'),
+          mostra('N', 'M'), apontaNaOutra(), mapeia('N'), pedido('N'), foco('N'), teclaEm('N'), teclaEm('N')},
+         "", true, "", "pN"},
+        {"o teclado que vai a outra aplicação que não a apontada, num fechamento, não é o apontar", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), fora(), espera(PosseTeclado::cAPONTAR_MS),
+          foco('D')},
+         "pedir D", true},
         // A press on the desktop or a panel that moves no keyboard.
         {"um clique na área de trabalho que não move o teclado: a janela mostrada aparece passado o momento", "MD",
-         {cliqueAlhures(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS / 2),
-          espera(PosseTeclado::cMOMENTO_MS / 2)},
+         {cliqueAlhures(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS - 1), espera(1)},
          "reter Q; liberar Q", true},
+        {"ainda retida um instante antes", "MD",
+         {cliqueAlhures(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS - 1)}, "reter Q", true, "Q"},
         {"e o pedido retido é feito de novo", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueAlhures(), pedido('Q'), espera(PosseTeclado::cMOMENTO_MS)},
          "pedir Q", true, "", "pQ"},
+        // metacity ignored the click into another program: the question's request asked again as
+        // the moment passes meets the user's Enter typed for that program.
+        {"e a primeira tecla depois não responde a pergunta", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueNaOutra(), pedido('Q'), espera(PosseTeclado::cMOMENTO_MS),
+          foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "pedir Q", true, "", "pQtQ"},
         {"a não ser que sua janela já não seja para onde o teclado vai", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueAlhures(), pedido('Q'), fecha('Q'),
           espera(PosseTeclado::cMOMENTO_MS)},
          "", true, "", "pQ"},
+        {"ou já tenha o teclado", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueAlhures(), pedido('Q'), foco('Q'),
+          espera(PosseTeclado::cMOMENTO_MS)},
+         "", true, "", "pQ"},
+        {"ou outra modal a bloqueie", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), cliqueAlhures(), pedido('Q'), mostraMensagem('R', 'Q'),
+          espera(PosseTeclado::cMOMENTO_MS)},
+         "reter R; liberar R", true, "", "pQ"},
         {"o teclado que chega ao programa encerra a espera", "MD",
          {cliqueAlhures(), mostraMensagem('Q', 'D'), foco('D')}, "reter Q; liberar Q", true},
         {"e a saída de fato a mantém", "MD",
          {cliqueAlhures(), mostraMensagem('Q', 'D'), fora(), espera(PosseTeclado::cMOMENTO_MS)}, "reter Q", false, "Q"},
         // The window manager hands the keyboard to the window below a closing before it handles
-        // the click.
+        // the click: the way into another application is answered only as the keyboard gets there.
         {"o clique na outra aplicação, e o gerenciador entrega o teclado ao diálogo antes de atendê-lo", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), cliqueNaOutra(), foco('D'), teclaEm('D'), fora()}, "devolver",
          false, "", "fDtD"},
+        {"e a nenhuma janela antes", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), cliqueNaOutra(), nenhuma(), foco('D'), fora()}, "devolver", false,
+         "", "fD"},
     });
+}
+
+// Where the keyboard is given back: to the application the user last pointed into, if the
+// keyboard followed the user's last pointing it had time to follow (learnt from that, and unlearnt
+// by a pointing it did not follow); never from a move the user's press explains.
+TEST(PosseTeclado, DevolvidoAondeOTecladoSeguiuOPonteiro) {
+    verificar({
+        {"o teclado seguiu o ponteiro: devolvido à janela apontada", "MD",
+         {apontaNaOutra(), foraApontada(), apontaNaOutra(), foco('D')}, "devolver à apontada", false, "", "fD"},
+        {"um clique entre o apontar e o teclado: nada se aprende", "MD",
+         {apontaNaOutra(), cliqueNaOutra(), foraApontada(), apontaNaOutra(), foco('D')}, "devolver", false, "",
+         "fD"},
+        {"um apontar que o teclado não seguiu: desaprendido", "MD",
+         {apontaNaOutra(), foraApontada(), apontaNaOutra(), espera(PosseTeclado::cAPONTAR_MS), apontaNaOutra(),
+          foco('D')},
+         "devolver", false, "", "fD"},
+        {"um apontar encontrado por uma tecla do usuário nada diz", "MD",
+         {apontaNaOutra(), foraApontada(), apontaNaOutra(), teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS),
+          apontaNaOutra(), foco('D')},
+         "devolver à apontada", false, "", "fD"},
+    });
+}
+
+// The user's own press outside the program outranks a give-back still pending: the keyboard that
+// reaches another application after it is the user leaving, not the give-back landing.
+TEST(PosseTeclado, CliqueForaSuperaDevolucaoPendente) {
+    verificar({
+        {"a devolução pendente, a volta por um clique, e um clique em outra aplicação", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), cliqueEm('Q'), cliqueNaOutra(), fora(),
+          mostraMensagem('R', 'Q')},
+         "devolver; contar Q; reter R", false, "R", "fQ"},
+    });
+}
+
+// Guards of the table's reading, each with its row: a switch held counts whatever the keyboard
+// did since its last key; a closing or the application the user went to leaving names no cause
+// once the keyboard has reached a window since; a focus the toolkit was not told of names the
+// keyboard's next move within the program a hand-on (Repasse).
+TEST(PosseTeclado, GuardasDaLeituraDaTabela) {
+    verificar({
+        {"a troca segurada conta, mesmo com o teclado movido desde a última tecla", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), teclaQualquer(), captura(true),
+          teclaQualquer(), nenhuma(), foco('Q'), soltura(), captura(false), teclaEm('Q')},
+         "", true},
+        {"um fechamento anterior à última chegada do teclado não é causa", "MDP",
+         Passos{sairPorAlternancia(), fecha('P'), desmapeia('P'), foco('D'), fora(), foco('D')}, "devolver", true, "",
+         "fD"},
+        {"a outra aplicação que saiu antes da última chegada do teclado não é causa", "MD",
+         Passos{sairPorAlternancia(), outraSai(), foco('D'), nenhuma(), foco('D')}, "", true, "", "fD"},
+        {"o teclado não contado que passa a outra janela do programa: repasse", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), foco('D'), espera(PosseTeclado::cMOMENTO_MS), foco('M')}, "pedir D",
+         false, "", "fDfM"},
+    });
+}
+
+// "The least any allows": where several causes are found, the outcome is the least of their cells,
+// named by the first cause in the table's order that gives it; neither the most, nor the first
+// found.
+TEST(PosseTeclado, VariasCausasOMenorQueQualquerUmaPermite) {
+    using A = AtoUsuario;
+    using C = CausaMaquina;
+    using V = Veredito;
+    TabelaQuemMoveu tabela = cQUEM_MOVEU;
+    tabela[static_cast<std::size_t>(A::Painel)] = {V::Volta, V::Volta, V::VoltaNaoVista, V::Volta, V::NaoVolta,
+                                                    V::NaoVolta};
+    const CausasAchadas tres = {{{C::OutraSaiu, false},
+                                 {C::Repasse, true},
+                                 {C::Concessao, true},
+                                 {C::Fechamento, true},
+                                 {C::Recuo, true}}};
+    const QuemMoveu q = decidir(A::Painel, tres, tabela);
+    EXPECT_EQ(q.veredito, V::NaoVolta);
+    EXPECT_EQ(q.causa, C::Fechamento);
+    const CausasAchadas duas = {{{C::OutraSaiu, false},
+                                 {C::Repasse, true},
+                                 {C::Concessao, true},
+                                 {C::Fechamento, false},
+                                 {C::Recuo, false}}};
+    EXPECT_EQ(decidir(A::Painel, duas, tabela).veredito, V::VoltaNaoVista);
+    EXPECT_EQ(decidir(A::Painel, duas, tabela).causa, C::Repasse);
+    // From events: pointing back at the question just as the application the user went to
+    // closes, the question's own request still fresh: the application's leaving decides.
+    Posse p;
+    p.abrir("MD");
+    p.dar(Passos{mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), sairPorAlternancia(), outraSai(), aponta('Q'),
+                 foco('Q')});
+    EXPECT_EQ(p.posse.ultimaDecisao().ato, A::Apontou);
+    EXPECT_EQ(p.posse.ultimaDecisao().causa, C::OutraSaiu);
+    EXPECT_EQ(p.posse.ultimaDecisao().veredito, V::NaoVolta);
+    EXPECT_FALSE(p.posse.temTeclado());
 }
 
 // The keyboard goes to no window while the user works in the program (xfwm4 lets it follow the
@@ -872,6 +997,12 @@ TEST(PosseTeclado, TecladoEmNenhumaJanelaComOUsuarioAqui) {
          Passos{sairPorAlternancia(), alternarPara('D'), nenhuma(), teclaEm('D')}, "pedir D", true},
         {"sem janela modal", "M", {nenhuma()}, "", true},
         {"depois de um clique na área de trabalho", "MD", {cliqueAlhures(), nenhuma()}, "", false},
+        // xfwm4 puts the server's focus on PointerRoot: keys go to the main window the pointer is
+        // over, which the dialog blocks.
+        {"o ponteiro sobre a janela principal, o teclado em nenhuma janela", "MD", {aponta('M'), nenhuma()}, "pedir D",
+         true},
+        {"com o ponteiro apontado para outra aplicação: pedida passado o momento", "MD",
+         {apontaNaOutra(), nenhuma(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
     });
 }
 
@@ -886,7 +1017,7 @@ TEST(PosseTeclado, CadaMovimentoDeFase) {
     } casos[] = {
         {"Aqui -> Fora: o teclado vai para outra aplicação", "MD", {fora()}, F::Fora},
         {"Aqui -> Fora: um clique fora, e o teclado a nenhuma janela", "MD", {cliqueAlhures(), nenhuma()}, F::Fora},
-        {"Aqui -> Fora: o teclado chega ao programa com o usuário a caminho da outra", "MD",
+        {"Aqui -> Devolvendo: o teclado chega ao programa com o usuário a caminho da outra", "MD",
          {cliqueNaOutra(), foco('M')}, F::Devolvendo},
         {"Aqui -> Entregando", "MDB", {teclaEm('B'), fecha('B')}, F::Entregando},
         {"Entregando -> Aqui", "MDB", {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D')}, F::Aqui},
@@ -899,9 +1030,7 @@ TEST(PosseTeclado, CadaMovimentoDeFase) {
         {"Fora -> Aqui: um clique no programa", "MD", {fora(), cliqueEm('D')}, F::Aqui},
         {"Fora -> Aqui: uma pressão na moldura", "MD", {fora(), cliqueNaMoldura()}, F::Aqui},
         {"Fora -> Aqui: apontando, com o teclado já no programa", "MD",
-         Passos{tecladoSeguiuOPonteiro('D'), fora(), outraSai(), foco('D'), espera(PosseTeclado::cMOMENTO_MS),
-                aponta()},
-         F::Aqui},
+         {fora(), outraSai(), foco('D'), espera(PosseTeclado::cMOMENTO_MS), aponta('D')}, F::Aqui},
         {"Fora -> Aqui: o teclado chega como a tabela diz que é do usuário", "MD",
          {fora(), cliqueAlhures(), foco('D')}, F::Aqui},
         {"Fora -> Devolvendo", "MD", {cliqueNaOutra(), fora(), foco('D')}, F::Devolvendo},

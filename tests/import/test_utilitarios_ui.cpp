@@ -252,7 +252,12 @@ TEST(UtilitariosPrograma, CopiaERestauracaoPelosMenus) {
 
         // Into an empty folder of stored statements.
         for (const auto& e : fs::directory_iterator(p.armazenados())) fs::remove(e.path());
+        // The dialog opens at the root of the drive, which holds what the machine holds: the test
+        // starts it in a folder of its own, empty.
+        const fs::path vazia = p.programa.pasta() / "vazia";
+        fs::create_directories(vazia);
         quandoModal<FrmDemonstrativoRestaurarCopiaSeguranca>([&](FrmDemonstrativoRestaurarCopiaSeguranca* d) {
+            d->pasta(vazia.string());
             EXPECT_FALSE(d->cmdTodas->isEnabled());
             d->pasta(destino.string());
             ASSERT_EQ(d->grdLista->matriz().linhas(), 2);

@@ -290,6 +290,13 @@ public:
         xcb_connection_t* c = conexaoX11();
         const xcb_window_t outra = tradutor ? tradutor->ultimaOutra(aApontada) : XCB_NONE;
         if (!c || outra == XCB_NONE) return;
+        // Without a window manager nobody hears the request: the keyboard is given directly, now
+        // (a time of the user's would be older than the program's own move it undoes).
+        if (!tradutor->haGerenciador()) {
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, outra, XCB_CURRENT_TIME);
+            xcb_flush(c);
+            return;
+        }
         // asked by a task bar or pager
         pedirAoGerenciador(c, outra, "_NET_ACTIVE_WINDOW", {2, tempoOuAgora(tradutor->tempoUltimaEntrada())});
         xcb_flush(c);

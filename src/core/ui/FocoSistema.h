@@ -48,7 +48,8 @@ public:
     virtual void pedirAtencao(QWindow* janela, bool pedir) = 0;
     // Asks the window manager to give the keyboard back to the other application's window that
     // had it last (aApontada: to the other application's window the pointer last entered, if
-    // still there), as a task bar does (X11; elsewhere nothing).
+    // still there), as a task bar does; without a window manager, gives it directly (X11; elsewhere
+    // nothing).
     virtual void devolverTecladoAOutraAplicacao(bool aApontada) { (void)aApontada; }
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
     // carries the time the gate gives it.
@@ -85,7 +86,8 @@ public:
     // could cross a click the user makes in another application meanwhile.
     virtual bool focoSaiu(WId janela) = 0;
     // The keyboard went to another application's window (true; ondeApontou: the one the pointer
-    // last entered), or to none.
+    // last entered), or to none (also: the keyboard follows the pointer, which has entered a
+    // window of the program: keys go to whichever window is under it).
     virtual void focoFora(bool outraAplicacao, bool ondeApontou) = 0;
     // A key or click of the user's reached janela. False when Qt is not to hear of it.
     virtual bool entrada(WId janela, TipoEntrada tipo) = 0;
@@ -93,9 +95,10 @@ public:
     virtual void pressao(OndePressao onde) = 0;
     virtual void tecla() = 0;
     virtual void soltura() = 0;
-    // The user moved the pointer into a window of the program or the frame round one; into another
-    // application's window; the pointer is inside one of the program's, or has left them all.
-    virtual void ponteiroEntrou() = 0;
+    // The user moved the pointer into janela, a window of the program, or the frame round it; into
+    // another application's window; the pointer is inside one of the program's, or has left them
+    // all.
+    virtual void ponteiroEntrou(WId janela) = 0;
     virtual void ponteiroNaOutra() = 0;
     virtual void ponteiroNoPrograma(bool sim) = 0;
     // Whether the window system tells the user's presses and keys wherever they land (told once,

@@ -253,7 +253,7 @@ void RetornoTeclado::tecla() { mPosse.tecla(); }
 
 void RetornoTeclado::soltura() { mPosse.soltura(); }
 
-void RetornoTeclado::ponteiroEntrou() { mPosse.ponteiroEntrou(); }
+void RetornoTeclado::ponteiroEntrou(WId janela) { mPosse.ponteiroEntrou(idDe(janela)); }
 
 bool RetornoTeclado::pedidoDeAtivacao(WId janela) {
     const IdJanela id = idDe(janela);

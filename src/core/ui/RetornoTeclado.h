@@ -54,7 +54,7 @@ public:
     void pressao(OndePressao onde) override;
     void tecla() override;
     void soltura() override;
-    void ponteiroEntrou() override;
+    void ponteiroEntrou(WId janela) override;
     void ponteiroNaOutra() override { mPosse.ponteiroNaOutra(); }
     void ponteiroNoPrograma(bool sim) override { mPosse.ponteiroNoPrograma(sim); }
     void entradasOuvidas(bool sim) override { mPosse.entradasOuvidas(sim); }

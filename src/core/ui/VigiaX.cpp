@@ -229,6 +229,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             }
             if (!mServidor.doPrograma(e->window)) return false;
             telaMudou(e->window);
+            anotarArea(e->window);
             mVigia.mapeada(e->window);
             return false;
         }
@@ -241,7 +242,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
-            telaMudou(XCB_NONE, areaDe(e->window));
+            nossaSaiu(e->window, false);
             ponteiroSaiuDe(e->window);
             mVigia.desmapeada(e->window);
             return false;
@@ -255,7 +256,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
-            telaMudou(XCB_NONE, areaDe(e->window));
+            nossaSaiu(e->window, true);
             ponteiroSaiuDe(e->window);
             esquecerMoldura(e->window);
             return false;
@@ -267,6 +268,9 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             // other applications' windows tell is none of Qt's business.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
             if (e->event != e->window) return false;
+            // A window of the program moved: where it is now, once Qt has read it too.
+            if (mServidor.doPrograma(e->window))
+                QTimer::singleShot(0, &mContexto, [this, w = e->window] { anotarArea(w); });
             return mOuvidas.count(e->window) != 0;
         }
         default: return false;
@@ -316,25 +320,41 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
     }
 }
 
-void TradutorX::telaMudou(xcb_window_t mapeada, QRect area) {
+void TradutorX::telaMudou(xcb_window_t mapeada) {
     mTelaMudouEm = mRelogio();
     mMapeada = mapeada;
-    mAreaQueSaiu = area;
+    mSaiuNossa = false;
+    mAreaQueSaiu = {};
 }
 
-QRect TradutorX::areaDe(xcb_window_t janela) const {
+void TradutorX::nossaSaiu(xcb_window_t janela, bool destruida) {
+    telaMudou();
+    mSaiuNossa = true;
+    anotarArea(janela);
+    const auto it = mAreas.find(janela);
+    if (it == mAreas.end()) return;
+    mAreaQueSaiu = it->second;
+    if (destruida) mAreas.erase(it);
+}
+
+void TradutorX::anotarArea(xcb_window_t janela) {
     for (QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return w->frameGeometry();
-    return {};
+        if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) {
+            const QRect area = w->frameGeometry();
+            if (!area.isEmpty()) mAreas[janela] = area;
+            return;
+        }
 }
 
 bool TradutorX::semMovimento(xcb_window_t dentro, QPoint onde) const {
     if (mTelaMudouEm == 0 || mRelogio() - mTelaMudouEm >= cINSTANTE_MS) return false;
     // Into the window of the program just put on the screen.
     if (mMapeada != XCB_NONE) return mMapeada == dentro;
-    // A window left the screen: the pointer was over it (where it was is not known of another
-    // application's window).
-    return mAreaQueSaiu.isEmpty() || mAreaQueSaiu.contains(onde);
+    // A window of the program left the screen: the pointer stood still only if it was over it
+    // (where it was not known, the crossing is taken as the user's motion). Where another
+    // application's window was is not known: the pointer is taken to have stood still.
+    if (mSaiuNossa) return mAreaQueSaiu.contains(onde);
+    return true;
 }
 
 void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde) {
@@ -366,8 +386,10 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     // Not when a window has just left the screen under a still pointer, nor into the window of
     // the program just put on it.
     const auto moldura = mMolduras.find(janela);
-    if (semMovimento(moldura != mMolduras.end() ? moldura->second : janela, onde)) return;
-    mVigia.ponteiroEntrou();
+    const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second : janela;
+    anotarArea(dentro);
+    if (semMovimento(dentro, onde)) return;
+    mVigia.ponteiroEntrou(dentro);
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
@@ -379,15 +401,23 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
             mVigia.captura(false);
         return outra;
     }
-    // A focus told only because the pointer is over a window moves no keyboard.
-    if (e->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
+    // A focus told only because the pointer is over a window moves no keyboard; but where the
+    // keyboard follows the pointer (the server's focus on PointerRoot), the pointer now over a
+    // window of the program is where keys go, a blocked one perhaps: told as the keyboard on no
+    // window, so that the modal window is asked for.
+    if (e->detail == XCB_NOTIFY_DETAIL_POINTER) {
+        if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) mVigia.focoFora(false, false);
+        return false;
+    }
     if (e->event == mRaiz) {
         if (e->detail == XCB_NOTIFY_DETAIL_NONE || e->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT) {
             mSaidaPendente = false;
+            mFocoNoPonteiro = e->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT;
             mVigia.focoFora(false, false);
         }
         return true;
     }
+    mFocoNoPonteiro = false;
     if (nossa) {
         mSaidaPendente = false;
         const bool estava = mVigia.usuarioNoPrograma();
@@ -521,12 +551,16 @@ void TradutorX::anotarTempo(xcb_timestamp_t tempo) {
 void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
     const std::optional<bool> outra = tecladoEmOutraAplicacao();
-    // To a window of the program: its own focus event is on its way.
-    if (outra != false) mVigia.focoFora(outra.value_or(false), false);
+    // To a window of the program: its own focus event is on its way. To another application's:
+    // to the one the pointer last entered, or not, as its focus event would tell.
+    if (outra != false)
+        mVigia.focoFora(outra.value_or(false), outra == true && mApontadaOutra != XCB_NONE &&
+                                                   mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra));
 }
 
 std::optional<bool> TradutorX::tecladoEmOutraAplicacao() {
     const xcb_window_t foco = mServidor.foco();
+    mFocoNoPonteiro = foco == XCB_INPUT_FOCUS_POINTER_ROOT;
     if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
     if (mServidor.doPrograma(foco) || mMolduras.count(foco)) return false;
     mUltimaOutra = foco;

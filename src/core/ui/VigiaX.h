@@ -194,13 +194,15 @@ private:
     void outraSaiu(xcb_window_t janela, bool destruida);
     void outraVoltou(xcb_window_t janela);
     // The window under a still pointer may have changed: a window put on the screen (mapeada, the
-    // program's) or taken off it (area: where it was, if the program's).
-    void telaMudou(xcb_window_t mapeada = XCB_NONE, QRect area = {});
+    // program's) or taken off it; a window of the program taken off it (destruida: for good).
+    void telaMudou(xcb_window_t mapeada = XCB_NONE);
+    void nossaSaiu(xcb_window_t janela, bool destruida);
     // The pointer's crossing into dentro at onde came as the window under a still pointer changed,
     // within an instant.
     bool semMovimento(xcb_window_t dentro, QPoint onde) const;
-    // Where a window of the program is on the screen, its frame included (empty: not known).
-    QRect areaDe(xcb_window_t janela) const;
+    // Keeps where a window of the program is on the screen, its frame included, while Qt still
+    // has it: by the time the server says it left, Qt may have destroyed it.
+    void anotarArea(xcb_window_t janela);
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
@@ -218,7 +220,13 @@ private:
     // the program last put on it.
     std::int64_t mTelaMudouEm = 0;
     xcb_window_t mMapeada = XCB_NONE;
+    // A window of the program left the screen, and where it was (empty: not known); where each of
+    // the program's windows last was.
+    bool mSaiuNossa = false;
     QRect mAreaQueSaiu;
+    std::map<xcb_window_t, QRect> mAreas;
+    // The server's focus is on PointerRoot, as last told: keys go to the window under the pointer.
+    bool mFocoNoPonteiro = false;
     // A grab of the pointer is on: the crossings do not tell where it is.
     bool mPonteiroCapturado = false;
     // The other application's window the pointer last entered.
