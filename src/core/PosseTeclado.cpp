@@ -87,6 +87,7 @@ bool PosseTeclado::aguardaOUsuario() const {
 }
 
 void PosseTeclado::anotarEntrada(Onde onde) {
+    cruzarApontamento();
     mUltimaOnde = onde;
     mUltimaEntrada = agora();
     // Input of the user's in the program since: a later move of the keyboard is no fallback.
@@ -190,10 +191,14 @@ bool PosseTeclado::soOPonteiro() {
 void PosseTeclado::julgarApontamento() {
     if (mApontouOutra.evento <= mApontamentoJulgado || dentroDe(mApontouOutra, cAPONTAR_MS)) return;
     mApontamentoJulgado = mApontouOutra.evento;
-    // The keyboard went to another application meanwhile (had it followed the pointer, that was
-    // judged as it came), or the user pressed or typed: the pointing tells nothing.
-    if (mOutraEm > mApontouOutra.evento || mUltimaEntrada.evento > mApontouOutra.evento) return;
-    mSegueOPonteiro = false;
+    // The keyboard moved in its moment (had it followed the pointer, that was judged as it came;
+    // a closing's hand-on or a grant stops a window manager's follow), or the user pressed, typed
+    // or pointed elsewhere: the pointing tells nothing.
+    if (!mApontamentoCruzado) mNaoSegue = true;
+}
+
+void PosseTeclado::cruzarApontamento() {
+    if (mApontouOutra.evento > mApontamentoJulgado && dentroDe(mApontouOutra, cAPONTAR_MS)) mApontamentoCruzado = true;
 }
 
 void PosseTeclado::moveu(bool chegou) {
@@ -203,6 +208,7 @@ void PosseTeclado::moveu(bool chegou) {
         mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora;
     if (foraDoPrograma && mUltimaEntrada.evento > mUltimoFoco && recente(mUltimaEntrada))
         mForaRespondida = mUltimaEntrada;
+    cruzarApontamento();
     mUltimoFoco = mEvento;
     if (chegou) mChegouEm = mEvento;
 }
@@ -383,11 +389,14 @@ void PosseTeclado::desmapeada(IdJanela janela) {
 
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
+    julgarApontamento();
     // Whose doing it is, told by what came before it: while the user is away, and while the user
-    // is on the way to another application pressed on (the keyboard has not followed yet). A
-    // pointing elsewhere is answered only by the keyboard reaching that application: a move
-    // among the program's windows meanwhile (a closing's hand-on, a grant) is none of its answer.
-    const bool pesar = fora() || ultimoAto(mUltimoFoco, janela).onde == Onde::NaOutra;
+    // is on the way to another application (the keyboard has not followed yet). A window
+    // manager that follows the pointer drops its follow as it hands the keyboard on among the
+    // program's windows (a closing, a window mapped): the pointing is weighed then, unless the
+    // keyboard did not follow the user's last pointing it had time to follow.
+    const Onde ato = ultimoAto(mUltimoFoco, janela).onde;
+    const bool pesar = fora() || ato == Onde::NaOutra || (ato == Onde::ApontouOutra && !mNaoSegue);
     const QuemMoveu quem = pesar ? quemMoveu(janela) : QuemMoveu{};
     moveu(true);
     const IdJanela anterior = std::exchange(mFocada, janela);
@@ -449,7 +458,8 @@ void PosseTeclado::devolver() {
     mDevolucao = agora();
     // Where the keyboard followed the user's last pointing it had time to follow, to the
     // application the user pointed into since the keyboard was last with another.
-    mAcoes.devolverAOutraAplicacao(mSegueOPonteiro && mApontouOutra.evento > mOutraEm);
+    mAcoes.devolverAOutraAplicacao(!mNaoSegue && mApontouOutra.evento > mOutraEm &&
+                                   dentroDe(mApontouOutra, cAPONTAR_MS));
     mAcoes.aguardarNoticias();
 }
 
@@ -468,7 +478,7 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     // or key of the user's since, nor a request or closing of the program's: it follows the
     // pointer.
     if (ondeApontou && !devolvido && (mFase == Fase::Aqui || mFase == Fase::Fora) && soOPonteiro()) {
-        mSegueOPonteiro = true;
+        mNaoSegue = false;
         mApontamentoJulgado = mApontouOutra.evento;
     }
     moveu(destino == ForaDoPrograma::OutraAplicacao);
@@ -610,6 +620,7 @@ void PosseTeclado::soltura() {
 
 void PosseTeclado::ponteiroEntrou(IdJanela janela) {
     ++mEvento;
+    cruzarApontamento();
     mApontou = agora();
     mApontada = janela;
     if (!fora()) {
@@ -623,8 +634,10 @@ void PosseTeclado::ponteiroEntrou(IdJanela janela) {
 
 void PosseTeclado::ponteiroNaOutra() {
     ++mEvento;
+    cruzarApontamento();
     julgarApontamento();
     mApontouOutra = agora();
+    mApontamentoCruzado = false;
 }
 
 void PosseTeclado::captura(bool ativa) {

@@ -30,13 +30,18 @@
 // window managers do not say whether the keyboard follows the pointer (and users switch it): the
 // pointer moved into another application's window and the keyboard went there within that moment
 // is the user leaving, as a click there is; the keyboard not going there is the user staying.
-// Until that moment is over, the user counts as on the way elsewhere. The pointer moved into a
-// window of the program and the keyboard coming to that window (or to the modal window over it)
-// within that moment, with no press or key since, is the user's act.
+// Until that moment is over, the user counts as on the way elsewhere. A window manager that
+// follows the pointer after a delay (openbox) drops its follow when it hands the keyboard on among
+// the program's windows meanwhile (a closing's hand-on, a window it maps): such a move of the
+// keyboard is weighed as if the keyboard had gone where the user pointed, unless the keyboard did
+// not follow the user's last pointing it had time to follow, with nothing else in that moment (the
+// one thing remembered, learnt and unlearnt by what the keyboard does after pointing). The pointer
+// moved into a window of the program and the keyboard coming to that window (or to the modal
+// window over it) within that moment, with no press or key since, is the user's act.
 //
 // A keyboard that comes without the user goes back to the application the user went to, if it is
-// still there (to the one the user last pointed into, if the keyboard followed the user's last
-// pointing that it had time to follow); what waits keeps
+// still there (to the one the user is pointing into, unless the keyboard did not follow the
+// user's last pointing); what waits keeps
 // waiting with its mark; it shows at the user's first key or click in the program. A return with
 // no act of the user's heard (a script's activation) shows what waits, but the user's first key or
 // click in the program answers nothing. A key is kept from the program only while something of it
@@ -408,9 +413,11 @@ private:
     // was last with another application, within its moment: a move of the keyboard there now
     // followed the pointer.
     bool soOPonteiro();
-    // The last pointing into another application, its moment over, neither followed by the
-    // keyboard nor met by the user's input within it: the keyboard does not follow the pointer.
+    // The last pointing into another application, its moment over, not followed by the keyboard,
+    // with nothing in its moment that moved the keyboard or told of the user (cruzarApontamento):
+    // the keyboard does not follow the pointer.
     void julgarApontamento();
+    void cruzarApontamento();
     // The keyboard moved (to a window or to none); chegou: it reached a window.
     void moveu(bool chegou);
     void pedirJanela(IdJanela janela);
@@ -474,10 +481,14 @@ private:
     Momento mApontou;
     IdJanela mApontada = 0;
     Momento mApontouOutra;
-    // What the keyboard did after the last pointing into another application it had time to
-    // follow: it followed (the keyboard is given back there), or not; the pointing last judged.
-    bool mSegueOPonteiro = false;
+    // The keyboard did not follow the user's last pointing into another application that it had
+    // time to follow, with nothing else in that moment (until then it is taken to follow: a
+    // pointing is weighed as the keyboard comes to the program without the user's, and the
+    // keyboard is given back where the user pointed); the pointing last judged; something moved
+    // the keyboard or told of the user in the moment of the pointing not yet judged.
+    bool mNaoSegue = false;
     std::uint64_t mApontamentoJulgado = 0;
+    bool mApontamentoCruzado = false;
     bool mCapturado = false;
     bool mEntradasOuvidas = true;
     bool mPonteiroNoPrograma = false;

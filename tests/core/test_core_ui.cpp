@@ -913,6 +913,17 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
         };
     };
+    const auto redimensionadaEEntrouEm = [&](bool sobEla) {
+        return [this, sobEla, &relogio](TradutorX& x) {
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            mapa(x, nossa, true);
+            relogio += TradutorX::cINSTANTE_MS;
+            estrutura(x, XCB_CONFIGURE_NOTIFY, nossa);
+            const QPoint onde = sobEla ? janela.frameGeometry().center() : janela.frameGeometry().topRight() + QPoint(50, 0);
+            cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                  static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+        };
+    };
     const auto saiuEEntrouEm = [&](QPoint onde) {
         return [this, onde](TradutorX& x) {
             focoEntra(x, ServidorXTeste::cOUTRA);
@@ -960,6 +971,12 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
          destruidaEEntrouEm(QPoint(600, 150)), "fora; mapa; desmapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
         {"e o ponteiro parado onde ela estava", destruidaEEntrouEm(QPoint(150, 150)), "fora; mapa; desmapa",
          ServidorXTeste::cOUTRA},
+        // The program's window made smaller (by the window manager, or the user) under a still
+        // pointer: the other application's window it uncovers is not pointed at.
+        {"a janela do programa mudou de tamanho sob o ponteiro parado", redimensionadaEEntrouEm(true), "fora; mapa",
+         ServidorXTeste::cOUTRA},
+        {"e o ponteiro chega a outra aplicação longe dela", redimensionadaEEntrouEm(false),
+         "fora; mapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
     };
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};

@@ -651,6 +651,10 @@ TEST(PosseTeclado, JanelaMapeadaDeNovoNaoEhNova) {
     });
 }
 
+// The user pointed into another application a moment ago, and the keyboard stayed: here it does
+// not follow the pointer (as the next event tells).
+std::vector<Passo> tecladoNaoSegue() { return {apontaNaOutra(), espera(PosseTeclado::cAPONTAR_MS)}; }
+
 // The user leaves by Alt+Tab, the switch over: no cause of the machine's is left, and no act.
 std::vector<Passo> sairPorAlternancia() {
     return {teclaQualquer(), captura(true), teclaQualquer(), soltura(), fora(), captura(false)};
@@ -821,19 +825,22 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
          {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foraApontada(),
           teclaQualquer(), teclaQualquer(), teclaQualquer()},
          "reter Q", false, "Q"},
-        // openbox lets the keyboard follow the pointer 200 ms after it arrives: the closing's
-        // hand-on comes first.
-        {"e o gerenciador entrega o teclado à janela abaixo antes de segui-lo", "MDB",
+        // openbox lets the keyboard follow the pointer 200 ms after it arrives, and drops the
+        // follow as it hands the keyboard to the window below the closing: the program gives the
+        // keyboard where the user pointed.
+        {"e o gerenciador entrega o teclado à janela abaixo em vez de segui-lo", "MDB",
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
           foraApontada(), teclaQualquer()},
-         "reter Q", false, "Q"},
-        {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu, e o teclado o segue", "MDB",
+         "devolver à apontada; reter Q", false, "Q", "fD"},
+        {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu: o teclado vai aonde o usuário "
+         "apontou",
+         "MDB",
          {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
           pedido('Q'), foco('Q'), foraApontada(), teclaQualquer()},
-         "", false, "", "pQ"},
+         "devolver à apontada", false, "", "pQfQ"},
         // Click to focus: the keyboard does not follow.
         {"o teclado não vai para lá: a pergunta aparece passado o momento, e sua primeira tecla não responde", "MDB",
-         {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'),
+         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'),
           espera(PosseTeclado::cAPONTAR_MS - 1), espera(1), mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
          "reter Q; liberar Q", true, "", "tQ"},
         {"e o pedido retido é feito passado o momento", "MD",
@@ -849,8 +856,9 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
         // (the keyboard followed the pointer once) and the user clicked back: Ctrl+N with the
         // pointer moved over the other program.
         {"Ctrl+N com o ponteiro levado sobre a outra aplicação: o diálogo fica com o teclado", "M",
-         {apontaNaOutra(), foraApontada(), cliqueEm('M'), foco('M'), espera(PosseTeclado::cMOMENTO_MS), teclaEm('M'),
-          mostra('N', 'M'), apontaNaOutra(), mapeia('N'), pedido('N'), foco('N'), teclaEm('N'), teclaEm('N')},
+         Passos{apontaNaOutra(), foraApontada(), cliqueEm('M'), foco('M'), espera(PosseTeclado::cMOMENTO_MS),
+                teclaEm('M'), tecladoNaoSegue(), mostra('N', 'M'), apontaNaOutra(), mapeia('N'), pedido('N'),
+                foco('N'), teclaEm('N'), teclaEm('N')},
          "", true, "", "pN"},
         {"o teclado que vai a outra aplicação que não a apontada, num fechamento, não é o apontar", "MDB",
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), fora(), espera(PosseTeclado::cAPONTAR_MS),
@@ -898,24 +906,32 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
     });
 }
 
-// Where the keyboard is given back: to the application the user last pointed into, if the
-// keyboard followed the user's last pointing it had time to follow (learnt from that, and unlearnt
-// by a pointing it did not follow); never from a move the user's press explains.
+// Where the keyboard is given back, and whether a pointing is weighed as the keyboard comes to
+// the program without the user: the application the user is pointing into, unless the keyboard did
+// not follow the user's last pointing it had time to follow, with nothing else in that moment
+// (learnt from that, and unlearnt by a pointing it follows; never from a move the user's press or
+// key explains).
 TEST(PosseTeclado, DevolvidoAondeOTecladoSeguiuOPonteiro) {
     verificar({
         {"o teclado seguiu o ponteiro: devolvido à janela apontada", "MD",
          {apontaNaOutra(), foraApontada(), apontaNaOutra(), foco('D')}, "devolver à apontada", false, "", "fD"},
+        {"o teclado não seguiu o último apontar: devolvido aonde estava", "MD",
+         Passos{tecladoNaoSegue(), cliqueNaOutra(), fora(), apontaNaOutra(), foco('D')}, "devolver", false, "", "fD"},
+        {"e, com o usuário aqui, o apontar não é pesado", "MDB",
+         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), foco('D')}, "", true},
+        {"o teclado segue de novo: aprendido de novo", "MD",
+         Passos{tecladoNaoSegue(), apontaNaOutra(), foraApontada(), apontaNaOutra(), foco('D')},
+         "devolver à apontada", false, "", "fD"},
         {"um clique entre o apontar e o teclado: nada se aprende", "MD",
-         {apontaNaOutra(), cliqueNaOutra(), foraApontada(), apontaNaOutra(), foco('D')}, "devolver", false, "",
-         "fD"},
-        {"um apontar que o teclado não seguiu: desaprendido", "MD",
-         {apontaNaOutra(), foraApontada(), apontaNaOutra(), espera(PosseTeclado::cAPONTAR_MS), apontaNaOutra(),
-          foco('D')},
+         Passos{tecladoNaoSegue(), apontaNaOutra(), cliqueNaOutra(), foraApontada(), apontaNaOutra(), foco('D')},
          "devolver", false, "", "fD"},
         {"um apontar encontrado por uma tecla do usuário nada diz", "MD",
-         {apontaNaOutra(), foraApontada(), apontaNaOutra(), teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS),
-          apontaNaOutra(), foco('D')},
+         {apontaNaOutra(), teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS), apontaNaOutra(), foco('D')},
          "devolver à apontada", false, "", "fD"},
+        {"nem um apontar em cujo momento o teclado se moveu no programa", "MDB",
+         Passos{teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), foco('D'), espera(PosseTeclado::cAPONTAR_MS),
+                apontaNaOutra(), foco('M')},
+         "devolver à apontada; devolver à apontada", false, "", "fDfM"},
     });
 }
 

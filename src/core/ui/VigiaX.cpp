@@ -192,6 +192,14 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             break;
         }
         case XCB_GE_GENERIC: engolido = entradaX(evento); break;
+        case XCB_CONFIGURE_NOTIFY: {
+            // A window of the program moved or resized, by the window manager too (which tells a
+            // move by an event of its own): the window under a still pointer may change.
+            const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
+            if (e->event == e->window && mServidor.doPrograma(e->window)) nossaMudou(e->window);
+            engolido = !sintetico && estrutura(tipo, evento);
+            break;
+        }
         default: engolido = !sintetico && estrutura(tipo, evento); break;
     }
     return engolido;
@@ -268,9 +276,6 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             // other applications' windows tell is none of Qt's business.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
             if (e->event != e->window) return false;
-            // A window of the program moved: where it is now, once Qt has read it too.
-            if (mServidor.doPrograma(e->window))
-                QTimer::singleShot(0, &mContexto, [this, w = e->window] { anotarArea(w); });
             return mOuvidas.count(e->window) != 0;
         }
         default: return false;
@@ -335,6 +340,16 @@ void TradutorX::nossaSaiu(xcb_window_t janela, bool destruida) {
     if (it == mAreas.end()) return;
     mAreaQueSaiu = it->second;
     if (destruida) mAreas.erase(it);
+}
+
+void TradutorX::nossaMudou(xcb_window_t janela) {
+    const auto it = mAreas.find(janela);
+    const QRect antes = it != mAreas.end() ? it->second : QRect();
+    telaMudou();
+    mSaiuNossa = true;
+    mAreaQueSaiu = antes;
+    // Where it is now, once Qt has read it too.
+    QTimer::singleShot(0, &mContexto, [this, janela] { anotarArea(janela); });
 }
 
 void TradutorX::anotarArea(xcb_window_t janela) {

@@ -23,7 +23,9 @@
 // press is placed by asking the server. The pointer entering a window of the program or its frame
 // is the user's pointing, and so is the pointer entering another application's window; not when a
 // window has just left the screen where the pointer is, or one of the program's has just been put
-// on it (the window under a still pointer changed). A grab of the keyboard (a window manager's
+// on it or moved off it (the window under a still pointer changed; where the program's windows
+// are is kept while they are on the screen, since Qt may have destroyed one by the time the server
+// says it left). A grab of the keyboard (a window manager's
 // switcher held open) shows as the keyboard leaving its window for the grab. The frames a window
 // manager puts around the program's own windows are known from the server's reparent events,
 // asked once per window, so that telling who has the keyboard costs no round trip, and placing a
@@ -197,6 +199,9 @@ private:
     // program's) or taken off it; a window of the program taken off it (destruida: for good).
     void telaMudou(xcb_window_t mapeada = XCB_NONE);
     void nossaSaiu(xcb_window_t janela, bool destruida);
+    // A window of the program moved or changed size: what was under it may now be under a still
+    // pointer.
+    void nossaMudou(xcb_window_t janela);
     // The pointer's crossing into dentro at onde came as the window under a still pointer changed,
     // within an instant.
     bool semMovimento(xcb_window_t dentro, QPoint onde) const;
