@@ -262,7 +262,18 @@ bool PosseTeclado::retomar() {
 
 void PosseTeclado::prazo() {
     ++mEvento;
+    // The moment of a pointing into another application over, the keyboard moved among the
+    // program's windows in it and not gone there, nothing of the user's since, the pointer still
+    // there: where the keyboard follows the pointer, the window manager lost its follow.
+    const bool perdido = mApontamentoCruzado && mApontouOutra.evento > mApontamentoJulgado &&
+                         !dentroDe(mApontouOutra, cAPONTAR_MS) && mApontouOutra.evento > mOutraEm &&
+                         mUltimaEntrada.evento < mApontouOutra.evento && mApontou.evento < mApontouOutra.evento;
     julgarApontamento();
+    if (perdido && !mNaoSegue && !fora() && mAcoes.ponteiroNaApontada()) {
+        usuarioSaiu(ForaDoPrograma::OutraAplicacao);
+        devolver(true);
+        return;
+    }
     // The user stayed, with no input heard: a message that shows or is asked for now has not
     // been seen, and a key typed for where the user was on the way to would answer it.
     if (retomar() && mEntradasOuvidas) mNaoVisto = true;
@@ -391,12 +402,13 @@ bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
     julgarApontamento();
     // Whose doing it is, told by what came before it: while the user is away, and while the user
-    // is on the way to another application (the keyboard has not followed yet). A window
-    // manager that follows the pointer drops its follow as it hands the keyboard on among the
-    // program's windows (a closing, a window mapped): the pointing is weighed then, unless the
-    // keyboard did not follow the user's last pointing it had time to follow.
+    // is on the way to another application pressed on (the keyboard has not followed yet). A
+    // pointing elsewhere is answered by the keyboard reaching that application, or by the end of
+    // its moment (see prazo).
     const Onde ato = ultimoAto(mUltimoFoco, janela).onde;
-    const bool pesar = fora() || ato == Onde::NaOutra || (ato == Onde::ApontouOutra && !mNaoSegue);
+    const bool pesar = fora() || ato == Onde::NaOutra;
+    if (ato == Onde::ApontouOutra && !mNaoSegue)
+        mAcoes.aguardarPrazo(std::max<std::int64_t>(mApontouOutra.ms + cAPONTAR_MS - mAcoes.agora(), 1));
     const QuemMoveu quem = pesar ? quemMoveu(janela) : QuemMoveu{};
     moveu(true);
     const IdJanela anterior = std::exchange(mFocada, janela);
@@ -446,7 +458,7 @@ bool PosseTeclado::focoSemUsuario() {
     return false;
 }
 
-void PosseTeclado::devolver() {
+void PosseTeclado::devolver(bool aApontada) {
     julgarApontamento();
     if (!mOutraPresente || mDevolucoes >= cMAX_DEVOLUCOES) {
         mFase = Fase::Fora;
@@ -458,8 +470,8 @@ void PosseTeclado::devolver() {
     mDevolucao = agora();
     // Where the keyboard followed the user's last pointing it had time to follow, to the
     // application the user pointed into since the keyboard was last with another.
-    mAcoes.devolverAOutraAplicacao(!mNaoSegue && mApontouOutra.evento > mOutraEm &&
-                                   dentroDe(mApontouOutra, cAPONTAR_MS));
+    mAcoes.devolverAOutraAplicacao(aApontada || (!mNaoSegue && mApontouOutra.evento > mOutraEm &&
+                                                 dentroDe(mApontouOutra, cAPONTAR_MS)));
     mAcoes.aguardarNoticias();
 }
 

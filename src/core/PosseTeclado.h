@@ -31,11 +31,13 @@
 // pointer moved into another application's window and the keyboard went there within that moment
 // is the user leaving, as a click there is; the keyboard not going there is the user staying.
 // Until that moment is over, the user counts as on the way elsewhere. A window manager that
-// follows the pointer after a delay (openbox) drops its follow when it hands the keyboard on among
-// the program's windows meanwhile (a closing's hand-on, a window it maps): such a move of the
-// keyboard is weighed as if the keyboard had gone where the user pointed, unless the keyboard did
-// not follow the user's last pointing it had time to follow, with nothing else in that moment (the
-// one thing remembered, learnt and unlearnt by what the keyboard does after pointing). The pointer
+// follows the pointer after a delay (openbox) loses its follow when it hands the keyboard on among
+// the program's windows meanwhile (a closing's hand-on, a window it maps: its own later move of the
+// keyboard outdates the follow's): when the moment is over with the keyboard so moved and not gone
+// where the user pointed, no input of the user's since and the pointer still there, the user went
+// there, and the keyboard is given there; unless the keyboard did not follow the user's last
+// pointing it had time to follow, with nothing else in that moment (the one thing remembered,
+// learnt and unlearnt by what the keyboard does after pointing). The pointer
 // moved into a window of the program and the keyboard coming to that window (or to the modal
 // window over it) within that moment, with no press or key since, is the user's act.
 //
@@ -236,6 +238,8 @@ public:
     // Tells the toolkit that janela has the keyboard: the window system gave it while the user
     // was away, and the toolkit was not told then.
     virtual void contarFoco(IdJanela janela) = 0;
+    // The pointer is still over the other application's window the user last pointed into.
+    virtual bool ponteiroNaApontada() = 0;
     // The program's steady clock, in milliseconds.
     virtual std::int64_t agora() = 0;
 };
@@ -436,9 +440,10 @@ private:
     void passarAoModal();
     // The keyboard came to a window of the program with a cause other than the user.
     bool focoSemUsuario();
-    // Gives the keyboard back to the application the user went to, up to a few times; then it
-    // stays, and the user's first key or click in the program is the return.
-    void devolver();
+    // Gives the keyboard back to the application the user went to (aApontada: the one the user
+    // pointed into), up to a few times; then it stays, and the user's first key or click in the
+    // program is the return.
+    void devolver(bool aApontada = false);
     void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();
     // Shows the held windows, in the order they were held; the toolkit gives the last modal one

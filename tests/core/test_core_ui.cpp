@@ -1045,6 +1045,21 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
     }
 }
 
+// Whether the pointer is still over the other application's window it last entered, its frame
+// included: asked as a pointing's moment ends with the keyboard not gone there.
+TEST_F(TradutorXTeste, PonteiroAindaNaJanelaApontada) {
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
+    EXPECT_FALSE(x.ponteiroNaApontada());
+    cruza(x, ServidorXTeste::cOUTRA, true);
+    for (const auto& [sob, la] : std::vector<std::pair<xcb_window_t, bool>>{
+             {ServidorXTeste::cMOLDURA_OUTRA, true}, {ServidorXTeste::cOUTRA, true}, {ServidorXTeste::cBARRA, false},
+             {nossa, false}, {XCB_NONE, false}}) {
+        servidor.sobPonteiro = sob;
+        EXPECT_EQ(x.ponteiroNaApontada(), la) << sob;
+    }
+}
+
 // The start check: Qt's own request to activate a window of the program, and the time it writes
 // as the user's last input there, pass the translator, or the program says which does not.
 TEST_F(TradutorXTeste, VerificacaoDaPassagemNoInicio) {

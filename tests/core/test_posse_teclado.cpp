@@ -37,7 +37,9 @@ public:
         else marcadas.erase(static_cast<char>(j));
     }
     std::int64_t agora() override { return relogio; }
+    bool ponteiroNaApontada() override { return ponteiroLa; }
     std::string acoes;
+    bool ponteiroLa = true;  // the pointer stays where the user last pointed into another application
     std::set<char> marcadas;
     bool aguardando = false;
     std::int64_t relogio = 1000;
@@ -52,7 +54,8 @@ private:
 
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, Nenhuma, SemNoticias, Fecha, Pede,
-    Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Ponteiro, SemEntradas
+    Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Ponteiro, SemEntradas,
+    PonteiroSaiDaOutra
 };
 
 struct Passo {
@@ -98,6 +101,8 @@ Passo soltura() { return {Tipo::Soltura}; }
 // application's window.
 Passo aponta(char j) { return {Tipo::Aponta, j}; }
 Passo apontaNaOutra() { return {Tipo::ApontaNaOutra}; }
+// The pointer leaves the other application's window it was moved into (for the desktop).
+Passo ponteiroSaiDaOutra() { return {Tipo::PonteiroSaiDaOutra}; }
 // A request for j's keyboard on its way out of the program (the toolkit's own, as it maps a
 // modal window or hears that a blocked one got the keyboard).
 Passo pedido(char j) { return {Tipo::Pedido, j}; }
@@ -164,6 +169,7 @@ struct Posse {
                 case Tipo::SemEntradas: posse.entradasOuvidas(false); break;
                 case Tipo::Captura: posse.captura(p.sim); break;
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
+                case Tipo::PonteiroSaiDaOutra: registro.ponteiroLa = false; break;
             }
         }
     }
@@ -825,19 +831,30 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
          {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foraApontada(),
           teclaQualquer(), teclaQualquer(), teclaQualquer()},
          "reter Q", false, "Q"},
-        // openbox lets the keyboard follow the pointer 200 ms after it arrives, and drops the
-        // follow as it hands the keyboard to the window below the closing: the program gives the
-        // keyboard where the user pointed.
-        {"e o gerenciador entrega o teclado à janela abaixo em vez de segui-lo", "MDB",
+        // openbox lets the keyboard follow the pointer 200 ms after it arrives: the closing's
+        // hand-on comes first.
+        {"e o gerenciador entrega o teclado à janela abaixo antes de segui-lo", "MDB",
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
           foraApontada(), teclaQualquer()},
-         "devolver à apontada; reter Q", false, "Q", "fD"},
-        {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu: o teclado vai aonde o usuário "
-         "apontou",
-         "MDB",
+         "reter Q", false, "Q"},
+        // The hand-on outdates openbox's follow, which never comes: the program gives the keyboard
+        // where the user pointed, once the moment is over with the pointer still there.
+        {"e o seguir que o gerenciador perde ao entregar o teclado", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
+          espera(PosseTeclado::cAPONTAR_MS), foraApontada(), teclaQualquer()},
+         "reter Q; devolver à apontada", false, "Q"},
+        {"o ponteiro que já saiu de lá: a pergunta aparece passado o momento", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
+          ponteiroSaiDaOutra(), espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
+        {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu, e o teclado o segue", "MDB",
          {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
           pedido('Q'), foco('Q'), foraApontada(), teclaQualquer()},
-         "devolver à apontada", false, "", "pQfQ"},
+         "", false, "", "pQ"},
+        {"ou não o segue mais: dado aonde o usuário apontou", "MDB",
+         {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
+          pedido('Q'), foco('Q'), espera(PosseTeclado::cAPONTAR_MS)},
+         "devolver à apontada", false, "", "pQ"},
         // Click to focus: the keyboard does not follow.
         {"o teclado não vai para lá: a pergunta aparece passado o momento, e sua primeira tecla não responde", "MDB",
          Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'),
@@ -918,7 +935,9 @@ TEST(PosseTeclado, DevolvidoAondeOTecladoSeguiuOPonteiro) {
         {"o teclado não seguiu o último apontar: devolvido aonde estava", "MD",
          Passos{tecladoNaoSegue(), cliqueNaOutra(), fora(), apontaNaOutra(), foco('D')}, "devolver", false, "", "fD"},
         {"e, com o usuário aqui, o apontar não é pesado", "MDB",
-         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), foco('D')}, "", true},
+         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), foco('D'),
+                espera(PosseTeclado::cAPONTAR_MS)},
+         "", true},
         {"o teclado segue de novo: aprendido de novo", "MD",
          Passos{tecladoNaoSegue(), apontaNaOutra(), foraApontada(), apontaNaOutra(), foco('D')},
          "devolver à apontada", false, "", "fD"},
@@ -926,12 +945,13 @@ TEST(PosseTeclado, DevolvidoAondeOTecladoSeguiuOPonteiro) {
          Passos{tecladoNaoSegue(), apontaNaOutra(), cliqueNaOutra(), foraApontada(), apontaNaOutra(), foco('D')},
          "devolver", false, "", "fD"},
         {"um apontar encontrado por uma tecla do usuário nada diz", "MD",
-         {apontaNaOutra(), teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS), apontaNaOutra(), foco('D')},
+         {apontaNaOutra(), teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS), cliqueNaOutra(), fora(), apontaNaOutra(),
+          foco('D')},
          "devolver à apontada", false, "", "fD"},
         {"nem um apontar em cujo momento o teclado se moveu no programa", "MDB",
-         Passos{teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), foco('D'), espera(PosseTeclado::cAPONTAR_MS),
-                apontaNaOutra(), foco('M')},
-         "devolver à apontada; devolver à apontada", false, "", "fDfM"},
+         Passos{teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), ponteiroSaiDaOutra(), foco('D'),
+                espera(PosseTeclado::cAPONTAR_MS), apontaNaOutra(), cliqueNaOutra(), fora(), apontaNaOutra(), foco('M')},
+         "devolver à apontada", false, "", "fM"},
     });
 }
 
@@ -1017,8 +1037,10 @@ TEST(PosseTeclado, TecladoEmNenhumaJanelaComOUsuarioAqui) {
         // over, which the dialog blocks.
         {"o ponteiro sobre a janela principal, o teclado em nenhuma janela", "MD", {aponta('M'), nenhuma()}, "pedir D",
          true},
-        {"com o ponteiro apontado para outra aplicação: pedida passado o momento", "MD",
-         {apontaNaOutra(), nenhuma(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
+        {"com o ponteiro apontado para outra aplicação, que já saiu de lá: pedida passado o momento", "MD",
+         {apontaNaOutra(), nenhuma(), ponteiroSaiDaOutra(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
+        {"e com o ponteiro ainda lá: o teclado vai para lá", "MD",
+         {apontaNaOutra(), nenhuma(), espera(PosseTeclado::cAPONTAR_MS)}, "devolver à apontada", false},
     });
 }
 

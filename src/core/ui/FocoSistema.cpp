@@ -319,6 +319,11 @@ public:
         xcb_flush(c);
     }
 
+    bool ponteiroNaApontada() override {
+        TradutorX* tradutor = tradutorX();
+        return tradutor && tradutor->ponteiroNaApontada();
+    }
+
     // The focus event the server would send, sent by the program to its own window.
     void contarFoco(QWindow* janela) override {
         xcb_connection_t* c = conexaoX11();

@@ -57,6 +57,9 @@ public:
     // Tells Qt that janela has the keyboard, as the window system would: it got it while the user
     // was away, and Qt was not told then (X11; elsewhere Qt has been told).
     virtual void contarFoco(QWindow* janela) { (void)janela; }
+    // The pointer is still over the other application's window it last entered (X11; elsewhere
+    // nothing is known of other applications' windows).
+    virtual bool ponteiroNaApontada() { return false; }
 };
 
 // The window system the program runs on: X11's, else one that cannot tell who has the keyboard

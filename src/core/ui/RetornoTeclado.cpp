@@ -314,6 +314,8 @@ void RetornoTeclado::aguardarPrazo(std::int64_t ms) { mPrazo.start(static_cast<i
 
 std::int64_t RetornoTeclado::agora() { return relogioMs(); }
 
+bool RetornoTeclado::ponteiroNaApontada() { return sistemaJanelas().ponteiroNaApontada(); }
+
 void RetornoTeclado::contarFoco(IdJanela id) {
     QWidget* w = janela(id);
     if (w && w->windowHandle()) sistemaJanelas().contarFoco(w->windowHandle());

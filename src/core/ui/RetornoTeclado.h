@@ -77,6 +77,7 @@ private:
     void aguardarNoticias() override;
     void aguardarPrazo(std::int64_t ms) override;
     void contarFoco(IdJanela janela) override;
+    bool ponteiroNaApontada() override;
     std::int64_t agora() override;
 
     // The window's name for the model; 0 for a window the model does not know.

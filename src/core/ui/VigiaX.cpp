@@ -563,6 +563,12 @@ void TradutorX::anotarTempo(xcb_timestamp_t tempo) {
     if (tempo != 0 && (mTempoLido == 0 || depois(tempo, mTempoLido))) mTempoLido = tempo;
 }
 
+bool TradutorX::ponteiroNaApontada() {
+    if (mApontadaOutra == XCB_NONE || !mOuvidas.count(mApontadaOutra)) return false;
+    const xcb_window_t sob = mServidor.sobOPonteiro();
+    return sob != XCB_NONE && (sob == mApontadaOutra || sob == topoDe(mApontadaOutra));
+}
+
 void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
     const std::optional<bool> outra = tecladoEmOutraAplicacao();

@@ -153,6 +153,9 @@ public:
         return aApontada && mApontadaOutra != XCB_NONE && mOuvidas.count(mApontadaOutra) ? mApontadaOutra
                                                                                            : mUltimaOutra;
     }
+    // The pointer is over the other application's window it last entered (or the frame round it).
+    // One round trip.
+    bool ponteiroNaApontada();
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
