@@ -384,11 +384,15 @@ bool PosseTeclado::ativacaoPedida(IdJanela janela) {
 
 void PosseTeclado::mapeada(IdJanela janela) {
     ++mEvento;
+    // A window put on the screen, or taken off it, in the moment of a pointing elsewhere: window
+    // managers that follow the pointer after a delay lose their follow to it (icewm, openbox).
+    cruzarApontamento();
     if (Janela* j = achar(janela)) j->mapeada = true;
 }
 
 void PosseTeclado::desmapeada(IdJanela janela) {
     ++mEvento;
+    cruzarApontamento();
     Janela* j = achar(janela);
     if (!j) return;
     j->mapeada = false;

@@ -31,10 +31,10 @@
 // pointer moved into another application's window and the keyboard went there within that moment
 // is the user leaving, as a click there is; the keyboard not going there is the user staying.
 // Until that moment is over, the user counts as on the way elsewhere. A window manager that
-// follows the pointer after a delay (openbox) loses its follow when it hands the keyboard on among
-// the program's windows meanwhile (a closing's hand-on, a window it maps: its own later move of the
-// keyboard outdates the follow's): when the moment is over with the keyboard so moved and not gone
-// where the user pointed, no input of the user's since and the pointer still there, the user went
+// follows the pointer after a delay (openbox, icewm) loses its follow when a window of the program
+// is put on the screen or taken off it meanwhile, or the keyboard is handed on among the program's
+// windows (its own later move of the keyboard outdates the follow's): when the moment is over with
+// such a thing in it and the keyboard not gone where the user pointed, no input of the user's since and the pointer still there, the user went
 // there, and the keyboard is given there; unless the keyboard did not follow the user's last
 // pointing it had time to follow, with nothing else in that moment (the one thing remembered,
 // learnt and unlearnt by what the keyboard does after pointing). The pointer

@@ -977,6 +977,19 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
          ServidorXTeste::cOUTRA},
         {"e o ponteiro chega a outra aplicação longe dela", redimensionadaEEntrouEm(false),
          "fora; mapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
+        // The window manager resizes the frame first, and the crossing follows at once.
+        {"a moldura da janela do programa mudou de tamanho sob o ponteiro parado",
+         [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             mapa(x, nossa, true);
+             relogio += TradutorX::cINSTANTE_MS;
+             EXPECT_TRUE(estrutura(x, XCB_CONFIGURE_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA));
+             const QPoint onde = janela.frameGeometry().center();
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+         },
+         "fora; mapa", ServidorXTeste::cOUTRA},
     };
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};

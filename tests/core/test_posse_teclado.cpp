@@ -851,6 +851,11 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
          {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
           pedido('Q'), foco('Q'), foraApontada(), teclaQualquer()},
          "", false, "", "pQ"},
+        // icewm neither focuses the question as it maps it nor follows the pointer any more.
+        {"a pergunta mapeada logo depois do apontar, e nada do teclado: dado aonde o usuário apontou", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), apontaNaOutra(), mapeia('Q'),
+          pedido('Q'), espera(PosseTeclado::cAPONTAR_MS)},
+         "devolver à apontada", false, "", "pQ"},
         {"ou não o segue mais: dado aonde o usuário apontou", "MDB",
          {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
           pedido('Q'), foco('Q'), espera(PosseTeclado::cAPONTAR_MS)},

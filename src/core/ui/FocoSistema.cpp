@@ -139,7 +139,8 @@ public:
     }
 
     void ouvirCruzamentos(xcb_window_t janela) override {
-        const std::uint32_t eventos = XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
+        const std::uint32_t eventos =
+            XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         const xcb_void_cookie_t c = xcb_change_window_attributes_checked(mC, janela, XCB_CW_EVENT_MASK, &eventos);
         xcb_discard_reply(mC, c.sequence);
         xcb_flush(mC);

@@ -196,7 +196,15 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             // A window of the program moved or resized, by the window manager too (which tells a
             // move by an event of its own): the window under a still pointer may change.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
-            if (e->event == e->window && mServidor.doPrograma(e->window)) nossaMudou(e->window);
+            if (e->event != e->window) break;
+            // A frame changes before the window in it, and before the crossings that follow.
+            const auto moldura = mMolduras.find(e->window);
+            if (moldura != mMolduras.end()) {
+                nossaMudou(moldura->second);
+                engolido = true;
+                break;
+            }
+            if (mServidor.doPrograma(e->window)) nossaMudou(e->window);
             engolido = !sintetico && estrutura(tipo, evento);
             break;
         }
@@ -333,21 +341,25 @@ void TradutorX::telaMudou(xcb_window_t mapeada) {
 }
 
 void TradutorX::nossaSaiu(xcb_window_t janela, bool destruida) {
-    telaMudou();
-    mSaiuNossa = true;
     anotarArea(janela);
     const auto it = mAreas.find(janela);
-    if (it == mAreas.end()) return;
-    mAreaQueSaiu = it->second;
-    if (destruida) mAreas.erase(it);
+    nossaDeixou(it != mAreas.end() ? it->second : QRect());
+    if (destruida && it != mAreas.end()) mAreas.erase(it);
+}
+
+void TradutorX::nossaDeixou(QRect area) {
+    // Several changes within an instant (a window manager's maximize undone, then a resize): the
+    // pointer stood still anywhere any of them left.
+    const bool juntar = mSaiuNossa && mTelaMudouEm != 0 && mRelogio() - mTelaMudouEm < cINSTANTE_MS;
+    const QRect antes = juntar ? mAreaQueSaiu : QRect();
+    telaMudou();
+    mSaiuNossa = true;
+    mAreaQueSaiu = antes.united(area);
 }
 
 void TradutorX::nossaMudou(xcb_window_t janela) {
     const auto it = mAreas.find(janela);
-    const QRect antes = it != mAreas.end() ? it->second : QRect();
-    telaMudou();
-    mSaiuNossa = true;
-    mAreaQueSaiu = antes;
+    nossaDeixou(it != mAreas.end() ? it->second : QRect());
     // Where it is now, once Qt has read it too.
     QTimer::singleShot(0, &mContexto, [this, janela] { anotarArea(janela); });
 }

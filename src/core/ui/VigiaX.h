@@ -77,8 +77,8 @@ public:
     // The top-level window under the pointer (XCB_NONE: the screen itself). One round trip.
     virtual xcb_window_t sobOPonteiro() = 0;
     // From now on the server tells the program of the pointer entering or leaving janela (a frame
-    // round a window of the program; errors, such as a frame already gone, are dropped). No round
-    // trip.
+    // round a window of the program; errors, such as a frame already gone, are dropped), and of
+    // janela moved or resized (told before the crossings that follow from it). No round trip.
     virtual void ouvirCruzamentos(xcb_window_t janela) = 0;
     // From now on the server tells the program of the keyboard coming to or leaving janela
     // (another client's window; errors, such as a window already gone, are dropped), of the
@@ -205,6 +205,8 @@ private:
     // A window of the program moved or changed size: what was under it may now be under a still
     // pointer.
     void nossaMudou(xcb_window_t janela);
+    // A window of the program left area (empty: not known) under a still pointer.
+    void nossaDeixou(QRect area);
     // The pointer's crossing into dentro at onde came as the window under a still pointer changed,
     // within an instant.
     bool semMovimento(xcb_window_t dentro, QPoint onde) const;
