@@ -81,7 +81,9 @@
 //                              another application (or for none, after the user pressed outside)
 //    Aqui       -> Devolvendo  the keyboard comes to a window of the program while the user, who
 //                              pressed on another application, is on the way there (the table's
-//                              row NaOutra), and that application is there
+//                              row NaOutra), and that application is there; or the moment of a
+//                              pointing elsewhere ends with the window manager's follow lost (the
+//                              keyboard is given where the user pointed)
 //    Aqui       -> Entregando  the program starts closing the window with the keyboard
 //    Entregando -> Aqui        the keyboard reaches a window of the program
 //    Entregando -> Fora        it goes where the user pressed outside the program; or stays
