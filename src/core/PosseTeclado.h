@@ -28,28 +28,29 @@
 //
 // A pointing is judged by what the keyboard does in the short moment after it, every time, since
 // window managers do not say whether the keyboard follows the pointer (and users switch it): the
-// pointer moved into another application's window and the keyboard went there within that moment
-// is the user leaving, as a click there is; the keyboard not going there is the user staying.
-// Until that moment is over, the user counts as on the way elsewhere. A window manager that
-// follows the pointer after a delay (openbox, icewm) loses its follow when a window of the program
-// is put on the screen or taken off it meanwhile, or the keyboard is handed on among the program's
-// windows (its own later move of the keyboard outdates the follow's): when the moment is over with
-// such a thing in it and the keyboard not gone where the user pointed, no input of the user's since and the pointer still there, the user went
-// there, and the keyboard is given there; unless the keyboard did not follow the user's last
-// pointing it had time to follow, with nothing else in that moment (the one thing remembered,
-// learnt and unlearnt by what the keyboard does after pointing). The pointer
-// moved into a window of the program and the keyboard coming to that window (or to the modal
-// window over it) within that moment, with no press or key since, is the user's act.
+// pointer moved into another application's window and the keyboard went there within that moment is
+// the user leaving, as a click there is; the keyboard not going there is the user staying. Until
+// that moment is over, the user counts as on the way elsewhere. A window manager that follows the
+// pointer after a delay (openbox, icewm) loses its follow when a window of the program is put on
+// the screen or taken off it meanwhile, or the keyboard is handed on among the program's windows
+// (its delayed move carries the time the pointer entered, which any change in between outdates):
+// when the moment is over with such a thing in it and the keyboard not gone where the user pointed,
+// no input of the user's since and the pointer still there, the user went there, and the keyboard
+// is given there; unless the keyboard did not follow the user's last pointing it had time to
+// follow, with nothing else in that moment (the one thing remembered, learnt and unlearnt by what
+// the keyboard does after pointing). The pointer moved into a window of the program and the
+// keyboard coming to that window (or to the modal window over it) within that moment, with no press
+// or key since, is the user's act.
 //
 // A keyboard that comes without the user goes back to the application the user went to, if it is
-// still there (to the one the user is pointing into, unless the keyboard did not follow the
-// user's last pointing); what waits keeps
-// waiting with its mark; it shows at the user's first key or click in the program. A return with
-// no act of the user's heard (a script's activation) shows what waits, but the user's first key or
-// click in the program answers nothing. A key is kept from the program only while something of it
-// waits unseen (a window held back, a message on screen while the user is away): the key that
-// brings the user back then answers nothing. Keys that reach the program while the keyboard is
-// being given back were typed for the application it goes back to, and answer nothing either.
+// still there (to the one the user is pointing into, unless the keyboard did not follow the user's
+// last pointing); what waits keeps waiting with its mark; it shows at the user's first key or click
+// in the program. A return with no act of the user's heard (a script's activation) shows what
+// waits, but the user's first key or click in the program answers nothing. A key is kept from the
+// program only while something of it waits unseen (a window held back, a message on screen while
+// the user is away): the key that brings the user back then answers nothing. Keys that reach the
+// program while the keyboard is being given back were typed for the application it goes back to,
+// and answer nothing either.
 //
 // While the user is on the way elsewhere (pressed on a task bar or the desktop and the keyboard has
 // not reached a window since; pressed on another application, until the keyboard gets there;

@@ -919,7 +919,8 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
             mapa(x, nossa, true);
             relogio += TradutorX::cINSTANTE_MS;
             estrutura(x, XCB_CONFIGURE_NOTIFY, nossa);
-            const QPoint onde = sobEla ? janela.frameGeometry().center() : janela.frameGeometry().topRight() + QPoint(50, 0);
+            const QRect area = janela.frameGeometry();
+            const QPoint onde = sobEla ? area.center() : area.topRight() + QPoint(50, 0);
             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
         };
@@ -1007,26 +1008,24 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
 // the program then is told as the keyboard on no window (so that the modal window is asked for);
 // not once the keyboard is on a window again.
 TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
+    // The pointer into the other application's window, the keyboard out of the program's, and the
+    // server asked: it has gone to focada.
+    const auto apontouESaiuPara = [this](xcb_window_t focada) {
+        return [this, focada](TradutorX& x, ServidorXTeste& s) {
+            cruza(x, ServidorXTeste::cOUTRA, true);
+            focoSai(x, nossa);
+            s.focada = focada;
+            x.resolverSaida();
+        };
+    };
     const struct {
         std::string nome;
         std::function<void(TradutorX&, ServidorXTeste&)> passos;
         std::string registro;
     } casos[] = {
-        {"o servidor diz: a janela da outra aplicação em que o ponteiro entrou",
-         [&](auto& x, auto& s) {
-             cruza(x, ServidorXTeste::cOUTRA, true);
-             focoSai(x, nossa);
-             s.focada = ServidorXTeste::cOUTRA;
-             x.resolverSaida();
-         },
+        {"o servidor diz: a janela da outra aplicação em que o ponteiro entrou", apontouESaiuPara(ServidorXTeste::cOUTRA),
          "apontou na outra; fora onde apontou"},
-        {"a janela de outra aplicação, que não a apontada",
-         [&](auto& x, auto& s) {
-             cruza(x, ServidorXTeste::cOUTRA, true);
-             focoSai(x, nossa);
-             s.focada = ServidorXTeste::cBARRA;
-             x.resolverSaida();
-         },
+        {"a janela de outra aplicação, que não a apontada", apontouESaiuPara(ServidorXTeste::cBARRA),
          "apontou na outra; fora"},
         {"PointerRoot, e o ponteiro entra na janela do programa",
          [&](auto& x, auto&) {

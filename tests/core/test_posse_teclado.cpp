@@ -862,8 +862,9 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
          "devolver à apontada", false, "", "pQ"},
         // Click to focus: the keyboard does not follow.
         {"o teclado não vai para lá: a pergunta aparece passado o momento, e sua primeira tecla não responde", "MDB",
-         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'),
-          espera(PosseTeclado::cAPONTAR_MS - 1), espera(1), mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'),
+                foco('D'), espera(PosseTeclado::cAPONTAR_MS - 1), espera(1), mapeia('Q'), foco('Q'), teclaEm('Q'),
+                teclaEm('Q')},
          "reter Q; liberar Q", true, "", "tQ"},
         {"e o pedido retido é feito passado o momento", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), apontaNaOutra(), pedido('Q'), espera(PosseTeclado::cAPONTAR_MS),
