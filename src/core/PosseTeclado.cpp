@@ -188,13 +188,14 @@ bool PosseTeclado::soOPonteiro() {
            dentroDe(mApontouOutra, cAPONTAR_MS);
 }
 
-void PosseTeclado::julgarApontamento() {
-    if (mApontouOutra.evento <= mApontamentoJulgado || dentroDe(mApontouOutra, cAPONTAR_MS)) return;
+bool PosseTeclado::julgarApontamento() {
+    if (mApontouOutra.evento <= mApontamentoJulgado || dentroDe(mApontouOutra, cAPONTAR_MS)) return false;
     mApontamentoJulgado = mApontouOutra.evento;
     // The keyboard moved in its moment (had it followed the pointer, that was judged as it came;
     // a closing's hand-on or a grant stops a window manager's follow), or the user pressed, typed
     // or pointed elsewhere: the pointing tells nothing.
     if (!mApontamentoCruzado) mNaoSegue = true;
+    return mApontamentoCruzado;
 }
 
 void PosseTeclado::cruzarApontamento() {
@@ -263,12 +264,11 @@ bool PosseTeclado::retomar() {
 void PosseTeclado::prazo() {
     ++mEvento;
     // The moment of a pointing into another application over, the keyboard moved among the
-    // program's windows in it and not gone there, nothing of the user's since, the pointer still
-    // there: where the keyboard follows the pointer, the window manager lost its follow.
-    const bool perdido = mApontamentoCruzado && mApontouOutra.evento > mApontamentoJulgado &&
-                         !dentroDe(mApontouOutra, cAPONTAR_MS) && mApontouOutra.evento > mOutraEm &&
+    // program's windows in it (or one of them put on or off the screen) and not gone there,
+    // nothing of the user's since, the pointer still there: where the keyboard follows the
+    // pointer, the window manager lost its follow.
+    const bool perdido = julgarApontamento() && mApontouOutra.evento > mOutraEm &&
                          mUltimaEntrada.evento < mApontouOutra.evento && mApontou.evento < mApontouOutra.evento;
-    julgarApontamento();
     if (perdido && !mNaoSegue && !fora() && mAcoes.ponteiroNaApontada()) {
         usuarioSaiu(ForaDoPrograma::OutraAplicacao);
         devolver(true);
@@ -472,8 +472,8 @@ void PosseTeclado::devolver(bool aApontada) {
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
-    // Where the keyboard followed the user's last pointing it had time to follow, to the
-    // application the user pointed into since the keyboard was last with another.
+    // To the application the user is pointing into, unless the keyboard did not follow the user's
+    // last pointing it had time to follow.
     mAcoes.devolverAOutraAplicacao(aApontada || (!mNaoSegue && mApontouOutra.evento > mOutraEm &&
                                                  dentroDe(mApontouOutra, cAPONTAR_MS)));
     mAcoes.aguardarNoticias();

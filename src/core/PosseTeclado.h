@@ -422,8 +422,9 @@ private:
     bool soOPonteiro();
     // The last pointing into another application, its moment over, not followed by the keyboard,
     // with nothing in its moment that moved the keyboard or told of the user (cruzarApontamento):
-    // the keyboard does not follow the pointer.
-    void julgarApontamento();
+    // the keyboard does not follow the pointer. True when the moment just judged had such a
+    // thing in it.
+    bool julgarApontamento();
     void cruzarApontamento();
     // The keyboard moved (to a window or to none); chegou: it reached a window.
     void moveu(bool chegou);

@@ -340,11 +340,15 @@ void TradutorX::telaMudou(xcb_window_t mapeada) {
     mAreaQueSaiu = {};
 }
 
+QRect TradutorX::areaGuardada(xcb_window_t janela) const {
+    const auto it = mAreas.find(janela);
+    return it != mAreas.end() ? it->second : QRect();
+}
+
 void TradutorX::nossaSaiu(xcb_window_t janela, bool destruida) {
     anotarArea(janela);
-    const auto it = mAreas.find(janela);
-    nossaDeixou(it != mAreas.end() ? it->second : QRect());
-    if (destruida && it != mAreas.end()) mAreas.erase(it);
+    nossaDeixou(areaGuardada(janela));
+    if (destruida) mAreas.erase(janela);
 }
 
 void TradutorX::nossaDeixou(QRect area) {
@@ -358,8 +362,7 @@ void TradutorX::nossaDeixou(QRect area) {
 }
 
 void TradutorX::nossaMudou(xcb_window_t janela) {
-    const auto it = mAreas.find(janela);
-    nossaDeixou(it != mAreas.end() ? it->second : QRect());
+    nossaDeixou(areaGuardada(janela));
     // Where it is now, once Qt has read it too.
     QTimer::singleShot(0, &mContexto, [this, janela] { anotarArea(janela); });
 }

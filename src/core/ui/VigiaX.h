@@ -213,6 +213,8 @@ private:
     // Keeps where a window of the program is on the screen, its frame included, while Qt still
     // has it: by the time the server says it left, Qt may have destroyed it.
     void anotarArea(xcb_window_t janela);
+    // Where a window of the program was last kept (empty: not known).
+    QRect areaGuardada(xcb_window_t janela) const;
 
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
