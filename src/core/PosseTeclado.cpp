@@ -87,33 +87,46 @@ bool PosseTeclado::aguardaOUsuario() const {
 }
 
 void PosseTeclado::anotarEntrada(Onde onde) {
-    cruzarApontamento();
     mUltimaOnde = onde;
     mUltimaEntrada = agora();
+    // A press, a key or a switch is newer than any pointing: what the user meant by pointing, it
+    // says now.
+    julgar(Desfecho::Superado);
+    mApontouPrograma = {};
     // Input of the user's in the program since: a later move of the keyboard is no fallback.
     if (onde == Onde::Programa) mForaRespondida = {};
 }
 
-PosseTeclado::Ato PosseTeclado::ultimoAto(std::uint64_t desde, IdJanela janela) {
+PosseTeclado::Ato PosseTeclado::ultimoAto(std::uint64_t desde, IdJanela janela) const {
     Ato ato;
     auto considerar = [&](Onde onde, const Momento& m, bool vale) {
-        if (vale && dentroDe(m, duracao(onde)) && m.evento > ato.quando.evento) ato = {onde, m};
+        if (vale && m.evento > ato.quando.evento) ato = {onde, m};
     };
     // The user's way into another application is answered only as the keyboard gets there: its
     // moves among the program's windows meanwhile (a closing's hand-on) answer nothing.
     const bool paraAOutra = mUltimaOnde == Onde::NaOutra;
     considerar(mUltimaOnde, mUltimaEntrada,
-               mUltimaEntrada.evento > (paraAOutra ? mOutraEm : desde) || (mUltimaOnde == Onde::Troca && mCapturado));
-    considerar(Onde::ApontouPrograma, mApontou, mApontou.evento > desde && (janela == 0 || apontadaPara(janela)));
-    considerar(Onde::ApontouOutra, mApontouOutra, mApontouOutra.evento > mOutraEm);
+               recente(mUltimaEntrada) && (mUltimaEntrada.evento > (paraAOutra ? mOutraEm : desde) ||
+                                           (mUltimaOnde == Onde::Troca && mCapturado)));
+    considerar(Onde::ApontouPrograma, mApontouPrograma.quando,
+               mApontouPrograma.pendente && mApontouPrograma.quando.evento > desde && (janela == 0 || apontadaPara(janela)));
+    considerar(Onde::ApontouOutra, mApontouOutra.quando, mApontouOutra.pendente);
     return ato;
 }
 
 bool PosseTeclado::apontadaPara(IdJanela janela) const {
-    return mApontada != 0 && (janela == mApontada || janela == bloqueadora(mApontada));
+    const IdJanela apontada = mApontouPrograma.janela;
+    if (!mApontouPrograma.pendente || apontada == 0) return false;
+    if (janela == apontada) return true;
+    // A window blocked by a modal one: the window manager gives the keyboard to the modal window
+    // right above it (xfwm4), or to the one on top (openbox); any modal window above it will do.
+    if (bloqueadora(apontada) == 0) return false;
+    const Janela* j = achar(janela);
+    const auto acima = std::find(mOrdem.begin(), mOrdem.end(), apontada);
+    return j && j->dados.modal && naTela(janela) && std::find(acima, mOrdem.end(), janela) != mOrdem.end();
 }
 
-bool PosseTeclado::clicouFora() {
+bool PosseTeclado::clicouFora() const {
     // Where no press is heard outside the program, the pointer tells: outside the program's
     // windows the user may have clicked elsewhere, and holding back is the safe guess.
     if (!mEntradasOuvidas) return !mPonteiroNoPrograma;
@@ -121,11 +134,9 @@ bool PosseTeclado::clicouFora() {
     return onde == Onde::NaOutra || onde == Onde::Alhures;
 }
 
-bool PosseTeclado::apontandoFora() { return ultimoAto(mChegouEm).onde == Onde::ApontouOutra; }
-
-bool PosseTeclado::saindo() {
+bool PosseTeclado::saindo() const {
     if (!mEntradasOuvidas) return false;
-    return pressionouFora() || (mCapturado && mUltimaOnde == Onde::Troca && recente(mUltimaEntrada));
+    return pressionouFora() || (trocaSegurada() && recente(mUltimaEntrada));
 }
 
 void PosseTeclado::entradasOuvidas(bool sim) { mEntradasOuvidas = sim; }
@@ -135,7 +146,7 @@ void PosseTeclado::ponteiroNoPrograma(bool sim) {
     mPonteiroNoPrograma = sim;
 }
 
-CausasAchadas PosseTeclado::causas(std::uint64_t pedidasAntesDe) {
+CausasAchadas PosseTeclado::causas(std::uint64_t pedidasAntesDe) const {
     bool concessao = false;
     for (const auto& [id, j] : mJanelas)
         if (j.pedidaEm != 0 && j.pedidaEm < pedidasAntesDe && recente({j.pedidaEm, j.pedidaMs})) concessao = true;
@@ -178,28 +189,33 @@ QuemMoveu PosseTeclado::quemMoveu(IdJanela janela) {
         case Onde::Nenhum:
         case Onde::Programa: ato = AtoUsuario::Nenhum; break;
     }
+    // Where no press or key outside the program is heard, no act tells the user's return from a
+    // script's activation: the benefit of the doubt goes to the user.
+    if (ato == AtoUsuario::Nenhum && !mEntradasOuvidas) ato = AtoUsuario::NaoOuvido;
     mDecisao = decidir(ato, causas(mSaidaEm));
     return mDecisao;
 }
 
-bool PosseTeclado::soOPonteiro() {
-    // A move among the program's windows meanwhile (a closing's hand-on) is no answer to it.
-    return mApontouOutra.evento > mOutraEm && mApontouOutra.evento > mUltimaEntrada.evento &&
-           dentroDe(mApontouOutra, cAPONTAR_MS);
-}
-
-bool PosseTeclado::julgarApontamento() {
-    if (mApontouOutra.evento <= mApontamentoJulgado || dentroDe(mApontouOutra, cAPONTAR_MS)) return false;
-    mApontamentoJulgado = mApontouOutra.evento;
-    // The keyboard moved in its moment (had it followed the pointer, that was judged as it came;
-    // a closing's hand-on or a grant stops a window manager's follow), or the user pressed, typed
-    // or pointed elsewhere: the pointing tells nothing.
-    if (!mApontamentoCruzado) mNaoSegue = true;
-    return mApontamentoCruzado;
-}
-
-void PosseTeclado::cruzarApontamento() {
-    if (mApontouOutra.evento > mApontamentoJulgado && dentroDe(mApontouOutra, cAPONTAR_MS)) mApontamentoCruzado = true;
+void PosseTeclado::julgar(Desfecho desfecho) {
+    if (!mApontouOutra.pendente) return;
+    mApontouOutra = {};
+    switch (desfecho) {
+        case Desfecho::Seguiu:
+            // The user left, as by a click there: focoFora takes it on from here.
+        case Desfecho::Superado: return;
+        case Desfecho::Ficou: {
+            if (fora()) return;
+            // The user stayed, with no input heard since the pointing (keys that landed meanwhile
+            // were typed on the way): what shows or is asked for now, and a message on top already,
+            // have not been seen, and a key typed for where the user was going would answer them.
+            const bool mostrou = retomar();
+            const IdJanela topo = modalNoTopo();
+            if ((mostrou || (topo != 0 && achar(topo)->dados.mensagem)) && mEntradasOuvidas) mNaoVisto = true;
+            // Keys reaching no window, or a blocked one: the modal window is asked for.
+            passarAoModal();
+            return;
+        }
+    }
 }
 
 void PosseTeclado::moveu(bool chegou) {
@@ -209,7 +225,6 @@ void PosseTeclado::moveu(bool chegou) {
         mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora;
     if (foraDoPrograma && mUltimaEntrada.evento > mUltimoFoco && recente(mUltimaEntrada))
         mForaRespondida = mUltimaEntrada;
-    cruzarApontamento();
     mUltimoFoco = mEvento;
     if (chegou) mChegouEm = mEvento;
 }
@@ -236,14 +251,22 @@ void PosseTeclado::pedirJanela(IdJanela janela) {
 void PosseTeclado::reterPedido(IdJanela janela) {
     if (!temTeclado()) return;
     mPedidoRetido = janela;
-    aguardarFimDaSaida();
+    armarPrazo();
 }
 
-void PosseTeclado::aguardarFimDaSaida() {
-    const Ato ato = ultimoAto(mChegouEm);
-    const std::int64_t ms =
-        ato.onde == Onde::Nenhum ? cMOMENTO_MS : ato.quando.ms + duracao(ato.onde) - mAcoes.agora();
-    mAcoes.aguardarPrazo(std::max<std::int64_t>(ms, 1));
+void PosseTeclado::armarPrazo() {
+    std::int64_t fim = 0;
+    auto considerar = [&](std::int64_t ms) {
+        if (fim == 0 || ms < fim) fim = ms;
+    };
+    if (mApontouOutra.pendente) considerar(mApontouOutra.quando.ms + cAPONTAR_MS);
+    if (mApontouPrograma.pendente) considerar(mApontouPrograma.quando.ms + cAPONTAR_MS);
+    // What waits for the user's press elsewhere (or a switch) to be answered: until it gets old.
+    if (!fora() && !apontandoFora() && saindo() && (mPedidoRetido != 0 || !retidas().empty())) {
+        const Ato ato = ultimoAto(mChegouEm);
+        considerar((ato.onde == Onde::Nenhum ? mAcoes.agora() : ato.quando.ms) + cMOMENTO_MS);
+    }
+    if (fim != 0) mAcoes.aguardarPrazo(std::max<std::int64_t>(fim - mAcoes.agora(), 1));
 }
 
 bool PosseTeclado::retomar() {
@@ -263,21 +286,15 @@ bool PosseTeclado::retomar() {
 
 void PosseTeclado::prazo() {
     ++mEvento;
-    // The moment of a pointing into another application over, the keyboard moved among the
-    // program's windows in it (or one of them put on or off the screen) and not gone there,
-    // nothing of the user's since, the pointer still there: where the keyboard follows the
-    // pointer, the window manager lost its follow.
-    const bool perdido = julgarApontamento() && mApontouOutra.evento > mOutraEm &&
-                         mUltimaEntrada.evento < mApontouOutra.evento && mApontou.evento < mApontouOutra.evento;
-    if (perdido && !mNaoSegue && !fora() && mAcoes.ponteiroNaApontada()) {
-        usuarioSaiu(ForaDoPrograma::OutraAplicacao);
-        devolver(true);
-        return;
+    if (mApontouPrograma.pendente && !dentroDe(mApontouPrograma.quando, cAPONTAR_MS)) mApontouPrograma = {};
+    if (mApontouOutra.pendente && !dentroDe(mApontouOutra.quando, cAPONTAR_MS)) {
+        julgar(Desfecho::Ficou);
+    } else if (!apontandoFora() && retomar() && mEntradasOuvidas) {
+        // The user's press elsewhere got old with the keyboard still here, and no input heard: a
+        // message that shows or is asked for now has not been seen.
+        mNaoVisto = true;
     }
-    // The user stayed, with no input heard: a message that shows or is asked for now has not
-    // been seen, and a key typed for where the user was on the way to would answer it.
-    if (retomar() && mEntradasOuvidas) mNaoVisto = true;
-    if (!fora() && saindo() && (mPedidoRetido != 0 || !retidas().empty())) aguardarFimDaSaida();
+    armarPrazo();
 }
 
 void PosseTeclado::pedirDestino() {
@@ -305,7 +322,7 @@ void PosseTeclado::mostrada(IdJanela janela, const DadosJanela& dados) {
     if ((fora() || aCaminho) && podeReter(j) && outraNaTela(janela)) {
         j.retidaEm = mEvento;
         mAcoes.reter(janela);
-        if (aCaminho) aguardarFimDaSaida();
+        if (aCaminho) armarPrazo();
     } else if (!fora() && !dados.semAtivar) {
         // The toolkit asks for a new window as it maps it: it is where the keyboard goes. The map
         // request itself asks for the keyboard too (window managers focus a new window, whatever
@@ -347,6 +364,7 @@ void PosseTeclado::oculta(IdJanela janela) {
     j->retidaEm = 0;
     std::erase(mOrdem, janela);
     if (mDestino == janela) mDestino = 0;
+    if (mApontouPrograma.janela == janela) mApontouPrograma = {};
     // Kept until the window system has taken it off the screen: until then it may still get the
     // keyboard.
     if (!j->mapeada) mJanelas.erase(janela);
@@ -384,15 +402,11 @@ bool PosseTeclado::ativacaoPedida(IdJanela janela) {
 
 void PosseTeclado::mapeada(IdJanela janela) {
     ++mEvento;
-    // A window put on the screen, or taken off it, in the moment of a pointing elsewhere: window
-    // managers that follow the pointer after a delay lose their follow to it (icewm, openbox).
-    cruzarApontamento();
     if (Janela* j = achar(janela)) j->mapeada = true;
 }
 
 void PosseTeclado::desmapeada(IdJanela janela) {
     ++mEvento;
-    cruzarApontamento();
     Janela* j = achar(janela);
     if (!j) return;
     j->mapeada = false;
@@ -404,16 +418,16 @@ void PosseTeclado::desmapeada(IdJanela janela) {
 
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
-    julgarApontamento();
     // Whose doing it is, told by what came before it: while the user is away, and while the user
     // is on the way to another application pressed on (the keyboard has not followed yet). A
     // pointing elsewhere is answered by the keyboard reaching that application, or by the end of
-    // its moment (see prazo).
+    // its moment (see prazo): a move among the program's windows meanwhile answers nothing.
     const Onde ato = ultimoAto(mUltimoFoco, janela).onde;
     const bool pesar = fora() || ato == Onde::NaOutra;
-    if (ato == Onde::ApontouOutra && !mNaoSegue)
-        mAcoes.aguardarPrazo(std::max<std::int64_t>(mApontouOutra.ms + cAPONTAR_MS - mAcoes.agora(), 1));
     const QuemMoveu quem = pesar ? quemMoveu(janela) : QuemMoveu{};
+    // The keyboard followed the user's pointing into this window (or one it blocks): answered.
+    const bool apontou = ato == Onde::ApontouPrograma;
+    if (apontou) mApontouPrograma = {};
     moveu(true);
     const IdJanela anterior = std::exchange(mFocada, janela);
     mEmOutraAplicacao = false;
@@ -423,13 +437,10 @@ bool PosseTeclado::focoEm(IdJanela janela) {
             if (!fora()) usuarioSaiu(ForaDoPrograma::OutraAplicacao);
             return focoSemUsuario();
         }
-        if (fora()) {
-            // A question shown by a focus with no act of the user's heard has not been seen.
-            const bool naoVisto = quem.veredito == Veredito::VoltaNaoVista && mEntradasOuvidas && aguardaOUsuario();
-            usuarioVoltou();
-            mNaoVisto = naoVisto;
-        }
+        if (fora()) usuarioVoltou();
     }
+    // Pointed at and followed by the keyboard: whatever shows there has been seen.
+    if (apontou) mNaoVisto = false;
     if (!j) return true;
     mFase = Fase::Aqui;
     if (mDestino == janela) mDestino = 0;
@@ -449,7 +460,14 @@ bool PosseTeclado::focoEm(IdJanela janela) {
 void PosseTeclado::passarAoModal() {
     // A blocked window takes no key: the keyboard goes on to the modal window above it. While the
     // user is away that takes nothing from anyone only when the keyboard stays with the program.
-    if (mFocada == 0 || !(temTeclado() || comOTeclado())) return;
+    if (!(temTeclado() || comOTeclado())) return;
+    // On no window with the user here (the server's focus on the screen itself, or on PointerRoot
+    // with keys going to the blocked window under the pointer): the modal window on top.
+    if (mFocada == 0) {
+        if (temTeclado() && !mEmOutraAplicacao)
+            if (const IdJanela modal = modalNoTopo()) pedirJanela(modal);
+        return;
+    }
     if (const IdJanela modal = bloqueadora(mFocada)) pedirJanela(modal);
 }
 
@@ -462,9 +480,10 @@ bool PosseTeclado::focoSemUsuario() {
     return false;
 }
 
-void PosseTeclado::devolver(bool aApontada) {
-    julgarApontamento();
-    if (!mOutraPresente || mDevolucoes >= cMAX_DEVOLUCOES) {
+void PosseTeclado::devolver() {
+    // Only where the user's own press, key or switch sent the keyboard: never where the user only
+    // pointed, nor to an application it went to by itself.
+    if (!mOutraPresente || !mOutraDoUsuario || mDevolucoes >= cMAX_DEVOLUCOES) {
         mFase = Fase::Fora;
         passarAoModal();
         return;
@@ -472,10 +491,7 @@ void PosseTeclado::devolver(bool aApontada) {
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
-    // To the application the user is pointing into, unless the keyboard did not follow the user's
-    // last pointing it had time to follow.
-    mAcoes.devolverAOutraAplicacao(aApontada || (!mNaoSegue && mApontouOutra.evento > mOutraEm &&
-                                                 dentroDe(mApontouOutra, cAPONTAR_MS)));
+    mAcoes.devolverAOutraAplicacao();
     mAcoes.aguardarNoticias();
 }
 
@@ -486,20 +502,26 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     // followed the pointing there. (To another application's window, the window manager moved it
     // for its own reasons: a closing's hand-on, an application's request.)
     const bool seguiu = ondeApontou && apontandoFora();
+    // Sent there by the user's own press (or a switch), not by a pointing or by itself; or to no
+    // window by a press on the desktop or a panel.
+    const Onde ultimo = ultimoAto(mUltimoFoco).onde;
+    const bool doUsuario = clicou || ultimo == Onde::Troca;
     // The user's own press outside the program after the keyboard was given back outranks it.
     const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&
                                   (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures);
     const bool devolvido = destino == ForaDoPrograma::OutraAplicacao && recente(mDevolucao) && !pressionouDepois;
-    // The keyboard went to the other application's window the pointer had entered, with no press
-    // or key of the user's since, nor a request or closing of the program's: it follows the
-    // pointer.
-    if (ondeApontou && !devolvido && (mFase == Fase::Aqui || mFase == Fase::Fora) && soOPonteiro()) {
-        mNaoSegue = false;
-        mApontamentoJulgado = mApontouOutra.evento;
-    }
+    if (seguiu) julgar(Desfecho::Seguiu);
     moveu(destino == ForaDoPrograma::OutraAplicacao);
     const IdJanela antes = std::exchange(mFocada, 0);
     mEmOutraAplicacao = destino == ForaDoPrograma::OutraAplicacao;
+    // Given back, it lands where the user had sent it; moved to no window by the machine (a window
+    // manager restarting), it is still where the user sent it as far as giving it back goes.
+    if (!devolvido) {
+        if (mEmOutraAplicacao)
+            mOutraDoUsuario = doUsuario;
+        else if (ultimo == Onde::Alhures)
+            mOutraDoUsuario = false;
+    }
     if (destino == ForaDoPrograma::OutraAplicacao) {
         mOutraEm = mEvento;
         mDevolucao = {};
@@ -528,7 +550,8 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     if (queda) {
         mFase = Fase::Entregando;
         if (clicou || seguiu) {
-            // It goes where the user pressed (to no window first: nothing to do until it goes on).
+            // It goes where the user pressed or pointed (to no window first: nothing to do until
+            // it goes on).
             if (destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu(destino);
             return;
         }
@@ -541,12 +564,12 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
         return;
     }
     // To no window, with no press of the user's elsewhere (a window manager restarting, xfwm4
-    // letting the keyboard follow the pointer after a switch; a pointing elsewhere is answered by
-    // the keyboard reaching that application only): no place the user works in. The modal window
-    // on top is asked for (once the user is no longer on the way elsewhere): keys would reach no
-    // window, or a blocked one.
+    // putting the server's focus on PointerRoot after a switch; a pointing elsewhere is answered
+    // by the keyboard reaching that application only): no place the user works in. The modal
+    // window on top is asked for (once the user is no longer on the way elsewhere): keys would
+    // reach no window, or a blocked one.
     if (destino == ForaDoPrograma::Nenhuma && !clicou) {
-        if (const IdJanela modal = modalNoTopo()) pedirJanela(modal);
+        passarAoModal();
         return;
     }
     usuarioSaiu(destino);
@@ -573,6 +596,10 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
     switch (mFase) {
         case Fase::Aqui:
         case Fase::Entregando:
+            // Typed as the user was on the way to where the pointer went, before the keyboard got
+            // there: not the user being here. It ends nothing; a question's own guard keeps it
+            // from answering.
+            if (tipo == TipoEntrada::Tecla && apontandoFora()) return true;
             anotarEntrada(Onde::Programa);
             // The first of a return that no act of the user's made answers nothing.
             if (std::exchange(mNaoVisto, false)) return false;
@@ -599,8 +626,7 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
 
 void PosseTeclado::pressao(OndePressao onde) {
     ++mEvento;
-    mUltimaFoiTecla = false;
-    mUltimaFoiSoltura = false;
+    mUltima = Ultima::Pressao;
     switch (onde) {
         case OndePressao::Programa:
             // On a window of the program or its frame (the title bar of a window dragged): the
@@ -611,35 +637,47 @@ void PosseTeclado::pressao(OndePressao onde) {
             else
                 retomar();
             return;
-        case OndePressao::OutraAplicacao: anotarEntrada(Onde::NaOutra); return;
+        case OndePressao::OutraAplicacao:
+            // On the application the keyboard was last in: the user sends it there.
+            mOutraDoUsuario = true;
+            anotarEntrada(Onde::NaOutra);
+            return;
         case OndePressao::Alhures: anotarEntrada(Onde::Alhures); return;
     }
 }
 
 void PosseTeclado::tecla() {
     ++mEvento;
-    mUltimaFoiTecla = true;
-    mUltimaFoiSoltura = false;
+    mUltima = Ultima::Tecla;
     if (mCapturado) mTeclaNaCaptura = true;
     // The keys of a switch held open are the switch's.
-    if (mCapturado && mUltimaOnde == Onde::Troca) {
+    if (trocaSegurada()) {
         mUltimaEntrada = agora();
         return;
     }
-    anotarEntrada(temTeclado() && mFocada != 0 ? Onde::Programa : Onde::TeclaFora);
+    const bool noPrograma = temTeclado() && mFocada != 0;
+    // Typed as the user is on the way to where the pointer went: not the user being here.
+    if (noPrograma && apontandoFora()) return;
+    // Typed in the application the keyboard is in: the user works there.
+    if (mEmOutraAplicacao && !temTeclado()) mOutraDoUsuario = true;
+    anotarEntrada(noPrograma ? Onde::Programa : Onde::TeclaFora);
 }
 
 void PosseTeclado::soltura() {
     ++mEvento;
-    mUltimaFoiSoltura = true;
+    mUltima = Ultima::Soltura;
 }
 
 void PosseTeclado::ponteiroEntrou(IdJanela janela) {
     ++mEvento;
-    cruzarApontamento();
-    mApontou = agora();
-    mApontada = janela;
+    if (trocaSegurada()) return;
+    // Back before the keyboard left: the pointing elsewhere is answered by this one.
+    julgar(Desfecho::Superado);
+    mApontouPrograma = {agora(), janela, true};
+    armarPrazo();
     if (!fora()) {
+        // Onto the window with the keyboard (or one it blocks): what shows there is in sight.
+        if (mFocada != 0 && apontadaPara(mFocada)) mNaoVisto = false;
         retomar();
         return;
     }
@@ -650,10 +688,12 @@ void PosseTeclado::ponteiroEntrou(IdJanela janela) {
 
 void PosseTeclado::ponteiroNaOutra() {
     ++mEvento;
-    cruzarApontamento();
-    julgarApontamento();
-    mApontouOutra = agora();
-    mApontamentoCruzado = false;
+    // The window manager's switcher leaving the screen under a still pointer, before it lets go
+    // of the keyboard: the switch's, no pointing.
+    if (trocaSegurada()) return;
+    mApontouPrograma = {};
+    mApontouOutra = {agora(), 0, true};
+    armarPrazo();
 }
 
 void PosseTeclado::captura(bool ativa) {
@@ -662,13 +702,13 @@ void PosseTeclado::captura(bool ativa) {
     if (ativa) {
         mTeclaNaCaptura = false;
         // Begun by a key: a window manager's switcher (or a menu opened from the keyboard).
-        if (mUltimaFoiTecla) anotarEntrada(Onde::Troca);
+        if (mUltima == Ultima::Tecla || mUltima == Ultima::Soltura) anotarEntrada(Onde::Troca);
         return;
     }
     // A switcher ends as its modifier is let go; a grab ended by a key pressed in it (Escape,
     // Enter) was a menu's, which switched nothing: its keys were typed where the keyboard was.
     // (KWin lets go of the keyboard and grabs it again as its switcher opens, with no key between.)
-    if (mUltimaOnde == Onde::Troca && !mUltimaFoiSoltura && mTeclaNaCaptura)
+    if (mUltimaOnde == Onde::Troca && mUltima != Ultima::Soltura && mTeclaNaCaptura)
         mUltimaOnde = temTeclado() ? Onde::Programa : Onde::TeclaFora;
     retomar();
 }
@@ -700,10 +740,14 @@ void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {
 void PosseTeclado::usuarioVoltou() {
     mFase = Fase::Aqui;
     mDevolucoes = 0;
+    mOutraDoUsuario = false;
+    mNaoVisto = false;
     const bool contar = std::exchange(mFocoNaoContado, false);
-    if (!mostrarRetidas() && contar && mFocada != 0) {
-        mAcoes.contarFoco(mFocada);
-        passarAoModal();
+    if (!mostrarRetidas()) {
+        if (contar && mFocada != 0) mAcoes.contarFoco(mFocada);
+        // On a blocked window, or on none (keys reaching the blocked window under the pointer):
+        // the modal window on top.
+        if (contar || mFocada == 0) passarAoModal();
     }
     atualizarAtencao();
 }

@@ -9,60 +9,61 @@
 // it asks (AcoesTeclado).
 //
 // Whose doing a move of the keyboard is, the window system does not say. The program never takes
-// the keyboard from a user who works in it, and never lets a key the user typed elsewhere answer
-// what the user has not seen. A keyboard that comes to one of its windows while the user is away
-// (or on the way away) is weighed in one decision, quemMoveu(): the user's latest act against the
-// machine's cause, each cell of the table cQUEM_MOVEU below naming the outcome, so that no order
-// of tests decides anything.
+// the keyboard from a user who works in it, never moves it into another application on a guess,
+// and never lets a key the user typed elsewhere answer what the user has not seen. A keyboard
+// that comes to one of its windows while the user is away (or on the way away) is weighed in one
+// decision, quemMoveu(): the user's latest act against the machine's cause, each cell of the table
+// cQUEM_MOVEU below naming the outcome, so that no order of tests decides anything.
 //
 // The user's act (AtoUsuario) is the user's latest press, key, switch or pointing, heard since the
-// keyboard last moved and within a moment (cMOMENTO_MS; a pointing, within the short moment
-// cAPONTAR_MS); what reaches a window of the program is the return at once and is no row. The
+// keyboard last moved and within a moment (cMOMENTO_MS; a pointing, while it is pending, see
+// below); what reaches a window of the program is the return at once and is no row. The
 // machine's causes (CausaMaquina) are what else moves the keyboard to the program: the application
 // the user went to leaving the screen, the keyboard already with the program without the user, a
 // request of the program's let out before the user left (a late grant), a window the program
 // closed leaving the screen, a window manager's fallback after the user's press or key elsewhere.
-// Each has to be fresh (within a moment of what caused it). The outcomes are ranked (Veredito):
-// where several causes are found, the outcome is the least that any of them allows, and the cause
-// named is the first in the table's order that gives it.
+// Each has to be fresh (within a moment of what caused it). With neither an act nor a cause (a
+// script's or a pager's activation) the keyboard's coming is no return either; only where the
+// window system tells no input outside the program's windows, and the user's act cannot be heard,
+// is it taken as the return. The outcomes are ranked (Veredito): where several causes are found,
+// the outcome is the least that any of them allows, and the cause named is the first in the
+// table's order that gives it.
 //
-// A pointing is judged by what the keyboard does in the short moment after it, every time, since
-// window managers do not say whether the keyboard follows the pointer (and users switch it): the
-// pointer moved into another application's window and the keyboard went there within that moment is
-// the user leaving, as a click there is; the keyboard not going there is the user staying. Until
-// that moment is over, the user counts as on the way elsewhere. A window manager that follows the
-// pointer after a delay (openbox, icewm) loses its follow when a window of the program is put on
-// the screen or taken off it meanwhile, or the keyboard is handed on among the program's windows
-// (its delayed move carries the time the pointer entered, which any change in between outdates):
-// when the moment is over with such a thing in it and the keyboard not gone where the user pointed,
-// no input of the user's since and the pointer still there, the user went there, and the keyboard
-// is given there; unless the keyboard did not follow the user's last pointing it had time to
-// follow, with nothing else in that moment (the one thing remembered, learnt and unlearnt by what
-// the keyboard does after pointing). The pointer moved into a window of the program and the
-// keyboard coming to that window (or to the modal window over it) within that moment, with no press
-// or key since, is the user's act.
+// A pointing is judged once, by what the keyboard does in the moment after it (cAPONTAR_MS, long
+// enough for a window manager that follows the pointer after a delay, loaded), since window
+// managers do not say whether the keyboard follows the pointer, and nothing is learnt from one
+// pointing for the next. The pointer moved into another application's window: until the pointing
+// is judged the user is on the way elsewhere. The keyboard going there within the moment is the
+// user leaving, as a click there is (Seguiu); the moment ending with the keyboard not there is the
+// user staying (Ficou), judged once the window system's events waiting by then have been read; a
+// press, or the pointer moved into the program, ends it before (Superado). A key that lands in the
+// program meanwhile was typed as the user was on the way elsewhere: it ends nothing and marks no
+// return. The pointer moved into a window of the program and the keyboard coming to that window (or
+// to the modal window over it) within the moment, with no press or key since, is the user's act.
 //
-// A keyboard that comes without the user goes back to the application the user went to, if it is
-// still there (to the one the user is pointing into, unless the keyboard did not follow the user's
-// last pointing); what waits keeps waiting with its mark; it shows at the user's first key or click
-// in the program. A return with no act of the user's heard (a script's activation) shows what
-// waits, but the user's first key or click in the program answers nothing. A key is kept from the
+// The keyboard is given to another application only back where the user's own press, key or switch
+// sent it (a window manager then took it for the program without the user): never where the user
+// only pointed, and never to one the keyboard went to by itself. Where it cannot be given back,
+// the keyboard stays with the program, what waits keeps waiting with its mark, and the user's first
+// key or click in the program is the return (the key answers nothing). A key is kept from the
 // program only while something of it waits unseen (a window held back, a message on screen while
 // the user is away): the key that brings the user back then answers nothing. Keys that reach the
 // program while the keyboard is being given back were typed for the application it goes back to,
 // and answer nothing either.
 //
 // While the user is on the way elsewhere (pressed on a task bar or the desktop and the keyboard has
-// not reached a window since; pressed on another application, until the keyboard gets there;
-// pointed into another application's window, until the keyboard gets there or the short moment
-// is over; a switch held), no request for the keyboard leaves and a window the program shows is
-// held back: granted or mapped after the keyboard has gone where the user went, it would take it
-// back. If the user stays (input in the program, the keyboard reaching it after a press, the
-// moment passing), what was held shows and the request held back is asked again, if its window is
-// still where the keyboard should go; a message shown or asked for as the moment passes, with no
-// input of the user's, has not been seen: the user's first key or click in the program answers
-// nothing. The keyboard going to no window while the user is here takes the modal window on top
-// asked for.
+// not reached a window since; pressed on another application, until the keyboard gets there; a
+// pointing into another application pending; a switch held), no request for the keyboard leaves
+// and a window the program shows is held back: granted or mapped after the keyboard has gone where
+// the user went, it would take it back. If the user stays (input in the program, the keyboard
+// reaching it after a press, a pointing judged Ficou, a press's moment passing), what was held shows
+// and the request held back is asked again, if its window is still where the keyboard should go; a
+// message shown or asked for so, with no input of the user's, has not been seen: the user's first
+// key or click in the program answers nothing, unless the user points into the window with the
+// keyboard first. The keyboard going to no window while the user is here takes the modal window on
+// top asked for. A message box's own guard (core/GuardaPergunta) keeps every key and click that
+// comes too soon after it got the keyboard, or in a burst, or while the user is on the way
+// elsewhere, from answering it; this model tells it the last.
 //
 // The model is in one phase at a time:
 //  - Aqui: the user works in the program.
@@ -73,29 +74,37 @@
 //    with no word; never ahead, where a request could be granted after a click the user makes
 //    elsewhere meanwhile. The user still counts as here.
 //  - Fora: the user works in another application (or the keyboard stayed elsewhere however the
-//    program asked). A window the program shows is held back off the screen from its show, before
-//    the window system is asked to map it (shown to the program, whose work goes on).
+//    program asked; or it came to the program without the user and could not be given back). A
+//    window the program shows is held back off the screen from its show, before the window system
+//    is asked to map it (shown to the program, whose work goes on).
 //  - Devolvendo: while the user is away, the keyboard came to the program without the user; the
-//    program asked the window manager to give it back and waits for it to move.
+//    program asked the window manager to give it back where the user had sent it, and waits for it
+//    to move.
 // Its moves:
 //    Aqui       -> Fora        the keyboard leaves a window of the program still on screen for
-//                              another application (or for none, after the user pressed outside)
-//    Aqui       -> Devolvendo  the keyboard comes to a window of the program while the user, who
-//                              pressed on another application, is on the way there (the table's
-//                              row NaOutra), and that application is there; or the moment of a
-//                              pointing elsewhere ends with the window manager's follow lost (the
-//                              keyboard is given where the user pointed)
+//                              another application (or for none, after the user pressed outside);
+//                              a pointing into another application judged Seguiu; the keyboard
+//                              comes to a window of the program while the user, who pressed on
+//                              another application, is on the way there (the table's row NaOutra),
+//                              and there is nowhere to give it back to
+//    Aqui       -> Devolvendo  the same, and the user's press or key sent the keyboard to an
+//                              application that is there
 //    Aqui       -> Entregando  the program starts closing the window with the keyboard
 //    Entregando -> Aqui        the keyboard reaches a window of the program
-//    Entregando -> Fora        it goes where the user pressed outside the program; or stays
-//                              elsewhere though the window below was asked for; or it reaches a
-//                              window of the program while the user is on the way elsewhere
+//    Entregando -> Fora        it goes where the user pressed outside the program, or where the
+//                              user pointed; or stays elsewhere though the window below was asked
+//                              for; or it reaches a window of the program while the user is on the
+//                              way to another application pressed on, with nowhere to give it back
+//    Entregando -> Devolvendo  it reaches a window of the program while the user is on the way to
+//                              another application pressed on, and the user's press or key sent
+//                              the keyboard to an application that is there
 //    Fora       -> Aqui        the user's return: a key or click in the program, a press on one of
 //                              its frames, the pointer moved into the window the keyboard is on
 //                              already (no move will come) with the table saying it is the user's,
 //                              or the keyboard coming as the table says it is the user's
 //    Fora       -> Devolvendo  the keyboard comes as the table says it is not the user's, and the
-//                              application the user went to is there
+//                              user's press or key sent it to an application that is there
+//    Fora       -> Fora        the same, with nowhere to give it back to: it stays with the program
 //    Devolvendo -> Fora        the keyboard goes to another application; or stays though asked
 //                              back again; or the application the user went to leaves the screen
 //    Devolvendo -> Aqui        the user's click or press in the program; or the keyboard moving
@@ -142,15 +151,16 @@ enum class TipoEntrada { Tecla, Clique };
 // The user's latest act before the keyboard comes to a window of the program: heard since the
 // keyboard last moved, within a moment.
 enum class AtoUsuario {
-    Nenhum,   // none
-    Troca,    // a switch begun from the keyboard (Alt+Tab), from its first key to its release
-    Apontou,  // the pointer moved into the window of the program the keyboard comes to (or into one
-              // the modal window it comes to blocks), within the short moment of a pointing
-    Painel,   // a press outside the program not on the application the user went to (a task
-              // bar, a pager, a panel), the keyboard not moved since
-    NaOutra,  // a press or key in the application the user went to, or the pointer moved into
-              // another application's window within the short moment of a pointing, the keyboard
-              // not there yet
+    Nenhum,     // none
+    NaoOuvido,  // none heard, where the window system tells no press or key outside the program's
+                // windows: whatever the user did cannot be known
+    Troca,      // a switch begun from the keyboard (Alt+Tab), from its first key to its release
+    Apontou,    // the pointer moved into the window of the program the keyboard comes to (or into
+                // one below the modal window it comes to), the pointing pending
+    Painel,     // a press outside the program not on the application the user went to (a task
+                // bar, a pager, a panel), the keyboard not moved since
+    NaOutra,    // a press or key in the application the user went to, or a pointing into another
+                // application's window pending, the keyboard not there yet
 };
 
 // What of the machine's may have moved the keyboard to a window of the program without the user.
@@ -171,10 +181,8 @@ enum class CausaMaquina {
 // What a move of the keyboard to a window of the program is. Ranked by what it grants the user,
 // the least first: the table's cells are combined by taking the least (see decidir).
 enum class Veredito {
-    NaoVolta,       // not the user's: the keyboard goes back where the user went
-    VoltaNaoVista,  // the user's return, with no act of the user's heard: what waits shows, and
-                    // the user's first key or click in the program answers nothing
-    Volta,          // the user's return
+    NaoVolta,  // not the user's: the keyboard goes back where the user sent it, or stays
+    Volta,     // the user's return
 };
 
 // Whose doing a move of the keyboard to the program is: the user's act (rows, in AtoUsuario's
@@ -182,22 +190,24 @@ enum class Veredito {
 // brings the keyboard here outweighs every cause but the application the user went to leaving
 // the screen (Alt+F4 and its close button are the user's keys and presses too); the user's act in
 // the application the user went to outweighs everything the program might take as a return; with
-// neither, any cause names it no return, and with none it is the return.
-inline constexpr int cATOS = 5;
+// neither, nothing is the return (a script's activation included), unless no act can be heard and
+// no cause is found.
+inline constexpr int cATOS = 6;
 inline constexpr int cCAUSAS = 6;
 inline constexpr auto cQUEM_MOVEU = [] {
     using enum Veredito;
     return std::array<std::array<Veredito, cCAUSAS>, cATOS>{{
-        //             Nenhuma        OutraSaiu Repasse   Concessao Fechamento Recuo
-        /* Nenhum  */ {{VoltaNaoVista, NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta}},
-        /* Troca   */ {{Volta,         NaoVolta, Volta,    Volta,    Volta,    Volta}},
-        /* Apontou */ {{Volta,         NaoVolta, Volta,    Volta,    Volta,    Volta}},
-        /* Painel  */ {{Volta,         NaoVolta, Volta,    Volta,    Volta,    Volta}},
-        /* NaOutra */ {{NaoVolta,      NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta}},
+        //               Nenhuma   OutraSaiu Repasse   Concessao Fechamento Recuo
+        /* Nenhum    */ {{NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta}},
+        /* NaoOuvido */ {{Volta,    NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta}},
+        /* Troca     */ {{Volta,    NaoVolta, Volta,    Volta,    Volta,    Volta}},
+        /* Apontou   */ {{Volta,    NaoVolta, Volta,    Volta,    Volta,    Volta}},
+        /* Painel    */ {{Volta,    NaoVolta, Volta,    Volta,    Volta,    Volta}},
+        /* NaOutra   */ {{NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta, NaoVolta}},
     }};
 }();
 
-static_assert(Veredito::NaoVolta < Veredito::VoltaNaoVista && Veredito::VoltaNaoVista < Veredito::Volta);
+static_assert(Veredito::NaoVolta < Veredito::Volta);
 
 using TabelaQuemMoveu = std::array<std::array<Veredito, cCAUSAS>, cATOS>;
 
@@ -230,21 +240,19 @@ public:
     virtual void pedirTeclado(IdJanela janela) = 0;
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
-    // Gives the keyboard back to the application the user went to: where the keyboard follows
-    // the pointer and the user pointed into another application's window since it was last
-    // there, to that window's.
-    virtual void devolverAOutraAplicacao(bool aApontada) = 0;
+    // Gives the keyboard back to the other application's window it was in last (the user's press,
+    // key or switch sent it there).
+    virtual void devolverAOutraAplicacao() = 0;
     // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
-    // Tells prazo() in ms milliseconds (a later call puts the earlier one off).
+    // Tells prazo() in ms milliseconds, once the window system's events waiting by then are read
+    // (a later call puts the earlier one off).
     virtual void aguardarPrazo(std::int64_t ms) = 0;
     // Tells the toolkit that janela has the keyboard: the window system gave it while the user
     // was away, and the toolkit was not told then.
     virtual void contarFoco(IdJanela janela) = 0;
-    // The pointer is still over the other application's window the user last pointed into.
-    virtual bool ponteiroNaApontada() = 0;
     // The program's steady clock, in milliseconds.
-    virtual std::int64_t agora() = 0;
+    virtual std::int64_t agora() const = 0;
 };
 
 class PosseTeclado {
@@ -256,9 +264,10 @@ public:
     // a second; what is older names no cause, and no act of the user's.
     static constexpr std::int64_t cMOMENTO_MS = 2000;
     // How long after a pointing the keyboard's move is its outcome: window managers that let the
-    // keyboard follow the pointer do so within about a quarter of a second (openbox after its
-    // delay, xfwm4 and icewm at once); one that does not, never.
-    static constexpr std::int64_t cAPONTAR_MS = 400;
+    // keyboard follow the pointer do so at once (xfwm4, icewm) or after a delay the user sets
+    // (openbox's 200 ms, up to half a second and more), later on a loaded machine; one that does
+    // not, never.
+    static constexpr std::int64_t cAPONTAR_MS = 800;
 
     explicit PosseTeclado(AcoesTeclado& acoes) : mAcoes(acoes) {}
 
@@ -332,6 +341,10 @@ public:
     bool conhecida(IdJanela janela) const { return mJanelas.count(janela) != 0; }
     // Shown by the program, not closing, not held.
     bool naTela(IdJanela janela) const;
+    // The user is on the way to another application: pressed outside the program and the
+    // keyboard has not followed, a pointing into another application pending, a switch held. What
+    // reaches the program then was not meant for it.
+    bool aCaminhoDeOutra() const { return saindo(); }
     // The last reading of the table (while the user was away, or on the way).
     const QuemMoveu& ultimaDecisao() const { return mDecisao; }
 
@@ -362,6 +375,19 @@ private:
         Onde onde = Onde::Nenhum;
         Momento quando;
     };
+    // A pointing of the user's, and whether it waits for its judgement (the moment after it not
+    // over, the keyboard's move not come): into janela, a window of the program, or into another
+    // application's window (janela 0).
+    struct Apontamento {
+        Momento quando;
+        IdJanela janela = 0;
+        bool pendente = false;
+    };
+    // How a pointing ends (see julgar): the keyboard went where the user pointed; the moment ended
+    // with it elsewhere; the user's press, or a later pointing elsewhere, came first.
+    enum class Desfecho { Seguiu, Ficou, Superado };
+    // The kind of the user's last input, heard wherever it landed.
+    enum class Ultima { Nenhuma, Pressao, Tecla, Soltura };
 
     Janela* achar(IdJanela janela);
     const Janela* achar(IdJanela janela) const;
@@ -384,48 +410,44 @@ private:
     // Something of the program waits for the user unseen: a window held back, or a message on
     // screen while the user is away.
     bool aguardaOUsuario() const;
-    Momento agora() { return {mEvento, mAcoes.agora()}; }
-    bool dentroDe(const Momento& m, std::int64_t ms) { return m.evento != 0 && mAcoes.agora() - m.ms < ms; }
-    bool recente(const Momento& m) { return dentroDe(m, cMOMENTO_MS); }
-    static std::int64_t duracao(Onde onde) {
-        return onde == Onde::ApontouPrograma || onde == Onde::ApontouOutra ? cAPONTAR_MS : cMOMENTO_MS;
-    }
+    Momento agora() const { return {mEvento, mAcoes.agora()}; }
+    bool dentroDe(const Momento& m, std::int64_t ms) const { return m.evento != 0 && mAcoes.agora() - m.ms < ms; }
+    bool recente(const Momento& m) const { return dentroDe(m, cMOMENTO_MS); }
     void anotarEntrada(Onde onde);
-    // The user's latest act (press, key, switch, pointing) after the event desde, within its
-    // moment; a switch counts while it is held, whatever moved since; a press or pointing into
-    // another application until the keyboard gets there. Where the keyboard comes to janela (0:
-    // no move), a pointing into the program counts only if it was into janela or a window the
-    // modal janela blocks.
-    Ato ultimoAto(std::uint64_t desde, IdJanela janela = 0);
-    // The pointing into the program was into janela, or into a window the modal janela blocks.
+    // The user's latest act (press, key, switch, pending pointing) after the event desde, within
+    // its moment; a switch counts while it is held, whatever moved since; a press into another
+    // application until the keyboard gets there. Where the keyboard comes to janela (0: no move),
+    // a pointing into the program counts only if it was into janela or a window the modal janela
+    // blocks.
+    Ato ultimoAto(std::uint64_t desde, IdJanela janela = 0) const;
+    // The pending pointing into the program was into janela, or into a window the modal janela is
+    // above (one of the modal windows that block it).
     bool apontadaPara(IdJanela janela) const;
     // The user pressed outside the program's windows, and the keyboard has not reached a window
     // since (or, where no press outside is heard, the pointer is outside them): where it goes
     // next is the user's doing.
-    bool clicouFora();
-    // The user pointed into another application's window, and neither has the keyboard got there
-    // nor the short moment passed.
-    bool apontandoFora();
+    bool clicouFora() const;
+    // A pointing into another application's window waits for its judgement.
+    bool apontandoFora() const { return mApontouOutra.pendente; }
+    // A switch begun from the keyboard is held (its grab on).
+    bool trocaSegurada() const { return mCapturado && mUltimaOnde == Onde::Troca; }
     // Either: the user is on the way out of the program.
-    bool pressionouFora() { return clicouFora() || apontandoFora(); }
+    bool pressionouFora() const { return clicouFora() || apontandoFora(); }
     // The user is on the way to another application: pressionouFora(), or a switch begun from the
     // keyboard held. (Where presses outside the program are not heard, nothing tells.)
-    bool saindo();
+    bool saindo() const;
     // The machine's causes (in the table's order), each found or not; a request counts if let out
     // before the event pedidasAntesDe.
-    CausasAchadas causas(std::uint64_t pedidasAntesDe);
+    CausasAchadas causas(std::uint64_t pedidasAntesDe) const;
     // Whose doing the keyboard's coming to janela, a window of the program, is (see cQUEM_MOVEU).
     QuemMoveu quemMoveu(IdJanela janela);
-    // The pointing into another application is the user's last input and came since the keyboard
-    // was last with another application, within its moment: a move of the keyboard there now
-    // followed the pointer.
-    bool soOPonteiro();
-    // The last pointing into another application, its moment over, not followed by the keyboard,
-    // with nothing in its moment that moved the keyboard or told of the user (cruzarApontamento):
-    // the keyboard does not follow the pointer. True when the moment just judged had such a
-    // thing in it.
-    bool julgarApontamento();
-    void cruzarApontamento();
+    // Ends the pending pointing into another application, in the one place every rule reads: the
+    // keyboard followed it (the user left), its moment ended with the keyboard elsewhere (the user
+    // stayed: what waited shows, unseen), or the user's press or a pointing into the program came
+    // first (what they mean is theirs to say).
+    void julgar(Desfecho desfecho);
+    // The moment of a pending pointing is over.
+    bool vencido(const Apontamento& a) const { return a.pendente && !dentroDe(a.quando, cAPONTAR_MS); }
     // The keyboard moved (to a window or to none); chegou: it reached a window.
     void moveu(bool chegou);
     void pedirJanela(IdJanela janela);
@@ -434,20 +456,22 @@ private:
     // The user is no longer on the way elsewhere and is here: what was held meanwhile shows, and
     // the request kept in is asked for. True when a message shows or is asked for.
     bool retomar();
-    // Asks for prazo() when the user's act that keeps things held gets old.
-    void aguardarFimDaSaida();
+    // Asks for prazo() when the earliest of what waits on time is due: a pending pointing's
+    // moment, or the moment of the user's act that keeps things held.
+    void armarPrazo();
     // Asks again for the window below a closing while the hand-on lasts, up to a few times; then
     // the keyboard stays where it went.
     void pedirDestino();
     // The window with the keyboard, blocked by a modal one, passes it on to it (while the user
-    // works in the program).
+    // works in the program); with the keyboard on no window and the user here, the modal window
+    // on top is asked for.
     void passarAoModal();
     // The keyboard came to a window of the program with a cause other than the user.
     bool focoSemUsuario();
-    // Gives the keyboard back to the application the user went to (aApontada: the one the user
-    // pointed into), up to a few times; then it stays, and the user's first key or click in the
-    // program is the return.
-    void devolver(bool aApontada = false);
+    // Gives the keyboard back where the user's own press, key or switch sent it, if that
+    // application is still there, up to a few times; else it stays, and the user's first key or
+    // click in the program is the return.
+    void devolver();
     void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();
     // Shows the held windows, in the order they were held; the toolkit gives the last modal one
@@ -467,6 +491,9 @@ private:
     std::uint64_t mOutraEm = 0;       // when it last went to another application's window
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
+    // The keyboard is in another application because the user's own press, key or switch sent it
+    // there, or the user has pressed or typed there since: the one place it may be given back to.
+    bool mOutraDoUsuario = false;
     // Aqui and Entregando: the window the keyboard is to reach (the newest window shown, the
     // window below the last closing, the window the program gives it back to), and how many times
     // it was asked for during this hand-on; a request kept in while the user was on the way
@@ -480,31 +507,21 @@ private:
     bool mOutraPresente = false;
     int mDevolucoes = 0;
     bool mFocoNaoContado = false;
-    // The user came back with no act heard, and what waited has not been touched since: the
+    // What waited was shown with no act of the user's, and has not been touched since: the
     // user's first key or click in the program answers nothing.
     bool mNaoVisto = false;
-    // The user's last press or key, and where; the user's last pointing into the program (and the
-    // window) and into another application's window; whether a grab of the keyboard is on.
+    // The user's last press or key, and where; the user's pointings, into the program and into
+    // another application's window; whether a grab of the keyboard is on, and a key was pressed
+    // during it.
     Onde mUltimaOnde = Onde::Nenhum;
     Momento mUltimaEntrada;
-    Momento mApontou;
-    IdJanela mApontada = 0;
-    Momento mApontouOutra;
-    // The keyboard did not follow the user's last pointing into another application that it had
-    // time to follow, with nothing else in that moment (until then it is taken to follow: a
-    // pointing is weighed as the keyboard comes to the program without the user's, and the
-    // keyboard is given back where the user pointed); the pointing last judged; something moved
-    // the keyboard or told of the user in the moment of the pointing not yet judged.
-    bool mNaoSegue = false;
-    std::uint64_t mApontamentoJulgado = 0;
-    bool mApontamentoCruzado = false;
+    Ultima mUltima = Ultima::Nenhuma;
+    Apontamento mApontouPrograma;
+    Apontamento mApontouOutra;
     bool mCapturado = false;
+    bool mTeclaNaCaptura = false;
     bool mEntradasOuvidas = true;
     bool mPonteiroNoPrograma = false;
-    // The user's last input was a key; a key let go; a key was pressed during the grab.
-    bool mUltimaFoiTecla = false;
-    bool mUltimaFoiSoltura = false;
-    bool mTeclaNaCaptura = false;
     // When the user last left; when a window the program closed last left the screen; when the
     // application the user went to last left it; when the keyboard was last given back and has
     // not reached another application since (0: not pending); the user's press or key outside the

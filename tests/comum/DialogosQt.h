@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
@@ -25,6 +26,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/GuardaPerguntaQt.h"
+#include "core/ui/MensagemUnica.h"
+
 namespace zezav::teste {
 
 inline const std::filesystem::path& pastaCapturas() {
@@ -40,18 +44,42 @@ inline void capturar(QWidget& w, const std::string& nome) {
 }
 
 // Runs f on the first modal dialog of type T once it shows on screen (a window the program holds
-// back while the user works in another application is shown to the program, not on screen).
+// back while the user works in another application is shown to the program, not on screen); a
+// message, once it takes a key, as a user who has read it answers.
 template <class T>
 void quandoModal(std::function<void(T*)> f) {
     auto* t = new QTimer;
     QObject::connect(t, &QTimer::timeout, t, [t, f] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isVisible()) return;
+        if (ehMensagem(w) && !perguntaAceitaria(w)) return;
         t->stop();
         t->deleteLater();
         f(w);
     });
     t->start(20);
+}
+
+// A button pressed by its key shows itself down for a moment before it acts (the toolkit's
+// animated click): waits until none is down any more, that is until it has acted, however late
+// a loaded machine runs the moment out.
+inline void aguardarBotoesSoltos() {
+    const bool soltos = QTest::qWaitFor(
+        [] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return false;
+            return true;
+        },
+        30000);
+    EXPECT_TRUE(soltos) << "um botão ficou abaixado";
+    // What its action left to the event loop (a focus moved, a window shown) is done too.
+    QApplication::processEvents();
+}
+
+// Waits for a message to take a key, as a user reads it before answering: half a second after it
+// got the keyboard, and after the user's last key or click.
+inline void lerMensagem(const QWidget* caixa) {
+    EXPECT_TRUE(QTest::qWaitFor([caixa] { return perguntaAceitaria(caixa); }, 30000)) << "a mensagem não aceita tecla";
 }
 
 // Picks the first entry of a list that procurado accepts with the keyboard (Home, then Down), as

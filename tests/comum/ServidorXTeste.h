@@ -1,8 +1,9 @@
 #pragma once
 // The X server as the keyboard's watch (core/ui/VigiaX) sees it, for the desktop tests: the
 // program's windows as the offscreen platform names them, two windows of one other application, a
-// frame round the first, a task bar, and what lies under the pointer; and the server's events as
-// the tests send them to the translator.
+// frame round the first, a task bar (a dock: the keyboard never goes there), and what lies under
+// the pointer; what the translator asked of it; and the server's events as the tests send them to
+// the translator.
 
 #include <xcb/xcb.h>
 
@@ -29,11 +30,12 @@ public:
     static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
                                   cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001,
                                   cMOLDURA_NOSSA = 0x7300001;
+    static constexpr std::uint8_t cSHIFT = 50;  // a modifier's key code
     static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
     std::optional<std::vector<xcb_window_t>> clientes() override {
-        return std::vector<xcb_window_t>{cOUTRA, cOUTRA_DIALOGO};
+        return std::vector<xcb_window_t>{cOUTRA, cOUTRA_DIALOGO, cBARRA};
     }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
@@ -56,6 +58,13 @@ public:
     }
     bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~0xffu) == (b & ~0xffu); }
     std::uint8_t codigoEntradaX() const override { return 131; }
+    std::vector<std::uint8_t> teclasModificadoras() override { return {cSHIFT}; }
+    bool semTeclado(xcb_window_t janela) override {
+        ++perguntasDeTipo;
+        return janela == cBARRA;
+    }
+    void darTeclado(xcb_window_t janela) override { dados.push_back(janela); }
+    void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t) override { ativadas.push_back(janela); }
 
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
@@ -64,6 +73,11 @@ public:
     // Windows of the program Qt has destroyed: their ids still name the program's.
     std::set<xcb_window_t> destruidas;
     int noticias = 0;
+    // The windows the keyboard was given directly, and asked for as by a task bar; how often a
+    // window's type was asked.
+    std::vector<xcb_window_t> dados;
+    std::vector<xcb_window_t> ativadas;
+    int perguntasDeTipo = 0;
 };
 
 inline xcb_window_t idX(const QWidget& janela) { return static_cast<xcb_window_t>(janela.window()->winId()); }

@@ -1,10 +1,12 @@
 #pragma once
 // The window system as the desktop tests need it: it answers who has the keyboard as the test
-// tells it (nothing, as offscreen does, unless told), and keeps the windows marked for attention,
-// how often the keyboard was given back to another application and the windows it was asked for.
+// tells it (nothing, as offscreen does, unless told), keeps the windows marked for attention,
+// how often the keyboard was given back to another application and the windows it was asked for,
+// and tells the time the test sets (unset, the program's clock).
 
 #include <QWindow>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -27,12 +29,18 @@ public:
         if (pedir) marcadas.insert(janela);
         else marcadas.erase(janela);
     }
-    void devolverTecladoAOutraAplicacao(bool) override { ++devolucoes; }
+    void devolverTecladoAOutraAplicacao() override { ++devolucoes; }
     void pedirTeclado(QWindow* janela) override {
         pedidas.push_back(janela);
         SistemaJanelas::pedirTeclado(janela);
     }
+    // The window system's clock, as the test moves it (unset: the program's own).
+    std::uint32_t tempoDe(const QInputEvent& evento) override {
+        return relogio ? *relogio : SistemaJanelas::tempoDe(evento);
+    }
+    std::uint32_t agoraNoSistema() override { return relogio ? *relogio : SistemaJanelas::agoraNoSistema(); }
     std::function<std::optional<bool>()> outraAplicacao;
+    std::optional<std::uint32_t> relogio;
     std::set<QWindow*> marcadas;
     int devolucoes = 0;  // times the keyboard was given back to the other application
     std::vector<QWindow*> pedidas;  // the windows the keyboard was asked for, in order

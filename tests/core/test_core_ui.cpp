@@ -42,6 +42,7 @@
 #include "core/ui/FocoSistema.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
+#include "core/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/RetornoTeclado.h"
 #include "core/ui/TecladoAplicacao.h"
@@ -328,7 +329,7 @@ public:
     RespostaPorTeclado() {
         connect(&mTimer, &QTimer::timeout, this, [this] {
             auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!m || !naTela(m) || QApplication::activeWindow() != m) return;
+            if (!m || !naTela(m) || QApplication::activeWindow() != m || !perguntaAceitaria(m)) return;
             respondidas.emplace_back(m->text(), caixasAbertas().size());
             QTest::keyClick(m->windowHandle(), Qt::Key_Return);
         });
@@ -596,6 +597,7 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoOUsuarioSaiDeUmaMensagemNaTela) 
         marcadasFora = sistema.marcadas;
         QApplication::setActiveWindow(m);
         marcadasDeVolta = sistema.marcadas;
+        teste::lerMensagem(m);
         QTest::keyClick(m->windowHandle(), Qt::Key_Return);
     });
     caixa.exibir("A cópia de segurança foi gravada com sucesso.", Botao::cINFORMACAO, "Zezav");
@@ -626,6 +628,7 @@ struct VigiaRegistro : VigiaJanelas {
     }
     void tecla() override { anotar("tecla"); }
     void soltura() override { anotar("soltura"); }
+    void entradaEm(std::uint32_t tempo) override { entradas.push_back(tempo); }
     void ponteiroEntrou(WId) override { anotar("apontou"); }
     void ponteiroNaOutra() override { anotar("apontou na outra"); }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
@@ -640,6 +643,7 @@ struct VigiaRegistro : VigiaJanelas {
         registro += o;
     }
     std::string registro;
+    std::vector<std::uint32_t> entradas;  // the times of the user's keys that type, and clicks
     bool ouvirEntradas = true;
     bool noPrograma = true;
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
@@ -887,9 +891,9 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
 
 // The pointer entering another application's window is the user's pointing, and the keyboard
 // that follows it there is told as such (where the keyboard follows the pointer, that is the
-// user leaving); it is the window the keyboard is given back to when asked so. Not from a window
-// inside it, not as a window of the program leaves the screen under a still pointer, not into a
-// window the watch does not listen to (a task bar).
+// user leaving). Not from a window inside it, not as a window of the program leaves the screen
+// (or moves, or changes size, several times within an instant) under a still pointer, not into a
+// dock (a task bar), where the keyboard never goes: whether a window is one is asked once.
 TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
     std::int64_t relogio = 5000;
     // The program's window leaves the screen, the keyboard in the other application, and the
@@ -933,51 +937,73 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
         };
     };
+    // The program's window resized and then moved within an instant, under a still pointer at
+    // onde (or, longe, far from both places it left).
+    const auto duasMudancasEEntrouEm = [&](bool longe) {
+        return [this, longe, &relogio](TradutorX& x) {
+            janela.setGeometry(100, 100, 300, 200);
+            QApplication::processEvents();
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            mapa(x, nossa, true);
+            const QPoint ondeEstava = janela.frameGeometry().center();
+            relogio += TradutorX::cINSTANTE_MS;
+            estrutura(x, XCB_CONFIGURE_NOTIFY, nossa);
+            janela.setGeometry(700, 500, 100, 50);
+            QApplication::processEvents();
+            relogio += 10;
+            estrutura(x, XCB_CONFIGURE_NOTIFY, nossa);
+            const QPoint onde = longe ? QPoint(50, 700) : ondeEstava;
+            cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                  static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+        };
+    };
     const struct {
         std::string nome;
         std::function<void(TradutorX&)> passos;
         std::string registro;
-        xcb_window_t devolverA;  // where the keyboard is given back, to the window pointed at
     } casos[] = {
         {"para dentro dela, e o teclado a segue",
          [&](auto& x) {
              cruza(x, ServidorXTeste::cOUTRA, true);
              focoEntra(x, ServidorXTeste::cOUTRA);
          },
-         "apontou na outra; fora onde apontou", ServidorXTeste::cOUTRA},
+         "apontou na outra; fora onde apontou"},
         {"o teclado vai a outra janela da mesma aplicação",
          [&](auto& x) {
              focoEntra(x, ServidorXTeste::cOUTRA);
              cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true);
              focoEntra(x, ServidorXTeste::cOUTRA);
          },
-         "fora; apontou na outra; fora", ServidorXTeste::cOUTRA_DIALOGO},
+         "fora; apontou na outra; fora"},
         {"de uma janela dentro dela",
          [&](auto& x) {
              focoEntra(x, ServidorXTeste::cOUTRA);
              cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
          },
-         "fora", ServidorXTeste::cOUTRA},
+         "fora"},
         {"a janela do programa saiu da tela sob o ponteiro parado", saiuEEntrouEm(janela.frameGeometry().center()),
-         "fora; desmapa", ServidorXTeste::cOUTRA},
+         "fora; desmapa"},
         // S on a question, the pointer moved away at once: the question closes as the pointer
         // arrives elsewhere.
         {"a janela do programa saiu da tela, e o ponteiro chega a outra aplicação longe dela",
-         saiuEEntrouEm(janela.frameGeometry().topRight() + QPoint(50, 0)), "fora; desmapa; apontou na outra",
-         ServidorXTeste::cOUTRA_DIALOGO},
-        {"uma janela que o vigia não ouve", [&](auto& x) { cruza(x, ServidorXTeste::cBARRA, true); }, "", XCB_NONE},
+         saiuEEntrouEm(janela.frameGeometry().topRight() + QPoint(50, 0)), "fora; desmapa; apontou na outra"},
+        {"a barra de tarefas, uma doca", [&](auto& x) { cruza(x, ServidorXTeste::cBARRA, true); }, ""},
+        {"uma janela que o vigia não ouve", [&](auto& x) { cruza(x, ServidorXTeste::cMOLDURA_NOSSA + 7, true); }, ""},
         // S on a question: Qt destroys the box before the server says it left the screen; where it
         // was is kept from while it was on it.
         {"a pergunta destruída antes de o servidor dizer que saiu, e o ponteiro chega longe dela",
-         destruidaEEntrouEm(QPoint(600, 150)), "fora; mapa; desmapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
-        {"e o ponteiro parado onde ela estava", destruidaEEntrouEm(QPoint(150, 150)), "fora; mapa; desmapa",
-         ServidorXTeste::cOUTRA},
+         destruidaEEntrouEm(QPoint(600, 150)), "fora; mapa; desmapa; apontou na outra"},
+        {"e o ponteiro parado onde ela estava", destruidaEEntrouEm(QPoint(150, 150)), "fora; mapa; desmapa"},
         // The program's window made smaller (by the window manager, or the user) under a still
         // pointer: the other application's window it uncovers is not pointed at.
-        {"a janela do programa mudou de tamanho sob o ponteiro parado", redimensionadaEEntrouEm(true), "fora; mapa",
-         ServidorXTeste::cOUTRA},
+        {"a janela do programa mudou de tamanho sob o ponteiro parado", redimensionadaEEntrouEm(true), "fora; mapa"},
         {"e o ponteiro chega a outra aplicação longe dela", redimensionadaEEntrouEm(false),
-         "fora; mapa; apontou na outra", ServidorXTeste::cOUTRA_DIALOGO},
+         "fora; mapa; apontou na outra"},
+        // Several changes within an instant (a window manager's maximize undone, then a resize):
+        // the pointer stood still anywhere any of them left.
+        {"duas mudanças num instante, o ponteiro parado onde estava a primeira", duasMudancasEEntrouEm(false),
+         "fora; mapa"},
+        {"e o ponteiro chega longe das duas", duasMudancasEEntrouEm(true), "fora; mapa; apontou na outra"},
         // The window manager resizes the frame first, and the crossing follows at once.
         {"a moldura da janela do programa mudou de tamanho sob o ponteiro parado",
          [&](auto& x) {
@@ -990,7 +1016,7 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
              cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
                    static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
          },
-         "fora; mapa", ServidorXTeste::cOUTRA},
+         "fora; mapa"},
     };
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};
@@ -998,8 +1024,13 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
         servidorAtual = &servidor;
         c.passos(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
-        EXPECT_EQ(x.ultimaOutra(true), c.devolverA) << c.nome;
     }
+    // Whether a window is a dock is asked once.
+    Traducao t{[&] { return relogio; }};
+    auto& [servidor, vigia, x] = t;
+    cruza(x, ServidorXTeste::cBARRA, true);
+    cruza(x, ServidorXTeste::cBARRA, true);
+    EXPECT_EQ(servidor.perguntasDeTipo, 1);
 }
 
 // Where the keyboard went when it left a window of the program, with no focus event to tell: the
@@ -1057,19 +1088,32 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
     }
 }
 
-// Whether the pointer is still over the other application's window it last entered, its frame
-// included: asked as a pointing's moment ends with the keyboard not gone there.
-TEST_F(TradutorXTeste, PonteiroAindaNaJanelaApontada) {
-    Traducao t;
-    auto& [servidor, vigia, x] = t;
-    EXPECT_FALSE(x.ponteiroNaApontada());
-    cruza(x, ServidorXTeste::cOUTRA, true);
-    for (const auto& [sob, la] : std::vector<std::pair<xcb_window_t, bool>>{
-             {ServidorXTeste::cMOLDURA_OUTRA, true}, {ServidorXTeste::cOUTRA, true}, {ServidorXTeste::cBARRA, false},
-             {nossa, false}, {XCB_NONE, false}}) {
-        servidor.sobPonteiro = sob;
-        EXPECT_EQ(x.ponteiroNaApontada(), la) << sob;
+// The keyboard given back to the other application's window it was in last: through the window
+// manager, as a task bar asks, with the time of the user's last input; without a window manager,
+// directly (nobody would hear a request). With none known, nothing.
+TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
+    {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        x.devolverTeclado();
+        EXPECT_TRUE(servidor.ativadas.empty());
+        focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+        focoEntra(x, nossa);
+        x.devolverTeclado();
+        EXPECT_EQ(servidor.ativadas, std::vector<xcb_window_t>{ServidorXTeste::cOUTRA_DIALOGO});
+        EXPECT_TRUE(servidor.dados.empty());
     }
+    struct SemGerenciador : ServidorXTeste {
+        std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO}; }
+    } servidor;
+    VigiaRegistro vigia;
+    TradutorX x(servidor, vigia);
+    x.iniciar();
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    x.devolverTeclado();
+    EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
+    EXPECT_TRUE(servidor.ativadas.empty());
 }
 
 // The start check: Qt's own request to activate a window of the program, and the time it writes
@@ -1161,6 +1205,48 @@ TEST_F(TradutorXTeste, PedidoDeAtivacaoSaiSoComOUsuarioNoPrograma) {
             EXPECT_EQ(pedido.data.data32[1], c.tempo) << c.nome;
         }
     }
+}
+
+// Without a window manager Qt gives a window of the program the keyboard itself: that passes the
+// same gate as a request (kept in while the user is away); another application's window is not
+// the gate's business.
+TEST_F(TradutorXTeste, FocoDadoPeloProprioQtPassaPelaMesmaPorta) {
+    for (const bool noPrograma : {true, false}) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        vigia.noPrograma = noPrograma;
+        EXPECT_EQ(x.focoPedido(nossa), noPrograma);
+        EXPECT_TRUE(x.focoPedido(ServidorXTeste::cOUTRA));
+    }
+}
+
+// The times a question's guard reads: each key that types and each click, wherever they land,
+// at the server's time (a modifier, a release, a wheel's turn are not); and the server's time now,
+// from the times its events carry and the program's clock: an event is read no sooner than it was
+// stamped, so the nearest difference is the largest seen.
+TEST(TradutorX, TemposDasEntradasEDoServidor) {
+    aplicacao();
+    std::int64_t relogio = 1000;
+    Traducao t{[&] { return relogio; }};
+    auto& [servidor, vigia, x] = t;
+    EXPECT_EQ(x.agoraNoServidor(), 0u);
+    entradaX(x, 131, 13, 38, 50000);                        // "a"
+    entradaX(x, 131, 13, ServidorXTeste::cSHIFT, 50100);    // Shift
+    entradaX(x, 131, 14, 38, 50150);                        // "a" let go
+    entradaX(x, 131, 15, 1, 50200);                         // a click
+    entradaX(x, 131, 15, 4, 50300);                         // a wheel's turn
+    EXPECT_EQ(vigia.entradas, (std::vector<std::uint32_t>{50000, 50200}));
+    // Read 100 ms late, then 2 ms late: the server's clock is the program's plus 48998.
+    Traducao outra{[&] { return relogio; }};
+    relogio = 1000;
+    entradaX(outra.x, 131, 13, 38, 49900);
+    relogio = 1100;
+    entradaX(outra.x, 131, 13, 38, 50098);
+    relogio = 1500;
+    EXPECT_EQ(outra.x.agoraNoServidor(), 50498u);
+    // Never earlier than a time read.
+    entradaX(outra.x, 131, 13, 38, 60000);
+    EXPECT_EQ(outra.x.agoraNoServidor(), 60000u);
 }
 
 // The program's requests carry the latest server time it has read: an event's (a property's
@@ -1398,6 +1484,7 @@ TEST_F(VigiaXTeste, JanelaMapeadaDepoisDaSaidaApareceInteiraEGanhaOTecladoNaVolt
             clique(idX(*m));
             focoEntra(x, idX(*m));
             ativaNaVolta = programaTemTeclado() && naTela(m) && ativa(m);
+            teste::lerMensagem(m);
             QTest::keyClick(m->windowHandle(), Qt::Key_Return);
         });
     EXPECT_TRUE(mapaOuvido);
@@ -1508,6 +1595,78 @@ TEST_F(CaixaMensagemQtTeste, TeclaPresaDesdeAPrimeiraPerguntaNaoRespondeASegunda
         respostas.push_back(caixa.exibir("Substituir a segunda cópia?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav"));
         EXPECT_TRUE(segundaFicou);
         EXPECT_EQ(respostas, (std::vector<int>{Botao::cNAO, Botao::cNAO}));
+    }
+}
+
+// A question answers only a key or click the user meant for it, by the window system's clock: not
+// within half a second of the box getting the keyboard, nor of the user's previous key or click
+// anywhere (the keyboard's watch tells those outside the program), nor while the user is on the
+// way to another application; a held key's repeats never. What it drops goes nowhere: the box
+// stays (the test then answers Não itself).
+TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
+    instalarGuardaTeclaPresa();
+    // Each case's times from when its box got the keyboard, a while after the last case's.
+    std::uint32_t base = 0;
+    using Passo = std::function<void(QMessageBox*)>;
+    const auto tecla = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox* m) {
+            sistema.relogio = base + ms;
+            QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+        });
+    };
+    const auto clique = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox* m) {
+            sistema.relogio = base + ms;
+            QTest::mouseClick(botaoDaCaixa(m, QStringLiteral("&Sim")), Qt::LeftButton);
+        });
+    };
+    const auto teclaEmOutraAplicacao = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox*) { entradaDoUsuario(base + ms); });
+    };
+    const auto apontarParaOutra = [&] { return Passo([&](QMessageBox*) { retorno.ponteiroNaOutra(); }); };
+    const auto enterSegurado = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox* m) {
+            sistema.relogio = base + ms;
+            QTest::simulateEvent(m->focusWidget(), true, Qt::Key_Return, {}, QStringLiteral("\r"), true);
+        });
+    };
+    const struct {
+        std::string nome;
+        std::vector<Passo> passos;  // in ms after the box got the keyboard
+        int resposta;
+    } casos[] = {
+        {"Enter 0,49 s depois de a caixa ganhar o teclado", {tecla(490)}, Botao::cNAO},
+        {"Enter 0,51 s depois", {tecla(510)}, Botao::cSIM},
+        {"Enter 0,3 s depois de uma tecla em outra aplicação", {teclaEmOutraAplicacao(1000), tecla(1300)}, Botao::cNAO},
+        {"Enter 0,6 s depois dela", {teclaEmOutraAplicacao(1000), tecla(1600)}, Botao::cSIM},
+        {"a rajada: cada Enter a menos de meio segundo do anterior", {tecla(400), tecla(800), tecla(1200), tecla(1600)},
+         Botao::cNAO},
+        {"Enter com o usuário apontando para outra aplicação", {apontarParaOutra(), tecla(2000)}, Botao::cNAO},
+        {"um clique em Sim 0,49 s depois", {clique(490)}, Botao::cNAO},
+        {"um clique em Sim 0,51 s depois", {clique(510)}, Botao::cSIM},
+        {"um clique 0,3 s depois de uma tecla em outra aplicação", {teclaEmOutraAplicacao(1000), clique(1300)},
+         Botao::cNAO},
+        {"um clique com o usuário apontando para outra aplicação", {apontarParaOutra(), clique(2000)}, Botao::cNAO},
+        {"Enter segurado desde antes da caixa", {enterSegurado(2000)}, Botao::cNAO},
+    };
+    teste::vigiar(&principal, 20000, false);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The last case's pointing is over.
+        retorno.pressao(OndePressao::Programa);
+        base += 100000;
+        sistema.relogio = base;
+        QTimer::singleShot(0, &principal, [&] {
+            QMessageBox* m = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return m && QApplication::activeWindow() == m;
+            }));
+            for (const Passo& p : c.passos)
+                if (m->isVisible()) p(m);
+            if (m->isVisible()) botaoDaCaixa(m, QStringLiteral("&Não"))->click();
+        });
+        EXPECT_EQ(caixa.exibir("Substituir a cópia?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav"), c.resposta);
     }
 }
 

@@ -24,9 +24,9 @@ public:
     void liberar(IdJanela j) override { anotar("liberar", j); }
     void pedirTeclado(IdJanela j) override { anotar("pedir", j); }
     void contarFoco(IdJanela j) override { anotar("contar", j); }
-    void devolverAOutraAplicacao(bool aApontada) override {
+    void devolverAOutraAplicacao() override {
         if (!acoes.empty()) acoes += "; ";
-        acoes += aApontada ? "devolver à apontada" : "devolver";
+        acoes += "devolver";
     }
     // The moment's wait is over only if one was begun.
     void aguardarNoticias() override { aguardando = true; }
@@ -36,10 +36,8 @@ public:
         if (marcar) marcadas.insert(static_cast<char>(j));
         else marcadas.erase(static_cast<char>(j));
     }
-    std::int64_t agora() override { return relogio; }
-    bool ponteiroNaApontada() override { return ponteiroLa; }
+    std::int64_t agora() const override { return relogio; }
     std::string acoes;
-    bool ponteiroLa = true;  // the pointer stays where the user last pointed into another application
     std::set<char> marcadas;
     bool aguardando = false;
     std::int64_t relogio = 1000;
@@ -54,8 +52,8 @@ private:
 
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, Nenhuma, SemNoticias, Fecha, Pede,
-    Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Ponteiro, SemEntradas,
-    PonteiroSaiDaOutra
+    Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Ponteiro,
+    SemEntradas
 };
 
 struct Passo {
@@ -101,13 +99,13 @@ Passo soltura() { return {Tipo::Soltura}; }
 // application's window.
 Passo aponta(char j) { return {Tipo::Aponta, j}; }
 Passo apontaNaOutra() { return {Tipo::ApontaNaOutra}; }
-// The pointer leaves the other application's window it was moved into (for the desktop).
-Passo ponteiroSaiDaOutra() { return {Tipo::PonteiroSaiDaOutra}; }
 // A request for j's keyboard on its way out of the program (the toolkit's own, as it maps a
 // modal window or hears that a blocked one got the keyboard).
 Passo pedido(char j) { return {Tipo::Pedido, j}; }
 // Time passes (and what was asked for by then comes due).
 Passo espera(int ms) { return {.tipo = Tipo::Espera, .ms = ms}; }
+// Time passes with the program busy: what comes due meanwhile is told only at the next wait.
+Passo atraso(int ms) { return {.tipo = Tipo::Atraso, .ms = ms}; }
 // The pointer is over the program's windows, or has left them.
 Passo ponteiro(bool dentro) { return {.tipo = Tipo::Ponteiro, .sim = dentro}; }
 // A server that tells no press or key outside the program's windows.
@@ -158,6 +156,7 @@ struct Posse {
                 case Tipo::Pedido:
                     if (!posse.ativacaoPedida(j)) naoOuvidas += std::string("p") + p.janela;
                     break;
+                case Tipo::Atraso: registro.relogio += p.ms; break;
                 case Tipo::Espera:
                     registro.relogio += p.ms;
                     if (registro.prazoEm != 0 && registro.relogio >= registro.prazoEm) {
@@ -169,7 +168,6 @@ struct Posse {
                 case Tipo::SemEntradas: posse.entradasOuvidas(false); break;
                 case Tipo::Captura: posse.captura(p.sim); break;
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
-                case Tipo::PonteiroSaiDaOutra: registro.ponteiroLa = false; break;
             }
         }
     }
@@ -388,26 +386,26 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
           fora(), foco('Q'), fora(), cliqueEm('D'), foco('D'), foco('Q'), teclaEm('Q')},
          "devolver; pedir Q", true, "", "fQ"},
         {"o pedido do programa concedido depois que o usuário saiu", "MD",
-         {pede('M'), fora(), foco('M'), fora(), semNoticias(), mostraMensagem('Q', 'M')}, "pedir M; devolver; reter Q",
-         false, "Q", "fM"},
+         {pede('M'), cliqueNaOutra(), fora(), foco('M'), fora(), semNoticias(), mostraMensagem('Q', 'M')},
+         "pedir M; devolver; reter Q", false, "Q", "fM"},
         {"o usuário vai a uma terceira aplicação pela barra de tarefas: a concessão tardia não é a volta", "MD",
          {fora(), mostra('Q', 'D'), cliqueAlhures(), fora(), foco('D')}, "reter Q; devolver", false, "Q", "fD"},
         {"o usuário clica na área de trabalho: nada a devolver", "MD",
          {cliqueAlhures(), nenhuma(), foco('D')}, "", false, "", "fD"},
         {"o pedido por uma janela que pode esperar, concedido depois que o usuário saiu", "MDP",
-         {foco('D'), pede('P'), fora(), foco('P'), fora()}, "pedir P; devolver", false, "", "fP"},
+         {foco('D'), pede('P'), cliqueNaOutra(), fora(), foco('P'), fora()}, "pedir P; devolver", false, "", "fP"},
         // xfwm4, busy, gives the other application the keyboard at the click, then hands it to the
         // main window and the progress window, which never asked.
         {"o gerenciador passa o teclado a janelas do programa que não o pediram", "MDP",
          {cliqueNaOutra(), fora(), foco('M'), foco('P'), teclaEm('P'), fora(), mostraMensagem('Q', 'D')},
          "devolver; devolver; reter Q", false, "Q", "fMfPtP"},
         {"um clique do usuário numa janela do programa é a volta, mesmo durante a devolução", "MDB",
-         {mostraMensagem('Q', 'B'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), foco('D'), cliqueEm('D')},
+         {mostraMensagem('Q', 'B'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), foco('Q'), foco('D'), cliqueEm('D')},
          "devolver; devolver; contar D; pedir Q", true, "", "fQfD"},
         {"o gerenciador que recusa a devolução deixa o teclado com o programa: a primeira tecla é a volta e não responde",
          "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), foco('D'), foco('D'), foco('D'), foco('M'),
-          teclaEm('M'), teclaEm('M')},
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), foco('Q'), foco('D'), foco('D'),
+          foco('D'), foco('M'), teclaEm('M'), teclaEm('M')},
          "devolver; devolver; devolver; devolver; pedir Q; contar M", true, "", "fQfDfDfDfMtM"},
         {"sem resposta do gerenciador à devolução, ela é pedida de novo", "MDB",
          {cliqueNaOutra(), fora(), foco('B'), teclaEm('B'), semNoticias(), semNoticias(), semNoticias(), semNoticias(),
@@ -452,7 +450,7 @@ TEST(PosseTeclado, OUsuarioVoltaPorQualquerCaminho) {
          {apontaNaOutra(), foraApontada(), teclaQualquer(), aponta('M'), foco('D')}, "", true},
         // Focus following the mouse: a click into another program, "ab", the pointer back onto the
         // main window at once, while the keyboard's move that answered the click is fresh.
-        {"um clique em outra aplicação, e logo o ponteiro de volta: a primeira vez, sem nada aprendido", "MD",
+        {"um clique em outra aplicação, e logo o ponteiro de volta", "MD",
          {cliqueNaOutra(), fora(), teclaQualquer(), teclaQualquer(), aponta('M'), foco('M'), teclaEm('D'), teclaEm('D')},
          "pedir D", true},
         {"apontando para o diálogo, o teclado vem a outra janela: não é o apontar", "MD",
@@ -469,22 +467,23 @@ TEST(PosseTeclado, OUsuarioVoltaPorQualquerCaminho) {
         {"sem a extensão de entrada: a barra de título, Alt+Tab", "MD",
          {semEntradas(), fora(), captura(true), captura(false), foco('D'), entrada('D', TipoEntrada::Tecla)}, "", true},
         {"sem a extensão de entrada: o clique durante a devolução, e a devolução chega depois", "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), entrada('Q', TipoEntrada::Clique),
-          fora(), foco('Q'), entrada('Q', TipoEntrada::Tecla)},
+         {semEntradas(), mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), ponteiro(false), fora(), foco('Q'),
+          ponteiro(true), entrada('Q', TipoEntrada::Clique), fora(), foco('Q'), entrada('Q', TipoEntrada::Tecla)},
          "devolver; contar Q; pedir Q", true, "", "fQ"},
         // openbox focuses the question as it maps it, then grants the toolkit's request for it after
         // the user's click elsewhere.
         {"um pedido já atendido, concedido de novo depois da saída", "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), fora(), foco('Q'), teclaEm('Q')}, "devolver",
-         false, "", "fQtQ"},
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), cliqueNaOutra(), fora(), foco('Q'), teclaEm('Q')},
+         "devolver", false, "", "fQtQ"},
         {"e a volta do usuário por Alt+Tab logo depois", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), fora(), alternarPara('Q')}, "", true},
-        {"uma causa velha não é causa", "MD",
+        // With no act of the user's either, a script's activation: not the return.
+        {"uma causa velha não é causa, e sem ato do usuário o teclado volta aonde ele o mandou", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), espera(PosseTeclado::cMOMENTO_MS),
           foco('Q')},
-         "", true},
+         "devolver", false, "", "fQ"},
         {"o gerenciador que entrega o teclado ao fechar uma janela do programa com o usuário fora", "MDP",
-         {fora(), fecha('P'), desmapeia('P'), foco('D')}, "devolver", false, "", "fD"},
+         {cliqueNaOutra(), fora(), fecha('P'), desmapeia('P'), foco('D')}, "devolver", false, "", "fD"},
     });
 }
 
@@ -534,8 +533,9 @@ TEST(PosseTeclado, TeclaSoNaoRespondeOQueOUsuarioNaoViu) {
 TEST(PosseTeclado, EntradaValeSoParaOMovimentoSeguinte) {
     verificar({
         {"um clique na área de trabalho que leva o teclado a nenhuma janela, e o pedido concedido tarde", "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), cliqueAlhures(), nenhuma(), foco('Q')}, "devolver",
-         false, "", "fQ"},
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), cliqueAlhures(), nenhuma(),
+          foco('Q')},
+         "", false, "", "fQ"},
         {"o menu da outra aplicação aberto por Alt+F e fechado por Escape, e o pedido concedido tarde", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), teclaQualquer(), captura(true),
           teclaQualquer(), captura(false), foco('Q')},
@@ -633,8 +633,8 @@ TEST(PosseTeclado, AplicacaoParaOndeOUsuarioFoiFecha) {
         {"com a pergunta na tela: a primeira tecla não a responde", "MDB",
          {fora(), outraSai(), foco('B'), teclaEm('B'), teclaEm('B')}, "contar B", true, "", "fBtB"},
         {"o gerenciador que reinicia a tira da tela e a põe de novo: o teclado volta para lá", "MD",
-         {fora(), mostraMensagem('Q', 'D'), outraSai(), outraVolta(), foco('D'), fora()}, "reter Q; devolver", false,
-         "Q", "fD"},
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), outraSai(), outraVolta(), foco('D'), fora()},
+         "reter Q; devolver", false, "Q", "fD"},
         {"durante a devolução: o teclado fica", "MD",
          {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), foco('D'), outraSai(), semNoticias(), foco('M')},
          "reter Q; devolver; pedir D",
@@ -656,10 +656,6 @@ TEST(PosseTeclado, JanelaMapeadaDeNovoNaoEhNova) {
          "reter Q; devolver; liberar Q", true, "", "fD"},
     });
 }
-
-// The user pointed into another application a moment ago, and the keyboard stayed: here it does
-// not follow the pointer (as the next event tells).
-std::vector<Passo> tecladoNaoSegue() { return {apontaNaOutra(), espera(PosseTeclado::cAPONTAR_MS)}; }
 
 // The user leaves by Alt+Tab, the switch over: no cause of the machine's is left, and no act.
 std::vector<Passo> sairPorAlternancia() {
@@ -702,6 +698,7 @@ TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
     auto ato = [](A a, char janela) -> std::pair<std::vector<Passo>, std::vector<Passo>> {
         switch (a) {
             case A::Nenhum: return {};
+            case A::NaoOuvido: return {{semEntradas()}, {}};
             case A::Troca: return {{teclaQualquer(), captura(true), teclaQualquer()}, {soltura(), captura(false)}};
             case A::Apontou: return {{aponta(janela)}, {}};
             case A::Painel: return {{cliqueAlhures()}, {}};
@@ -714,7 +711,13 @@ TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
         C causa;
         V veredito;
     } celulas[] = {
-        {A::Nenhum, C::Nenhuma, V::VoltaNaoVista},  // a script's activation
+        {A::Nenhum, C::Nenhuma, V::NaoVolta},  // a script's activation
+        {A::NaoOuvido, C::Nenhuma, V::Volta},  // no input heard outside: the benefit of the doubt
+        {A::NaoOuvido, C::OutraSaiu, V::NaoVolta},
+        {A::NaoOuvido, C::Repasse, V::NaoVolta},
+        {A::NaoOuvido, C::Concessao, V::NaoVolta},
+        {A::NaoOuvido, C::Fechamento, V::NaoVolta},
+        {A::NaoOuvido, C::Recuo, V::NaoVolta},
         {A::Nenhum, C::OutraSaiu, V::NaoVolta},
         {A::Nenhum, C::Repasse, V::NaoVolta},
         {A::Nenhum, C::Concessao, V::NaoVolta},  // the switch that took the user away counts no more
@@ -758,7 +761,7 @@ TEST(PosseTeclado, QuemMoveuOTecladoUmaLinhaPorCelula) {
         Posse p;
         p.abrir(causa.abertas);
         p.dar(passos);
-        static const char* const atos[] = {"nenhum", "troca", "apontou", "painel", "na outra"};
+        static const char* const atos[] = {"nenhum", "não ouvido", "troca", "apontou", "painel", "na outra"};
         static const char* const nomesCausas[] = {"nenhuma",    "a outra saiu", "repasse",
                                                   "concessão", "fechamento",   "recuo"};
         const std::string nome =
@@ -796,19 +799,21 @@ TEST(PosseTeclado, AVoltaComoOUsuarioAVive) {
                 teclaQualquer(), teclaQualquer(), captura(true), captura(false), foco('Q'), captura(true), soltura(),
                 captura(false), teclaEm('Q')},
          "", true},
-        {"a ativação de um programa auxiliar com a pergunta retida: mostra, e a primeira tecla não responde", "MD",
+        {"a ativação de um programa auxiliar com a pergunta retida não é a volta: ela fica retida, o teclado volta",
+         "MD",
          Passos{sairPorAlternancia(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS), foco('D'),
-                teclaEm('Q'), teclaEm('Q')},
-         "reter Q; liberar Q", true, "", "tQ"},
-        {"e um clique também não", "MD",
+                teclaEm('D')},
+         "reter Q; devolver", false, "Q", "fDtD"},
+        {"e um clique no programa é a volta: a pergunta aparece", "MD",
          Passos{sairPorAlternancia(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cMOMENTO_MS), foco('D'),
-                cliqueEm('Q'), teclaEm('Q')},
-         "reter Q; liberar Q", true, "", "cQ"},
+                cliqueEm('D'), teclaEm('Q')},
+         "reter Q; devolver; liberar Q", true, "", "fD"},
         {"a mesma ativação com o usuário digitando na outra aplicação", "MD",
          Passos{sairPorAlternancia(), mostraMensagem('Q', 'D'), teclaQualquer(), foco('D'), teclaEm('D')},
          "reter Q; devolver", false, "Q", "fDtD"},
-        {"sem nada esperando, nenhuma tecla se perde", "MD",
-         Passos{sairPorAlternancia(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), teclaEm('D')}, "", true},
+        {"sem nada esperando, também não", "MD",
+         Passos{sairPorAlternancia(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), teclaEm('D')}, "devolver", false, "",
+         "fDtD"},
         {"apontando para o programa com o teclado já nele", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), foco('Q'), cliqueNaOutra(), fora(), outraSai(), foco('D'),
           espera(PosseTeclado::cMOMENTO_MS), aponta('D'), teclaEm('Q')},
@@ -816,8 +821,8 @@ TEST(PosseTeclado, AVoltaComoOUsuarioAVive) {
     });
 }
 
-// A pointing is judged by what the keyboard does in the short moment after it, the first time as
-// every time, with nothing learnt first. The pointer moved into another application's window: a
+// A pointing is judged by what the keyboard does in the moment after it, the first time as every
+// time, with nothing learnt. The pointer moved into another application's window: a
 // window shown then is held and a request then is kept in, until the keyboard goes there (the user
 // left, as by a click there) or the moment passes (the user stayed: what waited shows, and a
 // message shown so answers no key until the user's first key or click in the program). A move of
@@ -837,42 +842,46 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
           foraApontada(), teclaQualquer()},
          "reter Q", false, "Q"},
-        // The hand-on outdates openbox's follow, which never comes: the program gives the keyboard
-        // where the user pointed, once the moment is over with the pointer still there.
+        // The hand-on outdates openbox's follow, which never comes: the keyboard stays with the
+        // program, given to no one, and the question shows unseen.
         {"e o seguir que o gerenciador perde ao entregar o teclado", "MDB",
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
-          espera(PosseTeclado::cAPONTAR_MS), foraApontada(), teclaQualquer()},
-         "reter Q; devolver à apontada", false, "Q"},
+          espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
         {"o ponteiro que já saiu de lá: a pergunta aparece passado o momento", "MDB",
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
-          ponteiroSaiDaOutra(), espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), teclaEm('Q')},
+          espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), teclaEm('Q')},
          "reter Q; liberar Q", true, "", "tQ"},
         {"a pergunta já mapeada, focada pelo gerenciador depois que o ponteiro saiu, e o teclado o segue", "MDB",
          {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
           pedido('Q'), foco('Q'), foraApontada(), teclaQualquer()},
          "", false, "", "pQ"},
         // icewm neither focuses the question as it maps it nor follows the pointer any more.
-        {"a pergunta mapeada logo depois do apontar, e nada do teclado: dado aonde o usuário apontou", "MDB",
+        {"a pergunta mapeada logo depois do apontar, e nada do teclado: pedida passado o momento", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), mostraMensagem('Q', 'D'), apontaNaOutra(), mapeia('Q'),
           pedido('Q'), espera(PosseTeclado::cAPONTAR_MS)},
-         "devolver à apontada", false, "", "pQ"},
-        {"ou não o segue mais: dado aonde o usuário apontou", "MDB",
+         "pedir Q", true, "", "pQ"},
+        {"ou não o segue mais: o teclado fica na pergunta", "MDB",
          {teclaEm('B'), fecha('B'), mostraMensagem('Q', 'D'), desmapeia('B'), apontaNaOutra(), mapeia('Q'),
           pedido('Q'), foco('Q'), espera(PosseTeclado::cAPONTAR_MS)},
-         "devolver à apontada", false, "", "pQ"},
+         "", true, "", "pQ"},
         // Click to focus: the keyboard does not follow.
         {"o teclado não vai para lá: a pergunta aparece passado o momento, e sua primeira tecla não responde", "MDB",
-         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'),
-                foco('D'), espera(PosseTeclado::cAPONTAR_MS - 1), espera(1), mapeia('Q'), foco('Q'), teclaEm('Q'),
-                teclaEm('Q')},
+         Passos{teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'),
+                espera(PosseTeclado::cAPONTAR_MS - 1), espera(1), mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
          "reter Q; liberar Q", true, "", "tQ"},
         {"e o pedido retido é feito passado o momento", "MD",
          {mostraMensagem('Q', 'D'), mapeia('Q'), apontaNaOutra(), pedido('Q'), espera(PosseTeclado::cAPONTAR_MS),
           foco('Q'), teclaEm('Q'), teclaEm('Q')},
          "pedir Q", true, "", "pQtQ"},
-        {"o usuário digita no programa com o ponteiro sobre a outra: a pergunta aparece já", "MD",
-         {apontaNaOutra(), mostraMensagem('Q', 'D'), teclaEm('D'), mapeia('Q'), foco('Q'), teclaEm('Q')},
-         "reter Q; liberar Q", true},
+        // Typed as the pointer arrives elsewhere, before any window manager has moved the keyboard:
+        // not the user being here.
+        {"teclas que chegam ao programa com o ponteiro a caminho da outra não mostram a pergunta", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), teclaEm('D'), teclaEm('D')}, "reter Q", true, "Q"},
+        {"ela aparece passado o momento, e a tecla seguinte não a responde", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), teclaEm('D'), teclaEm('D'), espera(PosseTeclado::cAPONTAR_MS),
+          mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
         {"o usuário volta a apontar para o programa antes que o teclado saia", "MD",
          {apontaNaOutra(), mostraMensagem('Q', 'D'), aponta('D')}, "reter Q; liberar Q", true},
         // Click to focus, after a script warped the pointer onto another program and activated it
@@ -880,7 +889,7 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
         // pointer moved over the other program.
         {"Ctrl+N com o ponteiro levado sobre a outra aplicação: o diálogo fica com o teclado", "M",
          Passos{apontaNaOutra(), foraApontada(), cliqueEm('M'), foco('M'), espera(PosseTeclado::cMOMENTO_MS),
-                teclaEm('M'), tecladoNaoSegue(), mostra('N', 'M'), apontaNaOutra(), mapeia('N'), pedido('N'),
+                teclaEm('M'), mostra('N', 'M'), apontaNaOutra(), mapeia('N'), pedido('N'),
                 foco('N'), teclaEm('N'), teclaEm('N')},
          "", true, "", "pN"},
         {"o teclado que vai a outra aplicação que não a apontada, num fechamento, não é o apontar", "MDB",
@@ -929,35 +938,31 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
     });
 }
 
-// Where the keyboard is given back, and whether a pointing is weighed as the keyboard comes to
-// the program without the user: the application the user is pointing into, unless the keyboard did
-// not follow the user's last pointing it had time to follow, with nothing else in that moment
-// (learnt from that, and unlearnt by a pointing it follows; never from a move the user's press or
-// key explains).
-TEST(PosseTeclado, DevolvidoAondeOTecladoSeguiuOPonteiro) {
+// The keyboard is given to another application only back where the user's own press, key or
+// switch sent it: never where the user only pointed (the keyboard followed the pointer, and the
+// user typed nothing there), never to an application that took it by itself, never after the
+// user's press on the desktop sent it to no window. Then it stays with the program, what waits
+// keeps waiting, and the user's first key or click in the program is the return. A window manager
+// that restarts moves it to no window by itself: where the user sent it still holds.
+TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
     verificar({
-        {"o teclado seguiu o ponteiro: devolvido à janela apontada", "MD",
-         {apontaNaOutra(), foraApontada(), apontaNaOutra(), foco('D')}, "devolver à apontada", false, "", "fD"},
-        {"o teclado não seguiu o último apontar: devolvido aonde estava", "MD",
-         Passos{tecladoNaoSegue(), cliqueNaOutra(), fora(), apontaNaOutra(), foco('D')}, "devolver", false, "", "fD"},
-        {"e, com o usuário aqui, o apontar não é pesado", "MDB",
-         Passos{tecladoNaoSegue(), teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), foco('D'),
-                espera(PosseTeclado::cAPONTAR_MS)},
-         "", true},
-        {"o teclado segue de novo: aprendido de novo", "MD",
-         Passos{tecladoNaoSegue(), apontaNaOutra(), foraApontada(), apontaNaOutra(), foco('D')},
-         "devolver à apontada", false, "", "fD"},
-        {"um clique entre o apontar e o teclado: nada se aprende", "MD",
-         Passos{tecladoNaoSegue(), apontaNaOutra(), cliqueNaOutra(), foraApontada(), apontaNaOutra(), foco('D')},
+        {"o teclado seguiu o ponteiro, nada digitado lá: fica com o programa", "MD",
+         {apontaNaOutra(), foraApontada(), mostraMensagem('Q', 'D'), foco('D'), teclaEm('D'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "fDtD"},
+        {"e digitado lá: devolvido", "MD", {apontaNaOutra(), foraApontada(), teclaQualquer(), foco('D')}, "devolver",
+         false, "", "fD"},
+        {"e um clique lá: devolvido", "MD", {apontaNaOutra(), foraApontada(), cliqueNaOutra(), foco('D')}, "devolver",
+         false, "", "fD"},
+        {"levado por outra aplicação, sem ato do usuário: fica com o programa", "MD", {fora(), foco('D')}, "", false, "",
+         "fD"},
+        {"mandado pela barra de tarefas a outra aplicação: devolvido", "MD", {cliqueAlhures(), fora(), foco('D')},
          "devolver", false, "", "fD"},
-        {"um apontar encontrado por uma tecla do usuário nada diz", "MD",
-         {apontaNaOutra(), teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS), cliqueNaOutra(), fora(), apontaNaOutra(),
-          foco('D')},
-         "devolver à apontada", false, "", "fD"},
-        {"nem um apontar em cujo momento o teclado se moveu no programa", "MDB",
-         Passos{teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), ponteiroSaiDaOutra(), foco('D'),
-                espera(PosseTeclado::cAPONTAR_MS), apontaNaOutra(), cliqueNaOutra(), fora(), apontaNaOutra(), foco('M')},
-         "devolver à apontada", false, "", "fM"},
+        {"um clique na área de trabalho depois: nada a devolver", "MD",
+         {cliqueNaOutra(), fora(), cliqueAlhures(), nenhuma(), foco('D')}, "", false, "", "fD"},
+        {"o gerenciador o leva a nenhuma janela por si: ainda devolvido", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), foco('D')}, "devolver", false, "", "fD"},
+        {"o usuário voltou e saiu de novo sem ato ouvido: nada a devolver", "MD",
+         {cliqueNaOutra(), fora(), cliqueEm('D'), foco('D'), fora(), foco('D')}, "", false, "", "fD"},
     });
 }
 
@@ -966,9 +971,18 @@ TEST(PosseTeclado, DevolvidoAondeOTecladoSeguiuOPonteiro) {
 TEST(PosseTeclado, CliqueForaSuperaDevolucaoPendente) {
     verificar({
         {"a devolução pendente, a volta por um clique, e um clique em outra aplicação", "MD",
-         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), fora(), foco('Q'), cliqueEm('Q'), cliqueNaOutra(), fora(),
-          mostraMensagem('R', 'Q')},
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), foco('Q'), cliqueEm('Q'),
+          cliqueNaOutra(), fora(), mostraMensagem('R', 'Q')},
          "devolver; contar Q; reter R", false, "R", "fQ"},
+        {"e um clique na barra de tarefas", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), foco('Q'), cliqueEm('Q'),
+          cliqueAlhures(), fora(), mostraMensagem('R', 'Q')},
+         "devolver; contar Q; reter R", false, "R", "fQ"},
+        // Only a press after the give-back: the one that sent the keyboard there came before it.
+        {"sem clique depois da devolução, o teclado que chega lá é a devolução: a janela pedida de novo", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), foco('Q'), cliqueEm('Q'), fora(),
+          mostraMensagem('R', 'Q')},
+         "devolver; contar Q; pedir Q", true, "", "fQ"},
     });
 }
 
@@ -982,11 +996,12 @@ TEST(PosseTeclado, GuardasDaLeituraDaTabela) {
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), cliqueNaOutra(), fora(), teclaQualquer(), captura(true),
           teclaQualquer(), nenhuma(), foco('Q'), soltura(), captura(false), teclaEm('Q')},
          "", true},
+        // Where no act is heard, a focus with no cause is the return: a cause counted wrongly shows.
         {"um fechamento anterior à última chegada do teclado não é causa", "MDP",
-         Passos{sairPorAlternancia(), fecha('P'), desmapeia('P'), foco('D'), fora(), foco('D')}, "devolver", true, "",
-         "fD"},
+         Passos{sairPorAlternancia(), fecha('P'), desmapeia('P'), foco('D'), fora(), semEntradas(), foco('D')},
+         "devolver", true, "", "fD"},
         {"a outra aplicação que saiu antes da última chegada do teclado não é causa", "MD",
-         Passos{sairPorAlternancia(), outraSai(), foco('D'), nenhuma(), foco('D')}, "", true, "", "fD"},
+         Passos{sairPorAlternancia(), outraSai(), foco('D'), nenhuma(), semEntradas(), foco('D')}, "", true, "", "fD"},
         {"o teclado não contado que passa a outra janela do programa: repasse", "MD",
          {cliqueNaOutra(), fora(), outraSai(), foco('D'), espera(PosseTeclado::cMOMENTO_MS), foco('M')}, "pedir D",
          false, "", "fDfM"},
@@ -1001,8 +1016,7 @@ TEST(PosseTeclado, VariasCausasOMenorQueQualquerUmaPermite) {
     using C = CausaMaquina;
     using V = Veredito;
     TabelaQuemMoveu tabela = cQUEM_MOVEU;
-    tabela[static_cast<std::size_t>(A::Painel)] = {V::Volta, V::Volta, V::VoltaNaoVista, V::Volta, V::NaoVolta,
-                                                    V::NaoVolta};
+    tabela[static_cast<std::size_t>(A::Painel)] = {V::Volta, V::Volta, V::Volta, V::Volta, V::NaoVolta, V::NaoVolta};
     const CausasAchadas tres = {{{C::OutraSaiu, false},
                                  {C::Repasse, true},
                                  {C::Concessao, true},
@@ -1016,7 +1030,7 @@ TEST(PosseTeclado, VariasCausasOMenorQueQualquerUmaPermite) {
                                  {C::Concessao, true},
                                  {C::Fechamento, false},
                                  {C::Recuo, false}}};
-    EXPECT_EQ(decidir(A::Painel, duas, tabela).veredito, V::VoltaNaoVista);
+    EXPECT_EQ(decidir(A::Painel, duas, tabela).veredito, V::Volta);
     EXPECT_EQ(decidir(A::Painel, duas, tabela).causa, C::Repasse);
     // From events: pointing back at the question just as the application the user went to
     // closes, the question's own request still fresh: the application's leaving decides.
@@ -1043,10 +1057,10 @@ TEST(PosseTeclado, TecladoEmNenhumaJanelaComOUsuarioAqui) {
         // over, which the dialog blocks.
         {"o ponteiro sobre a janela principal, o teclado em nenhuma janela", "MD", {aponta('M'), nenhuma()}, "pedir D",
          true},
-        {"com o ponteiro apontado para outra aplicação, que já saiu de lá: pedida passado o momento", "MD",
-         {apontaNaOutra(), nenhuma(), ponteiroSaiDaOutra(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
-        {"e com o ponteiro ainda lá: o teclado vai para lá", "MD",
-         {apontaNaOutra(), nenhuma(), espera(PosseTeclado::cAPONTAR_MS)}, "devolver à apontada", false},
+        {"com o ponteiro apontado para outra aplicação: pedida passado o momento, nada dado a ninguém", "MD",
+         {apontaNaOutra(), nenhuma(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
+        {"e o teclado que chega lá antes do fim do momento: o usuário saiu", "MD",
+         {apontaNaOutra(), nenhuma(), foraApontada(), espera(PosseTeclado::cAPONTAR_MS)}, "", false},
     });
 }
 
@@ -1063,13 +1077,16 @@ TEST(PosseTeclado, CadaMovimentoDeFase) {
         {"Aqui -> Fora: um clique fora, e o teclado a nenhuma janela", "MD", {cliqueAlhures(), nenhuma()}, F::Fora},
         {"Aqui -> Devolvendo: o teclado chega ao programa com o usuário a caminho da outra", "MD",
          {cliqueNaOutra(), foco('M')}, F::Devolvendo},
-        {"Aqui -> Devolvendo: o seguir do ponteiro perdido", "MD",
-         {mostraMensagem('Q', 'D'), apontaNaOutra(), mapeia('Q'), pedido('Q'), espera(PosseTeclado::cAPONTAR_MS)},
-         F::Devolvendo},
+        {"Aqui -> Fora: o apontar em outra aplicação seguido pelo teclado", "MD", {apontaNaOutra(), foraApontada()},
+         F::Fora},
         {"Aqui -> Entregando", "MDB", {teclaEm('B'), fecha('B')}, F::Entregando},
         {"Entregando -> Aqui", "MDB", {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D')}, F::Aqui},
         {"Entregando -> Fora: aonde o usuário clicou", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), cliqueNaOutra(), fora()}, F::Fora},
+        {"Entregando -> Devolvendo: o teclado chega ao programa com o usuário a caminho da outra", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), cliqueNaOutra(), foco('D')}, F::Devolvendo},
+        {"Entregando -> Fora: aonde o usuário apontou", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), foraApontada()}, F::Fora},
         {"Entregando -> Fora: pedida em vão", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), fora(), semNoticias(), semNoticias(), semNoticias(),
           semNoticias()},
@@ -1083,6 +1100,7 @@ TEST(PosseTeclado, CadaMovimentoDeFase) {
         {"Fora -> Devolvendo", "MD", {cliqueNaOutra(), fora(), foco('D')}, F::Devolvendo},
         {"Fora -> Fora: o teclado vem sem o usuário e a outra aplicação já saiu", "MD",
          {cliqueNaOutra(), fora(), outraSai(), foco('D')}, F::Fora},
+        {"Fora -> Fora: o teclado vem sem o usuário, que não o mandou para lá", "MD", {fora(), foco('D')}, F::Fora},
         {"Devolvendo -> Fora: o teclado volta à outra aplicação", "MD", {cliqueNaOutra(), fora(), foco('D'), fora()},
          F::Fora},
         {"Devolvendo -> Fora: fica, pedido de volta em vão", "MD",
@@ -1136,6 +1154,131 @@ TEST(PosseTeclado, AtencaoPedidaEnquantoAlgoEspera) {
         p.dar(c.passos);
         EXPECT_EQ(p.registro.marcadas, c.marcadas) << c.nome;
     }
+}
+
+// A pointing is judged once, in one place, into an outcome every rule reads: the keyboard
+// followed it (the user left: what shows is held, nothing is given to anyone), the moment ended
+// with the keyboard elsewhere (the user stayed: what waited shows, unseen), or the user's press or
+// pointing back came first. The moment is long enough for a window manager that follows the
+// pointer after half a second, loaded; a late timer judges nothing before the events waiting by
+// then, and a new pointing before the judgement carries the user's way on.
+TEST(PosseTeclado, CadaApontamentoJulgadoUmaVez) {
+    verificar({
+        {"seguido: o usuário saiu", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), foraApontada(), espera(PosseTeclado::cAPONTAR_MS)}, "reter Q",
+         false, "Q"},
+        {"ficou: o que esperava aparece", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'),
+          teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
+        {"um instante antes do fim ainda a caminho", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS - 1)}, "reter Q", true, "Q"},
+        {"superado por um clique no programa: aparece, visto", "MD",
+         Passos{apontaNaOutra(), mostraMensagem('Q', 'D'), cliqueEm('D'), mapeia('Q'), foco('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true},
+        {"superado pelo ponteiro de volta: aparece", "MD", {apontaNaOutra(), mostraMensagem('Q', 'D'), aponta('D')},
+         "reter Q; liberar Q", true},
+        // openbox with focusDelay 500, loaded: the keyboard follows 600 ms after the pointing.
+        {"o gerenciador que segue meio segundo depois, carregado", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), espera(600), foraApontada(), teclaQualquer()}, "reter Q", false,
+         "Q"},
+        {"o temporizador atrasado e outro apontar antes dele: ainda a caminho", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), atraso(PosseTeclado::cAPONTAR_MS + 30), apontaNaOutra(), espera(1)},
+         "reter Q", true, "Q"},
+        {"e o teclado que segue o segundo", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), atraso(PosseTeclado::cAPONTAR_MS + 30), apontaNaOutra(), espera(1),
+          foraApontada(), espera(PosseTeclado::cAPONTAR_MS)},
+         "reter Q", false, "Q"},
+        // Pointing back with openbox's focusDelay 400: the keyboard comes 405 ms after the pointer.
+        {"de volta com o gerenciador que segue 405 ms depois", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(),
+          teclaQualquer(), aponta('N'), espera(405), foco('N'), teclaEm('N')},
+         "", true},
+        {"e carregado, 700 ms depois", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(), aponta('N'),
+          espera(700), foco('N'), teclaEm('N')},
+         "", true},
+        {"o teclado que vem depois do momento de apontar não é o apontar", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(), aponta('N'),
+          espera(PosseTeclado::cAPONTAR_MS), foco('N')},
+         "devolver", false, "", "fN"},
+    });
+}
+
+// What the keyboard's move cannot tell in time, the program does not guess: the pointer moved
+// onto another program just as the program opens or closes a window (Ctrl+N, S on a question,
+// Esc), on a desktop where the keyboard does not follow the mouse, gives that program nothing;
+// keys typed as the pointer arrives elsewhere are not the user being here, and answer nothing
+// they did not mean; a script's activation of any window of the program is no return; a question
+// pointed at where the keyboard follows has been seen.
+TEST(PosseTeclado, NadaDadoNemRespondidoPorPalpite) {
+    verificar({
+        {"Ctrl+N e o ponteiro levado sobre a outra aplicação: nada lhe é dado, as teclas chegam ao diálogo", "M",
+         {teclaEm('M'), mostra('N', 'M'), apontaNaOutra(), mapeia('N'), pedido('N'), foco('N'),
+          espera(PosseTeclado::cAPONTAR_MS), teclaEm('N'), teclaEm('N'), teclaEm('N')},
+         "", true, "", "pN"},
+        {"S numa pergunta e o ponteiro levado de lado", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'),
+          espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), pedido('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
+        {"Esc fecha um diálogo e o ponteiro levado de lado", "MD",
+         {teclaEm('D'), fecha('D'), apontaNaOutra(), desmapeia('D'), foco('M'), espera(PosseTeclado::cAPONTAR_MS),
+          teclaEm('M')},
+         "", true},
+        {"o ponteiro que cruza a outra aplicação e volta", "M",
+         {teclaEm('M'), mostra('N', 'M'), apontaNaOutra(), mapeia('N'), aponta('M'), foco('N'),
+          espera(PosseTeclado::cAPONTAR_MS), teclaEm('N')},
+         "", true},
+        // Focus following the mouse: "abc" and Enter typed as the pointer arrives, before the
+        // window manager lets the keyboard follow.
+        {"S e o ponteiro na outra, \"abc\" Enter antes que o teclado o siga: a pergunta fica retida", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), mostraMensagem('Q', 'D'), desmapeia('B'), foco('D'), teclaEm('D'),
+          teclaEm('D'), teclaEm('D'), teclaEm('D'), foraApontada(), teclaQualquer()},
+         "reter Q", false, "Q"},
+        // Click to focus: a question held after a click into another program, the user typing
+        // there, then a script activates the progress window.
+        {"a ativação da janela de progresso por um script: a pergunta fica retida", "MDP",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), teclaQualquer(), espera(PosseTeclado::cMOMENTO_MS),
+          foco('P'), teclaEm('P'), teclaEm('P')},
+         "reter Q; devolver", false, "Q", "fPtPtP"},
+        {"e a da janela principal", "MDP",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), teclaQualquer(), espera(PosseTeclado::cMOMENTO_MS),
+          foco('M'), teclaEm('M')},
+         "reter Q; devolver", false, "Q", "fMtM"},
+        // The question shown as the pointing's moment ended, the keyboard on it: the user points
+        // at it.
+        {"a pergunta apontada com o teclado nela foi vista", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'),
+          aponta('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true},
+        {"e apontada com o teclado seguindo o ponteiro", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('D'),
+          aponta('Q'), foco('Q'), teclaEm('Q')},
+         "reter Q; liberar Q; pedir Q", true},
+        {"e apontada a janela que ela bloqueia", "MD",
+         {apontaNaOutra(), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'),
+          aponta('M'), teclaEm('Q')},
+         "reter Q; liberar Q", true},
+        // xfwm4, following the pointer into the main window, gives the keyboard to the modal
+        // window right above it, not to the question on top.
+        {"apontando para a janela principal, o teclado vem ao diálogo sob a pergunta: a volta, e ela o recebe", "MD",
+         {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), cliqueNaOutra(), fora(), aponta('M'),
+          foco('D'), teclaEm('Q')},
+         "pedir Q", true},
+        // The server's focus on PointerRoot, keys going to the blocked main window under the pointer.
+        {"o teclado em nenhuma janela, e a primeira tecla chega à janela bloqueada: a modal pedida", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), teclaEm('M'), teclaEm('D')}, "pedir D", true},
+        // The window manager's switcher leaves the screen under the resting pointer, over the other
+        // program, before it lets go of the keyboard.
+        {"Alt+Tab de volta, e o ponteiro parado sobre a outra quando o seletor some: a volta", "MD",
+         {cliqueNaOutra(), fora(), teclaQualquer(), captura(true), teclaQualquer(), apontaNaOutra(), foco('D'),
+          soltura(), captura(false), teclaEm('D')},
+         "", true},
+        // The question on screen had the keyboard before the pointing: where the keyboard follows
+        // the mouse and the window manager lost its follow, the user types for the other program.
+        {"a pergunta já na tela quando o momento termina sem o teclado seguir: a tecla seguinte não a responde", "MDB",
+         {apontaNaOutra(), espera(PosseTeclado::cAPONTAR_MS), teclaEm('B'), teclaEm('B')}, "", true, "", "tB"},
+    });
 }
 
 }  // namespace

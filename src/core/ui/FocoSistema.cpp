@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputEvent>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <dlfcn.h>
@@ -67,6 +68,9 @@ void pedirAoGerenciador(xcb_connection_t* c, xcb_window_t janela, const std::str
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&mensagem));
 }
+
+// The time of an input, or "now" when the program has seen none yet.
+std::uint32_t tempoOuAgora(xcb_timestamp_t tempo) { return tempo != 0 ? tempo : XCB_CURRENT_TIME; }
 
 class ServidorXReal final : public ServidorX {
 public:
@@ -202,6 +206,38 @@ public:
         return mensagem->window == mJanelaNoticia && mensagem->type == mAtomoNoticia;
     }
 
+    std::vector<std::uint8_t> teclasModificadoras() override {
+        auto r = aguardar(xcb_get_modifier_mapping_reply(mC, xcb_get_modifier_mapping(mC), nullptr));
+        if (!r) return {};
+        const xcb_keycode_t* teclas = xcb_get_modifier_mapping_keycodes(r.get());
+        std::vector<std::uint8_t> lista;
+        for (int i = 0; i < xcb_get_modifier_mapping_keycodes_length(r.get()); ++i)
+            if (teclas[i] != 0) lista.push_back(teclas[i]);
+        return lista;
+    }
+
+    bool semTeclado(xcb_window_t janela) override {
+        auto r = aguardar(xcb_get_property_reply(
+            mC, xcb_get_property(mC, 0, janela, atomo(mC, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32), nullptr));
+        if (!r || r->format != 32) return false;
+        const auto* tipos = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+        const auto n = static_cast<std::size_t>(xcb_get_property_value_length(r.get())) / 4;
+        const xcb_atom_t doca = atomo(mC, "_NET_WM_WINDOW_TYPE_DOCK");
+        const xcb_atom_t area = atomo(mC, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        return std::any_of(tipos, tipos + n, [&](xcb_atom_t t) { return t == doca || t == area; });
+    }
+
+    void darTeclado(xcb_window_t janela) override {
+        xcb_set_input_focus(mC, XCB_INPUT_FOCUS_PARENT, janela, XCB_CURRENT_TIME);
+        xcb_flush(mC);
+    }
+
+    void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) override {
+        // asked by a task bar or pager, at the time of the user's last input
+        pedirAoGerenciador(mC, janela, "_NET_ACTIVE_WINDOW", {2, tempoOuAgora(tempo)});
+        xcb_flush(mC);
+    }
+
     bool doPrograma(xcb_window_t janela) const override { return (janela & ~mMascara) == mBase; }
     bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~mMascara) == (b & ~mMascara); }
     std::uint8_t codigoEntradaX() const override { return mCodigoEntrada; }
@@ -283,24 +319,20 @@ public:
         xcb_flush(c);
     }
 
-    // As a task bar asks (a request on the user's behalf, at the time of the user's last input),
-    // so that window managers that weigh an application's requests against the user's last input
-    // grant it.
-    void devolverTecladoAOutraAplicacao(bool aApontada) override {
-        TradutorX* tradutor = tradutorX();
-        xcb_connection_t* c = conexaoX11();
-        const xcb_window_t outra = tradutor ? tradutor->ultimaOutra(aApontada) : XCB_NONE;
-        if (!c || outra == XCB_NONE) return;
-        // Without a window manager nobody hears the request: the keyboard is given directly, now
-        // (a time of the user's would be older than the program's own move it undoes).
-        if (!tradutor->haGerenciador()) {
-            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, outra, XCB_CURRENT_TIME);
-            xcb_flush(c);
-            return;
-        }
-        // asked by a task bar or pager
-        pedirAoGerenciador(c, outra, "_NET_ACTIVE_WINDOW", {2, tempoOuAgora(tradutor->tempoUltimaEntrada())});
-        xcb_flush(c);
+    void devolverTecladoAOutraAplicacao() override {
+        if (TradutorX* tradutor = tradutorX()) tradutor->devolverTeclado();
+    }
+
+    std::uint32_t tempoDe(const QInputEvent& evento) override {
+        // The server's own stamp, where the program reads the server: else the program's clock.
+        if (TradutorX* tradutor = tradutorX())
+            return evento.timestamp() != 0 ? static_cast<std::uint32_t>(evento.timestamp()) : tradutor->agoraNoServidor();
+        return SistemaJanelas::tempoDe(evento);
+    }
+
+    std::uint32_t agoraNoSistema() override {
+        if (TradutorX* tradutor = tradutorX()) return tradutor->agoraNoServidor();
+        return SistemaJanelas::agoraNoSistema();
     }
 
     void pedirTeclado(QWindow* janela) override {
@@ -311,18 +343,25 @@ public:
             SistemaJanelas::pedirTeclado(janela);
             return;
         }
+        const auto id = static_cast<xcb_window_t>(janela->winId());
+        const std::uint32_t tempo = tempoOuAgora(tradutor->tempoDosPedidos());
+        // With the keyboard on a window of the program already, or on none (the server's focus on
+        // the screen or on PointerRoot, keys going to whatever window is under the pointer), the
+        // program moves it itself, as a client with the keyboard may: a window manager that counts
+        // the window active already answers a request with nothing, and one that follows the
+        // pointer ignores an application's request. At the time of its requests, so that a click
+        // the user has made elsewhere since wins.
+        if (tradutor->tecladoEmOutraAplicacao() != true) {
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, tempo);
+            xcb_flush(c);
+            return;
+        }
         const QWindow* ativa = QGuiApplication::focusWindow();
         const auto atual = ativa && ativa != janela && ativa->handle() ? static_cast<std::uint32_t>(ativa->winId()) : 0u;
         // asked by an application, at the time of its requests; the window of its own that has the
         // keyboard
-        pedirAoGerenciador(c, static_cast<xcb_window_t>(janela->winId()), "_NET_ACTIVE_WINDOW",
-                           {1, tempoOuAgora(tradutor->tempoDosPedidos()), atual});
+        pedirAoGerenciador(c, id, "_NET_ACTIVE_WINDOW", {1, tempo, atual});
         xcb_flush(c);
-    }
-
-    bool ponteiroNaApontada() override {
-        TradutorX* tradutor = tradutorX();
-        return tradutor && tradutor->ponteiroNaApontada();
     }
 
     // The focus event the server would send, sent by the program to its own window.
@@ -339,9 +378,6 @@ public:
         xcb_flush(c);
     }
 
-private:
-    // The time of an input, or "now" when the program has seen none yet.
-    static std::uint32_t tempoOuAgora(xcb_timestamp_t tempo) { return tempo != 0 ? tempo : XCB_CURRENT_TIME; }
 };
 
 SistemaJanelas* gSubstituto = nullptr;
@@ -402,6 +438,10 @@ void SistemaJanelas::pedirTeclado(QWindow* janela) {
     if (janela) janela->requestActivate();
 }
 
+std::uint32_t SistemaJanelas::tempoDe(const QInputEvent&) { return agoraNoSistema(); }
+
+std::uint32_t SistemaJanelas::agoraNoSistema() { return static_cast<std::uint32_t>(relogioMs()); }
+
 std::uint64_t idasEVoltasX() { return gIdasEVoltas; }
 
 std::int64_t relogioMs() {
@@ -445,4 +485,15 @@ extern "C" xcb_void_cookie_t xcb_change_property(xcb_connection_t* c, uint8_t mo
     std::memcpy(&valor, dados, sizeof valor);
     tradutor->propriedade(janela, nome, valor);
     return mudar(c, modo, janela, nome, tipo, formato, tamanho, &valor);
+}
+
+// Without a window manager Qt gives a window of the program the keyboard itself, as it maps a modal
+// one or hears that a blocked one got it: the same gate holds for that.
+extern "C" xcb_void_cookie_t xcb_set_input_focus(xcb_connection_t* c, uint8_t reverter, xcb_window_t janela,
+                                                 xcb_timestamp_t tempo) {
+    using Focar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, xcb_timestamp_t);
+    static const auto focar = reinterpret_cast<Focar>(dlsym(RTLD_NEXT, "xcb_set_input_focus"));
+    zezav::TradutorX* tradutor = zezav::tradutorX();
+    if (tradutor && !tradutor->focoPedido(janela)) return {0};
+    return focar(c, reverter, janela, tempo);
 }

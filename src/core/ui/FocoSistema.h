@@ -32,6 +32,7 @@
 
 #include "core/PosseTeclado.h"
 
+class QInputEvent;
 class QWindow;
 
 namespace zezav {
@@ -47,19 +48,21 @@ public:
     // away: the desktop's task bar or window list shows it.
     virtual void pedirAtencao(QWindow* janela, bool pedir) = 0;
     // Asks the window manager to give the keyboard back to the other application's window that
-    // had it last (aApontada: to the other application's window the pointer last entered, if
-    // still there), as a task bar does; without a window manager, gives it directly (X11; elsewhere
+    // had it last, as a task bar does; without a window manager, gives it directly (X11; elsewhere
     // nothing).
-    virtual void devolverTecladoAOutraAplicacao(bool aApontada) { (void)aApontada; }
+    virtual void devolverTecladoAOutraAplicacao() {}
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
     // carries the time the gate gives it.
     virtual void pedirTeclado(QWindow* janela);
     // Tells Qt that janela has the keyboard, as the window system would: it got it while the user
     // was away, and Qt was not told then (X11; elsewhere Qt has been told).
     virtual void contarFoco(QWindow* janela) { (void)janela; }
-    // The pointer is still over the other application's window it last entered (X11; elsewhere
-    // nothing is known of other applications' windows).
-    virtual bool ponteiroNaApontada() { return false; }
+    // The window system's time of an input event, and its time now as near as the program can
+    // tell (never earlier than the event the program reads next can carry), in milliseconds; they
+    // wrap around. On X11 the server's, which stamps each key and click as it is pressed, however
+    // late the program reads it; elsewhere the program's clock as it reads them.
+    virtual std::uint32_t tempoDe(const QInputEvent& evento);
+    virtual std::uint32_t agoraNoSistema();
 };
 
 // The window system the program runs on: X11's, else one that cannot tell who has the keyboard
@@ -98,6 +101,9 @@ public:
     virtual void pressao(OndePressao onde) = 0;
     virtual void tecla() = 0;
     virtual void soltura() = 0;
+    // The user pressed a key that types (not a modifier) or a pointer button, wherever on the
+    // screen, at the server's time (after the press itself is told).
+    virtual void entradaEm(std::uint32_t tempo) = 0;
     // The user moved the pointer into janela, a window of the program, or the frame round it; into
     // another application's window; the pointer is inside one of the program's, or has left them
     // all.

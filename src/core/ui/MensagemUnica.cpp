@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QWidget>
 
+#include "core/ui/GuardaPerguntaQt.h"
+
 namespace zezav {
 
 namespace {
@@ -47,7 +49,11 @@ void aguardarVezDaMensagem() {
     }
 }
 
-void marcarMensagem(QWidget* janela) { janela->setProperty(cMENSAGEM, true); }
+void marcarMensagem(QWidget* janela) {
+    janela->setProperty(cMENSAGEM, true);
+    // Every message answers only a key or click meant for it.
+    instalarGuardaPergunta();
+}
 
 bool ehMensagem(const QWidget* janela) { return janela && janela->property(cMENSAGEM).toBool(); }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/MensagemUnica.h"
 #include "core/ui/TecladoAplicacao.h"
@@ -52,10 +53,18 @@ RetornoTeclado::RetornoTeclado(QWidget* principal) : mPrincipal(principal) {
     mNoticias.setSingleShot(true);
     mNoticias.setInterval(150);
     connect(&mNoticias, &QTimer::timeout, this, [this] {
-        if (!(mFocoPeloSistema && pedirNoticias())) mPosse.semNoticias();
+        if (mFocoPeloSistema && pedirNoticias())
+            mNoticiasAguardadas = true;
+        else
+            mPosse.semNoticias();
     });
     mPrazo.setSingleShot(true);
-    connect(&mPrazo, &QTimer::timeout, this, [this] { mPosse.prazo(); });
+    connect(&mPrazo, &QTimer::timeout, this, [this] {
+        if (mFocoPeloSistema && pedirNoticias())
+            mPrazoVencido = true;
+        else
+            mPosse.prazo();
+    });
     for (QWidget* w : QApplication::topLevelWidgets())
         if (janelaPropria(w) && w->isVisible()) aoMostrar(w);
     mFocoPeloSistema = vigiarJanelas(this);
@@ -253,6 +262,8 @@ void RetornoTeclado::tecla() { mPosse.tecla(); }
 
 void RetornoTeclado::soltura() { mPosse.soltura(); }
 
+void RetornoTeclado::entradaEm(std::uint32_t tempo) { entradaDoUsuario(tempo); }
+
 void RetornoTeclado::ponteiroEntrou(WId janela) { mPosse.ponteiroEntrou(idDe(janela)); }
 
 bool RetornoTeclado::pedidoDeAtivacao(WId janela) {
@@ -264,7 +275,11 @@ void RetornoTeclado::captura(bool ativa) { mPosse.captura(ativa); }
 
 void RetornoTeclado::outraAplicacao(bool naTela) { mPosse.outraAplicacao(naTela); }
 
-void RetornoTeclado::semNoticias() { mPosse.semNoticias(); }
+void RetornoTeclado::semNoticias() {
+    // The word asked for as a moment's wait ended, or as a time came due (or both).
+    if (std::exchange(mPrazoVencido, false)) mPosse.prazo();
+    if (std::exchange(mNoticiasAguardadas, false)) mPosse.semNoticias();
+}
 
 // --- What the model decides.
 
@@ -304,17 +319,16 @@ void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
     if (w && w->windowHandle()) sistemaJanelas().pedirAtencao(w->windowHandle(), marcar);
 }
 
-void RetornoTeclado::devolverAOutraAplicacao(bool aApontada) {
-    sistemaJanelas().devolverTecladoAOutraAplicacao(aApontada);
-}
+void RetornoTeclado::devolverAOutraAplicacao() { sistemaJanelas().devolverTecladoAOutraAplicacao(); }
 
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
 
-void RetornoTeclado::aguardarPrazo(std::int64_t ms) { mPrazo.start(static_cast<int>(ms)); }
+void RetornoTeclado::aguardarPrazo(std::int64_t ms) {
+    mPrazoVencido = false;
+    mPrazo.start(static_cast<int>(ms));
+}
 
-std::int64_t RetornoTeclado::agora() { return relogioMs(); }
-
-bool RetornoTeclado::ponteiroNaApontada() { return sistemaJanelas().ponteiroNaApontada(); }
+std::int64_t RetornoTeclado::agora() const { return relogioMs(); }
 
 void RetornoTeclado::contarFoco(IdJanela id) {
     QWidget* w = janela(id);

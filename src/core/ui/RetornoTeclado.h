@@ -54,6 +54,7 @@ public:
     void pressao(OndePressao onde) override;
     void tecla() override;
     void soltura() override;
+    void entradaEm(std::uint32_t tempo) override;
     void ponteiroEntrou(WId janela) override;
     void ponteiroNaOutra() override { mPosse.ponteiroNaOutra(); }
     void ponteiroNoPrograma(bool sim) override { mPosse.ponteiroNoPrograma(sim); }
@@ -62,6 +63,8 @@ public:
     void outraAplicacao(bool naTela) override;
     void semNoticias() override;
     bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
+    // The user is on the way to another application: what reaches the program was not meant for it.
+    bool aCaminhoDeOutra() const { return mPosse.aCaminhoDeOutra(); }
     bool pedidoDeAtivacao(WId janela) override;
 
 protected:
@@ -73,12 +76,11 @@ private:
     void liberar(IdJanela janela) override;
     void pedirTeclado(IdJanela janela) override;
     void marcarAtencao(IdJanela janela, bool marcar) override;
-    void devolverAOutraAplicacao(bool aApontada) override;
+    void devolverAOutraAplicacao() override;
     void aguardarNoticias() override;
     void aguardarPrazo(std::int64_t ms) override;
     void contarFoco(IdJanela janela) override;
-    bool ponteiroNaApontada() override;
-    std::int64_t agora() override;
+    std::int64_t agora() const override;
 
     // The window's name for the model; 0 for a window the model does not know.
     IdJanela idDe(const QWidget* janela) const;
@@ -97,8 +99,12 @@ private:
     // How long the window manager has to hand the keyboard on by itself (then the window system's
     // waiting events are read before the model hears that nothing came).
     QTimer mNoticias;
-    // When the user, on the way elsewhere, may be taken to have stayed.
+    // When what waits on time is due (a pointing's moment, a press's): it is told once the window
+    // system's events waiting by then have been read, so that a move of the keyboard that came in
+    // time is not taken for its absence.
     QTimer mPrazo;
+    bool mPrazoVencido = false;
+    bool mNoticiasAguardadas = false;
     // Carrying out a decision: what Qt says of it is the program's own doing, not news.
     bool mAgindo = false;
     // Whether the gate in front of Qt's requests has been checked.

@@ -27,8 +27,9 @@ constexpr std::size_t cXI_DETALHE = 16;
 constexpr std::size_t cXI_MODO_CRUZAMENTO = 18;
 constexpr std::size_t cXI_DETALHE_CRUZAMENTO = 19;
 constexpr std::size_t cXI_JANELA = 24;
-constexpr std::size_t cXI_RAIZ_X = 32;  // fixed point, 16 bits of fraction
-constexpr std::size_t cXI_RAIZ_Y = 36;
+// (the library puts the full sequence number at 32, ahead of them)
+constexpr std::size_t cXI_RAIZ_X = 36;  // fixed point, 16 bits of fraction
+constexpr std::size_t cXI_RAIZ_Y = 40;
 // The first three buttons are clicks (the others, a wheel's turns).
 constexpr std::uint32_t cULTIMO_CLIQUE = 3;
 
@@ -82,6 +83,7 @@ void TradutorX::ouvirClientes() {
     auto fora = [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); };
     std::erase_if(mOuvidas, fora);
     std::erase_if(mTopos, [&](const auto& t) { return fora(t.first); });
+    std::erase_if(mSemTeclado, [&](const auto& t) { return fora(t.first); });
     std::erase_if(mRecentes, fora);
     for (xcb_window_t w : janelas) ouvir(w);
 }
@@ -89,6 +91,7 @@ void TradutorX::ouvirClientes() {
 void TradutorX::iniciar() {
     mServidor.ouvirRaiz();
     mServidor.ouvirEntradas();
+    for (std::uint8_t tecla : mServidor.teclasModificadoras()) mModificadoras.insert(tecla);
     ouvirClientes();
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle()) continue;
@@ -127,6 +130,7 @@ void TradutorX::esquecerMoldura(xcb_window_t janela) {
     std::erase_if(mMolduras, [&](const auto& m) {
         if (m.second != janela) return false;
         ponteiroSaiuDe(m.first);
+        mGeometrias.erase(m.first);
         return true;
     });
 }
@@ -185,7 +189,7 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             // The window manager's hand-on of the keyboard to a window of the program, at its time.
             if (e->format == 32 && e->type == mServidor.atomoProtocolos() &&
                 e->data.data32[0] == mServidor.atomoTomarFoco() && mServidor.doPrograma(e->window))
-                anotarTempo(e->data.data32[1]);
+                anotarTempo(e->data.data32[1], false);
             if (!mServidor.ehNoticia(e)) break;
             mVigia.semNoticias();
             engolido = true;
@@ -197,6 +201,18 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             // move by an event of its own): the window under a still pointer may change.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
             if (e->event != e->window) break;
+            // Restacked only (xfwm4 restacks the frames at a switch): nothing moved under the
+            // pointer.
+            if (!sintetico && (mMolduras.count(e->window) || mServidor.doPrograma(e->window))) {
+                const QRect area(e->x, e->y, e->width, e->height);
+                const auto antes = mGeometrias.find(e->window);
+                const bool mesma = antes != mGeometrias.end() && antes->second == area;
+                mGeometrias[e->window] = area;
+                if (mesma) {
+                    engolido = mMolduras.count(e->window) != 0;
+                    break;
+                }
+            }
             // A frame changes before the window in it, and before the crossings that follow.
             const auto moldura = mMolduras.find(e->window);
             if (moldura != mMolduras.end()) {
@@ -275,6 +291,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             nossaSaiu(e->window, true);
             ponteiroSaiuDe(e->window);
             esquecerMoldura(e->window);
+            mGeometrias.erase(e->window);
             return false;
         }
         case XCB_CONFIGURE_NOTIFY:
@@ -302,6 +319,7 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
                 mTelaMudouEm = 0;
                 pressao(tempo);
+                mVigia.entradaEm(tempo);
             }
             return true;
         }
@@ -310,6 +328,8 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             mTempoUltima = tempo;
             mUltimaNoPrograma = false;
             mVigia.tecla();
+            if (!mModificadoras.count(static_cast<std::uint8_t>(campo<std::uint32_t>(evento, cXI_DETALHE))))
+                mVigia.entradaEm(tempo);
             return true;
         case cXI_TECLA_SOLTA:
         case cXI_BOTAO_SOLTO:
@@ -394,6 +414,11 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
         if (!entrou || !mOuvidas.count(janela) || modo != XCB_NOTIFY_MODE_NORMAL ||
             detalhe == XCB_NOTIFY_DETAIL_INFERIOR || semMovimento(janela, onde))
             return;
+        // A dock, a panel or the desktop: the keyboard never goes there, so the pointer there is
+        // no way into another application.
+        auto painel = mSemTeclado.find(janela);
+        if (painel == mSemTeclado.end()) painel = mSemTeclado.emplace(janela, mServidor.semTeclado(janela)).first;
+        if (painel->second) return;
         mApontadaOutra = janela;
         mVigia.ponteiroNaOutra();
         return;
@@ -527,6 +552,7 @@ void TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
     if (destruida) {
         mOuvidas.erase(janela);
         mTopos.erase(janela);
+        mSemTeclado.erase(janela);
     }
     if (janela != mUltimaOutra) return;
     // Another window of that application that the keyboard has been in, if one is left.
@@ -547,6 +573,12 @@ void TradutorX::outraVoltou(xcb_window_t janela) {
     mUltimaOutra = janela;
     mRecentes.push_back(janela);
     mVigia.outraAplicacao(true);
+}
+
+bool TradutorX::focoPedido(xcb_window_t janela) {
+    if (!mServidor.doPrograma(janela)) return true;
+    ++mPedidosVistos;
+    return mVigia.pedidoDeAtivacao(janela);
 }
 
 bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
@@ -574,19 +606,36 @@ TradutorX::Passagem TradutorX::conferirPassagem(const std::function<void()>& ati
     return {mPedidosVistos != pedidos, mTemposVistos != tempos};
 }
 
-void TradutorX::anotarTempo(xcb_timestamp_t tempo) {
-    if (tempo != 0 && (mTempoLido == 0 || depois(tempo, mTempoLido))) mTempoLido = tempo;
+void TradutorX::anotarTempo(xcb_timestamp_t tempo, bool lido) {
+    if (tempo == 0) return;
+    if (mTempoLido == 0 || depois(tempo, mTempoLido)) mTempoLido = tempo;
+    if (!lido) return;
+    // An event is read no sooner than the server stamped it: the largest difference between its
+    // time and the program's clock as it is read is the nearest to the clocks' own.
+    const auto diferenca = static_cast<std::uint32_t>(tempo - static_cast<std::uint32_t>(mRelogio()));
+    if (!mDiferencaConhecida || depois(diferenca, mDiferenca)) mDiferenca = diferenca;
+    mDiferencaConhecida = true;
 }
 
-bool TradutorX::ponteiroNaApontada() {
-    if (mApontadaOutra == XCB_NONE || !mOuvidas.count(mApontadaOutra)) return false;
-    const xcb_window_t sob = mServidor.sobOPonteiro();
-    return sob != XCB_NONE && (sob == mApontadaOutra || sob == topoDe(mApontadaOutra));
+xcb_timestamp_t TradutorX::agoraNoServidor() const {
+    if (!mDiferencaConhecida) return mTempoLido;
+    const auto estimado = static_cast<xcb_timestamp_t>(static_cast<std::uint32_t>(mRelogio()) + mDiferenca);
+    return depois(mTempoLido, estimado) ? mTempoLido : estimado;
+}
+
+void TradutorX::devolverTeclado() {
+    if (mUltimaOutra == XCB_NONE) return;
+    // Without a window manager nobody hears a request: the keyboard is given directly, now (a
+    // time of the user's would be older than the program's own move it undoes).
+    if (!mGerenciador)
+        mServidor.darTeclado(mUltimaOutra);
+    else
+        mServidor.ativarPeloUsuario(mUltimaOutra, mTempoUltima);
 }
 
 void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
-    const std::optional<bool> outra = tecladoEmOutraAplicacao();
+    const std::optional<bool> outra = lerFoco();
     // To a window of the program: its own focus event is on its way. To another application's:
     // to the one the pointer last entered, or not, as its focus event would tell.
     if (outra != false)
@@ -594,13 +643,19 @@ void TradutorX::resolverSaida() {
                                                    mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra));
 }
 
-std::optional<bool> TradutorX::tecladoEmOutraAplicacao() {
+std::optional<bool> TradutorX::lerFoco() {
     const xcb_window_t foco = mServidor.foco();
     mFocoNoPonteiro = foco == XCB_INPUT_FOCUS_POINTER_ROOT;
     if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
     if (mServidor.doPrograma(foco) || mMolduras.count(foco)) return false;
     mUltimaOutra = foco;
     return true;
+}
+
+std::optional<bool> TradutorX::tecladoEmOutraAplicacao() {
+    const xcb_window_t foco = mServidor.foco();
+    if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
+    return !(mServidor.doPrograma(foco) || mMolduras.count(foco));
 }
 
 }  // namespace zezav

@@ -99,6 +99,18 @@ public:
     virtual bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const = 0;
     // The X Input extension's code in the events it sends (0: none).
     virtual std::uint8_t codigoEntradaX() const = 0;
+    // The keys that only change what other keys do (Shift, Control, Alt, the locks). One round
+    // trip.
+    virtual std::vector<std::uint8_t> teclasModificadoras() = 0;
+    // janela (another client's) is a dock, a panel or the desktop: a window the window manager never
+    // gives the keyboard. One round trip.
+    virtual bool semTeclado(xcb_window_t janela) = 0;
+    // Gives janela (another client's) the keyboard directly, now (without a window manager). No
+    // round trip.
+    virtual void darTeclado(xcb_window_t janela) = 0;
+    // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at the
+    // time of the user's last input (0: none known). No round trip.
+    virtual void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) = 0;
 };
 
 class TradutorX {
@@ -121,7 +133,8 @@ public:
     // The keyboard left a window of the program and no event has told where it went: the server
     // is asked (once the events at hand have been read; or now, by this call).
     void resolverSaida();
-    // Who has the keyboard now, by one round trip.
+    // Who has the keyboard now, by one round trip (the answer only: where the keyboard went is
+    // told by the events, and by resolverSaida).
     std::optional<bool> tecladoEmOutraAplicacao();
     // Asks for the word that ends a moment's wait.
     void pedirNoticias() { mServidor.enviarNoticia(); }
@@ -132,6 +145,9 @@ public:
     // keyboard already), with the time of the program's requests. Any other request leaves as it
     // is.
     bool pedidoDeAtivacao(xcb_client_message_event_t& pedido);
+    // The program (Qt, without a window manager) is about to give janela the keyboard itself:
+    // false when the watch keeps it in, as it keeps a request.
+    bool focoPedido(xcb_window_t janela);
     // A property of a window about to be written. The time of the user's last input that the
     // toolkit writes on a window of the program is its own latest time, often later than the
     // user's last key or click in the program: a window manager that takes it as the user's last
@@ -147,15 +163,14 @@ public:
         bool tempos = false;
     };
     Passagem conferirPassagem(const std::function<void()>& ativar);
-    // The other application's window to give the keyboard back to (XCB_NONE: none known): the one
-    // the keyboard was in last; or, aApontada, the one the pointer last entered, if still there.
-    xcb_window_t ultimaOutra(bool aApontada = false) const {
-        return aApontada && mApontadaOutra != XCB_NONE && mOuvidas.count(mApontadaOutra) ? mApontadaOutra
-                                                                                           : mUltimaOutra;
-    }
-    // The pointer is over the other application's window it last entered (or the frame round it).
-    // One round trip.
-    bool ponteiroNaApontada();
+    // Gives the keyboard back to the other application's window it was in last (if one is known
+    // and still there): through the window manager, as a task bar asks; without one, directly.
+    void devolverTeclado();
+    // The other application's window the keyboard was in last (XCB_NONE: none known).
+    xcb_window_t ultimaOutra() const { return mUltimaOutra; }
+    // The server's time now, as near as the program can tell from the times its events carry
+    // (they are read no sooner than they were stamped): never earlier than the latest read.
+    xcb_timestamp_t agoraNoServidor() const;
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
@@ -188,7 +203,10 @@ private:
     void ouvirClientes();
     bool focoEntrou(const xcb_focus_in_event_t* evento);
     bool focoSaiu(const xcb_focus_out_event_t* evento);
-    void anotarTempo(xcb_timestamp_t tempo);
+    // The server's focus, asked: where the keyboard is and whether keys follow the pointer.
+    std::optional<bool> lerFoco();
+    // A time the server stamped (lido: on an event it sent, as it happened).
+    void anotarTempo(xcb_timestamp_t tempo, bool lido = true);
     // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
     bool entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo);
     void pressao(xcb_timestamp_t tempo);
@@ -237,12 +255,17 @@ private:
     bool mSaiuNossa = false;
     QRect mAreaQueSaiu;
     std::map<xcb_window_t, QRect> mAreas;
+    // The geometry each of the program's windows and frames was last told to have.
+    std::map<xcb_window_t, QRect> mGeometrias;
     // The server's focus is on PointerRoot, as last told: keys go to the window under the pointer.
     bool mFocoNoPonteiro = false;
     // A grab of the pointer is on: the crossings do not tell where it is.
     bool mPonteiroCapturado = false;
-    // The other application's window the pointer last entered.
+    // The other application's window the pointer last entered; the other clients' windows the
+    // window manager never gives the keyboard (asked once each); the keys that only modify others.
     xcb_window_t mApontadaOutra = XCB_NONE;
+    std::map<xcb_window_t, bool> mSemTeclado;
+    std::set<std::uint8_t> mModificadoras;
     bool mSaidaPendente = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
@@ -250,6 +273,9 @@ private:
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
     xcb_timestamp_t mTempoLido = 0;    // the latest server time read
+    // The server's clock less the program's, as near as the events tell (see agoraNoServidor).
+    std::uint32_t mDiferenca = 0;
+    bool mDiferencaConhecida = false;
     xcb_timestamp_t mTempoUltima = 0;
     bool mUltimaNoPrograma = false;   // the last press or key went to the program
     std::uint64_t mPedidosVistos = 0;

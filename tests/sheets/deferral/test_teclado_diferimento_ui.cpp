@@ -55,16 +55,29 @@ void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(w, k, m);
     QApplication::processEvents();
 }
+// When the last letters were typed into a list: a list takes letters typed within a moment of
+// the last ones as one search.
+QElapsedTimer& ultimaBusca() {
+    static QElapsedTimer t;
+    return t;
+}
 void digitar(const QString& texto) {
     QWidget* w = foco();
     ASSERT_NE(w, nullptr);
+    // A choice typed into a list begins a search of its own once the last one has lapsed, as a
+    // user who types a new choice pauses first.
+    const bool lista = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    if (lista && ultimaBusca().isValid())
+        while (ultimaBusca().elapsed() <= QApplication::keyboardInputInterval()) QTest::qWait(10);
     QTest::keyClicks(w, texto);
     QApplication::processEvents();
+    if (lista) ultimaBusca().start();
 }
-// Alt and a letter; a button so pressed shows itself down for a moment before it acts.
+// Alt and a letter; a button so pressed shows itself down for a moment before it acts: waited
+// for until it has.
 void atalho(char letra) {
     tecla(static_cast<Qt::Key>(Qt::Key_A + (letra - 'a')), Qt::AltModifier);
-    QTest::qWait(200);
+    teste::aguardarBotoesSoltos();
 }
 // The name of the list form's control that has the focus ("Grade" for the list, "cmd..." for a
 // button, "" outside the form).

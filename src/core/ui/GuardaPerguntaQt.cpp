@@ -1,0 +1,112 @@
+#include "core/ui/GuardaPerguntaQt.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "core/GuardaPergunta.h"
+#include "core/ui/FocoSistema.h"
+#include "core/ui/MensagemUnica.h"
+#include "core/ui/RetornoTeclado.h"
+#include "core/ui/TecladoAplicacao.h"
+
+namespace zezav {
+
+namespace {
+
+// A key that only changes what another key does: pressed with Alt, a letter presses a button.
+bool modificadora(int tecla) {
+    switch (tecla) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch: return true;
+        default: return false;
+    }
+}
+
+bool aCaminhoDeOutra() {
+    const RetornoTeclado* retorno = RetornoTeclado::atual();
+    return retorno && retorno->aCaminhoDeOutra();
+}
+
+class FiltroGuardaPergunta : public QObject {
+public:
+    explicit FiltroGuardaPergunta(QObject* dono) : QObject(dono) {}
+
+    GuardaPergunta regra;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        // A key or click goes to the window's widget after its QWindow: the widget tells.
+        if (!objeto->isWidgetType()) return false;
+        auto* alvo = static_cast<QWidget*>(objeto);
+        switch (evento->type()) {
+            case QEvent::WindowActivate:
+                if (alvo->isWindow() && ehMensagem(alvo)) regra.teclado(alvo, sistemaJanelas().agoraNoSistema());
+                return false;
+            case QEvent::Hide:
+                if (alvo->isWindow() && ehMensagem(alvo)) regra.fechada(alvo);
+                return false;
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride: {
+                auto* tecla = static_cast<QKeyEvent*>(evento);
+                if (!evento->spontaneous() || modificadora(tecla->key())) return false;
+                return reter(alvo, *tecla, evento->type() == QEvent::KeyPress);
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (!evento->spontaneous()) return false;
+                return reter(alvo, *static_cast<QMouseEvent*>(evento), true);
+            default: return false;
+        }
+    }
+
+private:
+    // True when the input is kept from a message's window. Every input of the user's counts as
+    // the previous one for the next (a press told twice changes nothing).
+    bool reter(QWidget* alvo, QInputEvent& entrada, bool contar) {
+        const std::uint32_t tempo = sistemaJanelas().tempoDe(entrada);
+        QWidget* janela = alvo->window();
+        const bool guardada = ehMensagem(janela) && !regra.aceita(janela, tempo, aCaminhoDeOutra());
+        if (contar) regra.entrada(tempo);
+        if (!guardada) return false;
+        // A claimed shortcut check keeps a button's mnemonic from acting on the key.
+        if (entrada.type() == QEvent::ShortcutOverride) entrada.accept();
+        return true;
+    }
+};
+
+QPointer<FiltroGuardaPergunta>& filtro() {
+    static QPointer<FiltroGuardaPergunta> f;
+    return f;
+}
+
+}  // namespace
+
+void instalarGuardaPergunta() {
+    if (!qApp || filtro()) return;
+    filtro() = new FiltroGuardaPergunta(qApp);
+    instalarFiltroTeclado(filtro());
+}
+
+void entradaDoUsuario(std::uint32_t tempo) {
+    if (filtro()) filtro()->regra.entrada(tempo);
+}
+
+bool perguntaAceitaria(const QWidget* caixa) {
+    return filtro() && filtro()->regra.aceita(caixa, sistemaJanelas().agoraNoSistema(), aCaminhoDeOutra());
+}
+
+}  // namespace zezav
