@@ -82,29 +82,25 @@
 //    to move.
 // Its moves:
 //    Aqui       -> Fora        the keyboard leaves a window of the program still on screen for
-//                              another application (or for none, after the user pressed outside);
-//                              a pointing into another application judged Seguiu; the keyboard
-//                              comes to a window of the program while the user, who pressed on
-//                              another application, is on the way there (the table's row NaOutra),
-//                              and there is nowhere to give it back to
-//    Aqui       -> Devolvendo  the same, and the user's press or key sent the keyboard to an
-//                              application that is there
+//                              another application (the user's click there, a pointing there that
+//                              it followed), or for none after the user pressed outside
+//    Aqui       -> Devolvendo  the keyboard comes to a window of the program while the user, who
+//                              pressed on another application, is on the way there (the table's
+//                              row NaOutra): it is given back there
 //    Aqui       -> Entregando  the program starts closing the window with the keyboard
 //    Entregando -> Aqui        the keyboard reaches a window of the program
 //    Entregando -> Fora        it goes where the user pressed outside the program, or where the
 //                              user pointed; or stays elsewhere though the window below was asked
-//                              for; or it reaches a window of the program while the user is on the
-//                              way to another application pressed on, with nowhere to give it back
-//    Entregando -> Devolvendo  it reaches a window of the program while the user is on the way to
-//                              another application pressed on, and the user's press or key sent
-//                              the keyboard to an application that is there
+//                              for
+//    Entregando -> Devolvendo  it reaches a window of the program while the user, who pressed on
+//                              another application, is on the way there: it is given back there
 //    Fora       -> Aqui        the user's return: a key or click in the program, a press on one of
 //                              its frames, the pointer moved into the window the keyboard is on
 //                              already (no move will come) with the table saying it is the user's,
 //                              or the keyboard coming as the table says it is the user's
 //    Fora       -> Devolvendo  the keyboard comes as the table says it is not the user's, and the
-//                              user's press or key sent it to an application that is there
-//    Fora       -> Fora        the same, with nowhere to give it back to: it stays with the program
+//                              user's press, key or switch sent it to an application still there
+//    Fora       -> Fora        the same, with nowhere the user sent it: it stays with the program
 //    Devolvendo -> Fora        the keyboard goes to another application; or stays though asked
 //                              back again; or the application the user went to leaves the screen
 //    Devolvendo -> Aqui        the user's click or press in the program; or the keyboard moving
@@ -323,7 +319,8 @@ public:
     // A moment has passed since aguardarNoticias(), and the window system's events that were
     // waiting by then have been told.
     void semNoticias();
-    // The time asked for by aguardarPrazo() has come.
+    // The time asked for by aguardarPrazo() has come, and the window system's events that were
+    // waiting by then have been told.
     void prazo();
 
     // Whether the window system tells every press and key of the user's, wherever they land

@@ -5,12 +5,14 @@
 // presses wherever they land, and the program's windows put on and off the screen, in the window
 // system's own order.
 //
-// The gate. On X11 every request the program sends the window manager, Qt's own included, and
-// every property it writes pass the program before they reach the X library: the executable
-// defines xcb_send_event and xcb_change_property itself and exports them (src/app/exportadas.lst),
-// so that Qt's calls bind to them and they hand each call on to the library. A request to activate
-// a window of the program leaves only while the user works in the program and is not on the way
-// elsewhere (core/PosseTeclado), with the latest server time the program has read (core/ui/VigiaX);
+// The gate. On X11 every request the program sends the window manager, Qt's own included, every
+// property it writes and every change of the keyboard it makes itself pass the program before
+// they reach the X library: the executable defines xcb_send_event, xcb_change_property and
+// xcb_set_input_focus itself and exports them (src/app/exportadas.lst), so that Qt's calls bind to
+// them and they hand each call on to the library. A request to activate a window of the program
+// (or to give it the keyboard directly, as Qt does without a window manager) leaves only while the
+// user works in the program and is not on the way elsewhere (core/PosseTeclado), with the latest
+// server time the program has read (core/ui/VigiaX);
 // the time Qt writes as the user's last input on a window of the program is never later than the
 // user's last input there. Qt asks for every modal window it maps and for the modal window over a
 // blocked one, whether or not the user is still there: without the gate a window manager would
@@ -52,14 +54,14 @@ public:
     // nothing).
     virtual void devolverTecladoAOutraAplicacao() {}
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
-    // carries the time the gate gives it.
+    // carries the time the gate gives it; with the keyboard on a window of the program already, or
+    // on none, the program moves it itself.
     virtual void pedirTeclado(QWindow* janela);
     // Tells Qt that janela has the keyboard, as the window system would: it got it while the user
     // was away, and Qt was not told then (X11; elsewhere Qt has been told).
     virtual void contarFoco(QWindow* janela) { (void)janela; }
     // The window system's time of an input event, and its time now as near as the program can
-    // tell (never earlier than the event the program reads next can carry), in milliseconds; they
-    // wrap around. On X11 the server's, which stamps each key and click as it is pressed, however
+    // tell from the times its events carry, in milliseconds; they wrap around. On X11 the server's, which stamps each key and click as it is pressed, however
     // late the program reads it; elsewhere the program's clock as it reads them.
     virtual std::uint32_t tempoDe(const QInputEvent& evento);
     virtual std::uint32_t agoraNoSistema();
