@@ -1608,12 +1608,17 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
     // Each case's times from when its box got the keyboard, a while after the last case's.
     std::uint32_t base = 0;
     using Passo = std::function<void(QMessageBox*)>;
-    const auto tecla = [&](std::uint32_t ms) {
-        return Passo([&, ms](QMessageBox* m) {
+    // The toolkit's test clock stamps a key's press and release: a new press comes in another
+    // millisecond than the last release, as a user's does (the guard against held keys takes a
+    // press at the very time of a release for a repeat).
+    const auto tecla = [&](std::uint32_t ms, Qt::Key k = Qt::Key_Return, Qt::KeyboardModifiers mod = {}) {
+        return Passo([&, ms, k, mod](QMessageBox* m) {
             sistema.relogio = base + ms;
-            QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+            QTest::qWait(2);
+            QTest::keyClick(m->windowHandle(), k, mod);
         });
     };
+    const auto altS = [&](std::uint32_t ms) { return tecla(ms, Qt::Key_S, Qt::AltModifier); };
     const auto clique = [&](std::uint32_t ms) {
         return Passo([&, ms](QMessageBox* m) {
             sistema.relogio = base + ms;
@@ -1642,6 +1647,8 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         {"a rajada: cada Enter a menos de meio segundo do anterior", {tecla(400), tecla(800), tecla(1200), tecla(1600)},
          Botao::cNAO},
         {"Enter com o usuário apontando para outra aplicação", {apontarParaOutra(), tecla(2000)}, Botao::cNAO},
+        {"Alt+S 0,49 s depois", {altS(490)}, Botao::cNAO},
+        {"Alt+S 0,51 s depois", {altS(510)}, Botao::cSIM},
         {"um clique em Sim 0,49 s depois", {clique(490)}, Botao::cNAO},
         {"um clique em Sim 0,51 s depois", {clique(510)}, Botao::cSIM},
         {"um clique 0,3 s depois de uma tecla em outra aplicação", {teclaEmOutraAplicacao(1000), clique(1300)},
@@ -1664,6 +1671,8 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
             }));
             for (const Passo& p : c.passos)
                 if (m->isVisible()) p(m);
+            // A letter presses its button after a moment.
+            teste::aguardarBotoesSoltos();
             if (m->isVisible()) botaoDaCaixa(m, QStringLiteral("&Não"))->click();
         });
         EXPECT_EQ(caixa.exibir("Substituir a cópia?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav"), c.resposta);

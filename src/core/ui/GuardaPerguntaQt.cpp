@@ -61,9 +61,12 @@ protected:
                 return false;
             case QEvent::KeyPress:
             case QEvent::ShortcutOverride: {
+                // The toolkit checks a key for shortcuts (a button's Alt+letter) before it delivers
+                // it, in an event of its own making.
                 auto* tecla = static_cast<QKeyEvent*>(evento);
-                if (!evento->spontaneous() || modificadora(tecla->key())) return false;
-                return reter(alvo, *tecla, evento->type() == QEvent::KeyPress);
+                const bool doUsuario = evento->spontaneous() || evento->type() == QEvent::ShortcutOverride;
+                if (!doUsuario || modificadora(tecla->key())) return false;
+                return reter(alvo, *tecla, true);
             }
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
