@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 #include <QWindow>
 
@@ -172,8 +173,9 @@ inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t mo
     c->root_y = ry;
     return enviar(x, e.data());
 }
-inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL) {
-    std::array<char, 48> e{};
+inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
+                   QPoint onde = {}) {
+    std::array<char, 56> e{};
     e[0] = XCB_GE_GENERIC;
     e[1] = static_cast<char>(131);
     const std::uint16_t tipo = entra ? 7 : 8;
@@ -181,6 +183,11 @@ inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t m
     e[18] = static_cast<char>(modo);
     e[19] = static_cast<char>(XCB_NOTIFY_DETAIL_NONLINEAR);
     std::memcpy(e.data() + 24, &janela, sizeof janela);
+    // Where, in fixed point with 16 bits of fraction, as the library lays the event out (its full
+    // sequence number ahead, at 32).
+    const std::int32_t rx = onde.x() * 65536, ry = onde.y() * 65536;
+    std::memcpy(e.data() + 36, &rx, sizeof rx);
+    std::memcpy(e.data() + 40, &ry, sizeof ry);
     return enviar(x, e.data());
 }
 

@@ -901,8 +901,8 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
     // A box of the program at (100, 100)-(300, 200) is put on the screen, destroyed by Qt, told
     // to have left it, and the pointer crosses into the other application's dialog at onde.
     ServidorXTeste* servidorAtual = nullptr;
-    const auto destruidaEEntrouEm = [&](QPoint onde) {
-        return [onde, &servidorAtual](TradutorX& x) {
+    const auto destruidaEEntrouEm = [&](QPoint onde, bool pelaExtensao = false) {
+        return [onde, pelaExtensao, &servidorAtual](TradutorX& x) {
             focoEntra(x, ServidorXTeste::cOUTRA);
             auto caixa = std::make_unique<QWidget>();
             caixa->setGeometry(100, 100, 200, 100);
@@ -913,8 +913,11 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
             servidorAtual->destruidas.insert(id);
             mapa(x, id, false);
             estrutura(x, XCB_DESTROY_NOTIFY, id);
-            cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
-                  static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+            if (pelaExtensao)
+                cruzaX(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, onde);
+            else
+                cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                      static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
         };
     };
     const auto redimensionadaEEntrouEm = [&](bool sobEla) {
@@ -994,6 +997,9 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
         {"a pergunta destruída antes de o servidor dizer que saiu, e o ponteiro chega longe dela",
          destruidaEEntrouEm(QPoint(600, 150)), "fora; mapa; desmapa; apontou na outra"},
         {"e o ponteiro parado onde ela estava", destruidaEEntrouEm(QPoint(150, 150)), "fora; mapa; desmapa"},
+        {"o mesmo pela extensão de entrada, que diz onde no seu próprio lugar",
+         destruidaEEntrouEm(QPoint(150, 150), true), "fora; mapa; desmapa"},
+        {"e longe dela", destruidaEEntrouEm(QPoint(600, 150), true), "fora; mapa; desmapa; apontou na outra"},
         // The program's window made smaller (by the window manager, or the user) under a still
         // pointer: the other application's window it uncovers is not pointed at.
         {"a janela do programa mudou de tamanho sob o ponteiro parado", redimensionadaEEntrouEm(true), "fora; mapa"},
@@ -1017,6 +1023,19 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                    static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
          },
          "fora; mapa"},
+        // xfwm4 restacks the frames at a switch: the same geometry, nothing moved.
+        {"a moldura só reordenada, e o ponteiro que chega à outra aplicação",
+         [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             estrutura(x, XCB_CONFIGURE_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+             relogio += TradutorX::cINSTANTE_MS;
+             estrutura(x, XCB_CONFIGURE_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+             const QPoint onde = janela.frameGeometry().center();
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+         },
+         "fora; apontou na outra"},
     };
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};
@@ -1072,6 +1091,19 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
              foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
          },
          "nenhuma; nenhuma"},
+        // Xvfb tells the pointer over a window only as the focus changes: where the pointer goes
+        // afterwards, keys go.
+        {"PointerRoot, e o ponteiro que entra numa janela do programa leva o teclado com ele",
+         [&](auto& x, auto& s) {
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             apontar(x, s, nossa);
+         },
+         "nenhuma; apontou; foco"},
+        {"e o que entra em outra aplicação", [&](auto& x, auto&) {
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             cruza(x, ServidorXTeste::cOUTRA, true);
+         },
+         "nenhuma; apontou na outra; fora onde apontou"},
         {"o teclado numa janela de novo: o ponteiro que passa não diz nada",
          [&](auto& x, auto&) {
              foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);

@@ -1268,6 +1268,8 @@ TEST(PosseTeclado, NadaDadoNemRespondidoPorPalpite) {
         // The server's focus on PointerRoot, keys going to the blocked main window under the pointer.
         {"o teclado em nenhuma janela, e a primeira tecla chega à janela bloqueada: a modal pedida", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), teclaEm('M'), teclaEm('D')}, "pedir D", true},
+        {"e o ponteiro que entra na janela bloqueada leva o teclado para ela: a volta, a modal pedida", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), aponta('M'), foco('M'), teclaEm('D')}, "pedir D", true},
         // The window manager's switcher leaves the screen under the resting pointer, over the other
         // program, before it lets go of the keyboard.
         {"Alt+Tab de volta, e o ponteiro parado sobre a outra quando o seletor some: a volta", "MD",

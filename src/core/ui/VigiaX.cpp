@@ -421,6 +421,14 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
         if (painel->second) return;
         mApontadaOutra = janela;
         mVigia.ponteiroNaOutra();
+        // With the server's focus on PointerRoot keys go where the pointer is: the keyboard
+        // followed it.
+        if (mFocoNoPonteiro) {
+            mUltimaOutra = janela;
+            std::erase(mRecentes, janela);
+            mRecentes.push_back(janela);
+            mVigia.focoFora(true, true);
+        }
         return;
     }
     // A grab of the pointer begins: from now on the crossings go to the client that grabbed it,
@@ -445,6 +453,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     anotarArea(dentro);
     if (semMovimento(dentro, onde)) return;
     mVigia.ponteiroEntrou(dentro);
+    if (mFocoNoPonteiro) mVigia.focoEm(dentro);
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
