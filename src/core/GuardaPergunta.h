@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace zezav {
 
@@ -27,13 +28,17 @@ public:
     // The user pressed a key that types (not a modifier) or a pointer button, wherever, at tempo.
     // Told more than once, the same input changes nothing.
     void entrada(std::uint32_t tempo);
-    // caixa, a message box, got the keyboard at tempo (each time it gets it back, too).
-    void teclado(const void* caixa, std::uint32_t tempo);
+    // caixa, a message box, got the keyboard at tempo (each time it gets it back, too); with no
+    // time known (the window system has told none yet), at its first key or click.
+    void teclado(const void* caixa, std::optional<std::uint32_t> tempo);
     // caixa is gone: a box later built at the same place is a new one.
     void fechada(const void* caixa);
     // Whether a key or click that reached caixa, pressed at tempo, may answer it; aCaminho: the
     // user is on the way to another application. A box that has not got the keyboard takes none.
     bool aceita(const void* caixa, std::uint32_t tempo, bool aCaminho) const;
+    // The same for a key or click that has come: the first to reach a box whose keyboard time was
+    // not known starts its half second.
+    bool receber(const void* caixa, std::uint32_t tempo, bool aCaminho);
 
 private:
     // The latest inputs; inputs older than the interval tell nothing, so a few are enough.
@@ -41,7 +46,7 @@ private:
     std::array<std::uint32_t, cGUARDADAS> mEntradas{};
     std::size_t mQuantas = 0;
     std::size_t mProxima = 0;
-    std::map<const void*, std::uint32_t> mCaixas;
+    std::map<const void*, std::optional<std::uint32_t>> mCaixas;
 };
 
 }  // namespace zezav

@@ -692,7 +692,8 @@ void PosseTeclado::ponteiroNaOutra() {
     // of the keyboard: the switch's, no pointing.
     if (trocaSegurada()) return;
     mApontouPrograma = {};
-    mApontouOutra = {agora(), 0, true};
+    mApontouOutraEm = agora();
+    mApontouOutra = {mApontouOutraEm, 0, true};
     armarPrazo();
 }
 

@@ -338,10 +338,11 @@ public:
     bool conhecida(IdJanela janela) const { return mJanelas.count(janela) != 0; }
     // Shown by the program, not closing, not held.
     bool naTela(IdJanela janela) const;
-    // The user is on the way to another application: pressed outside the program and the
-    // keyboard has not followed, a pointing into another application pending, a switch held. What
-    // reaches the program then was not meant for it.
-    bool aCaminhoDeOutra() const { return saindo(); }
+    // The user is on the way to another application, as a question's guard counts it: pressed
+    // outside the program and the keyboard has not followed, a switch held, or pointed into
+    // another application within the moment of a pointing (even if the pointer is back, or a press
+    // has come since: the click on a question's button that ends it was not read first).
+    bool aCaminhoDeOutra() const { return saindo() || dentroDe(mApontouOutraEm, cAPONTAR_MS); }
     // The last reading of the table (while the user was away, or on the way).
     const QuemMoveu& ultimaDecisao() const { return mDecisao; }
 
@@ -515,6 +516,8 @@ private:
     Ultima mUltima = Ultima::Nenhuma;
     Apontamento mApontouPrograma;
     Apontamento mApontouOutra;
+    // When the user last pointed into another application, however that pointing ended.
+    Momento mApontouOutraEm;
     bool mCapturado = false;
     bool mTeclaNaCaptura = false;
     bool mEntradasOuvidas = true;

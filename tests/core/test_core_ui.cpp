@@ -1693,6 +1693,7 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         SCOPED_TRACE(c.nome);
         // The last case's pointing is over.
         retorno.pressao(OndePressao::Programa);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !retorno.aCaminhoDeOutra(); }, 10000));
         base += 100000;
         sistema.relogio = base;
         QTimer::singleShot(0, &principal, [&] {

@@ -57,6 +57,12 @@ TEST(GuardaPergunta, CadaCaixaDesdeQueGanhouOTeclado) {
     // Closed, and a new box built at the same place: it has not had the keyboard.
     g.fechada(&caixa);
     EXPECT_FALSE(g.aceita(&caixa, 20000, false));
+    // Given the keyboard before the window system told any time: its first key starts its half
+    // second.
+    g.teclado(&caixa, std::nullopt);
+    EXPECT_FALSE(g.receber(&caixa, 30000, false));
+    EXPECT_FALSE(g.receber(&caixa, 30400, false));
+    EXPECT_TRUE(g.receber(&caixa, 31000, false));
 }
 
 }  // namespace

@@ -1283,4 +1283,31 @@ TEST(PosseTeclado, NadaDadoNemRespondidoPorPalpite) {
     });
 }
 
+// What a question's guard reads as the user being on the way to another application: a press
+// outside the program the keyboard has not followed, a switch held, and the moment of a pointing
+// into another application, even once the pointer is back and clicks (the click that ends it is
+// read before the question hears of it).
+TEST(PosseTeclado, ACaminhoDeOutraComoAGuardaDaPerguntaLe) {
+    const struct {
+        std::string nome;
+        Passos passos;
+        bool aCaminho;
+    } casos[] = {
+        {"nada", {}, false},
+        {"apontando para outra aplicação", {apontaNaOutra()}, true},
+        {"e de volta com um clique no programa", Passos{apontaNaOutra(), aponta('D'), cliqueEm('D')}, true},
+        {"passado o momento", Passos{apontaNaOutra(), aponta('D'), cliqueEm('D'), espera(PosseTeclado::cAPONTAR_MS)},
+         false},
+        {"um clique numa barra de tarefas", {cliqueAlhures()}, true},
+        {"e o teclado que o segue a outra aplicação", {cliqueAlhures(), fora()}, false},
+        {"Alt+Tab segurado", {teclaQualquer(), captura(true)}, true},
+    };
+    for (const auto& c : casos) {
+        Posse p;
+        p.abrir("MD");
+        p.dar(c.passos);
+        EXPECT_EQ(p.posse.aCaminhoDeOutra(), c.aCaminho) << c.nome;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "core/GuardaPergunta.h"
 #include "core/ui/FocoSistema.h"
@@ -36,6 +37,12 @@ bool modificadora(int tecla) {
     }
 }
 
+// The window system's time now; none where it has told no time yet (at start).
+std::optional<std::uint32_t> agora() {
+    const std::uint32_t t = sistemaJanelas().agoraNoSistema();
+    return t != 0 ? std::optional(t) : std::nullopt;
+}
+
 bool aCaminhoDeOutra() {
     const RetornoTeclado* retorno = RetornoTeclado::atual();
     return retorno && retorno->aCaminhoDeOutra();
@@ -54,7 +61,7 @@ protected:
         auto* alvo = static_cast<QWidget*>(objeto);
         switch (evento->type()) {
             case QEvent::WindowActivate:
-                if (alvo->isWindow() && ehMensagem(alvo)) regra.teclado(alvo, sistemaJanelas().agoraNoSistema());
+                if (alvo->isWindow() && ehMensagem(alvo)) regra.teclado(alvo, agora());
                 return false;
             case QEvent::Hide:
                 if (alvo->isWindow() && ehMensagem(alvo)) regra.fechada(alvo);
@@ -82,7 +89,7 @@ private:
     bool reter(QWidget* alvo, QInputEvent& entrada, bool contar) {
         const std::uint32_t tempo = sistemaJanelas().tempoDe(entrada);
         QWidget* janela = alvo->window();
-        const bool guardada = ehMensagem(janela) && !regra.aceita(janela, tempo, aCaminhoDeOutra());
+        const bool guardada = ehMensagem(janela) && !regra.receber(janela, tempo, aCaminhoDeOutra());
         if (contar) regra.entrada(tempo);
         if (!guardada) return false;
         // A claimed shortcut check keeps a button's mnemonic from acting on the key.
