@@ -73,29 +73,52 @@ protected:
                 auto* tecla = static_cast<QKeyEvent*>(evento);
                 const bool doUsuario = evento->spontaneous() || evento->type() == QEvent::ShortcutOverride;
                 if (!doUsuario || modificadora(tecla->key())) return false;
-                return reter(alvo, *tecla, true);
+                return reter(alvo, *tecla, tecla->key());
             }
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
                 if (!evento->spontaneous()) return false;
-                return reter(alvo, *static_cast<QMouseEvent*>(evento), true);
+                return reter(alvo, *static_cast<QMouseEvent*>(evento), 0);
             default: return false;
         }
     }
 
 private:
+    // One input as the toolkit passes it on: the same event to the widget's parents, and a key's
+    // press after its shortcut check.
+    struct Entrada {
+        const QEvent* evento = nullptr;
+        int tecla = 0;
+        quint64 carimbo = 0;
+        bool verificada = false;  // a key's shortcut check, its press to come
+    };
+
+    // The time of the input: read once for each (a clock read again might have moved on, and
+    // the input would seem a second one within the half second).
+    std::uint32_t tempoDe(const QInputEvent& entrada, int tecla) {
+        const Entrada esta{&entrada, tecla, entrada.timestamp(), entrada.type() == QEvent::ShortcutOverride};
+        const bool mesma = mUltima.tecla == tecla && mUltima.carimbo == esta.carimbo &&
+                           (mUltima.evento == &entrada || (mUltima.verificada && entrada.type() == QEvent::KeyPress));
+        if (!mesma) mTempo = sistemaJanelas().tempoDe(entrada);
+        mUltima = esta;
+        return mTempo;
+    }
+
     // True when the input is kept from a message's window. Every input of the user's counts as
     // the previous one for the next (a press told twice changes nothing).
-    bool reter(QWidget* alvo, QInputEvent& entrada, bool contar) {
-        const std::uint32_t tempo = sistemaJanelas().tempoDe(entrada);
+    bool reter(QWidget* alvo, QInputEvent& entrada, int tecla) {
+        const std::uint32_t tempo = tempoDe(entrada, tecla);
         QWidget* janela = alvo->window();
         const bool guardada = ehMensagem(janela) && !regra.receber(janela, tempo, aCaminhoDeOutra());
-        if (contar) regra.entrada(tempo);
+        regra.entrada(tempo);
         if (!guardada) return false;
         // A claimed shortcut check keeps a button's mnemonic from acting on the key.
         if (entrada.type() == QEvent::ShortcutOverride) entrada.accept();
         return true;
     }
+
+    Entrada mUltima;
+    std::uint32_t mTempo = 0;
 };
 
 QPointer<FiltroGuardaPergunta>& filtro() {
