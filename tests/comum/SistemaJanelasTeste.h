@@ -36,11 +36,13 @@ public:
     }
     // The window system's clock, as the test moves it (unset: the program's own).
     std::uint32_t tempoDe(const QInputEvent& evento) override {
+        if (relogio && relogioAnda) return (*relogio)++;
         return relogio ? *relogio : SistemaJanelas::tempoDe(evento);
     }
     std::uint32_t agoraNoSistema() override { return relogio ? *relogio : SistemaJanelas::agoraNoSistema(); }
     std::function<std::optional<bool>()> outraAplicacao;
     std::optional<std::uint32_t> relogio;
+    bool relogioAnda = false;  // it moves on a millisecond each time an input's time is read
     std::set<QWindow*> marcadas;
     int devolucoes = 0;  // times the keyboard was given back to the other application
     std::vector<QWindow*> pedidas;  // the windows the keyboard was asked for, in order

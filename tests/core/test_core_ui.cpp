@@ -1712,6 +1712,26 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
     }
 }
 
+// The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:
+// it is one input, read once, not a burst of its own with a clock that has moved on meanwhile.
+TEST_F(CaixaMensagemQtTeste, PerguntaLeOTempoDeCadaTeclaUmaVez) {
+    sistema.relogio = 100000;
+    teste::vigiar(&principal, 20000, false);
+    QTimer::singleShot(0, &principal, [&] {
+        QMessageBox* m = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return m && QApplication::activeWindow() == m;
+        }));
+        sistema.relogio = 100600;
+        sistema.relogioAnda = true;
+        QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+        sistema.relogioAnda = false;
+        if (m->isVisible()) botaoDaCaixa(m, QStringLiteral("&Não"))->click();
+    });
+    EXPECT_EQ(caixa.exibir("Substituir a cópia?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav"), Botao::cSIM);
+}
+
 // Help opened from a modal dialog (F1 or its Ajuda button) shows over the dialog, which does not
 // block it: the keyboard reaches it through the window, as the user's keys do. Closed, it gives
 // the keyboard back to the dialog. When the dialog closes first, the help stays open over the
