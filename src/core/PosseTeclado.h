@@ -39,7 +39,9 @@
 // press, or the pointer moved into the program, ends it before (Superado). A key that lands in the
 // program meanwhile was typed as the user was on the way elsewhere: it ends nothing and marks no
 // return. The pointer moved into a window of the program and the keyboard coming to that window (or
-// to the modal window over it) within the moment, with no press or key since, is the user's act.
+// to a modal window above it) within the moment, with no press or key since, is the user's act. The
+// pointer crossing windows while a switch is held (its window leaving the screen under a still
+// pointer) is the switch's, no pointing.
 //
 // The keyboard is given to another application only back where the user's own press, key or switch
 // sent it (a window manager then took it for the program without the user): never where the user
