@@ -198,7 +198,7 @@ QuemMoveu PosseTeclado::quemMoveu(IdJanela janela) {
 
 void PosseTeclado::julgar(Desfecho desfecho) {
     if (!mApontouOutra.pendente) return;
-    mApontouOutra = {};
+    mApontouOutra.pendente = false;
     switch (desfecho) {
         case Desfecho::Seguiu:
             // The user left, as by a click there: focoFora takes it on from here.
@@ -286,8 +286,8 @@ bool PosseTeclado::retomar() {
 
 void PosseTeclado::prazo() {
     ++mEvento;
-    if (mApontouPrograma.pendente && !dentroDe(mApontouPrograma.quando, cAPONTAR_MS)) mApontouPrograma = {};
-    if (mApontouOutra.pendente && !dentroDe(mApontouOutra.quando, cAPONTAR_MS)) {
+    if (vencido(mApontouPrograma)) mApontouPrograma = {};
+    if (vencido(mApontouOutra)) {
         julgar(Desfecho::Ficou);
     } else if (!apontandoFora() && retomar() && mEntradasOuvidas) {
         // The user's press elsewhere got old with the keyboard still here, and no input heard: a
@@ -692,8 +692,7 @@ void PosseTeclado::ponteiroNaOutra() {
     // of the keyboard: the switch's, no pointing.
     if (trocaSegurada()) return;
     mApontouPrograma = {};
-    mApontouOutraEm = agora();
-    mApontouOutra = {mApontouOutraEm, 0, true};
+    mApontouOutra = {agora(), 0, true};
     armarPrazo();
 }
 

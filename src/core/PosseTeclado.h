@@ -344,7 +344,7 @@ public:
     // outside the program and the keyboard has not followed, a switch held, or pointed into
     // another application within the moment of a pointing (even if the pointer is back, or a press
     // has come since: the click on a question's button that ends it was not read first).
-    bool aCaminhoDeOutra() const { return saindo() || dentroDe(mApontouOutraEm, cAPONTAR_MS); }
+    bool aCaminhoDeOutra() const { return saindo() || dentroDe(mApontouOutra.quando, cAPONTAR_MS); }
     // The last reading of the table (while the user was away, or on the way).
     const QuemMoveu& ultimaDecisao() const { return mDecisao; }
 
@@ -516,10 +516,10 @@ private:
     Onde mUltimaOnde = Onde::Nenhum;
     Momento mUltimaEntrada;
     Ultima mUltima = Ultima::Nenhuma;
+    // (The last pointing into another application keeps its moment once judged: the user was on
+    // the way there, however it ended.)
     Apontamento mApontouPrograma;
     Apontamento mApontouOutra;
-    // When the user last pointed into another application, however that pointing ended.
-    Momento mApontouOutraEm;
     bool mCapturado = false;
     bool mTeclaNaCaptura = false;
     bool mEntradasOuvidas = true;

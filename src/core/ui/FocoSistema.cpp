@@ -377,7 +377,6 @@ public:
         xcb_send_event(c, 0, foco->event, XCB_EVENT_MASK_FOCUS_CHANGE, evento.data());
         xcb_flush(c);
     }
-
 };
 
 SistemaJanelas* gSubstituto = nullptr;

@@ -61,8 +61,9 @@ public:
     // was away, and Qt was not told then (X11; elsewhere Qt has been told).
     virtual void contarFoco(QWindow* janela) { (void)janela; }
     // The window system's time of an input event, and its time now as near as the program can
-    // tell from the times its events carry, in milliseconds; they wrap around. On X11 the server's, which stamps each key and click as it is pressed, however
-    // late the program reads it; elsewhere the program's clock as it reads them.
+    // tell from the times its events carry, in milliseconds; they wrap around. On X11 the
+    // server's, which stamps each key and click as it is pressed, however late the program reads
+    // it; elsewhere the program's clock as it reads them.
     virtual std::uint32_t tempoDe(const QInputEvent& evento);
     virtual std::uint32_t agoraNoSistema();
 };

@@ -655,14 +655,14 @@ void TradutorX::resolverSaida() {
 std::optional<bool> TradutorX::lerFoco() {
     const xcb_window_t foco = mServidor.foco();
     mFocoNoPonteiro = foco == XCB_INPUT_FOCUS_POINTER_ROOT;
-    if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
-    if (mServidor.doPrograma(foco) || mMolduras.count(foco)) return false;
-    mUltimaOutra = foco;
-    return true;
+    const std::optional<bool> outra = emOutraAplicacao(foco);
+    if (outra == true) mUltimaOutra = foco;
+    return outra;
 }
 
-std::optional<bool> TradutorX::tecladoEmOutraAplicacao() {
-    const xcb_window_t foco = mServidor.foco();
+std::optional<bool> TradutorX::tecladoEmOutraAplicacao() { return emOutraAplicacao(mServidor.foco()); }
+
+std::optional<bool> TradutorX::emOutraAplicacao(xcb_window_t foco) const {
     if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
     return !(mServidor.doPrograma(foco) || mMolduras.count(foco));
 }

@@ -205,6 +205,8 @@ private:
     bool focoSaiu(const xcb_focus_out_event_t* evento);
     // The server's focus, asked: where the keyboard is and whether keys follow the pointer.
     std::optional<bool> lerFoco();
+    // Whether foco, the server's focus, is another application's window (none: on no window).
+    std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
     // A time the server stamped (lido: on an event it sent, as it happened).
     void anotarTempo(xcb_timestamp_t tempo, bool lido = true);
     // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
