@@ -9,10 +9,8 @@ std::int64_t depois(std::uint32_t a, std::uint32_t b) { return static_cast<std::
 
 }  // namespace
 
-void GuardaPergunta::entrada(std::uint32_t tempo) {
-    for (std::size_t i = 0; i < mQuantas; ++i)
-        if (mEntradas[i] == tempo) return;
-    mEntradas[mProxima] = tempo;
+void GuardaPergunta::entrada(std::uint32_t tempo, std::uint32_t codigo) {
+    mEntradas[mProxima] = {tempo, codigo};
     mProxima = (mProxima + 1) % cGUARDADAS;
     if (mQuantas < cGUARDADAS) ++mQuantas;
 }
@@ -21,25 +19,33 @@ void GuardaPergunta::teclado(const void* caixa, std::optional<std::uint32_t> tem
 
 void GuardaPergunta::fechada(const void* caixa) { mCaixas.erase(caixa); }
 
-bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, bool aCaminho) const {
+bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) const {
     if (aCaminho) return false;
     const auto it = mCaixas.find(caixa);
     if (it == mCaixas.end() || !it->second || depois(tempo, *it->second) < cINTERVALO_MS) return false;
-    // The previous input, strictly before this one (this one may have been told already).
+    // Another input within the half second before this one, or at its very time (this one, if
+    // told, is passed over once).
+    bool esta = codigo != cNENHUM;
     for (std::size_t i = 0; i < mQuantas; ++i) {
-        const std::int64_t desde = depois(tempo, mEntradas[i]);
-        if (desde > 0 && desde < cINTERVALO_MS) return false;
+        const Entrada& e = mEntradas[i];
+        const std::int64_t desde = depois(tempo, e.tempo);
+        if (desde < 0 || desde >= cINTERVALO_MS) continue;
+        if (esta && desde == 0 && e.codigo == codigo) {
+            esta = false;
+            continue;
+        }
+        return false;
     }
     return true;
 }
 
-bool GuardaPergunta::receber(const void* caixa, std::uint32_t tempo, bool aCaminho) {
+bool GuardaPergunta::receber(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) {
     const auto it = mCaixas.find(caixa);
     if (it != mCaixas.end() && !it->second) {
         it->second = tempo;
         return false;
     }
-    return aceita(caixa, tempo, aCaminho);
+    return aceita(caixa, tempo, codigo, aCaminho);
 }
 
 }  // namespace zezav

@@ -1,14 +1,16 @@
 #pragma once
-// The last line of defence of a question, where the harm would be done: a message box answers only
-// a key or click the user meant for it. Telling where the user is from the window system's moves
-// fails where a window manager waits longer than the program expects, where the machine is
-// loaded, and where the user types as the pointer arrives somewhere else; what a key was meant for
-// does not depend on any of that. A key or click that reaches the box
-//   - within half a second of the box getting the keyboard (typed before it could be read: keys
-//     typed before it appeared reach it late on a loaded machine, and carry their own older time),
+// The last line of defence of a question, where the harm would be done: a window that asks the user
+// to choose (a message box, a confirmation panel) answers only a key or click the user meant for
+// it. Telling where the user is from the window system's moves fails where a window manager waits
+// longer than the program expects, where the machine is loaded, and where the user types as the
+// pointer arrives somewhere else; what a key was meant for does not depend on any of that. A key or
+// click that reaches the question
+//   - within half a second of the question getting the keyboard, or of its being asked anew (typed
+//     before it could be read: keys typed before it appeared reach it late on a loaded machine,
+//     and carry their own older time),
 //   - within half a second of the user's previous key or click anywhere (one burst of typing,
-//     begun before the box could be read), or
-//   - while the user is on the way to another application
+//     begun before the question could be read), or
+//   - made while the user was on the way to another application
 // is dropped: it answers nothing, and goes nowhere else. Times are the window system's own, in
 // milliseconds, and wrap around; so each key is judged by when it was pressed, not by when the
 // program got to read it.
@@ -24,26 +26,37 @@ namespace zezav {
 class GuardaPergunta {
 public:
     static constexpr std::uint32_t cINTERVALO_MS = 500;
+    // What names an input besides its time: a key's code as the window system gives it, a pointer
+    // button's number (codigoBotao), nothing (an input not yet made).
+    static constexpr std::uint32_t codigoBotao(int botao) { return 0x100u + static_cast<std::uint32_t>(botao); }
+    static constexpr std::uint32_t cNENHUM = 0;
 
     // The user pressed a key that types (not a modifier) or a pointer button, wherever, at tempo.
-    // Told more than once, the same input changes nothing.
-    void entrada(std::uint32_t tempo);
-    // caixa, a message box, got the keyboard at tempo (each time it gets it back, too); with no
-    // time known (the window system has told none yet), at its first key or click.
+    // Each input is told once: two told in the same millisecond are two (a typing tool's burst).
+    void entrada(std::uint32_t tempo, std::uint32_t codigo);
+    // caixa, a question, got the keyboard at tempo (each time it gets it back, and each time it is
+    // asked anew, too); with no time known (the window system has told none yet), at its first
+    // key or click.
     void teclado(const void* caixa, std::optional<std::uint32_t> tempo);
     // caixa is gone: a box later built at the same place is a new one.
     void fechada(const void* caixa);
-    // Whether a key or click that reached caixa, pressed at tempo, may answer it; aCaminho: the
-    // user is on the way to another application. A box that has not got the keyboard takes none.
-    bool aceita(const void* caixa, std::uint32_t tempo, bool aCaminho) const;
+    // Whether a key or click that reached caixa, pressed at tempo and named codigo, may answer it
+    // (told already, or not: an input of its own time and name among those told is this one);
+    // aCaminho: the user was on the way to another application as it was made. A box that has not
+    // got the keyboard takes none.
+    bool aceita(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) const;
     // The same for a key or click that has come: the first to reach a box whose keyboard time was
     // not known starts its half second.
-    bool receber(const void* caixa, std::uint32_t tempo, bool aCaminho);
+    bool receber(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho);
 
 private:
+    struct Entrada {
+        std::uint32_t tempo = 0;
+        std::uint32_t codigo = cNENHUM;
+    };
     // The latest inputs; inputs older than the interval tell nothing, so a few are enough.
-    static constexpr std::size_t cGUARDADAS = 16;
-    std::array<std::uint32_t, cGUARDADAS> mEntradas{};
+    static constexpr std::size_t cGUARDADAS = 32;
+    std::array<Entrada, cGUARDADAS> mEntradas{};
     std::size_t mQuantas = 0;
     std::size_t mProxima = 0;
     std::map<const void*, std::optional<std::uint32_t>> mCaixas;

@@ -86,9 +86,9 @@ bool PosseTeclado::aguardaOUsuario() const {
                                  [this](IdJanela k) { return naTela(k) && achar(k)->dados.mensagem; });
 }
 
-void PosseTeclado::anotarEntrada(Onde onde) {
+void PosseTeclado::anotarEntrada(Onde onde, const Quando& quando) {
     mUltimaOnde = onde;
-    mUltimaEntrada = agora();
+    mUltimaEntrada = agora(quando);
     // A press, a key or a switch is newer than any pointing: what the user meant by pointing, it
     // says now.
     julgar(Desfecho::Superado);
@@ -137,6 +137,16 @@ bool PosseTeclado::clicouFora() const {
 bool PosseTeclado::saindo() const {
     if (!mEntradasOuvidas) return false;
     return pressionouFora() || (trocaSegurada() && recente(mUltimaEntrada));
+}
+
+bool PosseTeclado::aCaminhoDeOutra(std::int64_t quando) const {
+    // Into another application's window at or before the input, and the input within the
+    // pointing's moment, or the pointing not judged yet.
+    const Apontamento& a = mApontouOutra;
+    if (a.quando.evento != 0 && a.quando.ms <= quando && (a.pendente || quando - a.quando.ms < cAPONTAR_MS)) return true;
+    // Pressed outside the program, or a switch begun from the keyboard held, at or before it.
+    if (!mEntradasOuvidas || !(clicouFora() || (trocaSegurada() && recente(mUltimaEntrada)))) return false;
+    return mUltimaEntrada.ms <= quando;
 }
 
 void PosseTeclado::entradasOuvidas(bool sim) { mEntradasOuvidas = sim; }
@@ -590,7 +600,7 @@ void PosseTeclado::semNoticias() {
     }
 }
 
-bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
+bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
     ++mEvento;
     if (!achar(janela)) return true;
     switch (mFase) {
@@ -600,7 +610,7 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
             // there: not the user being here. It ends nothing; a question's own guard keeps it
             // from answering.
             if (tipo == TipoEntrada::Tecla && apontandoFora()) return true;
-            anotarEntrada(Onde::Programa);
+            anotarEntrada(Onde::Programa, quando);
             // The first of a return that no act of the user's made answers nothing.
             if (std::exchange(mNaoVisto, false)) return false;
             retomar();
@@ -609,14 +619,14 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
             // A key typed for the application the keyboard is going back to answers nothing here;
             // a click is aimed.
             if (tipo == TipoEntrada::Tecla) return false;
-            anotarEntrada(Onde::Programa);
+            anotarEntrada(Onde::Programa, quando);
             usuarioVoltou();
             return true;
         case Fase::Fora: {
             // The return. The key that makes it answers nothing only when it would answer what
             // the user has not seen.
             const bool aguardava = aguardaOUsuario();
-            anotarEntrada(Onde::Programa);
+            anotarEntrada(Onde::Programa, quando);
             usuarioVoltou();
             return tipo == TipoEntrada::Clique || !aguardava;
         }
@@ -624,14 +634,14 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo) {
     return true;
 }
 
-void PosseTeclado::pressao(OndePressao onde) {
+void PosseTeclado::pressao(OndePressao onde, Quando quando) {
     ++mEvento;
     mUltima = Ultima::Pressao;
     switch (onde) {
         case OndePressao::Programa:
             // On a window of the program or its frame (the title bar of a window dragged): the
             // user is here.
-            anotarEntrada(Onde::Programa);
+            anotarEntrada(Onde::Programa, quando);
             if (fora())
                 usuarioVoltou();
             else
@@ -640,27 +650,30 @@ void PosseTeclado::pressao(OndePressao onde) {
         case OndePressao::OutraAplicacao:
             // On the application the keyboard was last in: the user sends it there.
             mOutraDoUsuario = true;
-            anotarEntrada(Onde::NaOutra);
+            anotarEntrada(Onde::NaOutra, quando);
             return;
-        case OndePressao::Alhures: anotarEntrada(Onde::Alhures); return;
+        case OndePressao::Alhures: anotarEntrada(Onde::Alhures, quando); return;
     }
 }
 
-void PosseTeclado::tecla() {
+void PosseTeclado::tecla(Quando quando) {
     ++mEvento;
     mUltima = Ultima::Tecla;
     if (mCapturado) mTeclaNaCaptura = true;
     // The keys of a switch held open are the switch's.
     if (trocaSegurada()) {
-        mUltimaEntrada = agora();
+        mUltimaEntrada = agora(quando);
         return;
     }
     const bool noPrograma = temTeclado() && mFocada != 0;
-    // Typed as the user is on the way to where the pointer went: not the user being here.
-    if (noPrograma && apontandoFora()) return;
+    // Typed as the user is on the way to where the pointer went: not the user being here. And
+    // typed where the keyboard still is as the user points back into the program, before the
+    // window manager has moved it: not the user's act there (the keyboard coming to the window
+    // pointed at is still the user's return, and is never given away).
+    if (noPrograma ? apontandoFora() : mApontouPrograma.pendente) return;
     // Typed in the application the keyboard is in: the user works there.
     if (mEmOutraAplicacao && !temTeclado()) mOutraDoUsuario = true;
-    anotarEntrada(noPrograma ? Onde::Programa : Onde::TeclaFora);
+    anotarEntrada(noPrograma ? Onde::Programa : Onde::TeclaFora, quando);
 }
 
 void PosseTeclado::soltura() {
@@ -668,12 +681,12 @@ void PosseTeclado::soltura() {
     mUltima = Ultima::Soltura;
 }
 
-void PosseTeclado::ponteiroEntrou(IdJanela janela) {
+void PosseTeclado::ponteiroEntrou(IdJanela janela, Quando quando) {
     ++mEvento;
     if (trocaSegurada()) return;
     // Back before the keyboard left: the pointing elsewhere is answered by this one.
     julgar(Desfecho::Superado);
-    mApontouPrograma = {agora(), janela, true};
+    mApontouPrograma = {agora(quando), janela, true};
     armarPrazo();
     if (!fora()) {
         // Onto the window with the keyboard (or one it blocks): what shows there is in sight.
@@ -686,13 +699,13 @@ void PosseTeclado::ponteiroEntrou(IdJanela janela) {
     if (mFocada != 0 && apontadaPara(mFocada) && quemMoveu(mFocada).veredito != Veredito::NaoVolta) usuarioVoltou();
 }
 
-void PosseTeclado::ponteiroNaOutra() {
+void PosseTeclado::ponteiroNaOutra(Quando quando) {
     ++mEvento;
     // The window manager's switcher leaving the screen under a still pointer, before it lets go
     // of the keyboard: the switch's, no pointing.
     if (trocaSegurada()) return;
     mApontouPrograma = {};
-    mApontouOutra = {agora(), 0, true};
+    mApontouOutra = {agora(quando), 0, true};
     armarPrazo();
 }
 

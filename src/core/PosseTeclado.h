@@ -29,19 +29,21 @@
 // the outcome is the least that any of them allows, and the cause named is the first in the
 // table's order that gives it.
 //
-// A pointing is judged once, by what the keyboard does in the moment after it (cAPONTAR_MS, long
-// enough for a window manager that follows the pointer after a delay, loaded), since window
-// managers do not say whether the keyboard follows the pointer, and nothing is learnt from one
-// pointing for the next. The pointer moved into another application's window: until the pointing
-// is judged the user is on the way elsewhere. The keyboard going there within the moment is the
-// user leaving, as a click there is (Seguiu); the moment ending with the keyboard not there is the
-// user staying (Ficou), judged once the window system's events waiting by then have been read; a
-// press, or the pointer moved into the program, ends it before (Superado). A key that lands in the
-// program meanwhile was typed as the user was on the way elsewhere: it ends nothing and marks no
-// return. The pointer moved into a window of the program and the keyboard coming to that window (or
-// to a modal window above it) within the moment, with no press or key since, is the user's act. The
-// pointer crossing windows while a switch is held (its window leaving the screen under a still
-// pointer) is the switch's, no pointing.
+// A pointing is judged once, by what the keyboard does in the moment after it (cAPONTAR_MS, timed
+// from when the pointer crossed, by the window system's own clock; long enough for a window
+// manager that follows the pointer after a delay, loaded), since window managers do not say
+// whether the keyboard follows the pointer, and nothing is learnt from one pointing for the next.
+// The pointer moved into another application's window: until the pointing is judged the user is on
+// the way elsewhere. The keyboard going there within the moment is the user leaving, as a click
+// there is (Seguiu); the moment ending with the keyboard not there is the user staying (Ficou),
+// judged once the window system's events waiting by then have been read; a press, or the pointer
+// moved into the program, ends it before (Superado). A key that lands in the program meanwhile was
+// typed as the user was on the way elsewhere: it ends nothing and marks no return. The pointer
+// moved into a window of the program and the keyboard coming to that window (or to a modal window
+// above it) within the moment, with no press since, is the user's act; keys typed meanwhile reach
+// the application the keyboard is still in, and are typed on the way back, not the user's act
+// there. The pointer crossing windows while a switch is held (its window leaving the screen under
+// a still pointer) is the switch's, no pointing.
 //
 // The keyboard is given to another application only back where the user's own press, key or switch
 // sent it (a window manager then took it for the program without the user): never where the user
@@ -116,9 +118,11 @@
 // nothing is ever held after its map request went out. Before the window system has said
 // anything (at start) the program counts as having the keyboard.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -133,7 +137,7 @@ struct DadosJanela {
     bool principal = false;    // the program's main window
     bool modal = false;        // blocks the windows below it; the keyboard goes back to it
     bool semAtivar = false;    // shown without taking the keyboard (help moved over the window below)
-    bool mensagem = false;     // a message box
+    bool mensagem = false;     // a message box, or another window that asks the user to choose
 };
 
 // Where the keyboard went when not to one of the program's windows.
@@ -298,18 +302,22 @@ public:
     // The keyboard went to another application's window (ondeApontou: the one the pointer last
     // entered), or to none.
     void focoFora(ForaDoPrograma destino, bool ondeApontou = false);
+    // The user's input carries when it was made, on the program's clock (AcoesTeclado::agora):
+    // the window system stamps each key, click and crossing as it happens, and the program may read
+    // it much later on a loaded machine. Without it (nothing), as it is told.
+    using Quando = std::optional<std::int64_t>;
     // A key or click of the user's reached janela. False when the toolkit is not to hear of it (a
     // key that answers nothing).
-    bool entrada(IdJanela janela, TipoEntrada tipo);
+    bool entrada(IdJanela janela, TipoEntrada tipo, Quando quando = {});
     // The user pressed a pointer button.
-    void pressao(OndePressao onde);
+    void pressao(OndePressao onde, Quando quando = {});
     // The user pressed a key, wherever the keyboard is; let go of one.
-    void tecla();
+    void tecla(Quando quando = {});
     void soltura();
     // The user moved the pointer into janela, a window of the program, or its frame; into another
-    // application's window.
-    void ponteiroEntrou(IdJanela janela);
-    void ponteiroNaOutra();
+    // application's window. Its moment is timed from when the pointer crossed.
+    void ponteiroEntrou(IdJanela janela, Quando quando = {});
+    void ponteiroNaOutra(Quando quando = {});
     // The pointer is inside a window of the program or the frame round one, or has left them.
     void ponteiroNoPrograma(bool sim);
     // The keyboard was taken from the window that has it by a grab (a window manager's switcher,
@@ -340,11 +348,15 @@ public:
     bool conhecida(IdJanela janela) const { return mJanelas.count(janela) != 0; }
     // Shown by the program, not closing, not held.
     bool naTela(IdJanela janela) const;
-    // The user is on the way to another application, as a question's guard counts it: pressed
-    // outside the program and the keyboard has not followed, a switch held, or pointed into
-    // another application within the moment of a pointing (even if the pointer is back, or a press
-    // has come since: the click on a question's button that ends it was not read first).
-    bool aCaminhoDeOutra() const { return saindo() || dentroDe(mApontouOutra.quando, cAPONTAR_MS); }
+    // Whether the user was on the way to another application when an input made at quando (on the
+    // program's clock) was made, as a question's guard counts it: pressed outside the program (or
+    // a switch held) at or before it, and the keyboard has not followed; or pointed into another
+    // application at or before it, and it came within the moment of that pointing or the pointing
+    // waits for its judgement still (even if the pointer is back, or a press has come since: the
+    // click on a question's button that ends it was not read first). A key pressed just before
+    // the pointer left, and read after, was not on the way.
+    bool aCaminhoDeOutra(std::int64_t quando) const;
+    bool aCaminhoDeOutra() const { return aCaminhoDeOutra(mAcoes.agora()); }
     // The last reading of the table (while the user was away, or on the way).
     const QuemMoveu& ultimaDecisao() const { return mDecisao; }
 
@@ -411,9 +423,14 @@ private:
     // screen while the user is away.
     bool aguardaOUsuario() const;
     Momento agora() const { return {mEvento, mAcoes.agora()}; }
+    // The user's input as this event: made when it says (never later than now).
+    Momento agora(const Quando& quando) const {
+        const std::int64_t ms = mAcoes.agora();
+        return {mEvento, quando ? std::min(*quando, ms) : ms};
+    }
     bool dentroDe(const Momento& m, std::int64_t ms) const { return m.evento != 0 && mAcoes.agora() - m.ms < ms; }
     bool recente(const Momento& m) const { return dentroDe(m, cMOMENTO_MS); }
-    void anotarEntrada(Onde onde);
+    void anotarEntrada(Onde onde, const Quando& quando = {});
     // The user's latest act (press, key, switch, pending pointing) after the event desde, within
     // its moment; a switch counts while it is held, whatever moved since; a press into another
     // application until the keyboard gets there. Where the keyboard comes to janela (0: no move),

@@ -45,14 +45,14 @@ inline void capturar(QWidget& w, const std::string& nome) {
 
 // Runs f on the first modal dialog of type T once it shows on screen (a window the program holds
 // back while the user works in another application is shown to the program, not on screen); a
-// message, once it takes a key, as a user who has read it answers.
+// question (a message, a confirmation), once it takes a key, as a user who has read it answers.
 template <class T>
 void quandoModal(std::function<void(T*)> f) {
     auto* t = new QTimer;
     QObject::connect(t, &QTimer::timeout, t, [t, f] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isVisible()) return;
-        if (ehMensagem(w) && !perguntaAceitaria(w)) return;
+        if (ehPergunta(w) && !perguntaAceitaria(w)) return;
         t->stop();
         t->deleteLater();
         f(w);
@@ -76,8 +76,9 @@ inline void aguardarBotoesSoltos() {
     QApplication::processEvents();
 }
 
-// Waits for a message to take a key, as a user reads it before answering: half a second after it
-// got the keyboard, and after the user's last key or click.
+// Waits for a question (a message, a confirmation) to take a key, as a user reads it before
+// answering: half a second after it got the keyboard or was asked anew, and after the user's last
+// key or click.
 inline void lerMensagem(const QWidget* caixa) {
     EXPECT_TRUE(QTest::qWaitFor([caixa] { return perguntaAceitaria(caixa); }, 30000)) << "a mensagem não aceita tecla";
 }

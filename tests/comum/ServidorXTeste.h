@@ -32,7 +32,8 @@ public:
                                   cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001,
                                   cMOLDURA_NOSSA = 0x7300001;
     static constexpr std::uint8_t cSHIFT = 50;  // a modifier's key code
-    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81;
+    static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81,
+                                cTEMPO = 82;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
     std::optional<std::vector<xcb_window_t>> clientes() override {
@@ -50,6 +51,9 @@ public:
     void ouvirRaiz() override {}
     void ouvirCruzamentos(xcb_window_t janela) override { cruzamentosOuvidos.insert(janela); }
     void ouvirEntradas() override {}
+    void ouvirTeclado(xcb_window_t janela) override { tecladosOuvidos.insert(janela); }
+    void pedirTempo() override { ++temposPedidos; }
+    bool ehTempo(const xcb_property_notify_event_t* e) const override { return e->atom == cTEMPO; }
     void enviarNoticia() override { ++noticias; }
     bool ehNoticia(const xcb_client_message_event_t* m) const override { return m->type == cNOTICIA; }
     bool doPrograma(xcb_window_t janela) const override {
@@ -64,19 +68,27 @@ public:
         ++perguntasDeTipo;
         return janela == cBARRA;
     }
-    void darTeclado(xcb_window_t janela) override { dados.push_back(janela); }
+    void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo) override {
+        dados.push_back(janela);
+        temposDados.push_back(tempo);
+    }
     void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t) override { ativadas.push_back(janela); }
 
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
+    // The program's windows whose keyboard's coming (with its time) is listened to; how often the
+    // server's time was asked.
+    std::set<xcb_window_t> tecladosOuvidos;
+    int temposPedidos = 0;
     // Windows of the program Qt has destroyed: their ids still name the program's.
     std::set<xcb_window_t> destruidas;
     int noticias = 0;
-    // The windows the keyboard was given directly, and asked for as by a task bar; how often a
-    // window's type was asked.
+    // The windows the keyboard was given directly (and at what time), and asked for as by a task
+    // bar; how often a window's type was asked.
     std::vector<xcb_window_t> dados;
+    std::vector<xcb_timestamp_t> temposDados;
     std::vector<xcb_window_t> ativadas;
     int perguntasDeTipo = 0;
 };
@@ -156,6 +168,30 @@ inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, st
     std::memcpy(e.data() + 16, &detalhe, sizeof detalhe);
     return enviar(x, e.data());
 }
+// The server's answer to the program's asking for its time.
+inline bool tempoDoServidor(TradutorX& x, xcb_timestamp_t tempo) {
+    std::array<char, 32> e{};
+    auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e.data());
+    p->response_type = XCB_PROPERTY_NOTIFY;
+    p->atom = ServidorXTeste::cTEMPO;
+    p->time = tempo;
+    return enviar(x, e.data());
+}
+
+// The X Input extension's word of the keyboard coming to janela, with its time.
+inline bool focoX(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo) {
+    std::array<char, 56> e{};
+    e[0] = XCB_GE_GENERIC;
+    e[1] = static_cast<char>(131);
+    const std::uint16_t tipo = 9;
+    std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+    std::memcpy(e.data() + 12, &tempo, sizeof tempo);
+    e[18] = static_cast<char>(XCB_NOTIFY_MODE_NORMAL);
+    e[19] = static_cast<char>(XCB_NOTIFY_DETAIL_NONLINEAR);
+    std::memcpy(e.data() + 24, &janela, sizeof janela);
+    return enviar(x, e.data());
+}
+
 // A raw press of the left button, wherever the pointer is.
 inline bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
 

@@ -34,15 +34,24 @@ public:
         pedidas.push_back(janela);
         SistemaJanelas::pedirTeclado(janela);
     }
-    // The window system's clock, as the test moves it (unset: the program's own).
+    // The window system's clock, as the test moves it (unset: the program's own); an input stamped
+    // at a time of its own (carimbo, when set).
     std::uint32_t tempoDe(const QInputEvent& evento) override {
+        if (carimbo) return *carimbo;
         if (relogio && relogioAnda) return (*relogio)++;
         return relogio ? *relogio : SistemaJanelas::tempoDe(evento);
     }
     std::uint32_t agoraNoSistema() override { return relogio ? *relogio : SistemaJanelas::agoraNoSistema(); }
+    bool entradasOuvidas() override { return ouvidas; }
+    std::optional<std::uint32_t> tempoDoTeclado(QWindow*) override { return tecladoEm; }
     std::function<std::optional<bool>()> outraAplicacao;
     std::optional<std::uint32_t> relogio;
     bool relogioAnda = false;  // it moves on a millisecond each time an input's time is read
+    std::optional<std::uint32_t> carimbo;
+    // It tells every key and click itself (the test tells the program, as the keyboard's watch does).
+    bool ouvidas = false;
+    // When a window got the keyboard, as the window system told it (unset: not told).
+    std::optional<std::uint32_t> tecladoEm;
     std::set<QWindow*> marcadas;
     int devolucoes = 0;  // times the keyboard was given back to the other application
     std::vector<QWindow*> pedidas;  // the windows the keyboard was asked for, in order

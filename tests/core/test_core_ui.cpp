@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QLabel>
@@ -571,7 +572,7 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAinda
             qtContavaAtivo = QApplication::activeWindow() == &dialogo && caixasNaTela() == 0;
             teste::quandoModal<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m->windowHandle(), Qt::Key_Return); });
             // The user clicks the dialog.
-            retorno.pressao(OndePressao::Programa);
+            retorno.pressao(OndePressao::Programa, relogioMs());
             retorno.focoEm(dialogo.winId());
         });
         resposta = caixa.exibir("Deseja substituí-la?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav");
@@ -618,19 +619,23 @@ struct VigiaRegistro : VigiaJanelas {
     void focoFora(bool outra, bool ondeApontou) override {
         anotar(!outra ? "nenhuma" : ondeApontou ? "fora onde apontou" : "fora");
     }
-    bool entrada(WId, TipoEntrada tipo) override {
-        anotar(tipo == TipoEntrada::Tecla ? "tecla na janela" : "clique na janela");
+    bool entrada(WId, TipoEntrada tipo, std::int64_t quando) override {
+        anotar(tipo == TipoEntrada::Tecla ? "tecla na janela" : "clique na janela", quando);
         return ouvirEntradas;
     }
-    void pressao(OndePressao onde) override {
+    void pressao(OndePressao onde, std::int64_t quando) override {
         anotar(onde == OndePressao::Programa ? "pressão no programa"
-               : onde == OndePressao::OutraAplicacao ? "pressão na outra" : "pressão alhures");
+               : onde == OndePressao::OutraAplicacao ? "pressão na outra" : "pressão alhures",
+               quando);
     }
-    void tecla() override { anotar("tecla"); }
+    void tecla(std::int64_t quando) override { anotar("tecla", quando); }
     void soltura() override { anotar("soltura"); }
-    void entradaEm(std::uint32_t tempo) override { entradas.push_back(tempo); }
-    void ponteiroEntrou(WId) override { anotar("apontou"); }
-    void ponteiroNaOutra() override { anotar("apontou na outra"); }
+    void entradaEm(std::uint32_t tempo, std::uint32_t codigo) override {
+        entradas.push_back(tempo);
+        codigos.push_back(codigo);
+    }
+    void ponteiroEntrou(WId, std::int64_t quando) override { anotar("apontou", quando); }
+    void ponteiroNaOutra(std::int64_t quando) override { anotar("apontou na outra", quando); }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
     void entradasOuvidas(bool sim) override { ouvidas = sim; }
     bool pedidoDeAtivacao(WId) override { return noPrograma; }
@@ -642,8 +647,15 @@ struct VigiaRegistro : VigiaJanelas {
         if (!registro.empty()) registro += "; ";
         registro += o;
     }
+    // What came with when it was made.
+    void anotar(const char* o, std::int64_t quando) {
+        anotar(o);
+        quandos.push_back(quando);
+    }
     std::string registro;
+    std::vector<std::int64_t> quandos;    // when the keys, clicks and crossings told were made
     std::vector<std::uint32_t> entradas;  // the times of the user's keys that type, and clicks
+    std::vector<std::uint32_t> codigos;   // and what names each
     bool ouvirEntradas = true;
     bool noPrograma = true;
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
@@ -1281,6 +1293,147 @@ TEST(TradutorX, TemposDasEntradasEDoServidor) {
     EXPECT_EQ(outra.x.agoraNoServidor(), 60000u);
 }
 
+// The server's clock as the program estimates it comes back down when the server's times say so:
+// a server whose clock paused an hour (a remote display whose host slept) tells times an hour
+// behind the estimate, and a few seconds of them are enough; a question shown then takes its
+// half second from the server's time again. A read that was only late does not pull it down.
+TEST(TradutorX, RelogioDoServidorQuePara) {
+    aplicacao();
+    std::int64_t relogio = 1000;
+    Traducao t{[&] { return relogio; }};
+    auto& x = t.x;
+    entradaX(x, 131, 13, 38, 50000);
+    // A key read 300 ms late: one late read moves nothing.
+    relogio = 2300;
+    entradaX(x, 131, 13, 38, 51000);
+    EXPECT_EQ(x.agoraNoServidor(), 51300u);
+    // An hour the server's clock stood still, a key a second after.
+    constexpr std::int64_t cHORA = 3600000;
+    std::uint32_t servidor = 51300;
+    for (int i = 0; i < 20; ++i) {
+        relogio += i == 0 ? cHORA : 1000;
+        servidor += 1000;
+        entradaX(x, 131, 13, 38, servidor);
+    }
+    EXPECT_EQ(x.agoraNoServidor(), servidor);
+    relogio += 250;
+    EXPECT_EQ(x.agoraNoServidor(), servidor + 250);
+    // The program's clock of an input, by the server's time: when it was made, never later than now.
+    EXPECT_EQ(x.noRelogio(servidor + 100), relogio - 150);
+    EXPECT_EQ(x.noRelogio(servidor + 400), relogio);
+}
+
+// Each key, click and pointing goes to the watch with when it was made on the program's clock,
+// however late the program reads it; the keyboard's coming to a window of the program carries
+// its time where the X Input extension tells it (the core focus event has none), and that time is
+// kept only for the coming it belongs to.
+TEST_F(TradutorXTeste, CadaEntradaComSeuTempo) {
+    std::int64_t relogio = 10000;
+    Traducao t{[&] { return relogio; }};
+    auto& [servidor, vigia, x] = t;
+    entradaX(x, 131, 13, 38, 80000);  // read at once: the server's clock is the program's plus 70000
+    relogio = 10500;
+    // A key, then the pointer into another application 50 ms later; read 150 ms after the key.
+    relogio = 10650;
+    entradaX(x, 131, 13, 39, 80500);
+    servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+    cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 10);
+    EXPECT_EQ(vigia.registro, "tecla; tecla; apontou na outra");
+    // (The core crossing carries its time as the key does; this one was stamped 0.)
+    std::array<char, 32> e{};
+    auto* c = reinterpret_cast<xcb_enter_notify_event_t*>(e.data());
+    c->response_type = XCB_ENTER_NOTIFY;
+    c->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    c->event = ServidorXTeste::cOUTRA_DIALOGO;
+    c->time = 80550;
+    enviar(x, e.data());
+    EXPECT_EQ(vigia.quandos.at(1), 10500);
+    EXPECT_EQ(vigia.quandos.back(), 10550);
+    EXPECT_EQ(vigia.codigos, (std::vector<std::uint32_t>{38, 39}));
+
+    // The keyboard's coming: the core event, then the extension's with its time.
+    x.ouvirTeclado(nossa);
+    EXPECT_EQ(servidor.tecladosOuvidos, std::set<xcb_window_t>{nossa});
+    EXPECT_EQ(x.tempoDoTeclado(nossa), std::nullopt);
+    focoEntra(x, nossa);
+    EXPECT_EQ(x.tempoDoTeclado(nossa), std::nullopt);
+    EXPECT_TRUE(focoX(x, nossa, 80600));
+    EXPECT_EQ(x.tempoDoTeclado(nossa), 80600u);
+    // It left and came back: until its time is told, none (not the older one).
+    focoSai(x, nossa);
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    focoEntra(x, nossa);
+    EXPECT_EQ(x.tempoDoTeclado(nossa), std::nullopt);
+    focoX(x, nossa, 81000);
+    EXPECT_EQ(x.tempoDoTeclado(nossa), 81000u);
+}
+
+// The program moves the keyboard to its own window with a time of its own; another client had
+// moved it since that time (Tk, as the pointer leaves it, to PointerRoot at the server's current
+// time), and the server ignored the move. The program asks the server's time, and when its answer
+// comes without the keyboard on the window, the move is made again at that time, which the server
+// takes; not once the user has pressed, typed or pointed since, not where the move took, not where
+// the keyboard went to another application meanwhile, and not forever.
+TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
+    // (A second window of the program: the offscreen platform names the first 1, as X names
+    // PointerRoot.)
+    QWidget principal, dialogo;
+    principal.show();
+    dialogo.show();
+    const xcb_window_t nossa = idX(dialogo), bloqueada = idX(principal);
+    ASSERT_NE(nossa, static_cast<xcb_window_t>(XCB_INPUT_FOCUS_POINTER_ROOT));
+    ASSERT_NE(bloqueada, static_cast<xcb_window_t>(XCB_INPUT_FOCUS_POINTER_ROOT));
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&, ServidorXTeste&)> depois;  // between the move and the answer
+        std::vector<xcb_timestamp_t> feitos;
+    } casos[] = {
+        {"ignorado pelo servidor: feito de novo com o tempo da resposta", [](auto&, auto& s) {
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+         }, {90000}},
+        {"o teclado em outra janela do programa", [&](auto&, auto& s) { s.focada = bloqueada; }, {90000}},
+        {"feito", [&](auto& x, auto& s) {
+             s.focada = nossa;
+             focoEntra(x, nossa);
+         }, {}},
+        {"o teclado em outra aplicação", [](auto&, auto& s) { s.focada = ServidorXTeste::cOUTRA; }, {}},
+        {"uma tecla do usuário desde então", [](auto& x, auto& s) {
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+             entradaX(x, 131, 13, 38, 89990);
+         }, {}},
+        {"o usuário apontando para outra aplicação", [](auto& x, auto& s) {
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+             s.sobPonteiro = ServidorXTeste::cOUTRA;
+             cruza(x, ServidorXTeste::cOUTRA, true);
+         }, {}},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        x.focoProprio(nossa);
+        EXPECT_EQ(servidor.temposPedidos, 1) << c.nome;
+        c.depois(x, servidor);
+        EXPECT_TRUE(tempoDoServidor(x, 90000)) << c.nome;
+        EXPECT_EQ(servidor.temposDados, c.feitos) << c.nome;
+    }
+    // Ignored every time: made again a few times, then left.
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
+    servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    x.focoProprio(nossa);
+    for (xcb_timestamp_t tempo = 90000; tempo < 90010; ++tempo) tempoDoServidor(x, tempo);
+    EXPECT_EQ(servidor.temposDados, (std::vector<xcb_timestamp_t>{90000, 90001}));
+    // Two moves before the first answer: the last answer decides.
+    Traducao d;
+    d.servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    d.x.focoProprio(nossa);
+    d.x.focoProprio(nossa);
+    tempoDoServidor(d.x, 90000);
+    EXPECT_TRUE(d.servidor.temposDados.empty());
+    tempoDoServidor(d.x, 90001);
+    EXPECT_EQ(d.servidor.temposDados, std::vector<xcb_timestamp_t>{90001});
+}
+
 // The program's requests carry the latest server time it has read: an event's (a property's
 // change), or the window manager's hand-on of the keyboard to a window of the program (its
 // WM_TAKE_FOCUS message, with its time), so that the window manager, carrying a request out, never
@@ -1658,9 +1811,43 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         });
     };
     const auto teclaEmOutraAplicacao = [&](std::uint32_t ms) {
-        return Passo([&, ms](QMessageBox*) { entradaDoUsuario(base + ms); });
+        return Passo([&, ms](QMessageBox*) { entradaDoUsuario(base + ms, 39); });
     };
-    const auto apontarParaOutra = [&] { return Passo([&](QMessageBox*) { retorno.ponteiroNaOutra(); }); };
+    // Enter pressed at ms, read by the program only at agora (its time older than the clock's).
+    const auto teclaLidaDepois = [&](std::uint32_t ms, std::uint32_t agora) {
+        return Passo([&, ms, agora](QMessageBox* m) {
+            sistema.relogio = base + agora;
+            sistema.carimbo = base + ms;
+            QTest::qWait(2);
+            QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+            sistema.carimbo.reset();
+        });
+    };
+    // Enter as the X server tells it: its press first, to the keyboard's watch, with its key code;
+    // then the toolkit's event of it, with the same code.
+    const auto teclaOuvida = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox* m) {
+            sistema.relogio = base + ms;
+            sistema.ouvidas = true;
+            constexpr quint32 cRETURN = 36;
+            entradaDoUsuario(base + ms, cRETURN);
+            for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(tipo, Qt::Key_Return, Qt::NoModifier, cRETURN, 0, 0, QStringLiteral("\r"));
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                QApplication::instance()->notify(m->focusWidget() ? m->focusWidget() : m, &e);
+            }
+            sistema.ouvidas = false;
+        });
+    };
+    const auto apontarParaOutraEm = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox*) {
+            sistema.relogio = base + ms;
+            retorno.ponteiroNaOutra(relogioMs());
+        });
+    };
+    const auto apontarParaOutra = [&] {
+        return Passo([&](QMessageBox*) { retorno.ponteiroNaOutra(relogioMs()); });
+    };
     const auto enterSegurado = [&](std::uint32_t ms) {
         return Passo([&, ms](QMessageBox* m) {
             sistema.relogio = base + ms;
@@ -1671,6 +1858,9 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         std::string nome;
         std::vector<Passo> passos;  // in ms after the box got the keyboard
         int resposta;
+        // The window system's time of the box's getting the keyboard, this long before the program
+        // read it (unset: not told, the program's reading is the time).
+        std::optional<std::uint32_t> tecladoHa = std::nullopt;
     } casos[] = {
         {"Enter 0,49 s depois de a caixa ganhar o teclado", {tecla(490)}, Botao::cNAO},
         {"Enter 0,51 s depois", {tecla(510)}, Botao::cSIM},
@@ -1687,15 +1877,28 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
          Botao::cNAO},
         {"um clique com o usuário apontando para outra aplicação", {apontarParaOutra(), clique(2000)}, Botao::cNAO},
         {"Enter segurado desde antes da caixa", {enterSegurado(2000)}, Botao::cNAO},
+        // Every input judged at its own time, in the order the user made it.
+        {"Enter no mesmo milissegundo de uma tecla em outra aplicação", {teclaEmOutraAplicacao(1000), tecla(1000)},
+         Botao::cNAO},
+        {"Enter feito antes de apontar para outra aplicação, lido depois", {apontarParaOutraEm(1500), teclaLidaDepois(1000, 1500)},
+         Botao::cSIM},
+        {"o próprio Enter, contado pelo sistema de janelas, não é a tecla anterior", {teclaOuvida(1000)}, Botao::cSIM},
+        {"a caixa que ganhou o teclado 0,3 s antes de o programa ler: Enter 0,55 s depois disso", {tecla(250)},
+         Botao::cSIM, 300},
+        {"e 0,45 s depois", {tecla(150)}, Botao::cNAO, 300},
     };
     teste::vigiar(&principal, 20000, false);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         // The last case's pointing is over.
-        retorno.pressao(OndePressao::Programa);
+        retorno.pressao(OndePressao::Programa, relogioMs());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !retorno.aCaminhoDeOutra(); }, 10000));
         base += 100000;
         sistema.relogio = base;
+        if (c.tecladoHa)
+            sistema.tecladoEm = base - *c.tecladoHa;
+        else
+            sistema.tecladoEm.reset();
         QTimer::singleShot(0, &principal, [&] {
             QMessageBox* m = nullptr;
             ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -1715,7 +1918,8 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:
 // it is one input, read once, not a burst of its own with a clock that has moved on meanwhile.
 TEST_F(CaixaMensagemQtTeste, PerguntaLeOTempoDeCadaTeclaUmaVez) {
-    sistema.relogio = 100000;
+    // Far from the other tests' times: the guard remembers the inputs it was told.
+    sistema.relogio = 50000000;
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &principal, [&] {
         QMessageBox* m = nullptr;
@@ -1723,7 +1927,7 @@ TEST_F(CaixaMensagemQtTeste, PerguntaLeOTempoDeCadaTeclaUmaVez) {
             m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             return m && QApplication::activeWindow() == m;
         }));
-        sistema.relogio = 100600;
+        sistema.relogio = 50000600;
         sistema.relogioAnda = true;
         QTest::keyClick(m->windowHandle(), Qt::Key_Return);
         sistema.relogioAnda = false;

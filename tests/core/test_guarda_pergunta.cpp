@@ -15,10 +15,13 @@ using zezav::GuardaPergunta;
 
 TEST(GuardaPergunta, SoATeclaOuCliqueQueOUsuarioQuisDar) {
     const int caixa = 0;
+    // The key judged is told first, as the window system tells every press before the toolkit
+    // delivers it; another key, a key of its own code.
+    constexpr std::uint32_t cTECLA = 36, cOUTRA = 39;
     const struct {
         std::string nome;
         std::uint32_t teclado;               // when the box got the keyboard
-        std::vector<std::uint32_t> antes;    // the user's keys and clicks before, anywhere
+        std::vector<std::uint32_t> antes;    // the user's other keys and clicks, anywhere
         std::uint32_t tecla;                 // when the key or click came
         bool aCaminho;
         bool aceita;
@@ -30,7 +33,8 @@ TEST(GuardaPergunta, SoATeclaOuCliqueQueOUsuarioQuisDar) {
         {"0,3 s depois da tecla anterior", 10000, {11700}, 12000, false, false},
         {"0,6 s depois da tecla anterior", 10000, {11400}, 12000, false, true},
         {"a rajada: cada tecla a menos de meio segundo da anterior", 10000, {11000, 11200, 11400}, 11600, false, false},
-        {"a própria tecla, já contada, não é a anterior", 10000, {11400, 12000}, 12000, false, true},
+        {"uma tecla de depois não é a anterior", 10000, {11400, 12100}, 12000, false, true},
+        {"outra tecla no mesmo milissegundo: a rajada de uma ferramenta", 10000, {12000}, 12000, false, false},
         {"com o usuário a caminho de outra aplicação", 10000, {}, 20000, true, false},
         {"o relógio do sistema de janelas que dá a volta", 0xFFFFFF00u, {}, 0xFFFFFF00u + 600, false, true},
         {"e logo depois da volta", 0xFFFFFF00u, {}, 0x00000010u, false, false},
@@ -38,31 +42,50 @@ TEST(GuardaPergunta, SoATeclaOuCliqueQueOUsuarioQuisDar) {
     for (const auto& c : casos) {
         GuardaPergunta g;
         g.teclado(&caixa, c.teclado);
-        for (std::uint32_t t : c.antes) g.entrada(t);
-        EXPECT_EQ(g.aceita(&caixa, c.tecla, c.aCaminho), c.aceita) << c.nome;
+        for (std::uint32_t t : c.antes) g.entrada(t, cOUTRA);
+        g.entrada(c.tecla, cTECLA);
+        EXPECT_EQ(g.aceita(&caixa, c.tecla, cTECLA, c.aCaminho), c.aceita) << c.nome;
     }
+}
+
+// Each input counts once, however it is told: the key judged is itself only once, even pressed
+// twice in one millisecond (the second press is the burst); one not told yet is judged by the
+// others alone (a question asked whether it would take a key now).
+TEST(GuardaPergunta, CadaEntradaUmaVez) {
+    const int caixa = 0;
+    const std::uint32_t s = 39, clique = GuardaPergunta::codigoBotao(1);
+    GuardaPergunta g;
+    g.teclado(&caixa, 10000);
+    g.entrada(12000, s);
+    EXPECT_TRUE(g.aceita(&caixa, 12000, s, false));
+    EXPECT_FALSE(g.aceita(&caixa, 12000, clique, false)) << "um clique no mesmo milissegundo da tecla";
+    EXPECT_FALSE(g.aceita(&caixa, 12100, GuardaPergunta::cNENHUM, false)) << "ainda na rajada";
+    g.entrada(12000, s);
+    EXPECT_FALSE(g.aceita(&caixa, 12000, s, false)) << "a mesma tecla duas vezes no mesmo milissegundo";
+    EXPECT_TRUE(g.aceita(&caixa, 12600, GuardaPergunta::cNENHUM, false));
 }
 
 TEST(GuardaPergunta, CadaCaixaDesdeQueGanhouOTeclado) {
     const int caixa = 0;
+    const std::uint32_t k = 36;
     GuardaPergunta g;
     // A box that has not had the keyboard takes nothing.
-    EXPECT_FALSE(g.aceita(&caixa, 10000, false));
+    EXPECT_FALSE(g.aceita(&caixa, 10000, k, false));
     g.teclado(&caixa, 10000);
-    EXPECT_TRUE(g.aceita(&caixa, 11000, false));
-    // It lost the keyboard and got it back: half a second again.
+    EXPECT_TRUE(g.aceita(&caixa, 11000, k, false));
+    // It lost the keyboard and got it back (or was asked anew): half a second again.
     g.teclado(&caixa, 12000);
-    EXPECT_FALSE(g.aceita(&caixa, 12300, false));
-    EXPECT_TRUE(g.aceita(&caixa, 12600, false));
+    EXPECT_FALSE(g.aceita(&caixa, 12300, k, false));
+    EXPECT_TRUE(g.aceita(&caixa, 12600, k, false));
     // Closed, and a new box built at the same place: it has not had the keyboard.
     g.fechada(&caixa);
-    EXPECT_FALSE(g.aceita(&caixa, 20000, false));
+    EXPECT_FALSE(g.aceita(&caixa, 20000, k, false));
     // Given the keyboard before the window system told any time: its first key starts its half
     // second.
     g.teclado(&caixa, std::nullopt);
-    EXPECT_FALSE(g.receber(&caixa, 30000, false));
-    EXPECT_FALSE(g.receber(&caixa, 30400, false));
-    EXPECT_TRUE(g.receber(&caixa, 31000, false));
+    EXPECT_FALSE(g.receber(&caixa, 30000, k, false));
+    EXPECT_FALSE(g.receber(&caixa, 30400, k, false));
+    EXPECT_TRUE(g.receber(&caixa, 31000, k, false));
 }
 
 }  // namespace

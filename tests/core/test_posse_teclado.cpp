@@ -64,6 +64,7 @@ struct Passo {
     OndePressao onde = OndePressao::Programa;
     bool sim = false;  // a grab begins; the application comes back on screen
     int ms = 0;        // how long the step waits
+    int haMs = 0;      // an input of the user's: made this long before it is told
 };
 
 // What the program does.
@@ -110,6 +111,12 @@ Passo atraso(int ms) { return {.tipo = Tipo::Atraso, .ms = ms}; }
 Passo ponteiro(bool dentro) { return {.tipo = Tipo::Ponteiro, .sim = dentro}; }
 // A server that tells no press or key outside the program's windows.
 Passo semEntradas() { return {Tipo::SemEntradas}; }
+// The user's input told ms after it was made (the window system stamped it then; the program, busy
+// or loaded, reads it late).
+Passo feito(Passo p, int ms) {
+    p.haMs = ms;
+    return p;
+}
 Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
 Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
 // The application the user went to leaves the screen, or comes back on it.
@@ -126,6 +133,7 @@ struct Posse {
     void dar(const std::vector<Passo>& passos) {
         for (const Passo& p : passos) {
             const IdJanela j = id(p.janela);
+            const PosseTeclado::Quando quando = registro.relogio - p.haMs;
             switch (p.tipo) {
                 case Tipo::Mostra: posse.mostrada(j, p.dados); break;
                 case Tipo::Mapeia: posse.mapeada(j); break;
@@ -145,14 +153,14 @@ struct Posse {
                     break;
                 case Tipo::Pede: posse.pedir(j); break;
                 case Tipo::Entrada:
-                    if (!posse.entrada(j, p.entrada))
+                    if (!posse.entrada(j, p.entrada, quando))
                         naoOuvidas += std::string(p.entrada == TipoEntrada::Tecla ? "t" : "c") + p.janela;
                     break;
-                case Tipo::Pressao: posse.pressao(p.onde); break;
-                case Tipo::Tecla: posse.tecla(); break;
+                case Tipo::Pressao: posse.pressao(p.onde, quando); break;
+                case Tipo::Tecla: posse.tecla(quando); break;
                 case Tipo::Soltura: posse.soltura(); break;
-                case Tipo::Aponta: posse.ponteiroEntrou(j); break;
-                case Tipo::ApontaNaOutra: posse.ponteiroNaOutra(); break;
+                case Tipo::Aponta: posse.ponteiroEntrou(j, quando); break;
+                case Tipo::ApontaNaOutra: posse.ponteiroNaOutra(quando); break;
                 case Tipo::Pedido:
                     if (!posse.ativacaoPedida(j)) naoOuvidas += std::string("p") + p.janela;
                     break;
@@ -1202,6 +1210,24 @@ TEST(PosseTeclado, CadaApontamentoJulgadoUmaVez) {
          {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(), aponta('N'),
           espera(PosseTeclado::cAPONTAR_MS), foco('N')},
          "devolver", false, "", "fN"},
+        // The user points back and types as the pointer arrives: those keys reach the other
+        // program, where the keyboard still is (openbox focusDelay 400 and 600, xfwm4, icewm).
+        {"teclas digitadas na outra enquanto o ponteiro chega: o teclado que vem ao diálogo fica nele", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(),
+          teclaQualquer(), aponta('N'), teclaQualquer(), teclaQualquer(), teclaQualquer(), espera(600), foco('N'),
+          teclaEm('N')},
+         "", true},
+        {"e teclas lá passado o momento do apontar: o usuário ficou lá", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), aponta('N'),
+          teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS), teclaQualquer(), foco('N')},
+         "devolver", false, "", "fN"},
+        // The moment is timed from when the pointer crossed, however late the program reads it.
+        {"o apontar lido 300 ms depois de feito: julgado 800 ms depois de feito", "MD",
+         {feito(apontaNaOutra(), 300), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS - 300)},
+         "reter Q; liberar Q", true},
+        {"um instante antes ainda a caminho", "MD",
+         {feito(apontaNaOutra(), 300), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS - 301)}, "reter Q",
+         true, "Q"},
     });
 }
 
@@ -1292,6 +1318,7 @@ TEST(PosseTeclado, ACaminhoDeOutraComoAGuardaDaPerguntaLe) {
         std::string nome;
         Passos passos;
         bool aCaminho;
+        int entradaHa = 0;  // the key or click asked about was made this long ago
     } casos[] = {
         {"nada", {}, false},
         {"apontando para outra aplicação", {apontaNaOutra()}, true},
@@ -1301,12 +1328,19 @@ TEST(PosseTeclado, ACaminhoDeOutraComoAGuardaDaPerguntaLe) {
         {"um clique numa barra de tarefas", {cliqueAlhures()}, true},
         {"e o teclado que o segue a outra aplicação", {cliqueAlhures(), fora()}, false},
         {"Alt+Tab segurado", {teclaQualquer(), captura(true)}, true},
+        // Each input judged at its own time: S pressed, and the pointer moved onto another program
+        // 50 ms later; the program reads both only then.
+        {"uma tecla feita antes do apontar, lida depois dele", {feito(apontaNaOutra(), 50)}, false, 100},
+        {"feita no instante do apontar", {feito(apontaNaOutra(), 50)}, true, 50},
+        {"feita no momento de um apontar já julgado", {feito(apontaNaOutra(), 900), espera(1)}, true, 500},
+        {"e depois dele", {feito(apontaNaOutra(), 900), espera(1)}, false, 50},
+        {"feita antes de um clique na barra de tarefas", {feito(cliqueAlhures(), 30)}, false, 60},
     };
     for (const auto& c : casos) {
         Posse p;
         p.abrir("MD");
         p.dar(c.passos);
-        EXPECT_EQ(p.posse.aCaminhoDeOutra(), c.aCaminho) << c.nome;
+        EXPECT_EQ(p.posse.aCaminhoDeOutra(p.registro.relogio - c.entradaHa), c.aCaminho) << c.nome;
     }
 }
 

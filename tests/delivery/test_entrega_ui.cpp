@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "comum/ConfiguracaoZivuda.h"
+#include "comum/DialogosQt.h"
 #include "core/IDialogoZivuda.h"
 #include "delivery/AcoesEntrega.h"
 #include "delivery/AmbienteComandosEntrega.h"
@@ -236,14 +237,20 @@ TEST_F(EntregaUi, GravarParaEntregaPelaListaEPeloDialogoDeConfirmacao) {
             EXPECT_TRUE(c.cmdEncerrar->isVisible());
             ASSERT_EQ(c.cboUnidade->count(), 2);
             capturar(c, "entrega_confirma_gravar");
-            // Written into the delivery folder; the next statement comes.
+            // Written into the delivery folder; the next statement comes. Each statement's question
+            // is answered once it could be read.
             c.cboUnidade->setCurrentIndex(0);
+            teste::lerMensagem(&c);
             QTest::mouseClick(c.cmdGravar, Qt::LeftButton);
             QTRY_VERIFY(c.panBotoes->isVisible() && c.lblNome->text().startsWith(QStringLiteral("ALFA"), Qt::CaseInsensitive));
             EXPECT_TRUE(c.Label1->text().isEmpty());
-            // Esc passes it over.
+            // Esc passes it over; typed ahead, it answers nothing.
+            QTest::keyClick(&c, Qt::Key_Escape);
+            EXPECT_TRUE(c.lblNome->text().startsWith(QStringLiteral("ALFA"), Qt::CaseInsensitive));
+            teste::lerMensagem(&c);
             QTest::keyClick(&c, Qt::Key_Escape);
             QTRY_VERIFY(c.panBotoes->isVisible() && c.lblNome->text().startsWith(QStringLiteral("BETA"), Qt::CaseInsensitive));
+            teste::lerMensagem(&c);
             QTest::mouseClick(c.cmdEncerrar, Qt::LeftButton);
         });
         // Enter on the chosen statements acts as Ok.
@@ -291,6 +298,7 @@ TEST_F(EntregaUi, GravarCorrentePeloBotaoComUmDemonstrativo) {
         EXPECT_EQ(ajudaAberta(), cAJUDA_GRAVAR_ENTREGA);
         // To the removable drive's root.
         c.cboUnidade->setCurrentIndex(1);
+        teste::lerMensagem(&c);
         QTest::mouseClick(c.cmdGravar, Qt::LeftButton);
     });
     shell.vuz->Menu().executa(M::cGRAVAR_DEMONSTRATIVO_CORRENTE);

@@ -418,6 +418,7 @@ inline void entregar(Passeio& p, mdiVUZ& j,
             capturar(*c, prefixoImagens() + "14_confirma_gravar");
             EXPECT_EQ(ss(c->lblmensagem->text()), mensagem);
             c->cboUnidade->setCurrentIndex(0);
+            lerMensagem(c);
             clicar(c->cmdGravar);
         });
         clicar(f->cmdOk);

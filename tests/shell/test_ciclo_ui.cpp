@@ -454,10 +454,14 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
     QTest::mouseClick(f.grdLista->viewport(), Qt::LeftButton, Qt::ControlModifier, linhaDa(1));
     ASSERT_TRUE(f.cmdOk->isEnabled());
 
-    // Enter answers Sim for GAMA; a second Enter pressed during the pause answers nothing; once
-    // the pause is over the question is about ALFA, and Esc stops there.
+    // A stored statement is deleted only by an answer given to the question read: an Enter typed
+    // ahead (pressed as the confirmation shows) answers nothing and the confirmation stays; a
+    // fresh Enter once it could be read answers Sim for GAMA, and a second one during the pause
+    // answers nothing; once the pause is over the question is about ALFA, asked anew: Esc at once
+    // answers nothing, and read, it stops there.
     std::vector<QString> perguntas;
-    bool ocupadaNaSegundaTecla = false;
+    bool ficouDepoisDoEnterAntecipado = false, ocupadaNaSegundaTecla = false, ficouDepoisDoEscAntecipado = false;
+    std::vector<std::string> excluidosAntes;
     QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
         perguntas.push_back(c->txtNome->text());
         // A statement without a special situation has no event date: nothing shows (no bare slashes).
@@ -465,16 +469,25 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
         QTimer::singleShot(0, c, [&, c] {
             capturar(*c, "dialogo_confirmar_varios");
             QTest::keyClick(c, Qt::Key_Return);
+            ficouDepoisDoEnterAntecipado = c->isVisible() && !c->sequencia().ocupada();
+            excluidosAntes = acao.excluidos;
+            teste::lerMensagem(c);
+            QTest::keyClick(c, Qt::Key_Return);
             ocupadaNaSegundaTecla = c->sequencia().ocupada();
             QTest::keyClick(c, Qt::Key_Return);
-            QTimer::singleShot(400, c, [&, c] {
-                perguntas.push_back(c->txtNome->text());
-                QTest::keyClick(c, Qt::Key_Escape);
-            });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !c->sequencia().ocupada(); }, 10000));
+            perguntas.push_back(c->txtNome->text());
+            QTest::keyClick(c, Qt::Key_Escape);
+            ficouDepoisDoEscAntecipado = c->isVisible();
+            teste::lerMensagem(c);
+            QTest::keyClick(c, Qt::Key_Escape);
         });
     });
     QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+    EXPECT_TRUE(ficouDepoisDoEnterAntecipado);
+    EXPECT_TRUE(excluidosAntes.empty());
     EXPECT_TRUE(ocupadaNaSegundaTecla);
+    EXPECT_TRUE(ficouDepoisDoEscAntecipado);
     EXPECT_EQ(acao.excluidos, (std::vector<std::string>{"/g"}));
     EXPECT_EQ(perguntas, (std::vector<QString>{QStringLiteral("GAMA"), QStringLiteral("ALFA")}));
     // The list is read again and the dialog stays, Ok disabled.
@@ -495,7 +508,10 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
     ASSERT_TRUE(f.cmdOk->isEnabled());
     QObject::disconnect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, nullptr);
     QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
-        QTimer::singleShot(0, c, [c] { QTest::mouseClick(c->cmdTodas, Qt::LeftButton); });
+        QTimer::singleShot(0, c, [c] {
+            teste::lerMensagem(c);
+            QTest::mouseClick(c->cmdTodas, Qt::LeftButton);
+        });
     });
     QTest::keyClick(f.cmdTodas, Qt::Key_Backtab);
     ASSERT_EQ(f.focusWidget(), f.cmdOk);
@@ -524,6 +540,7 @@ TEST_F(CicloUi, ConfirmacaoDeUmSoEscEhNao) {
     EXPECT_EQ(c.txtSituacao->text(), QStringLiteral("Fusão"));
     EXPECT_EQ(c.txtDataEvento->text(), QStringLiteral("15/03/2009"));
     capturar(c, "dialogo_confirmar_um");
+    teste::lerMensagem(&c);
     QTest::keyClick(&c, Qt::Key_Escape);
     EXPECT_TRUE(acao.excluidos.empty());
     EXPECT_TRUE(c.sequencia().concluida());

@@ -85,10 +85,13 @@ public:
         mAtomoProtocolos = atomo(c, "WM_PROTOCOLS");
         mAtomoTomarFoco = atomo(c, "WM_TAKE_FOCUS");
         mAtomoNoticia = atomo(c, "_ZEZAV_NOTICIA");
-        // A window of its own, never shown, that the word ending a moment's wait is sent to.
+        mAtomoTempo = atomo(c, "_ZEZAV_TEMPO");
+        // A window of its own, never shown, that the word ending a moment's wait is sent to, and
+        // whose change of nothing tells the server's time.
         mJanelaNoticia = xcb_generate_id(c);
+        const std::uint32_t eventos = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, mJanelaNoticia, mRaiz, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventos);
         static constexpr char cNOME[] = "XInputExtension";
         if (auto r = aguardar(xcb_query_extension_reply(c, xcb_query_extension(c, sizeof cNOME - 1, cNOME), nullptr));
             r && r->present)
@@ -159,10 +162,31 @@ public:
     }
 
     void ouvirEntradas() override {
+        // The raw key and button presses and releases, at the screen, of the master devices.
+        constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
+        selecionarX(mRaiz, cDISPOSITIVOS_MESTRES, 0xfu << 13);
+    }
+
+    void ouvirTeclado(xcb_window_t janela) override {
+        // The keyboard's coming, at the window, of every device: Qt selects the master devices'
+        // pointer events there itself, and a selection replaces the one before for its devices.
+        constexpr std::uint16_t cTODOS_DISPOSITIVOS = 0;
+        selecionarX(janela, cTODOS_DISPOSITIVOS, 1u << 9);
+    }
+
+    void pedirTempo() override {
+        xcb_change_property(mC, XCB_PROP_MODE_APPEND, mJanelaNoticia, mAtomoTempo, XCB_ATOM_INTEGER, 32, 0, nullptr);
+        xcb_flush(mC);
+    }
+
+    bool ehTempo(const xcb_property_notify_event_t* evento) const override {
+        return evento->window == mJanelaNoticia && evento->atom == mAtomoTempo;
+    }
+
+    // The X Input extension's request to select events (its version 2, which Qt announced on this
+    // connection) at janela for the devices given.
+    void selecionarX(xcb_window_t janela, std::uint16_t dispositivo, std::uint32_t mascara) {
         if (mCodigoEntrada == 0) return;
-        // The X Input extension's request to select events (its version 2, which Qt announced
-        // on this connection) for the screen and the master devices: the raw key and button
-        // presses and releases.
         struct Pedido {
             std::uint8_t extensao;
             std::uint8_t pedido;
@@ -176,9 +200,7 @@ public:
         };
         static_assert(sizeof(Pedido) == 20);
         constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
-        constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
-        constexpr std::uint32_t cBRUTOS = 0xfu << 13;  // key press and release, button press and release
-        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, mRaiz, 1, 0, cDISPOSITIVOS_MESTRES, 1, cBRUTOS};
+        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, janela, 1, 0, dispositivo, 1, mascara};
         // Two vectors before the request are the library's own.
         iovec partes[3] = {};
         partes[2].iov_base = &p;
@@ -227,8 +249,8 @@ public:
         return std::any_of(tipos, tipos + n, [&](xcb_atom_t t) { return t == doca || t == area; });
     }
 
-    void darTeclado(xcb_window_t janela) override {
-        xcb_set_input_focus(mC, XCB_INPUT_FOCUS_PARENT, janela, XCB_CURRENT_TIME);
+    void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo) override {
+        xcb_set_input_focus(mC, XCB_INPUT_FOCUS_PARENT, janela, tempo);
         xcb_flush(mC);
     }
 
@@ -253,6 +275,7 @@ private:
     xcb_atom_t mAtomoProtocolos = XCB_ATOM_NONE;
     xcb_atom_t mAtomoTomarFoco = XCB_ATOM_NONE;
     xcb_atom_t mAtomoNoticia = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoTempo = XCB_ATOM_NONE;
     xcb_window_t mJanelaNoticia = XCB_NONE;
 };
 
@@ -335,6 +358,27 @@ public:
         return SistemaJanelas::agoraNoSistema();
     }
 
+    std::int64_t noRelogio(std::uint32_t tempo) override {
+        if (TradutorX* tradutor = tradutorX()) return tradutor->noRelogio(tempo);
+        return SistemaJanelas::noRelogio(tempo);
+    }
+
+    bool entradasOuvidas() override {
+        const TradutorX* tradutor = tradutorX();
+        return tradutor && tradutor->entradasOuvidas();
+    }
+
+    void janelaMostrada(QWindow* janela) override {
+        if (TradutorX* tradutor = tradutorX(); tradutor && janela && janela->handle())
+            tradutor->ouvirTeclado(static_cast<xcb_window_t>(janela->winId()));
+    }
+
+    std::optional<std::uint32_t> tempoDoTeclado(QWindow* janela) override {
+        TradutorX* tradutor = tradutorX();
+        if (!tradutor || !janela || !janela->handle()) return std::nullopt;
+        return tradutor->tempoDoTeclado(static_cast<xcb_window_t>(janela->winId()));
+    }
+
     void pedirTeclado(QWindow* janela) override {
         TradutorX* tradutor = tradutorX();
         xcb_connection_t* c = conexaoX11();
@@ -354,6 +398,8 @@ public:
         if (tradutor->tecladoEmOutraAplicacao() != true) {
             xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, tempo);
             xcb_flush(c);
+            // The server ignores it if another client has moved the keyboard since that time.
+            tradutor->focoProprio(id);
             return;
         }
         const QWindow* ativa = QGuiApplication::focusWindow();
@@ -440,6 +486,13 @@ void SistemaJanelas::pedirTeclado(QWindow* janela) {
 std::uint32_t SistemaJanelas::tempoDe(const QInputEvent&) { return agoraNoSistema(); }
 
 std::uint32_t SistemaJanelas::agoraNoSistema() { return static_cast<std::uint32_t>(relogioMs()); }
+
+std::int64_t SistemaJanelas::noRelogio(std::uint32_t tempo) {
+    // The times are the program's clock itself, as agoraNoSistema tells it (they wrap around).
+    const std::int64_t agora = relogioMs();
+    const std::int64_t antes = static_cast<std::int32_t>(agoraNoSistema() - tempo);
+    return agora - std::max<std::int64_t>(antes, 0);
+}
 
 std::uint64_t idasEVoltasX() { return gIdasEVoltas; }
 

@@ -66,6 +66,22 @@ public:
     // it; elsewhere the program's clock as it reads them.
     virtual std::uint32_t tempoDe(const QInputEvent& evento);
     virtual std::uint32_t agoraNoSistema();
+    // The program's clock (relogioMs) when the window system stamped tempo, as near as the program
+    // can tell: never later than now.
+    virtual std::int64_t noRelogio(std::uint32_t tempo);
+    // Whether the window system tells every key and click of the user's wherever it lands (the
+    // keyboard's watch hears them, on X11 with the X Input extension): then the toolkit's own
+    // events are no more of them.
+    virtual bool entradasOuvidas() { return false; }
+    // The program is about to put janela on the screen: from now on the window system tells the
+    // time at which it gets the keyboard (X11 with the X Input extension; elsewhere nothing).
+    virtual void janelaMostrada(QWindow* janela) { (void)janela; }
+    // The window system's time of janela's last getting the keyboard, where it told one (none:
+    // not told, or not yet read).
+    virtual std::optional<std::uint32_t> tempoDoTeclado(QWindow* janela) {
+        (void)janela;
+        return std::nullopt;
+    }
 };
 
 // The window system the program runs on: X11's, else one that cannot tell who has the keyboard
@@ -98,20 +114,23 @@ public:
     // last entered), or to none (also: the keyboard follows the pointer, which has entered a
     // window of the program: keys go to whichever window is under it).
     virtual void focoFora(bool outraAplicacao, bool ondeApontou) = 0;
+    // The user's keys, clicks and crossings carry when each was made (quando): the program's clock
+    // (relogioMs) when the window system stamped it.
     // A key or click of the user's reached janela. False when Qt is not to hear of it.
-    virtual bool entrada(WId janela, TipoEntrada tipo) = 0;
+    virtual bool entrada(WId janela, TipoEntrada tipo, std::int64_t quando) = 0;
     // The user pressed a pointer button, or a key, or let go of a key, wherever on the screen.
-    virtual void pressao(OndePressao onde) = 0;
-    virtual void tecla() = 0;
+    virtual void pressao(OndePressao onde, std::int64_t quando) = 0;
+    virtual void tecla(std::int64_t quando) = 0;
     virtual void soltura() = 0;
-    // The user pressed a key that types (not a modifier) or a pointer button, wherever on the
-    // screen, at the server's time (after the press itself is told).
-    virtual void entradaEm(std::uint32_t tempo) = 0;
+    // The user pressed a key that types (not a modifier) or a pointer button (codigo: the key's
+    // code, or GuardaPergunta::codigoBotao), wherever on the screen, at the window system's time
+    // (after the press itself is told).
+    virtual void entradaEm(std::uint32_t tempo, std::uint32_t codigo) = 0;
     // The user moved the pointer into janela, a window of the program, or the frame round it; into
     // another application's window; the pointer is inside one of the program's, or has left them
     // all.
-    virtual void ponteiroEntrou(WId janela) = 0;
-    virtual void ponteiroNaOutra() = 0;
+    virtual void ponteiroEntrou(WId janela, std::int64_t quando) = 0;
+    virtual void ponteiroNaOutra(std::int64_t quando) = 0;
     virtual void ponteiroNoPrograma(bool sim) = 0;
     // Whether the window system tells the user's presses and keys wherever they land (told once,
     // as the watch starts).

@@ -1,21 +1,30 @@
 #include "core/ui/GuardaPerguntaQt.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 #include "core/GuardaPergunta.h"
 #include "core/ui/FocoSistema.h"
-#include "core/ui/MensagemUnica.h"
 #include "core/ui/RetornoTeclado.h"
 #include "core/ui/TecladoAplicacao.h"
 
 namespace zezav {
 
 namespace {
+
+// The property that marks a question's window.
+constexpr char cPERGUNTA[] = "zezavPergunta";
 
 // A key that only changes what another key does: pressed with Alt, a letter presses a button.
 bool modificadora(int tecla) {
@@ -37,15 +46,48 @@ bool modificadora(int tecla) {
     }
 }
 
+// A control the user edits: what is typed there stays there, but for the keys that go on to the
+// window's buttons.
+bool editavel(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// Whether a key at alvo could answer the question: any key, but in a control the user edits only
+// Enter, Esc and a letter with Alt (or Ctrl), which press the window's buttons.
+bool podeResponder(const QWidget* alvo, const QKeyEvent& tecla) {
+    if (!editavel(alvo)) return true;
+    if (tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return true;
+    const int k = tecla.key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape;
+}
+
+// What the window system names a key or button by (its key code; without one, the toolkit's key).
+std::uint32_t codigoDe(const QKeyEvent& tecla) {
+    if (tecla.nativeScanCode() != 0) return tecla.nativeScanCode();
+    return 0x10000u | static_cast<std::uint32_t>(tecla.key() & 0xffff);
+}
+
+std::uint32_t codigoDe(const QMouseEvent& clique) {
+    switch (clique.button()) {
+        case Qt::LeftButton: return GuardaPergunta::codigoBotao(1);
+        case Qt::MiddleButton: return GuardaPergunta::codigoBotao(2);
+        case Qt::RightButton: return GuardaPergunta::codigoBotao(3);
+        default: return GuardaPergunta::codigoBotao(static_cast<int>(clique.button()) + 8);
+    }
+}
+
 // The window system's time now; none where it has told no time yet (at start).
 std::optional<std::uint32_t> agora() {
     const std::uint32_t t = sistemaJanelas().agoraNoSistema();
     return t != 0 ? std::optional(t) : std::nullopt;
 }
 
-bool aCaminhoDeOutra() {
+// The user was on the way to another application as an input made at tempo was made.
+bool aCaminhoDeOutra(std::uint32_t tempo) {
     const RetornoTeclado* retorno = RetornoTeclado::atual();
-    return retorno && retorno->aCaminhoDeOutra();
+    return retorno && retorno->aCaminhoDeOutra(sistemaJanelas().noRelogio(tempo));
 }
 
 class FiltroGuardaPergunta : public QObject {
@@ -61,10 +103,16 @@ protected:
         auto* alvo = static_cast<QWidget*>(objeto);
         switch (evento->type()) {
             case QEvent::WindowActivate:
-                if (alvo->isWindow() && ehMensagem(alvo)) regra.teclado(alvo, agora());
+                // At the window system's own time of the keyboard's coming, where it tells one: on
+                // a loaded machine the program reads it late.
+                if (alvo->isWindow() && ehPergunta(alvo)) {
+                    const std::optional<std::uint32_t> veio =
+                        alvo->windowHandle() ? sistemaJanelas().tempoDoTeclado(alvo->windowHandle()) : std::nullopt;
+                    regra.teclado(alvo, veio ? veio : agora());
+                }
                 return false;
             case QEvent::Hide:
-                if (alvo->isWindow() && ehMensagem(alvo)) regra.fechada(alvo);
+                if (alvo->isWindow() && ehPergunta(alvo)) regra.fechada(alvo);
                 return false;
             case QEvent::KeyPress:
             case QEvent::ShortcutOverride: {
@@ -73,12 +121,14 @@ protected:
                 auto* tecla = static_cast<QKeyEvent*>(evento);
                 const bool doUsuario = evento->spontaneous() || evento->type() == QEvent::ShortcutOverride;
                 if (!doUsuario || modificadora(tecla->key())) return false;
-                return reter(alvo, *tecla, tecla->key());
+                return reter(alvo, *tecla, codigoDe(*tecla), podeResponder(alvo, *tecla));
             }
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonDblClick: {
                 if (!evento->spontaneous()) return false;
-                return reter(alvo, *static_cast<QMouseEvent*>(evento), 0);
+                auto* clique = static_cast<QMouseEvent*>(evento);
+                return reter(alvo, *clique, codigoDe(*clique), qobject_cast<QAbstractButton*>(alvo) != nullptr);
+            }
             default: return false;
         }
     }
@@ -88,30 +138,32 @@ private:
     // press after its shortcut check.
     struct Entrada {
         const QEvent* evento = nullptr;
-        int tecla = 0;
+        std::uint32_t codigo = 0;
         quint64 carimbo = 0;
         bool verificada = false;  // a key's shortcut check, its press to come
     };
 
-    // The time of the input: read once for each (a clock read again might have moved on, and
-    // the input would seem a second one within the half second).
-    std::uint32_t tempoDe(const QInputEvent& entrada, int tecla) {
-        const Entrada esta{&entrada, tecla, entrada.timestamp(), entrada.type() == QEvent::ShortcutOverride};
-        const bool mesma = mUltima.tecla == tecla && mUltima.carimbo == esta.carimbo &&
+    // Whether this input has been seen already (passed to a parent, or checked for shortcuts
+    // first); its time, read once for each (a clock read again might have moved on, and the input
+    // would seem a second one within the half second).
+    bool mesma(const QInputEvent& entrada, std::uint32_t codigo) {
+        const Entrada esta{&entrada, codigo, entrada.timestamp(), entrada.type() == QEvent::ShortcutOverride};
+        const bool vista = mUltima.codigo == codigo && mUltima.carimbo == esta.carimbo &&
                            (mUltima.evento == &entrada || (mUltima.verificada && entrada.type() == QEvent::KeyPress));
-        if (!mesma) mTempo = sistemaJanelas().tempoDe(entrada);
+        if (!vista) mTempo = sistemaJanelas().tempoDe(entrada);
         mUltima = esta;
-        return mTempo;
+        return vista;
     }
 
-    // True when the input is kept from a message's window. Every input of the user's counts as
-    // the previous one for the next (a press told twice changes nothing).
-    bool reter(QWidget* alvo, QInputEvent& entrada, int tecla) {
-        const std::uint32_t tempo = tempoDe(entrada, tecla);
+    // True when the input is kept from a question's window. Every input of the user's counts as
+    // the previous one for the next: told here where the window system does not tell every press
+    // itself, once for each.
+    bool reter(QWidget* alvo, QInputEvent& entrada, std::uint32_t codigo, bool responde) {
+        const bool vista = mesma(entrada, codigo);
+        if (!vista && !sistemaJanelas().entradasOuvidas()) regra.entrada(mTempo, codigo);
         QWidget* janela = alvo->window();
-        const bool guardada = ehMensagem(janela) && !regra.receber(janela, tempo, aCaminhoDeOutra());
-        regra.entrada(tempo);
-        if (!guardada) return false;
+        if (!responde || !ehPergunta(janela) || regra.receber(janela, mTempo, codigo, aCaminhoDeOutra(mTempo)))
+            return false;
         // A claimed shortcut check keeps a button's mnemonic from acting on the key.
         if (entrada.type() == QEvent::ShortcutOverride) entrada.accept();
         return true;
@@ -128,18 +180,26 @@ QPointer<FiltroGuardaPergunta>& filtro() {
 
 }  // namespace
 
-void instalarGuardaPergunta() {
+void marcarPergunta(QWidget* janela) {
+    janela->setProperty(cPERGUNTA, true);
     if (!qApp || filtro()) return;
     filtro() = new FiltroGuardaPergunta(qApp);
     instalarFiltroTeclado(filtro());
 }
 
-void entradaDoUsuario(std::uint32_t tempo) {
-    if (filtro()) filtro()->regra.entrada(tempo);
+bool ehPergunta(const QWidget* janela) { return janela && janela->property(cPERGUNTA).toBool(); }
+
+void perguntaRenovada(QWidget* janela) {
+    if (filtro() && janela) filtro()->regra.teclado(janela, agora());
+}
+
+void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo) {
+    if (filtro()) filtro()->regra.entrada(tempo, codigo);
 }
 
 bool perguntaAceitaria(const QWidget* caixa) {
-    return filtro() && filtro()->regra.aceita(caixa, sistemaJanelas().agoraNoSistema(), aCaminhoDeOutra());
+    const std::uint32_t tempo = sistemaJanelas().agoraNoSistema();
+    return filtro() && filtro()->regra.aceita(caixa, tempo, GuardaPergunta::cNENHUM, aCaminhoDeOutra(tempo));
 }
 
 }  // namespace zezav

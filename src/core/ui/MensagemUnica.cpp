@@ -52,7 +52,7 @@ void aguardarVezDaMensagem() {
 void marcarMensagem(QWidget* janela) {
     janela->setProperty(cMENSAGEM, true);
     // Every message answers only a key or click meant for it.
-    instalarGuardaPergunta();
+    marcarPergunta(janela);
 }
 
 bool ehMensagem(const QWidget* janela) { return janela && janela->property(cMENSAGEM).toBool(); }

@@ -161,13 +161,15 @@ void RetornoTeclado::aoMostrar(QWidget* janela) {
     }
     // Made anew when the window changes parent.
     if (const WId nativa = janela->internalWinId()) mNativas[nativa] = id;
+    // Before it goes on the screen: the keyboard's coming to it is told with its time from then.
+    sistemaJanelas().janelaMostrada(janela->windowHandle());
     DadosJanela dados;
     dados.pai = janela->parentWidget() ? idDe(janela->parentWidget()->window()) : 0;
     dados.principal = janela == mPrincipal;
     dados.modal = janela->isModal();
     // Help moved over the window below leaves the keyboard where it is.
     dados.semAtivar = janela->testAttribute(Qt::WA_ShowWithoutActivating);
-    dados.mensagem = ehMensagem(janela);
+    dados.mensagem = ehPergunta(janela);
     mPosse.mostrada(id, dados);
     // Without the window system's word, a window shown is on screen.
     if (!mFocoPeloSistema && !mPosse.retida(id)) mPosse.mapeada(id);
@@ -251,20 +253,16 @@ void RetornoTeclado::focoFora(bool outraAplicacao, bool ondeApontou) {
     mPosse.focoFora(outraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma, ondeApontou);
 }
 
-bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo) {
+bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo, std::int64_t quando) {
     const IdJanela id = idDe(janela);
-    return id == 0 || mPosse.entrada(id, tipo);
+    return id == 0 || mPosse.entrada(id, tipo, quando);
 }
-
-void RetornoTeclado::pressao(OndePressao onde) { mPosse.pressao(onde); }
-
-void RetornoTeclado::tecla() { mPosse.tecla(); }
 
 void RetornoTeclado::soltura() { mPosse.soltura(); }
 
-void RetornoTeclado::entradaEm(std::uint32_t tempo) { entradaDoUsuario(tempo); }
+void RetornoTeclado::entradaEm(std::uint32_t tempo, std::uint32_t codigo) { entradaDoUsuario(tempo, codigo); }
 
-void RetornoTeclado::ponteiroEntrou(WId janela) { mPosse.ponteiroEntrou(idDe(janela)); }
+void RetornoTeclado::ponteiroEntrou(WId janela, std::int64_t quando) { mPosse.ponteiroEntrou(idDe(janela), quando); }
 
 bool RetornoTeclado::pedidoDeAtivacao(WId janela) {
     const IdJanela id = idDe(janela);

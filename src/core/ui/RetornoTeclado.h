@@ -50,20 +50,22 @@ public:
     bool focoEm(WId janela) override;
     bool focoSaiu(WId janela) override;
     void focoFora(bool outraAplicacao, bool ondeApontou) override;
-    bool entrada(WId janela, TipoEntrada tipo) override;
-    void pressao(OndePressao onde) override;
-    void tecla() override;
+    bool entrada(WId janela, TipoEntrada tipo, std::int64_t quando) override;
+    void pressao(OndePressao onde, std::int64_t quando) override { mPosse.pressao(onde, quando); }
+    void tecla(std::int64_t quando) override { mPosse.tecla(quando); }
     void soltura() override;
-    void entradaEm(std::uint32_t tempo) override;
-    void ponteiroEntrou(WId janela) override;
-    void ponteiroNaOutra() override { mPosse.ponteiroNaOutra(); }
+    void entradaEm(std::uint32_t tempo, std::uint32_t codigo) override;
+    void ponteiroEntrou(WId janela, std::int64_t quando) override;
+    void ponteiroNaOutra(std::int64_t quando) override { mPosse.ponteiroNaOutra(quando); }
     void ponteiroNoPrograma(bool sim) override { mPosse.ponteiroNoPrograma(sim); }
     void entradasOuvidas(bool sim) override { mPosse.entradasOuvidas(sim); }
     void captura(bool ativa) override;
     void outraAplicacao(bool naTela) override;
     void semNoticias() override;
     bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
-    // The user is on the way to another application: what reaches the program was not meant for it.
+    // The user was on the way to another application as an input made at quando (the program's
+    // clock) was made, or is now: what reached the program then was not meant for it.
+    bool aCaminhoDeOutra(std::int64_t quando) const { return mPosse.aCaminhoDeOutra(quando); }
     bool aCaminhoDeOutra() const { return mPosse.aCaminhoDeOutra(); }
     bool pedidoDeAtivacao(WId janela) override;
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/GuardaPergunta.h"
+
 namespace zezav {
 
 namespace {
@@ -18,6 +20,7 @@ constexpr std::uint16_t cXI_TECLA = 2;
 constexpr std::uint16_t cXI_BOTAO = 4;
 constexpr std::uint16_t cXI_ENTRA = 7;
 constexpr std::uint16_t cXI_SAI = 8;
+constexpr std::uint16_t cXI_FOCO = 9;
 constexpr std::uint16_t cXI_TECLA_BRUTA = 13;
 constexpr std::uint16_t cXI_TECLA_SOLTA = 14;
 constexpr std::uint16_t cXI_BOTAO_BRUTO = 15;
@@ -179,7 +182,7 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
         case XCB_LEAVE_NOTIFY: {
             if (sintetico) break;
             const auto* e = reinterpret_cast<const xcb_enter_notify_event_t*>(evento);
-            cruzamento(e->event, tipo == XCB_ENTER_NOTIFY, e->mode, e->detail, QPoint(e->root_x, e->root_y));
+            cruzamento(e->event, tipo == XCB_ENTER_NOTIFY, e->mode, e->detail, QPoint(e->root_x, e->root_y), e->time);
             // A frame's crossings are the translator's alone.
             engolido = mMolduras.count(e->event) != 0;
             break;
@@ -234,6 +237,10 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         case XCB_PROPERTY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(evento);
             if (e->window == mRaiz && e->atom == mServidor.atomoClientes()) ouvirClientes();
+            if (mServidor.ehTempo(e)) {
+                tempoDoServidor(e->time);
+                return true;
+            }
             return false;
         }
         case XCB_REPARENT_NOTIFY: {
@@ -318,19 +325,22 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
             if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
                 mTelaMudouEm = 0;
+                ++mEntradasContadas;
                 pressao(tempo);
-                mVigia.entradaEm(tempo);
+                mVigia.entradaEm(tempo, GuardaPergunta::codigoBotao(static_cast<int>(botao)));
             }
             return true;
         }
-        case cXI_TECLA_BRUTA:
+        case cXI_TECLA_BRUTA: {
             mTelaMudouEm = 0;
+            ++mEntradasContadas;
             mTempoUltima = tempo;
             mUltimaNoPrograma = false;
-            mVigia.tecla();
-            if (!mModificadoras.count(static_cast<std::uint8_t>(campo<std::uint32_t>(evento, cXI_DETALHE))))
-                mVigia.entradaEm(tempo);
+            mVigia.tecla(noRelogio(tempo));
+            const auto tecla = campo<std::uint32_t>(evento, cXI_DETALHE);
+            if (!mModificadoras.count(static_cast<std::uint8_t>(tecla))) mVigia.entradaEm(tempo, tecla);
             return true;
+        }
         case cXI_TECLA_SOLTA:
         case cXI_BOTAO_SOLTO:
             // A click or a key ends as it is let go: window managers count that time as the
@@ -347,8 +357,22 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
                        campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO),
                        campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO),
                        QPoint(campo<std::int32_t>(evento, cXI_RAIZ_X) >> 16,
-                              campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16));
+                              campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16),
+                       tempo);
             return false;
+        case cXI_FOCO: {
+            // The keyboard's coming to a window of the program, at the server's time (selected by
+            // the translator alone). Not a focus told because the pointer is over the window, nor a
+            // grab's.
+            const auto modo = campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO);
+            const auto detalhe = campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO);
+            const auto janela = campo<xcb_window_t>(evento, cXI_JANELA);
+            if (!deGrab(modo) && detalhe != XCB_NOTIFY_DETAIL_POINTER && mServidor.doPrograma(janela)) {
+                mTemposDoTeclado[janela] = tempo;
+                mTecladoSemTempo.erase(janela);
+            }
+            return true;
+        }
         default: return false;
     }
 }
@@ -407,7 +431,8 @@ bool TradutorX::semMovimento(xcb_window_t dentro, QPoint onde) const {
     return true;
 }
 
-void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde) {
+void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
+                           xcb_timestamp_t tempo) {
     if (!mServidor.doPrograma(janela) && !mMolduras.count(janela)) {
         // Into another application's window, by the user's hand (not from a window inside it,
         // not as the window under a still pointer changed).
@@ -420,7 +445,8 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
         if (painel == mSemTeclado.end()) painel = mSemTeclado.emplace(janela, mServidor.semTeclado(janela)).first;
         if (painel->second) return;
         mApontadaOutra = janela;
-        mVigia.ponteiroNaOutra();
+        ++mEntradasContadas;
+        mVigia.ponteiroNaOutra(noRelogio(tempo));
         // With the server's focus on PointerRoot keys go where the pointer is: the keyboard
         // followed it.
         if (mFocoNoPonteiro) {
@@ -452,7 +478,8 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second : janela;
     anotarArea(dentro);
     if (semMovimento(dentro, onde)) return;
-    mVigia.ponteiroEntrou(dentro);
+    ++mEntradasContadas;
+    mVigia.ponteiroEntrou(dentro, noRelogio(tempo));
     if (mFocoNoPonteiro) mVigia.focoEm(dentro);
 }
 
@@ -483,6 +510,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     }
     mFocoNoPonteiro = false;
     if (nossa) {
+        tecladoVeio(e->event);
         mSaidaPendente = false;
         const bool estava = mVigia.usuarioNoPrograma();
         const bool ouvida = mVigia.focoEm(e->event);
@@ -523,7 +551,7 @@ bool TradutorX::focoSaiu(const xcb_focus_out_event_t* e) {
 bool TradutorX::entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo) {
     if (!mServidor.doPrograma(janela)) return true;
     mTempoUltima = tempo;
-    const bool ouvida = mVigia.entrada(janela, tipo);
+    const bool ouvida = mVigia.entrada(janela, tipo, noRelogio(tempo));
     // A key that answers nothing is no input of the user's in the program, unless it brought the
     // user back.
     mUltimaNoPrograma = ouvida || mVigia.usuarioNoPrograma();
@@ -536,7 +564,7 @@ void TradutorX::pressao(xcb_timestamp_t tempo) {
     const OndePressao onde = ondePressionou();
     mUltimaNoPrograma = onde == OndePressao::Programa;
     if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
-    mVigia.pressao(onde);
+    mVigia.pressao(onde, noRelogio(tempo));
 }
 
 OndePressao TradutorX::ondePressionou() {
@@ -620,16 +648,84 @@ void TradutorX::anotarTempo(xcb_timestamp_t tempo, bool lido) {
     if (mTempoLido == 0 || depois(tempo, mTempoLido)) mTempoLido = tempo;
     if (!lido) return;
     // An event is read no sooner than the server stamped it: the largest difference between its
-    // time and the program's clock as it is read is the nearest to the clocks' own.
-    const auto diferenca = static_cast<std::uint32_t>(tempo - static_cast<std::uint32_t>(mRelogio()));
-    if (!mDiferencaConhecida || depois(diferenca, mDiferenca)) mDiferenca = diferenca;
-    mDiferencaConhecida = true;
+    // time and the program's clock as it is read is the nearest to the clocks' own. Kept per
+    // stretch of the program's clock: where the server's clock pauses (a remote display whose host
+    // sleeps), the differences it tells from then on are smaller, and the older ones age out.
+    const std::int64_t agora = mRelogio();
+    const auto diferenca = static_cast<std::uint32_t>(tempo - static_cast<std::uint32_t>(agora));
+    if (!mDiferenca.conhecida || agora - mTrechoDesde >= cTRECHO_MS) {
+        mDiferencaAnterior = mDiferenca.conhecida && agora - mTrechoDesde < 2 * cTRECHO_MS ? mDiferenca : Diferenca{};
+        mDiferenca = {true, diferenca};
+        mTrechoDesde = agora;
+    } else if (depois(diferenca, mDiferenca.valor)) {
+        mDiferenca.valor = diferenca;
+    }
+}
+
+std::optional<std::uint32_t> TradutorX::diferenca() const {
+    if (!mDiferenca.conhecida) return std::nullopt;
+    if (mDiferencaAnterior.conhecida && depois(mDiferencaAnterior.valor, mDiferenca.valor)) return mDiferencaAnterior.valor;
+    return mDiferenca.valor;
 }
 
 xcb_timestamp_t TradutorX::agoraNoServidor() const {
-    if (!mDiferencaConhecida) return mTempoLido;
-    const auto estimado = static_cast<xcb_timestamp_t>(static_cast<std::uint32_t>(mRelogio()) + mDiferenca);
+    const std::optional<std::uint32_t> d = diferenca();
+    if (!d) return mTempoLido;
+    const auto estimado = static_cast<xcb_timestamp_t>(static_cast<std::uint32_t>(mRelogio()) + *d);
     return depois(mTempoLido, estimado) ? mTempoLido : estimado;
+}
+
+std::int64_t TradutorX::noRelogio(xcb_timestamp_t tempo) const {
+    const std::int64_t agora = mRelogio();
+    const xcb_timestamp_t servidor = agoraNoServidor();
+    if (servidor == 0) return agora;
+    // How long before now, by the server's clock.
+    const std::int64_t antes = static_cast<std::int32_t>(servidor - tempo);
+    return agora - std::max<std::int64_t>(antes, 0);
+}
+
+void TradutorX::ouvirTeclado(xcb_window_t janela) {
+    if (janela != XCB_NONE) mServidor.ouvirTeclado(janela);
+}
+
+std::optional<xcb_timestamp_t> TradutorX::tempoDoTeclado(xcb_window_t janela) const {
+    if (mTecladoSemTempo.count(janela)) return std::nullopt;
+    const auto it = mTemposDoTeclado.find(janela);
+    if (it == mTemposDoTeclado.end()) return std::nullopt;
+    return it->second;
+}
+
+void TradutorX::tecladoVeio(xcb_window_t janela) {
+    // Its time comes in the extension's event that follows.
+    mTecladoSemTempo.insert(janela);
+    if (janela == mFocoProprio.janela) mFocoProprio.chegou = true;
+}
+
+void TradutorX::focoProprio(xcb_window_t janela) {
+    if (mFocoProprio.janela != janela) mFocoProprio = {janela, mEntradasContadas, 0, 0, false};
+    mFocoProprio.chegou = false;
+    ++mFocoProprio.vezes;
+    ++mFocoProprio.pedidos;
+    mServidor.pedirTempo();
+}
+
+void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
+    // The answer to the last time asked: every move made before it has been carried out, or
+    // ignored.
+    if (mFocoProprio.pedidos > 0 && --mFocoProprio.pedidos > 0) return;
+    const FocoProprio f = std::exchange(mFocoProprio, {});
+    if (f.janela == XCB_NONE || f.chegou) return;
+    // The user has done something since: where the keyboard goes is the user's.
+    constexpr int cMAX_VEZES = 3;
+    if (mEntradasContadas != f.entradas || f.vezes >= cMAX_VEZES) return;
+    // Already there (the move changed nothing), or in another application: nothing is taken from
+    // another client's window. On none, on the pointer's, or on another window of the program's:
+    // made again.
+    const xcb_window_t foco = mServidor.foco();
+    if (foco == f.janela || emOutraAplicacao(foco) == true) return;
+    mServidor.darTeclado(f.janela, tempo);
+    focoProprio(f.janela);
+    mFocoProprio.vezes = f.vezes + 1;
 }
 
 void TradutorX::devolverTeclado() {

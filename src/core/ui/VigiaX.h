@@ -90,6 +90,14 @@ public:
     // go, wherever on the screen (the X Input extension's raw events, which carry no window). No
     // round trip.
     virtual void ouvirEntradas() = 0;
+    // From now on the server tells the program, with its time, of the keyboard coming to janela (a
+    // window of the program's; the X Input extension's focus events, which the core ones lack). No
+    // round trip.
+    virtual void ouvirTeclado(xcb_window_t janela) = 0;
+    // Asks the server for its time now: a change of nothing, the server's word of which (ehTempo)
+    // carries its time, after every request sent before it has been carried out. No round trip.
+    virtual void pedirTempo() = 0;
+    virtual bool ehTempo(const xcb_property_notify_event_t* evento) const = 0;
     // Sends the program the word that ends a moment's wait (ehNoticia): the server puts it after
     // every event it has sent so far. No round trip.
     virtual void enviarNoticia() = 0;
@@ -105,9 +113,9 @@ public:
     // janela (another client's) is a dock, a panel or the desktop: a window the window manager never
     // gives the keyboard. One round trip.
     virtual bool semTeclado(xcb_window_t janela) = 0;
-    // Gives janela (another client's) the keyboard directly, now (without a window manager). No
-    // round trip.
-    virtual void darTeclado(xcb_window_t janela) = 0;
+    // Gives janela the keyboard directly, at tempo (another client's, now, without a window
+    // manager; a window of the program's again, at a time the server takes). No round trip.
+    virtual void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo = XCB_CURRENT_TIME) = 0;
     // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at the
     // time of the user's last input (0: none known). No round trip.
     virtual void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) = 0;
@@ -174,6 +182,22 @@ public:
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
     xcb_timestamp_t tempoEntradaNoPrograma() const { return mTempoNoPrograma; }
+    // The program's clock when the server stamped tempo, as near as the times its events carry
+    // tell: never later than now.
+    std::int64_t noRelogio(xcb_timestamp_t tempo) const;
+    // From now on the server tells when janela, a window of the program about to be put on the
+    // screen, gets the keyboard, and at what time.
+    void ouvirTeclado(xcb_window_t janela);
+    // The server's time of the keyboard's last coming to janela, a window of the program (none:
+    // not told, or its word not read yet).
+    std::optional<xcb_timestamp_t> tempoDoTeclado(xcb_window_t janela) const;
+    // The program has just moved the keyboard to janela, a window of its own, at a time of its own:
+    // the server ignores such a move when another client has moved the keyboard since that time
+    // (Tk does, at the server's current time, as the pointer leaves a window of it that it counts
+    // focused). The server's time is asked; if by the time its answer comes the keyboard has not
+    // come to janela, and the user has made no key, click or pointing since, the move is made again
+    // at that time, which the server takes (a few times at most).
+    void focoProprio(xcb_window_t janela);
     // The time the program's requests for the keyboard carry: the latest server time the program
     // has read (an event's, or the window manager's hand-on of the keyboard to a window of the
     // program). Never older than the window manager's last move of the keyboard that the program
@@ -186,13 +210,17 @@ public:
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
     // A window manager lists the windows it manages (it takes requests for the keyboard).
     bool haGerenciador() const { return mGerenciador; }
+    // The server tells every key and click of the user's, wherever it lands (the X Input
+    // extension's raw events).
+    bool entradasOuvidas() const { return mServidor.codigoEntradaX() != 0; }
 
 private:
     // The events by kind.
     bool estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento);
     bool entradaX(const xcb_generic_event_t* evento);
     // The pointer entered (or left) janela; modo and detalhe as the server tells them.
-    void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde);
+    void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
+                    xcb_timestamp_t tempo);
     // The server put janela (the program's) inside pai: the top-level window that holds it is
     // its frame.
     void emolduradaEm(xcb_window_t janela, xcb_window_t pai);
@@ -209,6 +237,12 @@ private:
     std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
     // A time the server stamped (lido: on an event it sent, as it happened).
     void anotarTempo(xcb_timestamp_t tempo, bool lido = true);
+    // The difference between the server's clock and the program's, as the events tell it now.
+    std::optional<std::uint32_t> diferenca() const;
+    // The server's answer to pedirTempo: the program's own move of the keyboard is checked.
+    void tempoDoServidor(xcb_timestamp_t tempo);
+    // The keyboard came to janela (a window of the program), as the core focus event tells.
+    void tecladoVeio(xcb_window_t janela);
     // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
     bool entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo);
     void pressao(xcb_timestamp_t tempo);
@@ -275,9 +309,32 @@ private:
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
     xcb_timestamp_t mTempoLido = 0;    // the latest server time read
-    // The server's clock less the program's, as near as the events tell (see agoraNoServidor).
-    std::uint32_t mDiferenca = 0;
-    bool mDiferencaConhecida = false;
+    // The server's clock less the program's, as near as the events tell (see agoraNoServidor): the
+    // largest difference seen in the current stretch of the program's clock and in the one before
+    // (older ones are forgotten, so that a server whose clock paused is caught up with).
+    struct Diferenca {
+        bool conhecida = false;
+        std::uint32_t valor = 0;
+    };
+    static constexpr std::int64_t cTRECHO_MS = 5000;
+    Diferenca mDiferenca;
+    Diferenca mDiferencaAnterior;
+    std::int64_t mTrechoDesde = 0;
+    // The server's time of the keyboard's last coming to each of the program's windows; the
+    // windows it has come to since without word of its time.
+    std::map<xcb_window_t, xcb_timestamp_t> mTemposDoTeclado;
+    std::set<xcb_window_t> mTecladoSemTempo;
+    // The program's own move of the keyboard being checked (see focoProprio): to which window, the
+    // user's inputs counted when it was first made, how many times it was made.
+    struct FocoProprio {
+        xcb_window_t janela = XCB_NONE;
+        std::uint64_t entradas = 0;
+        int vezes = 0;
+        int pedidos = 0;  // times asked whose answer has not come
+        bool chegou = false;
+    };
+    FocoProprio mFocoProprio;
+    std::uint64_t mEntradasContadas = 0;  // the user's keys, clicks and pointings so far
     xcb_timestamp_t mTempoUltima = 0;
     bool mUltimaNoPrograma = false;   // the last press or key went to the program
     std::uint64_t mPedidosVistos = 0;

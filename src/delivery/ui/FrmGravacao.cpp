@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/S_Ajuda.h"
+#include "core/ui/GuardaPerguntaQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "shell/ui/BotoesDialogo.h"
@@ -84,6 +86,9 @@ FrmDemonstrativoConfirmaGravar::FrmDemonstrativoConfirmaGravar(S_Ajuda* ajuda, Q
     setObjectName(QStringLiteral("FrmDemonstrativoConfirmaGravar"));
     prepararDialogo(this, QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    // It asks, statement by statement, whether to write it: a key typed ahead, or a click meant for
+    // the window below, answers nothing.
+    marcarPergunta(this);
 
     FraPendencias = new QGroupBox(QStringLiteral("Verificando Pendências do Demonstrativo"), this);
     FraPendencias->setObjectName(QStringLiteral("FraPendencias"));
@@ -223,10 +228,14 @@ void FrmDemonstrativoConfirmaGravar::estado(const EstadoConfirmaGravar& e) {
     lblmensagem->setText(qt(e.mensagem));
     panBotoes->setEnabled(e.botoesHabilitados);
     panBotoes->setVisible(e.botoesVisiveis);
-    if (e.botoesVisiveis && e.botoesHabilitados) {
+    const bool perguntando = e.botoesVisiveis && e.botoesHabilitados;
+    if (perguntando) {
         QPushButton* foco = e.gravar ? cmdGravar : cmdCancelar;
         if (isVisible()) foco->setFocus();
     }
+    // A statement's verdict shows: the question about it is asked now.
+    if (perguntando && !std::exchange(mPerguntando, true)) perguntaRenovada(this);
+    if (!perguntando) mPerguntando = false;
     repaint();
 }
 

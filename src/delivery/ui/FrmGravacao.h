@@ -104,6 +104,8 @@ private:
     std::unique_ptr<SequenciaConfirmaGravar> mSequencia;
     std::string mDestino;
     Escala mEscala{*this};
+    // Its buttons wait for the user's answer about the statement shown.
+    bool mPerguntando = false;
 };
 
 }  // namespace zezav

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/S_Ajuda.h"
+#include "core/ui/GuardaPerguntaQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"
@@ -150,6 +151,9 @@ FrmDemonstrativoConfirmaExclusao::FrmDemonstrativoConfirmaExclusao(IOperacaoExcl
     setObjectName(QStringLiteral("FrmDemonstrativoConfirmaExclusao"));
     prepararDialogo(this, QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    // It deletes a stored file: a key typed ahead, or a click meant for the window below, answers
+    // nothing.
+    marcarPergunta(this);
 
     auto* fraDeclaracao = new QFrame(this);
     fraDeclaracao->setObjectName(QStringLiteral("fraDeclaracao"));
@@ -273,6 +277,8 @@ void FrmDemonstrativoConfirmaExclusao::sim(int painel) {
         }
         panBotoes[painel]->setVisible(true);
         habilitarPaineis(true);
+        // The next statement is asked about: read before it is answered.
+        if (!mSequencia.concluida()) perguntaRenovada(this);
         progresso(51, 100);
         ProgressBar1->setVisible(false);
         if (mSequencia.concluida()) accept();
@@ -282,10 +288,12 @@ void FrmDemonstrativoConfirmaExclusao::sim(int painel) {
 void FrmDemonstrativoConfirmaExclusao::nao() {
     if (mSequencia.ocupada()) return;
     mSequencia.nao();
-    if (mSequencia.concluida())
+    if (mSequencia.concluida()) {
         accept();
-    else
+    } else {
         exibirDadosDemonstrativo(mSequencia.posicao());
+        perguntaRenovada(this);
+    }
 }
 
 void FrmDemonstrativoConfirmaExclusao::todos() {
