@@ -73,6 +73,10 @@ public:
         temposDados.push_back(tempo);
     }
     void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t) override { ativadas.push_back(janela); }
+    void ativarPelaAplicacao(xcb_window_t janela, xcb_timestamp_t tempo, xcb_window_t) override {
+        pedidasPelaAplicacao.push_back(janela);
+        temposPedidosPelaAplicacao.push_back(tempo);
+    }
 
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
@@ -90,6 +94,10 @@ public:
     std::vector<xcb_window_t> dados;
     std::vector<xcb_timestamp_t> temposDados;
     std::vector<xcb_window_t> ativadas;
+    // The program's windows the window manager was asked to activate, as an application asks, and
+    // at what time.
+    std::vector<xcb_window_t> pedidasPelaAplicacao;
+    std::vector<xcb_timestamp_t> temposPedidosPelaAplicacao;
     int perguntasDeTipo = 0;
 };
 

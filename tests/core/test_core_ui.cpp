@@ -1035,11 +1035,14 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                    static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
          },
          "fora; mapa"},
-        // xfwm4 restacks the frames at a switch: the same geometry, nothing moved.
+        // xfwm4 restacks the frames at a switch: the same geometry, nothing moved (where the
+        // window is, is known: a move would leave it).
         {"a moldura só reordenada, e o ponteiro que chega à outra aplicação",
          [&](auto& x) {
              emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
              focoEntra(x, ServidorXTeste::cOUTRA);
+             mapa(x, nossa, true);
+             relogio += TradutorX::cINSTANTE_MS;
              estrutura(x, XCB_CONFIGURE_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
              relogio += TradutorX::cINSTANTE_MS;
              estrutura(x, XCB_CONFIGURE_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
@@ -1047,7 +1050,7 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
              cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
                    static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
          },
-         "fora; apontou na outra"},
+         "fora; mapa; apontou na outra"},
     };
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};
@@ -1374,6 +1377,38 @@ TEST_F(TradutorXTeste, CadaEntradaComSeuTempo) {
 // comes without the keyboard on the window, the move is made again at that time, which the server
 // takes; not once the user has pressed, typed or pointed since, not where the move took, not where
 // the keyboard went to another application meanwhile, and not forever.
+// The program gives a window of its own the keyboard at the time of its requests (the latest
+// server time read): itself where the keyboard is with the program or on none (and it checks
+// that the move took), through the window manager where it is with another application.
+TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
+    QWidget dialogo;
+    dialogo.show();
+    const xcb_window_t alvo = idX(dialogo);
+    const struct {
+        std::string nome;
+        xcb_window_t focada;
+        bool direto;
+    } casos[] = {
+        {"com o teclado em nenhuma janela", XCB_NONE, true},
+        {"no ponteiro", XCB_INPUT_FOCUS_POINTER_ROOT, true},
+        {"numa janela do programa", nossa, true},
+        {"em outra aplicação", ServidorXTeste::cOUTRA, false},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        entradaX(x, 131, 13, 38, 7000);
+        servidor.focada = c.focada;
+        x.pedirTeclado(alvo, 0);
+        EXPECT_EQ(servidor.dados, c.direto ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{}) << c.nome;
+        EXPECT_EQ(servidor.temposDados, c.direto ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
+            << c.nome;
+        EXPECT_EQ(servidor.temposPedidos, c.direto ? 1 : 0) << c.nome;
+        EXPECT_EQ(servidor.pedidasPelaAplicacao, c.direto ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{alvo})
+            << c.nome;
+    }
+}
+
 TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
     // (A second window of the program: the offscreen platform names the first 1, as X names
     // PointerRoot.)
@@ -1772,7 +1807,7 @@ TEST_F(CaixaMensagemQtTeste, TeclaPresaDesdeAPrimeiraPerguntaNaoRespondeASegunda
                 teclaDoSistema(tecla, texto, QEvent::KeyPress, false, t);
             }
             // A letter presses its button after a moment.
-            QTest::qWait(250);
+            teste::aguardarBotoesSoltos();
             segundaFicou = segunda->isVisible() && QApplication::activeModalWidget() == segunda;
             teclaDoSistema(tecla, texto, QEvent::KeyRelease, false, t += 33);
             teclaDoSistema(tecla, texto, QEvent::KeyPress, false, t += 250);
@@ -1804,6 +1839,12 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         });
     };
     const auto altS = [&](std::uint32_t ms) { return tecla(ms, Qt::Key_S, Qt::AltModifier); };
+    const auto altSozinho = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox* m) {
+            sistema.relogio = base + ms;
+            QTest::keyPress(m->windowHandle(), Qt::Key_Alt);
+        });
+    };
     const auto clique = [&](std::uint32_t ms) {
         return Passo([&, ms](QMessageBox* m) {
             sistema.relogio = base + ms;
@@ -1870,6 +1911,7 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
          Botao::cNAO},
         {"Enter com o usuário apontando para outra aplicação", {apontarParaOutra(), tecla(2000)}, Botao::cNAO},
         {"Alt+S 0,49 s depois", {altS(490)}, Botao::cNAO},
+        {"Alt apertado 0,1 s antes de Alt+S: Alt só muda a tecla seguinte", {altSozinho(410), altS(510)}, Botao::cSIM},
         {"Alt+S 0,51 s depois", {altS(510)}, Botao::cSIM},
         {"um clique em Sim 0,49 s depois", {clique(490)}, Botao::cNAO},
         {"um clique em Sim 0,51 s depois", {clique(510)}, Botao::cSIM},

@@ -1069,6 +1069,10 @@ TEST(PosseTeclado, TecladoEmNenhumaJanelaComOUsuarioAqui) {
          {apontaNaOutra(), nenhuma(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
         {"e o teclado que chega lá antes do fim do momento: o usuário saiu", "MD",
          {apontaNaOutra(), nenhuma(), foraApontada(), espera(PosseTeclado::cAPONTAR_MS)}, "", false},
+        // The keyboard on a window the dialog blocks as the pointing's moment ends, the request
+        // kept meanwhile for another window: the user stayed, and the modal window is asked for.
+        {"numa janela bloqueada quando o apontar é julgado: a modal pedida", "MD",
+         {apontaNaOutra(), foco('M'), pedido('M'), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true, "", "pM"},
     });
 }
 

@@ -260,6 +260,12 @@ public:
         xcb_flush(mC);
     }
 
+    void ativarPelaAplicacao(xcb_window_t janela, xcb_timestamp_t tempo, xcb_window_t atual) override {
+        // asked by an application, at a time; the window of its own that has the keyboard
+        pedirAoGerenciador(mC, janela, "_NET_ACTIVE_WINDOW", {1, tempoOuAgora(tempo), atual});
+        xcb_flush(mC);
+    }
+
     bool doPrograma(xcb_window_t janela) const override { return (janela & ~mMascara) == mBase; }
     bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~mMascara) == (b & ~mMascara); }
     std::uint8_t codigoEntradaX() const override { return mCodigoEntrada; }
@@ -387,27 +393,9 @@ public:
             SistemaJanelas::pedirTeclado(janela);
             return;
         }
-        const auto id = static_cast<xcb_window_t>(janela->winId());
-        const std::uint32_t tempo = tempoOuAgora(tradutor->tempoDosPedidos());
-        // With the keyboard on a window of the program already, or on none (the server's focus on
-        // the screen or on PointerRoot, keys going to whatever window is under the pointer), the
-        // program moves it itself, as a client with the keyboard may: a window manager that counts
-        // the window active already answers a request with nothing, and one that follows the
-        // pointer ignores an application's request. At the time of its requests, so that a click
-        // the user has made elsewhere since wins.
-        if (tradutor->tecladoEmOutraAplicacao() != true) {
-            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, tempo);
-            xcb_flush(c);
-            // The server ignores it if another client has moved the keyboard since that time.
-            tradutor->focoProprio(id);
-            return;
-        }
         const QWindow* ativa = QGuiApplication::focusWindow();
-        const auto atual = ativa && ativa != janela && ativa->handle() ? static_cast<std::uint32_t>(ativa->winId()) : 0u;
-        // asked by an application, at the time of its requests; the window of its own that has the
-        // keyboard
-        pedirAoGerenciador(c, id, "_NET_ACTIVE_WINDOW", {1, tempo, atual});
-        xcb_flush(c);
+        const auto atual = ativa && ativa != janela && ativa->handle() ? static_cast<xcb_window_t>(ativa->winId()) : 0u;
+        tradutor->pedirTeclado(static_cast<xcb_window_t>(janela->winId()), atual);
     }
 
     // The focus event the server would send, sent by the program to its own window.

@@ -701,6 +701,16 @@ void TradutorX::tecladoVeio(xcb_window_t janela) {
     if (janela == mFocoProprio.janela) mFocoProprio.chegou = true;
 }
 
+void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
+    const xcb_timestamp_t tempo = tempoDosPedidos();
+    if (tecladoEmOutraAplicacao() == true) {
+        mServidor.ativarPelaAplicacao(janela, tempo, atual);
+        return;
+    }
+    mServidor.darTeclado(janela, tempo);
+    focoProprio(janela);
+}
+
 void TradutorX::focoProprio(xcb_window_t janela) {
     if (mFocoProprio.janela != janela) mFocoProprio = {janela, mEntradasContadas, 0, 0, false};
     mFocoProprio.chegou = false;

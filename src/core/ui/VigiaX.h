@@ -119,6 +119,9 @@ public:
     // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at the
     // time of the user's last input (0: none known). No round trip.
     virtual void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) = 0;
+    // Asks the window manager to activate janela, a window of the program, as an application asks,
+    // at tempo (0: now); atual, the program's window that has the keyboard (0: none). No round trip.
+    virtual void ativarPelaAplicacao(xcb_window_t janela, xcb_timestamp_t tempo, xcb_window_t atual) = 0;
 };
 
 class TradutorX {
@@ -191,6 +194,15 @@ public:
     // The server's time of the keyboard's last coming to janela, a window of the program (none:
     // not told, or its word not read yet).
     std::optional<xcb_timestamp_t> tempoDoTeclado(xcb_window_t janela) const;
+    // Gives janela, a window of the program, the keyboard (atual: the program's window that has it,
+    // 0: none), at the time of the program's requests, so that a click the user has made elsewhere
+    // since wins. With the keyboard on a window of the program already, or on none (the server's
+    // focus on the screen or on PointerRoot, keys going to whatever window is under the pointer),
+    // the program moves it itself, as a client with the keyboard may, and checks that the move took
+    // (focoProprio): a window manager that counts the window active already answers a request with
+    // nothing, and one that follows the pointer ignores an application's request. Else it asks the
+    // window manager. One round trip (where the keyboard is).
+    void pedirTeclado(xcb_window_t janela, xcb_window_t atual);
     // The program has just moved the keyboard to janela, a window of its own, at a time of its own:
     // the server ignores such a move when another client has moved the keyboard since that time
     // (Tk does, at the server's current time, as the pointer leaves a window of it that it counts
