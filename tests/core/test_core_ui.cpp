@@ -746,6 +746,14 @@ TEST_F(TradutorXTeste, EntradasDoUsuarioChegamAoVigia) {
              return foco(x, XCB_FOCUS_IN, ServidorXTeste::cOUTRA, XCB_NOTIFY_MODE_UNGRAB);
          },
          true, "fora; captura; fim da captura"},
+        // Another client put the keyboard on PointerRoot during the grab (Tk, as the pointer
+        // leaves it): the grab ends at the screen itself.
+        {"o gerenciador captura o teclado e o solta com ele no ponteiro",
+         [](auto& x, auto&, auto&) {
+             foco(x, XCB_FOCUS_OUT, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_GRAB, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             return foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+         },
+         true, "captura; fim da captura"},
         {"a palavra que encerra a espera",
          [](auto& x, auto&, auto&) {
              xcb_client_message_event_t m{};
@@ -1035,6 +1043,28 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                    static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
          },
          "fora; mapa"},
+        // Another application's window moves itself (Tk's "wm geometry") under the resting
+        // pointer: the window manager tells it with a word of its own (a synthetic event).
+        {"a janela de outra aplicação que se move sob o ponteiro parado",
+         [&](auto& x) {
+             focoEntra(x, nossa);
+             std::array<char, 32> e{};
+             auto* m = reinterpret_cast<xcb_configure_notify_event_t*>(e.data());
+             m->response_type = XCB_CONFIGURE_NOTIFY | 0x80;
+             m->event = m->window = ServidorXTeste::cOUTRA;
+             m->x = 1000;
+             EXPECT_TRUE(enviar(x, e.data()));
+             cruza(x, ServidorXTeste::cOUTRA, true);
+         },
+         "foco"},
+        {"e o ponteiro que chega a ela passado o instante",
+         [&](auto& x) {
+             focoEntra(x, nossa);
+             EXPECT_TRUE(estrutura(x, XCB_CONFIGURE_NOTIFY, ServidorXTeste::cOUTRA));
+             relogio += TradutorX::cINSTANTE_MS;
+             cruza(x, ServidorXTeste::cOUTRA, true);
+         },
+         "foco; apontou na outra"},
         // xfwm4 restacks the frames at a switch: the same geometry, nothing moved (where the
         // window is, is known: a move would leave it).
         {"a moldura só reordenada, e o ponteiro que chega à outra aplicação",
@@ -1126,6 +1156,22 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
              foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
          },
          "nenhuma; fora"},
+        // The window with the keyboard closed, the keyboard reverts to the screen itself: keys go
+        // to the window under the pointer, as with PointerRoot.
+        {"o teclado na própria tela, e o ponteiro que entra em outra aplicação",
+         [&](auto& x, auto&) {
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
+             cruza(x, ServidorXTeste::cOUTRA, true);
+         },
+         "nenhuma; apontou na outra; fora onde apontou"},
+        {"o teclado na própria tela dito pelo servidor, com o ponteiro sobre outra aplicação: um gerenciador o move",
+         [&](auto& x, auto& s) {
+             focoSai(x, nossa);
+             s.focada = ServidorXTeste::cRAIZ;
+             s.sobPonteiro = ServidorXTeste::cOUTRA;
+             x.resolverSaida();
+         },
+         "nenhuma"},
     };
     for (const auto& c : casos) {
         Traducao t;
@@ -1138,6 +1184,43 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
 // The keyboard given back to the other application's window it was in last: through the window
 // manager, as a task bar asks, with the time of the user's last input; without a window manager,
 // directly (nobody would hear a request). With none known, nothing.
+// Without a window manager nothing moves the keyboard on from the screen itself (a window with it
+// closed) or from PointerRoot: keys go to the window under the pointer, and another application's
+// window there has the keyboard (the user's click on it moved nothing, and what the user types
+// there reaches it). The program's own window, a dock, or nothing under the pointer: no window.
+TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
+    struct SemGerenciador : ServidorXTeste {
+        std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO, cBARRA}; }
+    };
+    const struct {
+        std::string nome;
+        std::uint8_t detalhe;
+        xcb_window_t sob;
+        std::string registro;
+    } casos[] = {
+        {"na própria tela, o ponteiro sobre outra aplicação", XCB_NOTIFY_DETAIL_INFERIOR, ServidorXTeste::cOUTRA, "fora"},
+        {"em PointerRoot", XCB_NOTIFY_DETAIL_POINTER_ROOT, ServidorXTeste::cOUTRA_DIALOGO, "fora"},
+        {"em nenhuma janela: as teclas não vão a lugar algum", XCB_NOTIFY_DETAIL_NONE, ServidorXTeste::cOUTRA, "nenhuma"},
+        {"o ponteiro sobre o programa", XCB_NOTIFY_DETAIL_INFERIOR, XCB_NONE, "nenhuma"},
+        {"o ponteiro sobre uma doca", XCB_NOTIFY_DETAIL_INFERIOR, ServidorXTeste::cBARRA, "nenhuma"},
+    };
+    for (const auto& c : casos) {
+        SemGerenciador servidor;
+        servidor.sobPonteiro = c.sob == XCB_NONE ? nossa : c.sob;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, c.detalhe);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+        // Given back there, directly.
+        if (c.registro == "fora") {
+            x.devolverTeclado();
+            EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{c.sob}) << c.nome;
+        }
+    }
+}
+
 TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
     {
         Traducao t;

@@ -138,6 +138,12 @@ void TradutorX::esquecerMoldura(xcb_window_t janela) {
     });
 }
 
+bool TradutorX::semTeclado(xcb_window_t janela) {
+    auto painel = mSemTeclado.find(janela);
+    if (painel == mSemTeclado.end()) painel = mSemTeclado.emplace(janela, mServidor.semTeclado(janela)).first;
+    return painel->second;
+}
+
 xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
     auto it = mTopos.find(janela);
     if (it != mTopos.end()) return it->second;
@@ -204,6 +210,14 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             // move by an event of its own): the window under a still pointer may change.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
             if (e->event != e->window) break;
+            // So may another application's window (a window moving itself, told by the window
+            // manager's word of its frame's move, or by its own): the crossing that follows it is
+            // no pointing. (A window raised by a click tells none of this.)
+            if (mOuvidas.count(e->window)) {
+                telaMudou();
+                engolido = true;
+                break;
+            }
             // Restacked only (xfwm4 restacks the frames at a switch): nothing moved under the
             // pointer.
             if (!sintetico && (mMolduras.count(e->window) || mServidor.doPrograma(e->window))) {
@@ -441,9 +455,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
             return;
         // A dock, a panel or the desktop: the keyboard never goes there, so the pointer there is
         // no way into another application.
-        auto painel = mSemTeclado.find(janela);
-        if (painel == mSemTeclado.end()) painel = mSemTeclado.emplace(janela, mServidor.semTeclado(janela)).first;
-        if (painel->second) return;
+        if (semTeclado(janela)) return;
         mApontadaOutra = janela;
         ++mEntradasContadas;
         mVigia.ponteiroNaOutra(noRelogio(tempo));
@@ -486,11 +498,14 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     const bool nossa = mServidor.doPrograma(e->event);
     const bool outra = mOuvidas.count(e->event) != 0;
+    const bool raiz = e->event == mRaiz;
     if (deGrab(e->mode)) {
-        // A grab that ends gives the keyboard back to the window it was taken from.
-        if (e->mode == XCB_NOTIFY_MODE_UNGRAB && (nossa || outra) && e->detail != XCB_NOTIFY_DETAIL_POINTER)
+        // A grab that ends gives the keyboard back to the window it was taken from: to the screen
+        // itself where it was on no window, on PointerRoot or on the screen (another client may
+        // have put it there during the grab).
+        if (e->mode == XCB_NOTIFY_MODE_UNGRAB && (nossa || outra || raiz) && e->detail != XCB_NOTIFY_DETAIL_POINTER)
             mVigia.captura(false);
-        return outra;
+        return outra || raiz;
     }
     // A focus told only because the pointer is over a window moves no keyboard; but where the
     // keyboard follows the pointer (the server's focus on PointerRoot), the pointer now over a
@@ -500,11 +515,14 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
         if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) mVigia.focoFora(false, false);
         return false;
     }
-    if (e->event == mRaiz) {
-        if (e->detail == XCB_NOTIFY_DETAIL_NONE || e->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT) {
+    if (raiz) {
+        // The keyboard on no window, on PointerRoot, or on the screen itself (from a window of
+        // it: a window with the keyboard closed, without a window manager).
+        if (e->detail == XCB_NOTIFY_DETAIL_NONE || e->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT ||
+            e->detail == XCB_NOTIFY_DETAIL_INFERIOR) {
             mSaidaPendente = false;
-            mFocoNoPonteiro = e->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT;
-            mVigia.focoFora(false, false);
+            mFocoNoPonteiro = e->detail != XCB_NOTIFY_DETAIL_NONE;
+            tecladoNaTela();
         }
         return true;
     }
@@ -535,8 +553,9 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
 bool TradutorX::focoSaiu(const xcb_focus_out_event_t* e) {
     const bool nossa = mServidor.doPrograma(e->event);
     const bool outra = mOuvidas.count(e->event) != 0;
-    // The keyboard taken by a grab from the window that had it.
-    if (e->mode == XCB_NOTIFY_MODE_GRAB && (nossa || outra) && e->detail != XCB_NOTIFY_DETAIL_POINTER)
+    // The keyboard taken by a grab from the window that had it (or from the screen itself).
+    if (e->mode == XCB_NOTIFY_MODE_GRAB && (nossa || outra || e->event == mRaiz) &&
+        e->detail != XCB_NOTIFY_DETAIL_POINTER)
         mVigia.captura(true);
     if (e->event == mRaiz || outra) return true;
     if (!nossa || deGrab(e->mode) || e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
@@ -753,14 +772,33 @@ void TradutorX::resolverSaida() {
     const std::optional<bool> outra = lerFoco();
     // To a window of the program: its own focus event is on its way. To another application's:
     // to the one the pointer last entered, or not, as its focus event would tell.
-    if (outra != false)
-        mVigia.focoFora(outra.value_or(false), outra == true && mApontadaOutra != XCB_NONE &&
-                                                   mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra));
+    if (outra == true)
+        mVigia.focoFora(true, mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra));
+    else if (!outra)
+        tecladoNaTela();
+}
+
+void TradutorX::tecladoNaTela() {
+    // Keys go to the window under the pointer (PointerRoot, or the screen itself, which holds
+    // every window). Without a window manager nothing will move the keyboard on: another
+    // application's window under the pointer has it (the user's click there moved nothing, and
+    // what the user types there reaches it).
+    if (mFocoNoPonteiro && !mGerenciador) {
+        const xcb_window_t sob = mServidor.sobOPonteiro();
+        if (sob != XCB_NONE && mOuvidas.count(sob) && !semTeclado(sob)) {
+            mUltimaOutra = sob;
+            std::erase(mRecentes, sob);
+            mRecentes.push_back(sob);
+            mVigia.focoFora(true, sob == mApontadaOutra);
+            return;
+        }
+    }
+    mVigia.focoFora(false, false);
 }
 
 std::optional<bool> TradutorX::lerFoco() {
     const xcb_window_t foco = mServidor.foco();
-    mFocoNoPonteiro = foco == XCB_INPUT_FOCUS_POINTER_ROOT;
+    mFocoNoPonteiro = foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz;
     const std::optional<bool> outra = emOutraAplicacao(foco);
     if (outra == true) mUltimaOutra = foco;
     return outra;

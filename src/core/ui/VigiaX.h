@@ -245,6 +245,10 @@ private:
     bool focoSaiu(const xcb_focus_out_event_t* evento);
     // The server's focus, asked: where the keyboard is and whether keys follow the pointer.
     std::optional<bool> lerFoco();
+    // The keyboard went to no window, to PointerRoot or to the screen itself: told where keys go.
+    void tecladoNaTela();
+    // janela (another client's) is a dock, a panel or the desktop (asked once).
+    bool semTeclado(xcb_window_t janela);
     // Whether foco, the server's focus, is another application's window (none: on no window).
     std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
     // A time the server stamped (lido: on an event it sent, as it happened).
@@ -305,7 +309,8 @@ private:
     std::map<xcb_window_t, QRect> mAreas;
     // The geometry each of the program's windows and frames was last told to have.
     std::map<xcb_window_t, QRect> mGeometrias;
-    // The server's focus is on PointerRoot, as last told: keys go to the window under the pointer.
+    // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
+    // window under the pointer.
     bool mFocoNoPonteiro = false;
     // A grab of the pointer is on: the crossings do not tell where it is.
     bool mPonteiroCapturado = false;
