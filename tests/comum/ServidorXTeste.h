@@ -186,18 +186,25 @@ inline bool tempoDoServidor(TradutorX& x, xcb_timestamp_t tempo) {
     return enviar(x, e.data());
 }
 
-// The X Input extension's word of the keyboard coming to janela, with its time.
-inline bool focoX(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo) {
+// An event of the X Input extension reported at janela (a key or button at a window, a crossing,
+// the keyboard's coming): its type and time, and the mode and detail where it has them.
+inline std::array<char, 56> eventoXEm(std::uint16_t tipo, xcb_window_t janela, xcb_timestamp_t tempo = 0,
+                                      std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
+                                      std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
     std::array<char, 56> e{};
     e[0] = XCB_GE_GENERIC;
     e[1] = static_cast<char>(131);
-    const std::uint16_t tipo = 9;
     std::memcpy(e.data() + 8, &tipo, sizeof tipo);
     std::memcpy(e.data() + 12, &tempo, sizeof tempo);
-    e[18] = static_cast<char>(XCB_NOTIFY_MODE_NORMAL);
-    e[19] = static_cast<char>(XCB_NOTIFY_DETAIL_NONLINEAR);
+    e[18] = static_cast<char>(modo);
+    e[19] = static_cast<char>(detalhe);
     std::memcpy(e.data() + 24, &janela, sizeof janela);
-    return enviar(x, e.data());
+    return e;
+}
+
+// The X Input extension's word of the keyboard coming to janela, with its time.
+inline bool focoX(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo) {
+    return enviar(x, eventoXEm(9, janela, tempo).data());
 }
 
 // A raw press of the left button, wherever the pointer is.
@@ -219,14 +226,7 @@ inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t mo
 }
 inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
                    QPoint onde = {}) {
-    std::array<char, 56> e{};
-    e[0] = XCB_GE_GENERIC;
-    e[1] = static_cast<char>(131);
-    const std::uint16_t tipo = entra ? 7 : 8;
-    std::memcpy(e.data() + 8, &tipo, sizeof tipo);
-    e[18] = static_cast<char>(modo);
-    e[19] = static_cast<char>(XCB_NOTIFY_DETAIL_NONLINEAR);
-    std::memcpy(e.data() + 24, &janela, sizeof janela);
+    std::array<char, 56> e = eventoXEm(entra ? 7 : 8, janela, 0, modo);
     // Where, in fixed point with 16 bits of fraction, as the library lays the event out (its full
     // sequence number ahead, at 32).
     const std::int32_t rx = onde.x() * 65536, ry = onde.y() * 65536;

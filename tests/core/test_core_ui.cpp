@@ -729,16 +729,7 @@ TEST_F(TradutorXTeste, EntradasDoUsuarioChegamAoVigia) {
          },
          true, "tecla na janela"},
         {"um clique do X Input na janela do programa",
-         [&](auto& x, auto&, auto&) {
-             std::array<char, 48> e{};
-             e[0] = XCB_GE_GENERIC;
-             e[1] = static_cast<char>(131);
-             const std::uint16_t tipo = 4;
-             std::memcpy(e.data() + 8, &tipo, sizeof tipo);
-             std::memcpy(e.data() + 24, &nossa, sizeof nossa);
-             return enviar(x, e.data());
-         },
-         false, "clique na janela"},
+         [&](auto& x, auto&, auto&) { return enviar(x, eventoXEm(4, nossa).data()); }, false, "clique na janela"},
         {"o gerenciador captura o teclado da outra aplicação e o solta",
          [](auto& x, auto&, auto&) {
              focoEntra(x, ServidorXTeste::cOUTRA);
