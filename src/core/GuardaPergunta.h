@@ -27,8 +27,9 @@ class GuardaPergunta {
 public:
     static constexpr std::uint32_t cINTERVALO_MS = 500;
     // What names an input besides its time: a key's code as the window system gives it, a pointer
-    // button's number (codigoBotao), nothing (an input not yet made).
-    static constexpr std::uint32_t codigoBotao(int botao) { return 0x100u + static_cast<std::uint32_t>(botao); }
+    // button (any: the device's numbers and the toolkit's differ where the buttons are mapped),
+    // nothing (an input not yet made).
+    static constexpr std::uint32_t cBOTAO = 0x100;
     static constexpr std::uint32_t cNENHUM = 0;
 
     // The user pressed a key that types (not a modifier) or a pointer button, wherever, at tempo.

@@ -381,6 +381,14 @@ void PosseTeclado::oculta(IdJanela janela) {
     atualizarAtencao();
 }
 
+void PosseTeclado::pergunta(IdJanela janela, bool ativa) {
+    ++mEvento;
+    Janela* j = achar(janela);
+    if (!j || j->dados.mensagem == ativa) return;
+    j->dados.mensagem = ativa;
+    atualizarAtencao();
+}
+
 void PosseTeclado::pedir(IdJanela janela) {
     ++mEvento;
     if (fora() || !naTela(janela) || mFocada == janela) return;

@@ -137,7 +137,7 @@ struct DadosJanela {
     bool principal = false;    // the program's main window
     bool modal = false;        // blocks the windows below it; the keyboard goes back to it
     bool semAtivar = false;    // shown without taking the keyboard (help moved over the window below)
-    bool mensagem = false;     // a message box, or another window that asks the user to choose
+    bool mensagem = false;     // a message box, or another window that asks the user to choose now
 };
 
 // Where the keyboard went when not to one of the program's windows.
@@ -282,6 +282,9 @@ public:
     void fechando(IdJanela janela);
     // The program has hidden janela.
     void oculta(IdJanela janela);
+    // janela, a window that asks the user to choose, asks now, or asks nothing for now (it works on
+    // the answer, or verifies before it asks).
+    void pergunta(IdJanela janela, bool ativa);
     // The program gives the keyboard back to janela (a window on screen), while the user works in
     // it.
     void pedir(IdJanela janela);

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QComboBox>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QTextBrowser>
@@ -613,7 +615,7 @@ struct VigiaRegistro : VigiaJanelas {
     bool focoEm(WId) override {
         anotar("foco");
         if (voltaNoFoco) noPrograma = true;
-        return true;
+        return ouvirFoco;
     }
     bool focoSaiu(WId) override { return true; }
     void focoFora(bool outra, bool ondeApontou) override {
@@ -657,6 +659,7 @@ struct VigiaRegistro : VigiaJanelas {
     std::vector<std::uint32_t> entradas;  // the times of the user's keys that type, and clicks
     std::vector<std::uint32_t> codigos;   // and what names each
     bool ouvirEntradas = true;
+    bool ouvirFoco = true;  // Qt hears of the keyboard's coming
     bool noPrograma = true;
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
     bool ponteiroDentro = false;  // as the translator last told
@@ -971,6 +974,30 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
         };
     };
+    // The other application's window, told at (1000, 100) 240x200, moves to (1000, 620); the
+    // pointer then crosses into it, or into its other window, at onde (depois: once the instant
+    // is over).
+    const auto movidaEApontadaEm = [&](QPoint onde, bool depois) {
+        return [onde, depois, &relogio, this](TradutorX& x) {
+            focoEntra(x, nossa);
+            for (const std::int16_t y : {100, 620}) {
+                std::array<char, 32> e{};
+                auto* m = reinterpret_cast<xcb_configure_notify_event_t*>(e.data());
+                m->response_type = XCB_CONFIGURE_NOTIFY | 0x80;
+                m->event = m->window = ServidorXTeste::cOUTRA;
+                m->x = 1000;
+                m->y = y;
+                m->width = 240;
+                m->height = 200;
+                EXPECT_TRUE(enviar(x, e.data()));
+                if (y == 100) relogio += TradutorX::cINSTANTE_MS;
+            }
+            if (depois) relogio += TradutorX::cINSTANTE_MS;
+            cruza(x, onde.x() > 900 ? ServidorXTeste::cOUTRA : ServidorXTeste::cOUTRA_DIALOGO, true,
+                  XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, static_cast<std::int16_t>(onde.x()),
+                  static_cast<std::int16_t>(onde.y()));
+        };
+    };
     const struct {
         std::string nome;
         std::function<void(TradutorX&)> passos;
@@ -1035,26 +1062,13 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
          },
          "fora; mapa"},
         // Another application's window moves itself (Tk's "wm geometry") under the resting
-        // pointer: the window manager tells it with a word of its own (a synthetic event).
-        {"a janela de outra aplicação que se move sob o ponteiro parado",
-         [&](auto& x) {
-             focoEntra(x, nossa);
-             std::array<char, 32> e{};
-             auto* m = reinterpret_cast<xcb_configure_notify_event_t*>(e.data());
-             m->response_type = XCB_CONFIGURE_NOTIFY | 0x80;
-             m->event = m->window = ServidorXTeste::cOUTRA;
-             m->x = 1000;
-             EXPECT_TRUE(enviar(x, e.data()));
-             cruza(x, ServidorXTeste::cOUTRA, true);
-         },
+        // pointer: the window manager tells it with a word of its own (a synthetic event), where it
+        // now is on the screen.
+        {"a janela de outra aplicação que se move sob o ponteiro parado", movidaEApontadaEm(QPoint(1100, 700), false),
          "foco"},
-        {"e o ponteiro que chega a ela passado o instante",
-         [&](auto& x) {
-             focoEntra(x, nossa);
-             EXPECT_TRUE(estrutura(x, XCB_CONFIGURE_NOTIFY, ServidorXTeste::cOUTRA));
-             relogio += TradutorX::cINSTANTE_MS;
-             cruza(x, ServidorXTeste::cOUTRA, true);
-         },
+        {"e o ponteiro que chega a ela passado o instante", movidaEApontadaEm(QPoint(1100, 700), true),
+         "foco; apontou na outra"},
+        {"e o ponteiro que chega a outra janela longe de onde ela esteve e está", movidaEApontadaEm(QPoint(300, 700), false),
          "foco; apontou na outra"},
         // xfwm4 restacks the frames at a switch: the same geometry, nothing moved (where the
         // window is, is known: a move would leave it).
@@ -1351,12 +1365,16 @@ TEST(TradutorX, TemposDasEntradasEDoServidor) {
     Traducao t{[&] { return relogio; }};
     auto& [servidor, vigia, x] = t;
     EXPECT_EQ(x.agoraNoServidor(), 0u);
+    // The extension is there; its raw events are heard only once one comes (a connection that did
+    // not announce its version 2 gets none).
+    EXPECT_FALSE(x.entradasOuvidas());
     entradaX(x, 131, 13, 38, 50000);                        // "a"
     entradaX(x, 131, 13, ServidorXTeste::cSHIFT, 50100);    // Shift
     entradaX(x, 131, 14, 38, 50150);                        // "a" let go
     entradaX(x, 131, 15, 1, 50200);                         // a click
     entradaX(x, 131, 15, 4, 50300);                         // a wheel's turn
     EXPECT_EQ(vigia.entradas, (std::vector<std::uint32_t>{50000, 50200}));
+    EXPECT_TRUE(x.entradasOuvidas());
     // Read 100 ms late, then 2 ms late: the server's clock is the program's plus 48998.
     Traducao outra{[&] { return relogio; }};
     relogio = 1000;
@@ -1380,24 +1398,35 @@ TEST(TradutorX, RelogioDoServidorQuePara) {
     Traducao t{[&] { return relogio; }};
     auto& x = t.x;
     entradaX(x, 131, 13, 38, 50000);
-    // A key read 300 ms late: one late read moves nothing.
+    // A key read 300 ms late: one late read moves nothing; nor do ten seconds of them, every one
+    // read 300 ms late (a loaded program).
     relogio = 2300;
     entradaX(x, 131, 13, 38, 51000);
     EXPECT_EQ(x.agoraNoServidor(), 51300u);
+    for (int i = 0; i < 20; ++i) {
+        relogio += 500;
+        entradaX(x, 131, 13, 38, static_cast<std::uint32_t>(relogio + 49000 - 300));
+    }
+    EXPECT_EQ(x.agoraNoServidor(), static_cast<std::uint32_t>(relogio + 49000));
+    relogio = 2300;
+    Traducao u{[&] { return relogio; }};
+    auto& y = u.x;
+    entradaX(y, 131, 13, 38, 51300);
+    EXPECT_EQ(y.agoraNoServidor(), 51300u);
     // An hour the server's clock stood still, a key a second after.
     constexpr std::int64_t cHORA = 3600000;
     std::uint32_t servidor = 51300;
     for (int i = 0; i < 20; ++i) {
         relogio += i == 0 ? cHORA : 1000;
         servidor += 1000;
-        entradaX(x, 131, 13, 38, servidor);
+        entradaX(y, 131, 13, 38, servidor);
     }
-    EXPECT_EQ(x.agoraNoServidor(), servidor);
+    EXPECT_EQ(y.agoraNoServidor(), servidor);
     relogio += 250;
-    EXPECT_EQ(x.agoraNoServidor(), servidor + 250);
+    EXPECT_EQ(y.agoraNoServidor(), servidor + 250);
     // The program's clock of an input, by the server's time: when it was made, never later than now.
-    EXPECT_EQ(x.noRelogio(servidor + 100), relogio - 150);
-    EXPECT_EQ(x.noRelogio(servidor + 400), relogio);
+    EXPECT_EQ(y.noRelogio(servidor + 100), relogio - 150);
+    EXPECT_EQ(y.noRelogio(servidor + 400), relogio);
 }
 
 // Each key, click and pointing goes to the watch with when it was made on the program's clock,
@@ -1443,6 +1472,22 @@ TEST_F(TradutorXTeste, CadaEntradaComSeuTempo) {
     EXPECT_EQ(x.tempoDoTeclado(nossa), std::nullopt);
     focoX(x, nossa, 81000);
     EXPECT_EQ(x.tempoDoTeclado(nossa), 81000u);
+    // Back to it as a switch's grab ends: that time. A focus told because the pointer is over it,
+    // or a grab's start, is no coming.
+    enviar(x, eventoXEm(9, nossa, 81500, XCB_NOTIFY_MODE_UNGRAB).data());
+    EXPECT_EQ(x.tempoDoTeclado(nossa), 81500u);
+    enviar(x, eventoXEm(9, nossa, 81600, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER).data());
+    enviar(x, eventoXEm(9, nossa, 81700, XCB_NOTIFY_MODE_GRAB).data());
+    EXPECT_EQ(x.tempoDoTeclado(nossa), 81500u);
+    // Come while the user was away, Qt not told: no time, until Qt hears of it (the user's return,
+    // the program's own word to Qt, carries none).
+    vigia.noPrograma = false;
+    focoSai(x, nossa);
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    vigia.ouvirFoco = false;
+    focoEntra(x, nossa);
+    focoX(x, nossa, 82000);
+    EXPECT_EQ(x.tempoDoTeclado(nossa), std::nullopt);
 }
 
 // The program moves the keyboard to its own window with a time of its own; another client had
@@ -1500,7 +1545,17 @@ TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
         {"ignorado pelo servidor: feito de novo com o tempo da resposta", [](auto&, auto& s) {
              s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
          }, {90000}},
-        {"o teclado em outra janela do programa", [&](auto&, auto& s) { s.focada = bloqueada; }, {90000}},
+        {"na própria tela", [](auto&, auto& s) { s.focada = ServidorXTeste::cRAIZ; }, {90000}},
+        {"o teclado em outra janela do programa: dado a ela depois, fica", [&](auto&, auto& s) { s.focada = bloqueada; },
+         {}},
+        {"a janela saiu da tela desde então", [&](auto& x, auto& s) {
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+             mapa(x, nossa, false);
+         }, {}},
+        {"o usuário apontando para o programa", [&](auto& x, auto& s) {
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+             cruza(x, bloqueada, true);
+         }, {}},
         {"feito", [&](auto& x, auto& s) {
              s.focada = nossa;
              focoEntra(x, nossa);
@@ -2029,6 +2084,64 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         });
         EXPECT_EQ(caixa.exibir("Substituir a cópia?", Botao::cSIM_NAO | Botao::cPERGUNTA, "Zezav"), c.resposta);
     }
+}
+
+// A window that asks and has a control the user edits (the drive list of the confirmation before
+// writing for delivery): what is typed into the control, and a key that moves the focus among the
+// buttons, is no answer and is not kept, even at once; Enter is kept until the question could be
+// read, and counts from the user's last key. A question asked anew while another window has the
+// keyboard starts its half second only as it gets it.
+TEST_F(CaixaMensagemQtTeste, PerguntaComControleQueOUsuarioEdita) {
+    sistema.relogio = 60000000;
+    QDialog dialogo(&principal);
+    marcarPergunta(&dialogo);
+    auto* lista = new QComboBox(&dialogo);
+    lista->addItems({QStringLiteral("a:"), QStringLiteral("b:"), QStringLiteral("c:")});
+    auto* gravar = new QPushButton(QStringLiteral("&Gravar"), &dialogo);
+    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), &dialogo);
+    auto* l = new QVBoxLayout(&dialogo);
+    for (QWidget* w : {static_cast<QWidget*>(lista), static_cast<QWidget*>(gravar), static_cast<QWidget*>(cancelar)})
+        l->addWidget(w);
+    gravar->setDefault(true);
+    int gravadas = 0;
+    QObject::connect(gravar, &QPushButton::clicked, [&] { ++gravadas; });
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    lista->setFocus();
+    const auto tecla = [&](std::uint32_t ms, Qt::Key k, QWidget* alvo) {
+        sistema.relogio = 60000000 + ms;
+        QTest::qWait(2);
+        QTest::keyClick(alvo, k);
+    };
+    tecla(100, Qt::Key_B, lista);
+    EXPECT_EQ(lista->currentIndex(), 1) << "a letra digitada na lista";
+    tecla(200, Qt::Key_Return, lista);
+    teste::aguardarBotoesSoltos();
+    EXPECT_EQ(gravadas, 0) << "Enter antes que a pergunta pudesse ser lida";
+    tecla(300, Qt::Key_Tab, lista);
+    EXPECT_EQ(QApplication::focusWidget(), gravar) << "Tab move o foco";
+    tecla(600, Qt::Key_Return, gravar);
+    teste::aguardarBotoesSoltos();
+    EXPECT_EQ(gravadas, 0) << "Enter 0,3 s depois do Tab";
+    tecla(1200, Qt::Key_Return, gravar);
+    teste::aguardarBotoesSoltos();
+    EXPECT_EQ(gravadas, 1);
+    // Asked anew with the keyboard elsewhere: none until it comes back.
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    sistema.relogio = 60005000;
+    perguntaAtiva(&dialogo, true);
+    sistema.relogio = 60008000;
+    EXPECT_FALSE(perguntaAceitaria(&dialogo));
+    sistema.relogio = 60009000;
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    EXPECT_FALSE(perguntaAceitaria(&dialogo));
+    sistema.relogio = 60009600;
+    EXPECT_TRUE(perguntaAceitaria(&dialogo));
 }
 
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:

@@ -53,7 +53,7 @@ TEST(GuardaPergunta, SoATeclaOuCliqueQueOUsuarioQuisDar) {
 // others alone (a question asked whether it would take a key now).
 TEST(GuardaPergunta, CadaEntradaUmaVez) {
     const int caixa = 0;
-    const std::uint32_t s = 39, clique = GuardaPergunta::codigoBotao(1);
+    const std::uint32_t s = 39, clique = GuardaPergunta::cBOTAO;
     GuardaPergunta g;
     g.teclado(&caixa, 10000);
     g.entrada(12000, s);

@@ -53,7 +53,7 @@ private:
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, Nenhuma, SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Ponteiro,
-    SemEntradas
+    SemEntradas, Pergunta
 };
 
 struct Passo {
@@ -78,6 +78,8 @@ Passo mostraPrincipal() { return {Tipo::Mostra, 'M', {.principal = true}}; }
 // Closed: the closing starts, the program hides it.
 Passo fecha(char j) { return {Tipo::Fecha, j}; }
 Passo pede(char j) { return {Tipo::Pede, j}; }
+// j, a window that asks (a confirmation), asks now, or asks nothing for now (it works).
+Passo pergunta(char j, bool ativa) { return {.tipo = Tipo::Pergunta, .janela = j, .sim = ativa}; }
 // What the window system says.
 Passo mapeia(char j) { return {Tipo::Mapeia, j}; }
 Passo desmapeia(char j) { return {Tipo::Desmapeia, j}; }
@@ -176,6 +178,7 @@ struct Posse {
                 case Tipo::SemEntradas: posse.entradasOuvidas(false); break;
                 case Tipo::Captura: posse.captura(p.sim); break;
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
+                case Tipo::Pergunta: posse.pergunta(j, p.sim); break;
             }
         }
     }
@@ -1159,6 +1162,9 @@ TEST(PosseTeclado, AtencaoPedidaEnquantoAlgoEspera) {
          {mostraMensagem('Q', 'D'), mapeia('Q'), foco('Q'), cliqueNaOutra(), fora(), foco('Q')}, {'Q', 'M'}},
         {"o usuário volta", "MD", {fora(), mostraMensagem('Q', 'D'), cliqueEm('D')}, {}},
         {"a mensagem retida é fechada pelo programa", "MD", {fora(), mostraMensagem('Q', 'D'), fecha('Q')}, {}},
+        // A confirmation that works on its answer (or verifies before it asks) waits for nobody.
+        {"o usuário sai de uma confirmação que não pergunta agora", "MDB", {pergunta('B', false), fora()}, {}},
+        {"e ela volta a perguntar", "MDB", {pergunta('B', false), fora(), pergunta('B', true)}, {'B', 'M'}},
     };
     for (const auto& c : casos) {
         Posse p;

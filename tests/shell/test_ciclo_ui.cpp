@@ -437,7 +437,9 @@ struct ExclusaoRegistro : IOperacaoExclusao {
 };
 
 TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
-    FrmDemonstrativoConfirmaExclusao::pausaMs() = 150;
+    // Longer than a burst: what keeps the Esc pressed as the next statement shows is that statement
+    // being asked anew.
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 600;
     ExclusaoRegistro acao;
     for (auto [n, a] : {std::pair{"ALFA", "/a"}, std::pair{"BETA", "/b"}, std::pair{"GAMA", "/g"}})
         acao.armazenados.push_back(linha(n, "200903", a));

@@ -183,8 +183,9 @@ public:
         return evento->window == mJanelaNoticia && evento->atom == mAtomoTempo;
     }
 
-    // The X Input extension's request to select events (its version 2, which Qt announced on this
-    // connection) at janela for the devices given.
+    // The X Input extension's request to select events (its version 2) at janela for the devices
+    // given. On a connection that did not announce that version the server refuses it, and no
+    // such event comes.
     void selecionarX(xcb_window_t janela, std::uint16_t dispositivo, std::uint32_t mascara) {
         if (mCodigoEntrada == 0) return;
         struct Pedido {

@@ -123,7 +123,7 @@ public:
     virtual void tecla(std::int64_t quando) = 0;
     virtual void soltura() = 0;
     // The user pressed a key that types (not a modifier) or a pointer button (codigo: the key's
-    // code, or GuardaPergunta::codigoBotao), wherever on the screen, at the window system's time
+    // code, or GuardaPergunta::cBOTAO), wherever on the screen, at the window system's time
     // (after the press itself is told).
     virtual void entradaEm(std::uint32_t tempo, std::uint32_t codigo) = 0;
     // The user moved the pointer into janela, a window of the program, or the frame round it; into

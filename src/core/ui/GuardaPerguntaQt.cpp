@@ -23,8 +23,9 @@ namespace zezav {
 
 namespace {
 
-// The property that marks a question's window.
+// The properties that mark a question's window, and whether it asks now.
 constexpr char cPERGUNTA[] = "zezavPergunta";
+constexpr char cPERGUNTANDO[] = "zezavPerguntando";
 
 // A key that only changes what another key does: pressed with Alt, a letter presses a button.
 bool modificadora(int tecla) {
@@ -54,13 +55,33 @@ bool editavel(const QWidget* w) {
            qobject_cast<const QPlainTextEdit*>(w);
 }
 
-// Whether a key at alvo could answer the question: any key, but in a control the user edits only
-// Enter, Esc and a letter with Alt (or Ctrl), which press the window's buttons.
+// A key that moves the focus among the window's controls, or asks for help: it answers nothing
+// (kept from the window, a Tab would leave the button the user meant to leave focused).
+bool navega(int tecla) {
+    switch (tecla) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_F1: return true;
+        default: return false;
+    }
+}
+
+// Whether a key at alvo could answer the question: Enter, Esc, a letter with Alt (or Ctrl), which
+// press the window's buttons; on a button, Space and the letters of a message box's buttons too;
+// in a control the user edits, what is typed stays there.
 bool podeResponder(const QWidget* alvo, const QKeyEvent& tecla) {
-    if (!editavel(alvo)) return true;
-    if (tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return true;
     const int k = tecla.key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) return true;
+    if (tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return true;
+    return !navega(k) && !editavel(alvo);
 }
 
 // What the window system names a key or button by (its key code; without one, the toolkit's key).
@@ -69,14 +90,6 @@ std::uint32_t codigoDe(const QKeyEvent& tecla) {
     return 0x10000u | static_cast<std::uint32_t>(tecla.key() & 0xffff);
 }
 
-std::uint32_t codigoDe(const QMouseEvent& clique) {
-    switch (clique.button()) {
-        case Qt::LeftButton: return GuardaPergunta::codigoBotao(1);
-        case Qt::MiddleButton: return GuardaPergunta::codigoBotao(2);
-        case Qt::RightButton: return GuardaPergunta::codigoBotao(3);
-        default: return GuardaPergunta::codigoBotao(static_cast<int>(clique.button()) + 8);
-    }
-}
 
 // The window system's time now; none where it has told no time yet (at start).
 std::optional<std::uint32_t> agora() {
@@ -127,7 +140,7 @@ protected:
             case QEvent::MouseButtonDblClick: {
                 if (!evento->spontaneous()) return false;
                 auto* clique = static_cast<QMouseEvent*>(evento);
-                return reter(alvo, *clique, codigoDe(*clique), qobject_cast<QAbstractButton*>(alvo) != nullptr);
+                return reter(alvo, *clique, GuardaPergunta::cBOTAO, qobject_cast<QAbstractButton*>(alvo) != nullptr);
             }
             default: return false;
         }
@@ -180,8 +193,9 @@ QPointer<FiltroGuardaPergunta>& filtro() {
 
 }  // namespace
 
-void marcarPergunta(QWidget* janela) {
+void marcarPergunta(QWidget* janela, bool ativa) {
     janela->setProperty(cPERGUNTA, true);
+    janela->setProperty(cPERGUNTANDO, ativa);
     if (!qApp || filtro()) return;
     filtro() = new FiltroGuardaPergunta(qApp);
     instalarFiltroTeclado(filtro());
@@ -189,8 +203,20 @@ void marcarPergunta(QWidget* janela) {
 
 bool ehPergunta(const QWidget* janela) { return janela && janela->property(cPERGUNTA).toBool(); }
 
-void perguntaRenovada(QWidget* janela) {
-    if (filtro() && janela) filtro()->regra.teclado(janela, agora());
+void perguntaAtiva(QWidget* janela, bool ativa) {
+    if (!janela) return;
+    janela->setProperty(cPERGUNTANDO, ativa);
+    if (RetornoTeclado* retorno = RetornoTeclado::atual()) retorno->pergunta(janela, ativa);
+    if (!ativa || !filtro()) return;
+    // Its half second starts again now, where it has the keyboard; else as it gets it.
+    if (janela->isActiveWindow())
+        filtro()->regra.teclado(janela, agora());
+    else
+        filtro()->regra.fechada(janela);
+}
+
+bool perguntando(const QWidget* janela) {
+    return ehPergunta(janela) && janela->property(cPERGUNTANDO).toBool();
 }
 
 void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo) {

@@ -4,9 +4,10 @@
 // window every key and click the rule drops. Every window that asks the user to choose is marked
 // as a question: each message box (marcarMensagem marks it, the transmission's result among
 // them), and the program's own panels that ask (the deletion's confirmation, the confirmation
-// before writing for delivery). A key typed into a control the user edits on such a window (a
-// letter into a list) answers nothing, and is not kept; Enter, Esc, a letter with Alt, and a click
-// on a button are.
+// before writing for delivery). What can answer is kept: Enter, Esc, a letter with Alt, a click on
+// a button, and on a button (or a message box) Space and letters; a key typed into a control the
+// user edits (a letter into a list), or one that moves the focus among the buttons or asks for
+// help, answers nothing and is not kept, though it counts as the user's input.
 
 #include <cstdint>
 
@@ -14,15 +15,18 @@ class QWidget;
 
 namespace zezav {
 
-// Marks janela as a window that asks the user to choose, and puts the guard in place (once).
-void marcarPergunta(QWidget* janela);
-// janela is a question's window.
+// Marks janela as a window that asks the user to choose (ativa: asking from the start, as a
+// message box does), and puts the guard in place (once).
+void marcarPergunta(QWidget* janela, bool ativa = true);
+// janela is a question's window; one that asks now.
 bool ehPergunta(const QWidget* janela);
-// The question on janela is asked anew (the next statement of a walk shows): its half second
-// starts again.
-void perguntaRenovada(QWidget* janela);
+bool perguntando(const QWidget* janela);
+// The question on janela is asked (anew: the next statement of a walk shows; its half second
+// starts again), or janela asks nothing for now (it works on the answer, or verifies before it
+// asks).
+void perguntaAtiva(QWidget* janela, bool ativa);
 // The user pressed a key that types, or a pointer button (codigo, as the window system names it:
-// the key's code, or GuardaPergunta::codigoBotao), wherever on the screen, at the window system's
+// the key's code, or GuardaPergunta::cBOTAO), wherever on the screen, at the window system's
 // time (the keyboard's watch tells what the X server tells of every press, in the program's
 // windows or not).
 void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo);

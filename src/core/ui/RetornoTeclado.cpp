@@ -100,6 +100,10 @@ void RetornoTeclado::pedir(QWidget* janela) {
     if (const IdJanela id = idDe(janela)) mPosse.pedir(id);
 }
 
+void RetornoTeclado::pergunta(QWidget* janela, bool ativa) {
+    if (const IdJanela id = idDe(janela)) mPosse.pergunta(id, ativa);
+}
+
 // --- What Qt says of the program's windows.
 
 bool RetornoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
@@ -169,7 +173,7 @@ void RetornoTeclado::aoMostrar(QWidget* janela) {
     dados.modal = janela->isModal();
     // Help moved over the window below leaves the keyboard where it is.
     dados.semAtivar = janela->testAttribute(Qt::WA_ShowWithoutActivating);
-    dados.mensagem = ehPergunta(janela);
+    dados.mensagem = perguntando(janela);
     mPosse.mostrada(id, dados);
     // Without the window system's word, a window shown is on screen.
     if (!mFocoPeloSistema && !mPosse.retida(id)) mPosse.mapeada(id);

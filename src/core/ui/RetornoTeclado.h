@@ -40,6 +40,8 @@ public:
     bool retida(const QWidget* janela) const;
     // Gives janela (a window on screen) the keyboard, while the user works in the program.
     void pedir(QWidget* janela);
+    // janela, a question's window, asks the user now, or asks nothing for now.
+    void pergunta(QWidget* janela, bool ativa);
     // The window system tells the keyboard's moves itself (on X11, as the program starts; the
     // tests of the X watch): Qt's activation events then tell nothing.
     void focoPeloSistema(bool sim) { mFocoPeloSistema = sim; }

@@ -210,11 +210,12 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             // move by an event of its own): the window under a still pointer may change.
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
             if (e->event != e->window) break;
-            // So may another application's window (a window moving itself, told by the window
-            // manager's word of its frame's move, or by its own): the crossing that follows it is
-            // no pointing. (A window raised by a click tells none of this.)
+            // So may another application's window moving itself: a crossing where it was or now is
+            // is no pointing. Its place on the screen is told by the window manager's word of its
+            // frame's move, or, without one, by its own event; inside a frame its own event tells
+            // only its place there. (A window raised by a click tells none of this.)
             if (mOuvidas.count(e->window)) {
-                telaMudou();
+                if (sintetico || !mGerenciador) outraMoveu(e->window, QRect(e->x, e->y, e->width, e->height));
                 engolido = true;
                 break;
             }
@@ -295,6 +296,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
+            if (e->window == mFocoProprio.janela) mFocoProprio = {};
             nossaSaiu(e->window, false);
             ponteiroSaiuDe(e->window);
             mVigia.desmapeada(e->window);
@@ -309,6 +311,7 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
                 return true;
             }
             if (!mServidor.doPrograma(e->window)) return false;
+            if (e->window == mFocoProprio.janela) mFocoProprio = {};
             nossaSaiu(e->window, true);
             ponteiroSaiuDe(e->window);
             esquecerMoldura(e->window);
@@ -337,15 +340,18 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
     switch (e->event_type) {
         case cXI_BOTAO_BRUTO: {
             const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
+            mBrutasLidas = true;
             if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
                 mTelaMudouEm = 0;
                 ++mEntradasContadas;
                 pressao(tempo);
-                mVigia.entradaEm(tempo, GuardaPergunta::codigoBotao(static_cast<int>(botao)));
+                // (Its number is the device's, before the pointer's map: the toolkit's may differ.)
+                mVigia.entradaEm(tempo, GuardaPergunta::cBOTAO);
             }
             return true;
         }
         case cXI_TECLA_BRUTA: {
+            mBrutasLidas = true;
             mTelaMudouEm = 0;
             ++mEntradasContadas;
             mTempoUltima = tempo;
@@ -381,7 +387,11 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             const auto modo = campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO);
             const auto detalhe = campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO);
             const auto janela = campo<xcb_window_t>(evento, cXI_JANELA);
-            if (!deGrab(modo) && detalhe != XCB_NOTIFY_DETAIL_POINTER && mServidor.doPrograma(janela)) {
+            if (modo == XCB_NOTIFY_MODE_GRAB || detalhe == XCB_NOTIFY_DETAIL_POINTER || !mServidor.doPrograma(janela))
+                return true;
+            // Back after a grab (a switch ended on it), or come: at this time. Come without Qt
+            // hearing of it (while the user was away): the time Qt hears of it is the user's return.
+            if (!mTecladoOculto.erase(janela)) {
                 mTemposDoTeclado[janela] = tempo;
                 mTecladoSemTempo.erase(janela);
             }
@@ -394,7 +404,7 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
 void TradutorX::telaMudou(xcb_window_t mapeada) {
     mTelaMudouEm = mRelogio();
     mMapeada = mapeada;
-    mSaiuNossa = false;
+    mAreaDeixada = false;
     mAreaQueSaiu = {};
 }
 
@@ -405,22 +415,29 @@ QRect TradutorX::areaGuardada(xcb_window_t janela) const {
 
 void TradutorX::nossaSaiu(xcb_window_t janela, bool destruida) {
     anotarArea(janela);
-    nossaDeixou(areaGuardada(janela));
+    areaDeixada(areaGuardada(janela));
     if (destruida) mAreas.erase(janela);
 }
 
-void TradutorX::nossaDeixou(QRect area) {
+void TradutorX::outraMoveu(xcb_window_t janela, QRect area) {
+    QRect& antes = mAreasOutras[janela];
+    if (antes == area) return;
+    areaDeixada(antes.united(area));
+    antes = area;
+}
+
+void TradutorX::areaDeixada(QRect area) {
     // Several changes within an instant (a window manager's maximize undone, then a resize): the
-    // pointer stood still anywhere any of them left.
-    const bool juntar = mSaiuNossa && mTelaMudouEm != 0 && mRelogio() - mTelaMudouEm < cINSTANTE_MS;
+    // pointer stood still anywhere any of them left, or came to.
+    const bool juntar = mAreaDeixada && mTelaMudouEm != 0 && mRelogio() - mTelaMudouEm < cINSTANTE_MS;
     const QRect antes = juntar ? mAreaQueSaiu : QRect();
     telaMudou();
-    mSaiuNossa = true;
+    mAreaDeixada = true;
     mAreaQueSaiu = antes.united(area);
 }
 
 void TradutorX::nossaMudou(xcb_window_t janela) {
-    nossaDeixou(areaGuardada(janela));
+    areaDeixada(areaGuardada(janela));
     // Where it is now, once Qt has read it too.
     QTimer::singleShot(0, &mContexto, [this, janela] { anotarArea(janela); });
 }
@@ -438,10 +455,11 @@ bool TradutorX::semMovimento(xcb_window_t dentro, QPoint onde) const {
     if (mTelaMudouEm == 0 || mRelogio() - mTelaMudouEm >= cINSTANTE_MS) return false;
     // Into the window of the program just put on the screen.
     if (mMapeada != XCB_NONE) return mMapeada == dentro;
-    // A window of the program left the screen: the pointer stood still only if it was over it
-    // (where it was not known, the crossing is taken as the user's motion). Where another
-    // application's window was is not known: the pointer is taken to have stood still.
-    if (mSaiuNossa) return mAreaQueSaiu.contains(onde);
+    // A window of the program left the screen, or one moved: the pointer stood still only if it
+    // was over where the window was or is (where that is not known, the crossing is taken as the
+    // user's motion). Where another application's window that left the screen was is not known:
+    // the pointer is taken to have stood still.
+    if (mAreaDeixada) return mAreaQueSaiu.contains(onde);
     return true;
 }
 
@@ -528,10 +546,10 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     }
     mFocoNoPonteiro = false;
     if (nossa) {
-        tecladoVeio(e->event);
         mSaidaPendente = false;
         const bool estava = mVigia.usuarioNoPrograma();
         const bool ouvida = mVigia.focoEm(e->event);
+        tecladoVeio(e->event, ouvida);
         // Back by the user's own doing (a task bar, Alt+Tab): that input was the program's.
         if (!estava && mVigia.usuarioNoPrograma()) mTempoNoPrograma = mTempoUltima;
         return !ouvida;
@@ -667,30 +685,26 @@ void TradutorX::anotarTempo(xcb_timestamp_t tempo, bool lido) {
     if (mTempoLido == 0 || depois(tempo, mTempoLido)) mTempoLido = tempo;
     if (!lido) return;
     // An event is read no sooner than the server stamped it: the largest difference between its
-    // time and the program's clock as it is read is the nearest to the clocks' own. Kept per
-    // stretch of the program's clock: where the server's clock pauses (a remote display whose host
-    // sleeps), the differences it tells from then on are smaller, and the older ones age out.
+    // time and the program's clock as it is read is the nearest to the clocks' own (an event read
+    // late tells a smaller one). Where the server's clock pauses (a remote display whose host
+    // sleeps), every difference it tells from then on is smaller: a whole stretch of the program's
+    // clock whose differences all fall short by more than a read could be late brings it down.
     const std::int64_t agora = mRelogio();
     const auto diferenca = static_cast<std::uint32_t>(tempo - static_cast<std::uint32_t>(agora));
-    if (!mDiferenca.conhecida || agora - mTrechoDesde >= cTRECHO_MS) {
-        mDiferencaAnterior = mDiferenca.conhecida && agora - mTrechoDesde < 2 * cTRECHO_MS ? mDiferenca : Diferenca{};
-        mDiferenca = {true, diferenca};
+    if (!mDiferenca.conhecida || depois(diferenca, mDiferenca.valor)) mDiferenca = {true, diferenca};
+    if (!mTrecho.conhecida || agora - mTrechoDesde >= cTRECHO_MS) {
+        if (mTrecho.conhecida && static_cast<std::int32_t>(mDiferenca.valor - mTrecho.valor) > cATRASO_MAXIMO_MS)
+            mDiferenca = mTrecho;
+        mTrecho = {true, diferenca};
         mTrechoDesde = agora;
-    } else if (depois(diferenca, mDiferenca.valor)) {
-        mDiferenca.valor = diferenca;
+    } else if (depois(diferenca, mTrecho.valor)) {
+        mTrecho.valor = diferenca;
     }
 }
 
-std::optional<std::uint32_t> TradutorX::diferenca() const {
-    if (!mDiferenca.conhecida) return std::nullopt;
-    if (mDiferencaAnterior.conhecida && depois(mDiferencaAnterior.valor, mDiferenca.valor)) return mDiferencaAnterior.valor;
-    return mDiferenca.valor;
-}
-
 xcb_timestamp_t TradutorX::agoraNoServidor() const {
-    const std::optional<std::uint32_t> d = diferenca();
-    if (!d) return mTempoLido;
-    const auto estimado = static_cast<xcb_timestamp_t>(static_cast<std::uint32_t>(mRelogio()) + *d);
+    if (!mDiferenca.conhecida) return mTempoLido;
+    const auto estimado = static_cast<xcb_timestamp_t>(static_cast<std::uint32_t>(mRelogio()) + mDiferenca.valor);
     return depois(mTempoLido, estimado) ? mTempoLido : estimado;
 }
 
@@ -714,9 +728,13 @@ std::optional<xcb_timestamp_t> TradutorX::tempoDoTeclado(xcb_window_t janela) co
     return it->second;
 }
 
-void TradutorX::tecladoVeio(xcb_window_t janela) {
+void TradutorX::tecladoVeio(xcb_window_t janela, bool ouvida) {
     // Its time comes in the extension's event that follows.
     mTecladoSemTempo.insert(janela);
+    if (ouvida)
+        mTecladoOculto.erase(janela);
+    else
+        mTecladoOculto.insert(janela);
     if (janela == mFocoProprio.janela) mFocoProprio.chegou = true;
 }
 
@@ -747,11 +765,11 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
     // The user has done something since: where the keyboard goes is the user's.
     constexpr int cMAX_VEZES = 3;
     if (mEntradasContadas != f.entradas || f.vezes >= cMAX_VEZES) return;
-    // Already there (the move changed nothing), or in another application: nothing is taken from
-    // another client's window. On none, on the pointer's, or on another window of the program's:
-    // made again.
+    // Made again only where no window has the keyboard (none, PointerRoot, the screen itself):
+    // a window that has it, of another client or of the program's (a window Qt or the window
+    // manager gave it since), keeps it.
     const xcb_window_t foco = mServidor.foco();
-    if (foco == f.janela || emOutraAplicacao(foco) == true) return;
+    if (emOutraAplicacao(foco).has_value()) return;
     mServidor.darTeclado(f.janela, tempo);
     focoProprio(f.janela);
     mFocoProprio.vezes = f.vezes + 1;

@@ -222,9 +222,10 @@ public:
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
     // A window manager lists the windows it manages (it takes requests for the keyboard).
     bool haGerenciador() const { return mGerenciador; }
-    // The server tells every key and click of the user's, wherever it lands (the X Input
-    // extension's raw events).
-    bool entradasOuvidas() const { return mServidor.codigoEntradaX() != 0; }
+    // The server tells every key and click of the user's, wherever it lands: the X Input
+    // extension's raw events have been heard (a server without them, or a connection that did not
+    // announce the extension's version 2, tells none).
+    bool entradasOuvidas() const { return mBrutasLidas; }
 
 private:
     // The events by kind.
@@ -253,12 +254,11 @@ private:
     std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
     // A time the server stamped (lido: on an event it sent, as it happened).
     void anotarTempo(xcb_timestamp_t tempo, bool lido = true);
-    // The difference between the server's clock and the program's, as the events tell it now.
-    std::optional<std::uint32_t> diferenca() const;
     // The server's answer to pedirTempo: the program's own move of the keyboard is checked.
     void tempoDoServidor(xcb_timestamp_t tempo);
-    // The keyboard came to janela (a window of the program), as the core focus event tells.
-    void tecladoVeio(xcb_window_t janela);
+    // The keyboard came to janela (a window of the program), as the core focus event tells; ouvida:
+    // Qt hears of it.
+    void tecladoVeio(xcb_window_t janela, bool ouvida);
     // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
     bool entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo);
     void pressao(xcb_timestamp_t tempo);
@@ -275,8 +275,10 @@ private:
     // A window of the program moved or changed size: what was under it may now be under a still
     // pointer.
     void nossaMudou(xcb_window_t janela);
-    // A window of the program left area (empty: not known) under a still pointer.
-    void nossaDeixou(QRect area);
+    // A window left area (empty: not known), or came to it, under a still pointer.
+    void areaDeixada(QRect area);
+    // Another application's window is now at area on the screen.
+    void outraMoveu(xcb_window_t janela, QRect area);
     // The pointer's crossing into dentro at onde came as the window under a still pointer changed,
     // within an instant.
     bool semMovimento(xcb_window_t dentro, QPoint onde) const;
@@ -302,11 +304,13 @@ private:
     // the program last put on it.
     std::int64_t mTelaMudouEm = 0;
     xcb_window_t mMapeada = XCB_NONE;
-    // A window of the program left the screen, and where it was (empty: not known); where each of
-    // the program's windows last was.
-    bool mSaiuNossa = false;
+    // A window left an area under a still pointer (one of the program's left the screen, or a
+    // window moved), and where (empty: not known); where each of the program's windows last was;
+    // where each of the other applications' windows is, as far as told.
+    bool mAreaDeixada = false;
     QRect mAreaQueSaiu;
     std::map<xcb_window_t, QRect> mAreas;
+    std::map<xcb_window_t, QRect> mAreasOutras;
     // The geometry each of the program's windows and frames was last told to have.
     std::map<xcb_window_t, QRect> mGeometrias;
     // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
@@ -326,21 +330,25 @@ private:
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
     xcb_timestamp_t mTempoLido = 0;    // the latest server time read
-    // The server's clock less the program's, as near as the events tell (see agoraNoServidor): the
-    // largest difference seen in the current stretch of the program's clock and in the one before
-    // (older ones are forgotten, so that a server whose clock paused is caught up with).
+    // The server's clock less the program's, as near as the events tell (see anotarTempo); the
+    // largest difference in the current stretch of the program's clock, and since when. A stretch
+    // whose differences all fall short of the estimate by more than a read can be late (the
+    // program busy) is the server's clock fallen behind.
     struct Diferenca {
         bool conhecida = false;
         std::uint32_t valor = 0;
     };
     static constexpr std::int64_t cTRECHO_MS = 5000;
+    static constexpr std::int32_t cATRASO_MAXIMO_MS = 1000;
     Diferenca mDiferenca;
-    Diferenca mDiferencaAnterior;
+    Diferenca mTrecho;
     std::int64_t mTrechoDesde = 0;
     // The server's time of the keyboard's last coming to each of the program's windows; the
-    // windows it has come to since without word of its time.
+    // windows it has come to since without word of its time; those it came to without Qt hearing
+    // of it (its time is no time Qt acts on).
     std::map<xcb_window_t, xcb_timestamp_t> mTemposDoTeclado;
     std::set<xcb_window_t> mTecladoSemTempo;
+    std::set<xcb_window_t> mTecladoOculto;
     // The program's own move of the keyboard being checked (see focoProprio): to which window, the
     // user's inputs counted when it was first made, how many times it was made.
     struct FocoProprio {
@@ -352,6 +360,7 @@ private:
     };
     FocoProprio mFocoProprio;
     std::uint64_t mEntradasContadas = 0;  // the user's keys, clicks and pointings so far
+    bool mBrutasLidas = false;            // a raw key or button event has been read
     xcb_timestamp_t mTempoUltima = 0;
     bool mUltimaNoPrograma = false;   // the last press or key went to the program
     std::uint64_t mPedidosVistos = 0;

@@ -86,9 +86,9 @@ FrmDemonstrativoConfirmaGravar::FrmDemonstrativoConfirmaGravar(S_Ajuda* ajuda, Q
     setObjectName(QStringLiteral("FrmDemonstrativoConfirmaGravar"));
     prepararDialogo(this, QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    // It asks, statement by statement, whether to write it: a key typed ahead, or a click meant for
-    // the window below, answers nothing.
-    marcarPergunta(this);
+    // It asks, statement by statement, whether to write it, once verified: a key typed ahead, or a
+    // click meant for the window below, answers nothing.
+    marcarPergunta(this, false);
 
     FraPendencias = new QGroupBox(QStringLiteral("Verificando Pendências do Demonstrativo"), this);
     FraPendencias->setObjectName(QStringLiteral("FraPendencias"));
@@ -233,9 +233,9 @@ void FrmDemonstrativoConfirmaGravar::estado(const EstadoConfirmaGravar& e) {
         QPushButton* foco = e.gravar ? cmdGravar : cmdCancelar;
         if (isVisible()) foco->setFocus();
     }
-    // A statement's verdict shows: the question about it is asked now.
-    if (perguntando && !std::exchange(mPerguntando, true)) perguntaRenovada(this);
-    if (!perguntando) mPerguntando = false;
+    // A statement's verdict shows: the question about it is asked now; until the next verdict,
+    // nothing is asked.
+    if (perguntando != std::exchange(mPerguntando, perguntando)) perguntaAtiva(this, perguntando);
     repaint();
 }
 

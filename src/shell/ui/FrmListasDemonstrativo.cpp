@@ -264,6 +264,8 @@ void FrmDemonstrativoConfirmaExclusao::sim(int painel) {
     if (!posicao) return;
     habilitarPaineis(false);
     panBotoes[painel]->setVisible(false);
+    // The pause before the deletion asks nothing.
+    perguntaAtiva(this, false);
     ProgressBar1->setVisible(true);
     progresso(1, 50);
     lblEliminar->setText(QString::fromUtf8(mSequencia.aviso()));
@@ -278,7 +280,7 @@ void FrmDemonstrativoConfirmaExclusao::sim(int painel) {
         panBotoes[painel]->setVisible(true);
         habilitarPaineis(true);
         // The next statement is asked about: read before it is answered.
-        if (!mSequencia.concluida()) perguntaRenovada(this);
+        if (!mSequencia.concluida()) perguntaAtiva(this, true);
         progresso(51, 100);
         ProgressBar1->setVisible(false);
         if (mSequencia.concluida()) accept();
@@ -292,7 +294,7 @@ void FrmDemonstrativoConfirmaExclusao::nao() {
         accept();
     } else {
         exibirDadosDemonstrativo(mSequencia.posicao());
-        perguntaRenovada(this);
+        perguntaAtiva(this, true);
     }
 }
 
