@@ -68,6 +68,10 @@ public:
         ++perguntasDeTipo;
         return janela == cBARRA;
     }
+    QRect acompanhar(xcb_window_t moldura) override {
+        acompanhadas.insert(moldura);
+        return moldura == cMOLDURA_OUTRA ? QRect(1000, 100, 240, 200) : QRect();
+    }
     void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo) override {
         dados.push_back(janela);
         temposDados.push_back(tempo);
@@ -85,6 +89,9 @@ public:
     // The program's windows whose keyboard's coming (with its time) is listened to; how often the
     // server's time was asked.
     std::set<xcb_window_t> tecladosOuvidos;
+    // The other clients' frames whose moves are listened to (the first window's is at
+    // (1000, 100), 240x200).
+    std::set<xcb_window_t> acompanhadas;
     int temposPedidos = 0;
     // Windows of the program Qt has destroyed: their ids still name the program's.
     std::set<xcb_window_t> destruidas;

@@ -974,23 +974,27 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
         };
     };
-    // The other application's window, told at (1000, 100) 240x200, moves to (1000, 620); the
-    // pointer then crosses into it, or into its other window, at onde (depois: once the instant
-    // is over).
+    // The other application's window, its frame at (1000, 100) 240x200, moves itself: the frame
+    // is restacked in place (a click raising it), then moved to (1000, 620); the pointer then
+    // crosses into it, or into its other window, at onde (depois: once the instant is over).
     const auto movidaEApontadaEm = [&](QPoint onde, bool depois) {
         return [onde, depois, &relogio, this](TradutorX& x) {
             focoEntra(x, nossa);
             for (const std::int16_t y : {100, 620}) {
                 std::array<char, 32> e{};
                 auto* m = reinterpret_cast<xcb_configure_notify_event_t*>(e.data());
-                m->response_type = XCB_CONFIGURE_NOTIFY | 0x80;
-                m->event = m->window = ServidorXTeste::cOUTRA;
+                m->response_type = XCB_CONFIGURE_NOTIFY;
+                m->event = m->window = ServidorXTeste::cMOLDURA_OUTRA;
                 m->x = 1000;
                 m->y = y;
                 m->width = 240;
                 m->height = 200;
                 EXPECT_TRUE(enviar(x, e.data()));
-                if (y == 100) relogio += TradutorX::cINSTANTE_MS;
+                if (y == 100) {
+                    cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 200);
+                    cruza(x, ServidorXTeste::cOUTRA, false);
+                    relogio += TradutorX::cINSTANTE_MS;
+                }
             }
             if (depois) relogio += TradutorX::cINSTANTE_MS;
             cruza(x, onde.x() > 900 ? ServidorXTeste::cOUTRA : ServidorXTeste::cOUTRA_DIALOGO, true,
@@ -1065,11 +1069,11 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
         // pointer: the window manager tells it with a word of its own (a synthetic event), where it
         // now is on the screen.
         {"a janela de outra aplicação que se move sob o ponteiro parado", movidaEApontadaEm(QPoint(1100, 700), false),
-         "foco"},
+         "foco; apontou na outra"},
         {"e o ponteiro que chega a ela passado o instante", movidaEApontadaEm(QPoint(1100, 700), true),
-         "foco; apontou na outra"},
+         "foco; apontou na outra; apontou na outra"},
         {"e o ponteiro que chega a outra janela longe de onde ela esteve e está", movidaEApontadaEm(QPoint(300, 700), false),
-         "foco; apontou na outra"},
+         "foco; apontou na outra; apontou na outra"},
         // xfwm4 restacks the frames at a switch: the same geometry, nothing moved (where the
         // window is, is known: a move would leave it).
         {"a moldura só reordenada, e o ponteiro que chega à outra aplicação",
@@ -1224,6 +1228,32 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
             EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{c.sob}) << c.nome;
         }
     }
+}
+
+// Without a window manager another application's window tells its own moves, in the screen's
+// place: a crossing into it where it now is, right after, is no pointing.
+TEST_F(TradutorXTeste, SemGerenciadorAJanelaQueSeMoveNaoEhApontada) {
+    struct SemGerenciador : ServidorXTeste {
+        std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA}; }
+    } servidor;
+    VigiaRegistro vigia;
+    TradutorX x(servidor, vigia);
+    x.iniciar();
+    EXPECT_TRUE(servidor.acompanhadas.empty()) << "sem molduras";
+    std::array<char, 32> e{};
+    auto* m = reinterpret_cast<xcb_configure_notify_event_t*>(e.data());
+    m->response_type = XCB_CONFIGURE_NOTIFY;
+    m->event = m->window = ServidorXTeste::cOUTRA;
+    m->x = 1000;
+    m->y = 620;
+    m->width = 240;
+    m->height = 200;
+    EXPECT_TRUE(enviar(x, e.data()));
+    cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 700);
+    EXPECT_EQ(vigia.registro, "");
+    cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 300, 700);
+    EXPECT_EQ(vigia.registro, "apontou na outra");
 }
 
 TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {

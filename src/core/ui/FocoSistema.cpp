@@ -145,6 +145,14 @@ public:
         xcb_flush(mC);
     }
 
+    QRect acompanhar(xcb_window_t moldura) override {
+        const std::uint32_t eventos = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        const xcb_void_cookie_t c = xcb_change_window_attributes_checked(mC, moldura, XCB_CW_EVENT_MASK, &eventos);
+        xcb_discard_reply(mC, c.sequence);
+        auto r = aguardar(xcb_get_geometry_reply(mC, xcb_get_geometry(mC, moldura), nullptr));
+        return r ? QRect(r->x, r->y, r->width, r->height) : QRect();
+    }
+
     void ouvirCruzamentos(xcb_window_t janela) override {
         const std::uint32_t eventos =
             XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_STRUCTURE_NOTIFY;

@@ -75,7 +75,14 @@ void TradutorX::ouvir(xcb_window_t janela) {
     // Never the program's own windows: the server keeps one set of events per client and window,
     // and Qt's would be replaced.
     if (janela == mRaiz || mServidor.doPrograma(janela)) return;
-    if (mOuvidas.insert(janela).second) mServidor.ouvir(janela);
+    if (!mOuvidas.insert(janela).second) return;
+    mServidor.ouvir(janela);
+    // The frame a window manager put round it: its moves are told before the crossings they
+    // cause (the window manager's word to the window itself comes after them).
+    if (!mGerenciador) return;
+    const xcb_window_t moldura = topoDe(janela);
+    if (moldura != janela && mMoldurasOutras.emplace(moldura, janela).second)
+        mAreasOutras[moldura] = mServidor.acompanhar(moldura);
 }
 
 void TradutorX::ouvirClientes() {
@@ -85,6 +92,11 @@ void TradutorX::ouvirClientes() {
     // Windows gone are forgotten; a window id may come back as another window.
     auto fora = [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); };
     std::erase_if(mOuvidas, fora);
+    std::erase_if(mMoldurasOutras, [&](const auto& m) {
+        if (!fora(m.second)) return false;
+        mAreasOutras.erase(m.first);
+        return true;
+    });
     std::erase_if(mTopos, [&](const auto& t) { return fora(t.first); });
     std::erase_if(mSemTeclado, [&](const auto& t) { return fora(t.first); });
     std::erase_if(mRecentes, fora);
@@ -211,11 +223,12 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
             const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
             if (e->event != e->window) break;
             // So may another application's window moving itself: a crossing where it was or now is
-            // is no pointing. Its place on the screen is told by the window manager's word of its
-            // frame's move, or, without one, by its own event; inside a frame its own event tells
-            // only its place there. (A window raised by a click tells none of this.)
-            if (mOuvidas.count(e->window)) {
-                if (sintetico || !mGerenciador) outraMoveu(e->window, QRect(e->x, e->y, e->width, e->height));
+            // is no pointing. Its place on the screen is told by its frame's move, or, without a
+            // window manager, by its own; inside a frame its own event tells only its place there.
+            // (A frame only restacked, as a click raises it, stays where it was.)
+            if (!sintetico && (mMoldurasOutras.count(e->window) || (mOuvidas.count(e->window) && !mGerenciador)))
+                outraMoveu(e->window, QRect(e->x, e->y, e->width, e->height));
+            if (mMoldurasOutras.count(e->window) || mOuvidas.count(e->window)) {
                 engolido = true;
                 break;
             }

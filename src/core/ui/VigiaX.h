@@ -113,6 +113,10 @@ public:
     // janela (another client's) is a dock, a panel or the desktop: a window the window manager never
     // gives the keyboard. One round trip.
     virtual bool semTeclado(xcb_window_t janela) = 0;
+    // From now on the server tells the program of moldura (the frame round another client's window)
+    // moving or changing size, before the crossings that follow from it; where it is now. One
+    // round trip.
+    virtual QRect acompanhar(xcb_window_t moldura) = 0;
     // Gives janela the keyboard directly, at tempo (another client's, now, without a window
     // manager; a window of the program's again, at a time the server takes). No round trip.
     virtual void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo = XCB_CURRENT_TIME) = 0;
@@ -311,6 +315,8 @@ private:
     QRect mAreaQueSaiu;
     std::map<xcb_window_t, QRect> mAreas;
     std::map<xcb_window_t, QRect> mAreasOutras;
+    // The frames round the other applications' windows listened to (frame -> window).
+    std::map<xcb_window_t, xcb_window_t> mMoldurasOutras;
     // The geometry each of the program's windows and frames was last told to have.
     std::map<xcb_window_t, QRect> mGeometrias;
     // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
