@@ -9,8 +9,8 @@ std::int64_t depois(std::uint32_t a, std::uint32_t b) { return static_cast<std::
 
 }  // namespace
 
-void GuardaPergunta::entrada(std::uint32_t tempo, std::uint32_t codigo) {
-    mEntradas[mProxima] = {tempo, codigo};
+void GuardaPergunta::entrada(std::uint32_t tempo, std::uint32_t codigo, std::optional<bool> aCaminho) {
+    mEntradas[mProxima] = {tempo, codigo, aCaminho};
     mProxima = (mProxima + 1) % cGUARDADAS;
     if (mQuantas < cGUARDADAS) ++mQuantas;
 }
@@ -20,11 +20,10 @@ void GuardaPergunta::teclado(const void* caixa, std::optional<std::uint32_t> tem
 void GuardaPergunta::fechada(const void* caixa) { mCaixas.erase(caixa); }
 
 bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) const {
-    if (aCaminho) return false;
     const auto it = mCaixas.find(caixa);
     if (it == mCaixas.end() || !it->second || depois(tempo, *it->second) < cINTERVALO_MS) return false;
     // Another input within the half second before this one, or at its very time (this one, if
-    // told, is passed over once).
+    // told, is passed over once, and tells whether the user was on the way).
     bool esta = codigo != cNENHUM;
     for (std::size_t i = 0; i < mQuantas; ++i) {
         const Entrada& e = mEntradas[i];
@@ -32,11 +31,12 @@ bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, std::uint32_
         if (desde < 0 || desde >= cINTERVALO_MS) continue;
         if (esta && desde == 0 && e.codigo == codigo) {
             esta = false;
+            if (e.aCaminho) aCaminho = *e.aCaminho;
             continue;
         }
         return false;
     }
-    return true;
+    return !aCaminho;
 }
 
 bool GuardaPergunta::receber(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) {

@@ -32,9 +32,12 @@ public:
     static constexpr std::uint32_t cBOTAO = 0x100;
     static constexpr std::uint32_t cNENHUM = 0;
 
-    // The user pressed a key that types (not a modifier) or a pointer button, wherever, at tempo.
-    // Each input is told once: two told in the same millisecond are two (a typing tool's burst).
-    void entrada(std::uint32_t tempo, std::uint32_t codigo);
+    // The user pressed a key that types (not a modifier) or a pointer button, wherever, at tempo;
+    // aCaminho, where known: whether the user was on the way to another application as it was
+    // pressed (told in the order of the user's inputs, which times of one millisecond cannot
+    // order). Each input is told once: two told in the same millisecond are two (a typing tool's
+    // burst).
+    void entrada(std::uint32_t tempo, std::uint32_t codigo, std::optional<bool> aCaminho = std::nullopt);
     // caixa, a question, got the keyboard at tempo (each time it gets it back, and each time it is
     // asked anew, too); with no time known (the window system has told none yet), at its first
     // key or click.
@@ -43,8 +46,8 @@ public:
     void fechada(const void* caixa);
     // Whether a key or click that reached caixa, pressed at tempo and named codigo, may answer it
     // (told already, or not: an input of its own time and name among those told is this one);
-    // aCaminho: the user was on the way to another application as it was made. A box that has not
-    // got the keyboard takes none.
+    // aCaminho: the user was on the way to another application as it was made (what was told with
+    // the input itself, where it was, prevails). A box that has not got the keyboard takes none.
     bool aceita(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) const;
     // The same for a key or click that has come: the first to reach a box whose keyboard time was
     // not known starts its half second.
@@ -54,6 +57,7 @@ private:
     struct Entrada {
         std::uint32_t tempo = 0;
         std::uint32_t codigo = cNENHUM;
+        std::optional<bool> aCaminho;
     };
     // The latest inputs; inputs older than the interval tell nothing, so a few are enough.
     static constexpr std::size_t cGUARDADAS = 32;

@@ -632,10 +632,12 @@ struct VigiaRegistro : VigiaJanelas {
     }
     void tecla(std::int64_t quando) override { anotar("tecla", quando); }
     void soltura() override { anotar("soltura"); }
-    void entradaEm(std::uint32_t tempo, std::uint32_t codigo) override {
+    void entradaEm(std::uint32_t tempo, std::uint32_t codigo, bool aCaminhoNela) override {
         entradas.push_back(tempo);
         codigos.push_back(codigo);
+        aCaminhoNas.push_back(aCaminhoNela);
     }
+    bool aCaminhoDeOutra(std::int64_t) const override { return aCaminho; }
     void ponteiroEntrou(WId, std::int64_t quando) override { anotar("apontou", quando); }
     void ponteiroNaOutra(std::int64_t quando) override { anotar("apontou na outra", quando); }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
@@ -658,6 +660,8 @@ struct VigiaRegistro : VigiaJanelas {
     std::vector<std::int64_t> quandos;    // when the keys, clicks and crossings told were made
     std::vector<std::uint32_t> entradas;  // the times of the user's keys that type, and clicks
     std::vector<std::uint32_t> codigos;   // and what names each
+    std::vector<bool> aCaminhoNas;        // and whether the user was on the way elsewhere at each
+    bool aCaminho = false;                // the user is on the way elsewhere, as the model says
     bool ouvirEntradas = true;
     bool ouvirFoco = true;  // Qt hears of the keyboard's coming
     bool noPrograma = true;
@@ -1405,6 +1409,11 @@ TEST(TradutorX, TemposDasEntradasEDoServidor) {
     entradaX(x, 131, 15, 4, 50300);                         // a wheel's turn
     EXPECT_EQ(vigia.entradas, (std::vector<std::uint32_t>{50000, 50200}));
     EXPECT_TRUE(x.entradasOuvidas());
+    // Each told with whether the user was on the way elsewhere as it was pressed, in the order the
+    // server tells them (a pointing told after a key, in the same millisecond, came after it).
+    vigia.aCaminho = true;
+    entradaX(x, 131, 13, 39, 50400);
+    EXPECT_EQ(vigia.aCaminhoNas, (std::vector<bool>{false, false, true}));
     // Read 100 ms late, then 2 ms late: the server's clock is the program's plus 48998.
     Traducao outra{[&] { return relogio; }};
     relogio = 1000;
@@ -2011,7 +2020,7 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         });
     };
     const auto teclaEmOutraAplicacao = [&](std::uint32_t ms) {
-        return Passo([&, ms](QMessageBox*) { entradaDoUsuario(base + ms, 39); });
+        return Passo([&, ms](QMessageBox*) { entradaDoUsuario(base + ms, 39, false); });
     };
     // Enter pressed at ms, read by the program only at agora (its time older than the clock's).
     const auto teclaLidaDepois = [&](std::uint32_t ms, std::uint32_t agora) {
@@ -2030,7 +2039,7 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
             sistema.relogio = base + ms;
             sistema.ouvidas = true;
             constexpr quint32 cRETURN = 36;
-            entradaDoUsuario(base + ms, cRETURN);
+            entradaDoUsuario(base + ms, cRETURN, false);
             for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent e(tipo, Qt::Key_Return, Qt::NoModifier, cRETURN, 0, 0, QStringLiteral("\r"));
                 QSpontaneKeyEvent::setSpontaneous(&e);

@@ -65,6 +65,24 @@ TEST(GuardaPergunta, CadaEntradaUmaVez) {
     EXPECT_TRUE(g.aceita(&caixa, 12600, GuardaPergunta::cNENHUM, false));
 }
 
+// Whether the user was on the way elsewhere as an input was pressed, told with the input in the
+// order the user made them, prevails over what its time alone tells: S pressed and the pointer
+// moved onto another program in the same millisecond, the key first.
+TEST(GuardaPergunta, ACaminhoDitoComAEntrada) {
+    const int caixa = 0;
+    const std::uint32_t s = 39;
+    GuardaPergunta g;
+    g.teclado(&caixa, 10000);
+    g.entrada(12000, s, false);
+    EXPECT_TRUE(g.aceita(&caixa, 12000, s, true));
+    g.entrada(13000, s, true);
+    EXPECT_FALSE(g.aceita(&caixa, 13000, s, false));
+    // Not told with it: by its time.
+    g.entrada(14000, s);
+    EXPECT_FALSE(g.aceita(&caixa, 14000, s, true));
+    EXPECT_TRUE(g.aceita(&caixa, 14000, s, false));
+}
+
 TEST(GuardaPergunta, CadaCaixaDesdeQueGanhouOTeclado) {
     const int caixa = 0;
     const std::uint32_t k = 36;

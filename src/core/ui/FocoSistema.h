@@ -124,8 +124,12 @@ public:
     virtual void soltura() = 0;
     // The user pressed a key that types (not a modifier) or a pointer button (codigo: the key's
     // code, or GuardaPergunta::cBOTAO), wherever on the screen, at the window system's time
-    // (after the press itself is told).
-    virtual void entradaEm(std::uint32_t tempo, std::uint32_t codigo) = 0;
+    // (after the press itself is told); aCaminho: the user was on the way to another application
+    // as it was pressed.
+    virtual void entradaEm(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) = 0;
+    // Whether the user was on the way to another application at quando (the program's clock), as
+    // far as told so far.
+    virtual bool aCaminhoDeOutra(std::int64_t quando) const = 0;
     // The user moved the pointer into janela, a window of the program, or the frame round it; into
     // another application's window; the pointer is inside one of the program's, or has left them
     // all.

@@ -219,8 +219,8 @@ bool perguntando(const QWidget* janela) {
     return ehPergunta(janela) && janela->property(cPERGUNTANDO).toBool();
 }
 
-void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo) {
-    if (filtro()) filtro()->regra.entrada(tempo, codigo);
+void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) {
+    if (filtro()) filtro()->regra.entrada(tempo, codigo, aCaminho);
 }
 
 bool perguntaAceitaria(const QWidget* caixa) {

@@ -28,8 +28,9 @@ void perguntaAtiva(QWidget* janela, bool ativa);
 // The user pressed a key that types, or a pointer button (codigo, as the window system names it:
 // the key's code, or GuardaPergunta::cBOTAO), wherever on the screen, at the window system's
 // time (the keyboard's watch tells what the X server tells of every press, in the program's
-// windows or not).
-void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo);
+// windows or not, in the order the user made them); aCaminho: the user was on the way to another
+// application as it was pressed.
+void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho);
 // Whether a key pressed now would reach caixa, a question's window (the tests wait for it).
 bool perguntaAceitaria(const QWidget* caixa);
 

@@ -264,7 +264,9 @@ bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo, std::int64_t quando) 
 
 void RetornoTeclado::soltura() { mPosse.soltura(); }
 
-void RetornoTeclado::entradaEm(std::uint32_t tempo, std::uint32_t codigo) { entradaDoUsuario(tempo, codigo); }
+void RetornoTeclado::entradaEm(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) {
+    entradaDoUsuario(tempo, codigo, aCaminho);
+}
 
 void RetornoTeclado::ponteiroEntrou(WId janela, std::int64_t quando) { mPosse.ponteiroEntrou(idDe(janela), quando); }
 

@@ -56,7 +56,7 @@ public:
     void pressao(OndePressao onde, std::int64_t quando) override { mPosse.pressao(onde, quando); }
     void tecla(std::int64_t quando) override { mPosse.tecla(quando); }
     void soltura() override;
-    void entradaEm(std::uint32_t tempo, std::uint32_t codigo) override;
+    void entradaEm(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) override;
     void ponteiroEntrou(WId janela, std::int64_t quando) override;
     void ponteiroNaOutra(std::int64_t quando) override { mPosse.ponteiroNaOutra(quando); }
     void ponteiroNoPrograma(bool sim) override { mPosse.ponteiroNoPrograma(sim); }
@@ -67,7 +67,7 @@ public:
     bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
     // The user was on the way to another application as an input made at quando (the program's
     // clock) was made, or is now: what reached the program then was not meant for it.
-    bool aCaminhoDeOutra(std::int64_t quando) const { return mPosse.aCaminhoDeOutra(quando); }
+    bool aCaminhoDeOutra(std::int64_t quando) const override { return mPosse.aCaminhoDeOutra(quando); }
     bool aCaminhoDeOutra() const { return mPosse.aCaminhoDeOutra(); }
     bool pedidoDeAtivacao(WId janela) override;
 

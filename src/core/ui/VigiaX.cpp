@@ -357,9 +357,12 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
                 mTelaMudouEm = 0;
                 ++mEntradasContadas;
+                // Whether the user was on the way elsewhere as it was pressed: the server tells
+                // every press and crossing in the order they were made, whatever their times.
+                const bool aCaminho = mVigia.aCaminhoDeOutra(noRelogio(tempo));
                 pressao(tempo);
                 // (Its number is the device's, before the pointer's map: the toolkit's may differ.)
-                mVigia.entradaEm(tempo, GuardaPergunta::cBOTAO);
+                mVigia.entradaEm(tempo, GuardaPergunta::cBOTAO, aCaminho);
             }
             return true;
         }
@@ -369,9 +372,11 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             ++mEntradasContadas;
             mTempoUltima = tempo;
             mUltimaNoPrograma = false;
-            mVigia.tecla(noRelogio(tempo));
+            const std::int64_t quando = noRelogio(tempo);
+            const bool aCaminho = mVigia.aCaminhoDeOutra(quando);
+            mVigia.tecla(quando);
             const auto tecla = campo<std::uint32_t>(evento, cXI_DETALHE);
-            if (!mModificadoras.count(static_cast<std::uint8_t>(tecla))) mVigia.entradaEm(tempo, tecla);
+            if (!mModificadoras.count(static_cast<std::uint8_t>(tecla))) mVigia.entradaEm(tempo, tecla, aCaminho);
             return true;
         }
         case cXI_TECLA_SOLTA:
