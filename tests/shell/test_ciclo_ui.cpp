@@ -523,6 +523,39 @@ TEST_F(CicloUi, ExclusaoRespondidaPorTeclas) {
     EXPECT_FALSE(f.isVisible());
 }
 
+// Alt+O and Return at once: the Return comes while Ok still shows itself pressed by its key (the
+// toolkit acts a moment later). It was typed for the confirmation Ok opens, not for the list,
+// whose Enter would close it: the list stays, the confirmation asks, and nothing is deleted.
+TEST_F(CicloUi, EnterDigitadoAntesDaConfirmacaoNaoFechaALista) {
+    ExclusaoRegistro acao;
+    acao.armazenados.push_back(linha("ALFA", "200903", "/a"));
+    FrmDemonstrativoExcluir f(&ajuda);
+    f.Acao(&acao);
+    f.AtualizarLista();
+    f.show();
+    ASSERT_TRUE(ativar(f));
+    QTest::mouseClick(f.grdLista->viewport(), Qt::LeftButton, {},
+                      f.grdLista->visualRect(f.grdLista->modelo()->index(0, 3)).center());
+    ASSERT_TRUE(f.cmdOk->isEnabled());
+    bool perguntou = false;
+    QObject::connect(&f, &FrmDemonstrativoExcluir::confirmacaoExibida, &f, [&](FrmDemonstrativoConfirmaExclusao* c) {
+        perguntou = true;
+        QTimer::singleShot(0, c, [c] {
+            teste::lerMensagem(c);
+            QTest::keyClick(c, Qt::Key_Escape);
+        });
+    });
+    f.grdLista->setFocus();
+    QTest::keyClick(f.grdLista, Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(f.cmdOk->isDown());
+    QTest::keyClick(f.grdLista, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return perguntou && !f.confirmacao(); }, 10000));
+    EXPECT_TRUE(acao.excluidos.empty());
+    EXPECT_TRUE(f.isVisible());
+    f.reject();
+}
+
 TEST_F(CicloUi, ConfirmacaoDeUmSoEscEhNao) {
     FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
     ExclusaoRegistro acao;

@@ -1,6 +1,7 @@
 #include "shell/ui/FrmListasDemonstrativo.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -99,6 +100,18 @@ FrmListaDemonstrativos::FrmListaDemonstrativos(const QString& titulo, const QStr
         if (ajuda) ajuda->Abrir(0, static_cast<std::int16_t>(contextoAjuda));
     });
     if (ajuda) instalarTeclaAjuda(this, ajuda, [contextoAjuda] { return contextoAjuda; });
+}
+
+void FrmListaDemonstrativos::keyPressEvent(QKeyEvent* evento) {
+    const int k = evento->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+        const auto botoes = findChildren<QPushButton*>();
+        if (std::any_of(botoes.begin(), botoes.end(), [](const QPushButton* b) { return b->isDown(); })) {
+            evento->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void FrmListaDemonstrativos::AtribuirLista(const ColecaoDemonstrativosLista& lista) {

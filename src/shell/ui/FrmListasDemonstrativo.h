@@ -15,6 +15,7 @@
 #include "shell/ConfirmacaoExclusao.h"
 #include "statement/MatrizLista.h"
 
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -43,6 +44,9 @@ protected:
     // extras: buttons between Ok and Cancelar.
     FrmListaDemonstrativos(const QString& titulo, const QString& instrucao, bool selecaoMultipla, int contextoAjuda,
                            S_Ajuda* ajuda, QWidget* pai, std::initializer_list<QPushButton*> extras = {});
+    // While one of its buttons shows itself pressed by its key (Alt+O: the toolkit acts a moment
+    // later), Enter and Esc answer nothing here: they were typed for what the button opens.
+    void keyPressEvent(QKeyEvent* evento) override;
     std::shared_ptr<S_FormLista> mServicoLista;
 };
 
