@@ -11,7 +11,9 @@
 // It hears those windows leave the screen too: the application the user went to, closing, is no
 // place to give the keyboard back to.
 //
-// The user's input is told wherever it lands, before the window manager acts on it: the X Input
+// The user's input is told wherever it lands, before the window manager acts on it, each with the
+// server's time (on the program's clock) and, for a question's guard, with whether the user was on
+// the way elsewhere as it was pressed, in the order the server tells the user's inputs: the X Input
 // extension's raw presses, keys and releases reach a listener at the screen whatever window has
 // the keyboard (a server without the extension tells none of them; the keys and clicks that reach
 // the program's windows still come as the toolkit's own events). A press is placed where it was
@@ -23,17 +25,22 @@
 // press is placed by asking the server. The pointer entering a window of the program or its frame
 // is the user's pointing, and so is the pointer entering another application's window; not when a
 // window has just left the screen where the pointer is, or one of the program's has just been put
-// on it or moved off it (the window under a still pointer changed; where the program's windows
-// are is kept while they are on the screen, since Qt may have destroyed one by the time the server
-// says it left). A grab of the keyboard (a window manager's
-// switcher held open) shows as the keyboard leaving its window for the grab. The frames a window
-// manager puts around the program's own windows are known from the server's reparent events,
-// asked once per window, so that telling who has the keyboard costs no round trip, and placing a
-// press at most one.
+// on it or moved off it, or another application's window has just moved there (the window under a
+// still pointer changed; where the program's windows are is kept while they are on the screen,
+// since Qt may have destroyed one by the time the server says it left, and the other
+// applications' frames tell their moves before the crossings they cause). A grab of the keyboard
+// (a window manager's switcher held open) shows as the keyboard leaving its window for the grab.
+// The frames a window manager puts around the program's own windows are known from the server's
+// reparent events, asked once per window, so that telling who has the keyboard costs no round
+// trip, and placing a press at most one. The keyboard's coming to a window of the program carries
+// the server's time in the X Input extension's focus event (the core one has none), kept for a
+// question's half second.
 //
 // The time of the user's last input in the program and the latest server time read are kept for
 // the program's requests, and a moment's wait ends with a word the program sends itself through
-// the server, so that it comes after every event that was already waiting.
+// the server, so that it comes after every event that was already waiting. The program's own move
+// of the keyboard is checked the same way (a change of nothing to a property of its own, whose word
+// carries the server's time): one the server ignored is made again at that time.
 
 #include <xcb/xcb.h>
 
