@@ -1635,6 +1635,13 @@ TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
     EXPECT_TRUE(d.servidor.temposDados.empty());
     tempoDoServidor(d.x, 90001);
     EXPECT_EQ(d.servidor.temposDados, std::vector<xcb_timestamp_t>{90001});
+    // One change of the keyboard heard as three focus events, each moving it with the same stale
+    // time: one try, made again at the last answer's time, then once more.
+    Traducao tres;
+    tres.servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    for (int i = 0; i < 3; ++i) tres.x.focoProprio(nossa);
+    for (xcb_timestamp_t tempo = 90000; tempo < 90010; ++tempo) tempoDoServidor(tres.x, tempo);
+    EXPECT_EQ(tres.servidor.temposDados, (std::vector<xcb_timestamp_t>{90002, 90003}));
 }
 
 // The program's requests carry the latest server time it has read: an event's (a property's

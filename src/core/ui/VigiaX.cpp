@@ -768,8 +768,13 @@ void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
 
 void TradutorX::focoProprio(xcb_window_t janela) {
     if (mFocoProprio.janela != janela) mFocoProprio = {janela, mEntradasContadas, 0, 0, false};
+    // Moves made again before the server has answered the first (one change of the keyboard heard
+    // as several focus events, each deciding anew, all with the same time) are one try: the
+    // server's answer still makes it again with a time it takes. Each is decided after what the
+    // user did up to it.
+    if (mFocoProprio.pedidos == 0) ++mFocoProprio.vezes;
+    mFocoProprio.entradas = mEntradasContadas;
     mFocoProprio.chegou = false;
-    ++mFocoProprio.vezes;
     ++mFocoProprio.pedidos;
     mServidor.pedirTempo();
 }

@@ -363,7 +363,8 @@ private:
     std::set<xcb_window_t> mTecladoSemTempo;
     std::set<xcb_window_t> mTecladoOculto;
     // The program's own move of the keyboard being checked (see focoProprio): to which window, the
-    // user's inputs counted when it was first made, how many times it was made.
+    // user's inputs counted when it was last made, how many times it was tried (moves made before
+    // an answer came are one try).
     struct FocoProprio {
         xcb_window_t janela = XCB_NONE;
         std::uint64_t entradas = 0;
