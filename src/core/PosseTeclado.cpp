@@ -136,7 +136,7 @@ bool PosseTeclado::clicouFora() const {
 
 bool PosseTeclado::saindo() const {
     if (!mEntradasOuvidas) return false;
-    return pressionouFora() || (trocaSegurada() && recente(mUltimaEntrada));
+    return pressionouFora() || trocando();
 }
 
 bool PosseTeclado::aCaminhoDeOutra(std::int64_t quando) const {
@@ -145,7 +145,7 @@ bool PosseTeclado::aCaminhoDeOutra(std::int64_t quando) const {
     const Apontamento& a = mApontouOutra;
     if (a.quando.evento != 0 && a.quando.ms <= quando && (a.pendente || quando - a.quando.ms < cAPONTAR_MS)) return true;
     // Pressed outside the program, or a switch begun from the keyboard held, at or before it.
-    if (!mEntradasOuvidas || !(clicouFora() || (trocaSegurada() && recente(mUltimaEntrada)))) return false;
+    if (!mEntradasOuvidas || !(clicouFora() || trocando())) return false;
     return mUltimaEntrada.ms <= quando;
 }
 

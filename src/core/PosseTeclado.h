@@ -451,6 +451,8 @@ private:
     bool apontandoFora() const { return mApontouOutra.pendente; }
     // A switch begun from the keyboard is held (its grab on).
     bool trocaSegurada() const { return mCapturado && mUltimaOnde == Onde::Troca; }
+    // One held and the user's last input within its moment.
+    bool trocando() const { return trocaSegurada() && recente(mUltimaEntrada); }
     // Either: the user is on the way out of the program.
     bool pressionouFora() const { return clicouFora() || apontandoFora(); }
     // The user is on the way to another application: pressionouFora(), or a switch begun from the

@@ -485,10 +485,8 @@ std::uint32_t SistemaJanelas::tempoDe(const QInputEvent&) { return agoraNoSistem
 std::uint32_t SistemaJanelas::agoraNoSistema() { return static_cast<std::uint32_t>(relogioMs()); }
 
 std::int64_t SistemaJanelas::noRelogio(std::uint32_t tempo) {
-    // The times are the program's clock itself, as agoraNoSistema tells it (they wrap around).
-    const std::int64_t agora = relogioMs();
-    const std::int64_t antes = static_cast<std::int32_t>(agoraNoSistema() - tempo);
-    return agora - std::max<std::int64_t>(antes, 0);
+    // The times are the program's clock itself, as agoraNoSistema tells it.
+    return noRelogioDe(tempo, agoraNoSistema(), relogioMs());
 }
 
 std::uint64_t idasEVoltasX() { return gIdasEVoltas; }

@@ -90,7 +90,6 @@ std::uint32_t codigoDe(const QKeyEvent& tecla) {
     return 0x10000u | static_cast<std::uint32_t>(tecla.key() & 0xffff);
 }
 
-
 // The window system's time now; none where it has told no time yet (at start).
 std::optional<std::uint32_t> agora() {
     const std::uint32_t t = sistemaJanelas().agoraNoSistema();

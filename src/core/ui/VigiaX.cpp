@@ -497,12 +497,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
         mVigia.ponteiroNaOutra(noRelogio(tempo));
         // With the server's focus on PointerRoot keys go where the pointer is: the keyboard
         // followed it.
-        if (mFocoNoPonteiro) {
-            mUltimaOutra = janela;
-            std::erase(mRecentes, janela);
-            mRecentes.push_back(janela);
-            mVigia.focoFora(true, true);
-        }
+        if (mFocoNoPonteiro) tecladoNaOutra(janela, true);
         return;
     }
     // A grab of the pointer begins: from now on the crossings go to the client that grabbed it,
@@ -578,10 +573,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     // From inside it to itself: it had the keyboard already.
     if (e->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
         mSaidaPendente = false;
-        mUltimaOutra = e->event;
-        std::erase(mRecentes, e->event);
-        mRecentes.push_back(e->event);
-        mVigia.focoFora(true, e->event == mApontadaOutra);
+        tecladoNaOutra(e->event, e->event == mApontadaOutra);
     }
     return true;
 }
@@ -729,10 +721,7 @@ xcb_timestamp_t TradutorX::agoraNoServidor() const {
 std::int64_t TradutorX::noRelogio(xcb_timestamp_t tempo) const {
     const std::int64_t agora = mRelogio();
     const xcb_timestamp_t servidor = agoraNoServidor();
-    if (servidor == 0) return agora;
-    // How long before now, by the server's clock.
-    const std::int64_t antes = static_cast<std::int32_t>(servidor - tempo);
-    return agora - std::max<std::int64_t>(antes, 0);
+    return servidor == 0 ? agora : noRelogioDe(tempo, servidor, agora);
 }
 
 void TradutorX::ouvirTeclado(xcb_window_t janela) {
@@ -827,14 +816,18 @@ void TradutorX::tecladoNaTela() {
     if (mFocoNoPonteiro && !mGerenciador) {
         const xcb_window_t sob = mServidor.sobOPonteiro();
         if (sob != XCB_NONE && mOuvidas.count(sob) && !semTeclado(sob)) {
-            mUltimaOutra = sob;
-            std::erase(mRecentes, sob);
-            mRecentes.push_back(sob);
-            mVigia.focoFora(true, sob == mApontadaOutra);
+            tecladoNaOutra(sob, sob == mApontadaOutra);
             return;
         }
     }
     mVigia.focoFora(false, false);
+}
+
+void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
+    mUltimaOutra = janela;
+    std::erase(mRecentes, janela);
+    mRecentes.push_back(janela);
+    mVigia.focoFora(true, ondeApontou);
 }
 
 std::optional<bool> TradutorX::lerFoco() {

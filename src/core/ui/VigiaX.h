@@ -259,6 +259,9 @@ private:
     std::optional<bool> lerFoco();
     // The keyboard went to no window, to PointerRoot or to the screen itself: told where keys go.
     void tecladoNaTela();
+    // The keyboard is in janela, another application's window (ondeApontou: the one the pointer
+    // last entered): the latest of the other applications', told.
+    void tecladoNaOutra(xcb_window_t janela, bool ondeApontou);
     // janela (another client's) is a dock, a panel or the desktop (asked once).
     bool semTeclado(xcb_window_t janela);
     // Whether foco, the server's focus, is another application's window (none: on no window).

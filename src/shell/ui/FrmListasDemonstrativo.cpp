@@ -1,7 +1,6 @@
 #include "shell/ui/FrmListasDemonstrativo.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/S_Ajuda.h"
 #include "core/ui/GuardaPerguntaQt.h"
