@@ -1527,6 +1527,17 @@ TEST_F(TradutorXTeste, CadaEntradaComSeuTempo) {
     focoEntra(x, nossa);
     focoX(x, nossa, 82000);
     EXPECT_EQ(x.tempoDoTeclado(nossa), std::nullopt);
+    // Destroyed: what was known of it goes with it (a window made later may get its id).
+    vigia.ouvirFoco = true;
+    focoEntra(x, nossa);
+    focoX(x, nossa, 83000);
+    EXPECT_EQ(x.tempoDoTeclado(nossa), 83000u);
+    std::array<char, 32> fim{};
+    auto* d = reinterpret_cast<xcb_destroy_notify_event_t*>(fim.data());
+    d->response_type = XCB_DESTROY_NOTIFY;
+    d->event = d->window = nossa;
+    enviar(x, fim.data());
+    EXPECT_EQ(x.tempoDoTeclado(nossa), std::nullopt);
 }
 
 // The program moves the keyboard to its own window with a time of its own; another client had

@@ -325,6 +325,9 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
             }
             if (!mServidor.doPrograma(e->window)) return false;
             if (e->window == mFocoProprio.janela) mFocoProprio = {};
+            mTemposDoTeclado.erase(e->window);
+            mTecladoSemTempo.erase(e->window);
+            mTecladoOculto.erase(e->window);
             nossaSaiu(e->window, true);
             ponteiroSaiuDe(e->window);
             esquecerMoldura(e->window);
