@@ -499,8 +499,9 @@ bool PosseTeclado::focoSemUsuario() {
 }
 
 void PosseTeclado::devolver() {
-    // Only where the user's own press, key or switch sent the keyboard: never where the user only
-    // pointed, nor to an application it went to by itself.
+    // Only where the user's own press, key, switch or followed pointing sent the keyboard: never
+    // where the user only pointed and the keyboard did not follow, nor to an application it went
+    // to by itself.
     if (!mOutraPresente || !mOutraDoUsuario || mDevolucoes >= cMAX_DEVOLUCOES) {
         mFase = Fase::Fora;
         passarAoModal();
@@ -520,10 +521,11 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     // followed the pointing there. (To another application's window, the window manager moved it
     // for its own reasons: a closing's hand-on, an application's request.)
     const bool seguiu = ondeApontou && apontandoFora();
-    // Sent there by the user's own press (or a switch), not by a pointing or by itself; or to no
-    // window by a press on the desktop or a panel.
+    // Sent there by the user's own press (or a switch), or by the user's pointing that it followed
+    // (where the keyboard follows the pointer, pointing is how the user chooses a window), not by
+    // itself; or to no window by a press on the desktop or a panel.
     const Onde ultimo = ultimoAto(mUltimoFoco).onde;
-    const bool doUsuario = clicou || ultimo == Onde::Troca;
+    const bool doUsuario = clicou || ultimo == Onde::Troca || seguiu;
     // The user's own press outside the program after the keyboard was given back outranks it.
     const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&
                                   (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures);

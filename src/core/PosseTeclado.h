@@ -46,8 +46,10 @@
 // a still pointer) is the switch's, no pointing.
 //
 // The keyboard is given to another application only back where the user's own press, key or switch
-// sent it (a window manager then took it for the program without the user): never where the user
-// only pointed, and never to one the keyboard went to by itself. Where it cannot be given back,
+// sent it, or where it followed the user's pointing (a window manager then took it for the program
+// without the user): where the keyboard follows the pointer, pointing at a window is how the user
+// chooses it, as a click is elsewhere. Never where the user only pointed and the keyboard did not
+// follow, and never to one the keyboard went to by itself. Where it cannot be given back,
 // the keyboard stays with the program, what waits keeps waiting with its mark, and the user's first
 // key or click in the program is the return (the key answers nothing). A key is kept from the
 // program only while something of it waits unseen (a window held back, a message on screen while
@@ -490,9 +492,9 @@ private:
     void passarAoModal();
     // The keyboard came to a window of the program with a cause other than the user.
     bool focoSemUsuario();
-    // Gives the keyboard back where the user's own press, key or switch sent it, if that
-    // application is still there, up to a few times; else it stays, and the user's first key or
-    // click in the program is the return.
+    // Gives the keyboard back where the user's own press, key, switch or followed pointing sent
+    // it, if that application is still there, up to a few times; else it stays, and the user's
+    // first key or click in the program is the return.
     void devolver();
     void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();

@@ -950,16 +950,24 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
 }
 
 // The keyboard is given to another application only back where the user's own press, key or
-// switch sent it: never where the user only pointed (the keyboard followed the pointer, and the
-// user typed nothing there), never to an application that took it by itself, never after the
-// user's press on the desktop sent it to no window. Then it stays with the program, what waits
-// keeps waiting, and the user's first key or click in the program is the return. A window manager
-// that restarts moves it to no window by itself: where the user sent it still holds.
+// switch sent it, or where it followed the user's pointing (where the keyboard follows the
+// pointer, pointing is the user's choice of window, even with nothing typed there yet): never
+// where the user only pointed and the keyboard went elsewhere, never to an application that took
+// it by itself, never after the user's press on the desktop sent it to no window. Then it stays
+// with the program, what waits keeps waiting, and the user's first key or click in the program is
+// the return. A window manager that restarts moves it to no window by itself: where the user sent
+// it still holds.
 TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
     verificar({
-        {"o teclado seguiu o ponteiro, nada digitado lá: fica com o programa", "MD",
+        // An activation nobody made (a script's), of the dialog or of the held question's window:
+        // the keys typed for the other application answer nothing, and the question stays held.
+        {"o teclado seguiu o ponteiro, nada digitado lá: devolvido", "MD",
          {apontaNaOutra(), foraApontada(), mostraMensagem('Q', 'D'), foco('D'), teclaEm('D'), teclaEm('Q')},
-         "reter Q; liberar Q", true, "", "fDtD"},
+         "reter Q; devolver", false, "Q", "fDtDtQ"},
+        {"e a janela principal ativada: devolvido", "MD",
+         {apontaNaOutra(), foraApontada(), espera(1200), foco('M'), teclaEm('M')}, "devolver", false, "", "fMtM"},
+        {"o teclado não foi aonde o ponteiro apontou: fica com o programa", "MD",
+         {apontaNaOutra(), fora(), foco('D'), teclaEm('D'), teclaEm('D')}, "contar D", true, "", "fD"},
         {"e digitado lá: devolvido", "MD", {apontaNaOutra(), foraApontada(), teclaQualquer(), foco('D')}, "devolver",
          false, "", "fD"},
         {"e um clique lá: devolvido", "MD", {apontaNaOutra(), foraApontada(), cliqueNaOutra(), foco('D')}, "devolver",
@@ -1338,6 +1346,12 @@ TEST(PosseTeclado, ACaminhoDeOutraComoAGuardaDaPerguntaLe) {
         {"um clique numa barra de tarefas", {cliqueAlhures()}, true},
         {"e o teclado que o segue a outra aplicação", {cliqueAlhures(), fora()}, false},
         {"Alt+Tab segurado", {teclaQualquer(), captura(true)}, true},
+        // A switcher held open with no key for a while is no longer the user on the way: the
+        // question that shows meanwhile is read, and answered, from the keyboard it gets.
+        {"Alt+Tab segurado, passado o momento da última tecla", {teclaQualquer(), captura(true),
+                                                                espera(PosseTeclado::cMOMENTO_MS)}, false},
+        {"e uma tecla nele: de novo a caminho", {teclaQualquer(), captura(true), espera(PosseTeclado::cMOMENTO_MS),
+                                                 teclaQualquer()}, true},
         // Each input judged at its own time: S pressed, and the pointer moved onto another program
         // 50 ms later; the program reads both only then.
         {"uma tecla feita antes do apontar, lida depois dele", {feito(apontaNaOutra(), 50)}, false, 100},
