@@ -642,7 +642,7 @@ struct VigiaRegistro : VigiaJanelas {
     void ponteiroNaOutra(std::int64_t quando) override { anotar("apontou na outra", quando); }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
     void entradasOuvidas(bool sim) override { ouvidas = sim; }
-    bool pedidoDeAtivacao(WId) override { return noPrograma; }
+    bool pedidoDeAtivacao(WId) override { return noPrograma && !recusaPedidos; }
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
@@ -665,6 +665,7 @@ struct VigiaRegistro : VigiaJanelas {
     bool ouvirEntradas = true;
     bool ouvirFoco = true;  // Qt hears of the keyboard's coming
     bool noPrograma = true;
+    bool recusaPedidos = false;  // the model keeps requests in though the user is here
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
     bool ponteiroDentro = false;  // as the translator last told
     bool ouvidas = false;
@@ -1232,6 +1233,91 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
             EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{c.sob}) << c.nome;
         }
     }
+}
+
+// Without a window manager nothing moves the keyboard on a click, and the program does what the
+// click meant: a press on another application's window (one that takes keys) lets go of the
+// keyboard a window of the program has, so that keys follow the pointer there; a press on a window
+// of the program where the keys only follow the pointer (another client put the keyboard on
+// PointerRoot as the pointer left it) gives that window the keyboard, which the toolkit then counts
+// as its own; the toolkit's own request for the window pressed on leaves though the watch counts the
+// window as having the keyboard already, and is checked.
+TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
+    // (The offscreen platform numbers windows from 1, PointerRoot's own number: a window made
+    // later has another.)
+    QWidget segunda;
+    segunda.show();
+    const xcb_window_t minha = idX(segunda);
+    ASSERT_NE(minha, XCB_INPUT_FOCUS_POINTER_ROOT);
+    struct SemGerenciador : ServidorXTeste {
+        std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO, cBARRA}; }
+    };
+    constexpr xcb_window_t cPONTEIRO = XCB_INPUT_FOCUS_POINTER_ROOT;
+    const struct {
+        std::string nome;
+        bool gerenciador;
+        xcb_window_t focada;  // the server's focus at the press
+        xcb_window_t sob;     // under the pointer at the press (XCB_NONE: the screen)
+        std::vector<xcb_window_t> dados;
+    } casos[] = {
+        {"na outra aplicação, o teclado numa janela do programa: solto", false, 0, ServidorXTeste::cOUTRA, {cPONTEIRO}},
+        {"com gerenciador: é dele", true, 0, ServidorXTeste::cOUTRA, {}},
+        {"a outra o tomou no clique", false, ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA, {}},
+        {"já em PointerRoot", false, cPONTEIRO, ServidorXTeste::cOUTRA, {}},
+        {"numa doca", false, 0, ServidorXTeste::cBARRA, {}},
+        {"na área de trabalho", false, 0, XCB_NONE, {}},
+    };
+    for (const auto& c : casos) {
+        SemGerenciador sem;
+        ServidorXTeste com;
+        ServidorXTeste& servidor = c.gerenciador ? com : static_cast<ServidorXTeste&>(sem);
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.focada = c.focada != 0 ? c.focada : minha;
+        servidor.sobPonteiro = c.sob;
+        cliqueBruto(x, 7000);
+        EXPECT_EQ(servidor.dados, c.dados) << c.nome;
+        if (!c.dados.empty()) {
+            EXPECT_EQ(servidor.temposDados, std::vector<xcb_timestamp_t>{7000}) << c.nome;
+        }
+    }
+
+    for (const bool pressionou : {true, false}) {
+        SemGerenciador servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.focada = minha;
+        if (pressionou)
+            cliqueNoPrograma(x, servidor, minha);
+        else
+            apontar(x, servidor, minha);
+        // Another client puts the keyboard on PointerRoot, the pointer on the window pressed.
+        servidor.focada = cPONTEIRO;
+        vigia.registro.clear();
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        EXPECT_EQ(vigia.registro, "nenhuma") << pressionou;
+        EXPECT_EQ(servidor.dados, pressionou ? std::vector<xcb_window_t>{minha} : std::vector<xcb_window_t>{})
+            << pressionou;
+        // The toolkit asks for the window the user pressed on: the watch counts it as having the
+        // keyboard already, and would keep the request in.
+        vigia.recusaPedidos = true;
+        const int pedidos = servidor.temposPedidos;
+        EXPECT_EQ(x.focoPedido(minha), pressionou) << pressionou;
+        EXPECT_EQ(servidor.temposPedidos > pedidos, pressionou) << "a mudança conferida";
+        // The user away: kept in.
+        vigia.noPrograma = false;
+        EXPECT_FALSE(x.focoPedido(minha));
+    }
+    // With a window manager the watch alone decides.
+    Traducao t;
+    t.servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    foco(t.x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+    cliqueNoPrograma(t.x, t.servidor, minha);
+    t.vigia.recusaPedidos = true;
+    EXPECT_FALSE(t.x.focoPedido(minha));
 }
 
 // Without a window manager another application's window tells its own moves, in the screen's

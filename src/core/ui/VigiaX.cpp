@@ -611,15 +611,28 @@ bool TradutorX::entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t t
 
 void TradutorX::pressao(xcb_timestamp_t tempo) {
     mTempoUltima = tempo;
-    const OndePressao onde = ondePressionou();
+    xcb_window_t sob = XCB_NONE;
+    const OndePressao onde = ondePressionou(sob);
     mUltimaNoPrograma = onde == OndePressao::Programa;
     if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
     mVigia.pressao(onde, noRelogio(tempo));
+    if (!mUltimaNoPrograma) largarTeclado(sob, tempo);
 }
 
-OndePressao TradutorX::ondePressionou() {
+void TradutorX::largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo) {
+    // Only without a window manager, on another application's window that takes keys, with the
+    // keyboard still on a window of the program (an application that takes it on a click has it
+    // already).
+    if (mGerenciador || sob == XCB_NONE || !mOuvidas.count(sob) || semTeclado(sob)) return;
+    if (emOutraAplicacao(mServidor.foco()) != false) return;
+    // At the press's time: a move of the program's own made after it, as the user came back,
+    // stands.
+    mServidor.darTeclado(XCB_INPUT_FOCUS_POINTER_ROOT, tempo);
+}
+
+OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
     if (!mPonteiroEm.empty() && !mPonteiroCapturado) return OndePressao::Programa;
-    const xcb_window_t topo = mServidor.sobOPonteiro();
+    topo = mServidor.sobOPonteiro();
     if (topo == XCB_NONE) return OndePressao::Alhures;
     // Over the program now: during a grab, where it was pressed (the crossings did not tell);
     // otherwise not at the press: the pointer came after it (or the crossing into a frame just
@@ -665,7 +678,19 @@ void TradutorX::outraVoltou(xcb_window_t janela) {
 bool TradutorX::focoPedido(xcb_window_t janela) {
     if (!mServidor.doPrograma(janela)) return true;
     ++mPedidosVistos;
-    return mVigia.pedidoDeAtivacao(janela);
+    const bool peloPonteiro = !mGerenciador && mFocoNoPonteiro;
+    // Where the keyboard follows the pointer (no window manager, the server's focus on PointerRoot
+    // or on the screen itself), the window under it takes keys without the toolkit counting it as
+    // having the keyboard: its shortcuts and mnemonics would do nothing. The toolkit gives the
+    // window the user pressed on the keyboard itself; the watch, which counts the window as having
+    // it already, would keep that in. After the user's own press in the program it leaves.
+    const bool sai = mVigia.pedidoDeAtivacao(janela) ||
+                     (peloPonteiro && mUltimaNoPrograma && mVigia.usuarioNoPrograma());
+    // There another client may have put the keyboard on PointerRoot again, at a later time than
+    // the toolkit's (Tk does, as the pointer leaves it, at the server's current time, and the
+    // server tells no change): the move is then ignored, and is checked as the program's own.
+    if (sai && peloPonteiro) focoProprio(janela);
+    return sai;
 }
 
 bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
@@ -820,6 +845,16 @@ void TradutorX::tecladoNaTela() {
         const xcb_window_t sob = mServidor.sobOPonteiro();
         if (sob != XCB_NONE && mOuvidas.count(sob) && !semTeclado(sob)) {
             tecladoNaOutra(sob, sob == mApontadaOutra);
+            return;
+        }
+        // Over the window of the program the user has just pressed on (another client put the
+        // keyboard there as the pointer left it, Tk does): keys reach the window, but the toolkit
+        // does not count it as having the keyboard, and its shortcuts and mnemonics do nothing.
+        // The window gets the keyboard, as the press meant.
+        if (sob != XCB_NONE && mServidor.doPrograma(sob) && mUltimaNoPrograma &&
+            static_cast<std::int32_t>(mTempoLido - mTempoUltima) < cMOMENTO_PRESSAO_MS) {
+            mVigia.focoFora(false, false);
+            pedirTeclado(sob, XCB_NONE);
             return;
         }
     }

@@ -143,6 +143,9 @@ public:
     // window of the program is taken for that window's doing: the window manager takes a frame
     // off the screen a moment after its window.
     static constexpr std::int64_t cINSTANTE_MS = 500;
+    // How long after the user's press in the program the keyboard that goes to PointerRoot, with
+    // the pointer still on that window, is taken from the press's window by another client.
+    static constexpr std::int32_t cMOMENTO_PRESSAO_MS = 2000;
 
     TradutorX(ServidorX& servidor, VigiaJanelas& vigia, Relogio relogio = {});
     TradutorX(const TradutorX&) = delete;
@@ -276,7 +279,15 @@ private:
     // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
     bool entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo);
     void pressao(xcb_timestamp_t tempo);
-    OndePressao ondePressionou();
+    // Where the press was made; sob: the top-level window under the pointer, where the server was
+    // asked (else XCB_NONE).
+    OndePressao ondePressionou(xcb_window_t& sob);
+    // Without a window manager nothing moves the keyboard on a click: a press on another
+    // application's window (sob, not a dock nor the desktop) while a window of the program has
+    // the keyboard lets go of it, so that keys go where the pointer is, the X server's own way
+    // before any client takes the keyboard, as the user who pressed there means. No window of the
+    // program gets it back by the program's own move until the user comes back.
+    void largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo);
     // The top-level window that holds another application's window (asked once per window).
     xcb_window_t topoDe(xcb_window_t janela);
     // Another application's window left the screen (destruida: for good), or came back on it.
