@@ -582,6 +582,49 @@ TEST_F(CicloUi, ConfirmacaoDeUmSoEscEhNao) {
     EXPECT_EQ(c.result(), QDialog::Accepted);
 }
 
+// Two statements asked about: the user moves with Tab onto a button and presses Enter, once the
+// question could be read; Enter presses that button, as everywhere in the program. Não keeps the
+// first and asks about the second, Cancelar keeps both, Todos deletes both; without a move, Sim
+// deletes the first.
+TEST_F(CicloUi, ExclusaoEnterPressionaOBotaoComFoco) {
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
+    const struct {
+        const char* nome;
+        int tabs;
+        std::vector<std::string> excluidos;
+        bool concluida;
+    } casos[] = {
+        {"Sim, com o foco de início", 0, {"/a"}, false},
+        {"Não", 1, {}, false},
+        {"Todos", 2, {"/a", "/b"}, true},
+        {"Cancelar", 3, {}, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ExclusaoRegistro acao;
+        ColecaoDemonstrativosLista dois;
+        for (auto [n, a] : {std::pair{"ALFA", "/a"}, std::pair{"BETA", "/b"}}) {
+            acao.armazenados.push_back(linha(n, "200903", a));
+            dois.Add(acao.armazenados.back());
+        }
+        FrmDemonstrativoConfirmaExclusao c(acao, dois);
+        ASSERT_TRUE(ativar(c));
+        teste::lerMensagem(&c);
+        ASSERT_EQ(c.focusWidget(), c.cmdSim[SequenciaConfirmacaoExclusao::cPAINEL_VARIOS]);
+        for (int i = 0; i < caso.tabs; ++i) QTest::keyClick(c.focusWidget(), Qt::Key_Tab);
+        teste::lerMensagem(&c);
+        QTest::keyClick(c.focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.sequencia().ocupada(); }, 10000));
+        EXPECT_EQ(acao.excluidos, caso.excluidos);
+        EXPECT_EQ(c.sequencia().concluida(), caso.concluida);
+        EXPECT_EQ(c.isVisible(), !caso.concluida);
+        if (!caso.concluida) {
+            EXPECT_EQ(c.txtNome->text(), QStringLiteral("BETA"));
+        }
+        c.hide();
+    }
+}
+
 // ---------------------------------------------------------------- opening screen
 
 TEST_F(CicloUi, AberturaPuladaPorUmClique) {
