@@ -2201,6 +2201,40 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComControleQueOUsuarioEdita) {
     EXPECT_TRUE(perguntaAceitaria(&dialogo));
 }
 
+// What the guard of the questions keeps from a question's window reaches no other application-wide
+// filter, whichever was installed first: not the main window's, which presses a dialog's focused
+// button on Enter (a progress window's Cancelar among them).
+TEST_F(CaixaMensagemQtTeste, GuardaDaPerguntaVemAntesDosFiltrosInstaladosDepois) {
+    struct Espiao : QObject {
+        QWidget* janela = nullptr;
+        int enters = 0;
+        bool eventFilter(QObject* objeto, QEvent* evento) override {
+            if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() &&
+                static_cast<QWidget*>(objeto)->window() == janela &&
+                static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Return)
+                ++enters;
+            return false;
+        }
+    };
+    sistema.relogio = 70000000;
+    marcarPergunta(&dialogo);
+    Espiao espiao;
+    espiao.janela = &dialogo;
+    instalarFiltroTeclado(&espiao);
+    auto* botao = new QPushButton(QStringLiteral("&Cancelar"), &dialogo);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    botao->setFocus();
+    for (const std::uint32_t ms : {100u, 700u}) {
+        sistema.relogio = 70000000 + ms;
+        QTest::qWait(2);
+        QTest::keyClick(botao, Qt::Key_Return);
+    }
+    EXPECT_EQ(espiao.enters, 1) << "só o Enter dado depois de meio segundo";
+    qApp->removeEventFilter(&espiao);
+}
+
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:
 // it is one input, read once, not a burst of its own with a clock that has moved on meanwhile.
 TEST_F(CaixaMensagemQtTeste, PerguntaLeOTempoDeCadaTeclaUmaVez) {

@@ -679,13 +679,18 @@ struct OperacaoRegistro : IOperacaoArquivo, IAcao {
 
 TEST_F(CicloUi, JanelaDeProgressoCanceladaEBarraQueOscila) {
     OperacaoRegistro op;
-    op.esperarEventos = 300;
+    op.esperarEventos = 1000;
     FrmAtualizando j;
     j.textoInicial(QString::fromUtf8(cTEXTO_INICIO_ATUALIZACAO.data()));
     j.Acao(&op, &op);
     j.ArquivoSelecionado("tabelas.xml");
     QTimer::singleShot(150, &j, [&j] { capturar(j, "janela_atualizando"); });
-    QTimer::singleShot(800, &j, [&j] { QTest::mouseClick(j.cmdCancelar, Qt::LeftButton); });
+    // Pressed once the window could be read (one pressed as it shows was meant for what came
+    // before it, and stops nothing), and once the bar has swung.
+    quandoModal<FrmAtualizando>([](FrmAtualizando* w) {
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->valorBarra() > 0; }, 5000));
+        QTest::mouseClick(w->cmdCancelar, Qt::LeftButton);
+    });
     j.exibirModal();
     EXPECT_EQ(op.arquivos, (std::vector<std::string>{"tabelas.xml"}));
     EXPECT_TRUE(op.viuCancelamento);
