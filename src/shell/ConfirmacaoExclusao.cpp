@@ -45,11 +45,18 @@ void SequenciaConfirmacaoExclusao::cancelar() {
     mConcluida = true;
 }
 
-SequenciaConfirmacaoExclusao::Resposta SequenciaConfirmacaoExclusao::tecla(int codigoTecla, bool repetida) const {
+SequenciaConfirmacaoExclusao::Resposta SequenciaConfirmacaoExclusao::tecla(int codigoTecla, bool repetida,
+                                                                          Resposta focado) const {
     if (repetida || mOcupada || mConcluida) return Resposta::Nenhuma;
     if (codigoTecla == cTECLA_ESC) return painel() == cPAINEL_VARIOS ? Resposta::Cancelar : Resposta::Nao;
-    if (codigoTecla == cTECLA_ENTER) return Resposta::Sim;
-    return Resposta::Nenhuma;
+    if (codigoTecla != cTECLA_ENTER) return Resposta::Nenhuma;
+    switch (focado) {
+        case Resposta::Nao: return Resposta::Nao;
+        // Only the several-statement panel has these buttons.
+        case Resposta::Todos:
+        case Resposta::Cancelar: return painel() == cPAINEL_VARIOS ? focado : Resposta::Sim;
+        default: return Resposta::Sim;
+    }
 }
 
 }  // namespace zezav

@@ -48,9 +48,12 @@ public:
     void cancelar();
 
     // The answer a key gives: Esc is Cancelar on the several-statement panel and Não on the
-    // other; Enter is Sim. A key repeated by holding it down, any key while busy or over, and
-    // any other key answer nothing.
-    Resposta tecla(int codigoTecla, bool repetida) const;
+    // other; Enter presses the focused button, as everywhere in the program: focado is the answer
+    // of the button of the panel shown that has the focus (Sim as the question shows; Não, Todos
+    // or Cancelar where the user moved), and Enter is Sim where the focus is on no button of that
+    // panel (Nenhuma, or an answer the panel shown does not offer). A key repeated by holding it
+    // down, any key while busy or over, and any other key answer nothing.
+    Resposta tecla(int codigoTecla, bool repetida, Resposta focado = Resposta::Nenhuma) const;
     static constexpr int cTECLA_ENTER = 13, cTECLA_ESC = 27;
 
 private:

@@ -76,11 +76,20 @@ inline void aguardarBotoesSoltos() {
     QApplication::processEvents();
 }
 
-// Waits for a question (a message, a confirmation) to take a key, as a user reads it before
-// answering: half a second after it got the keyboard or was asked anew, and after the user's last
-// key or click.
+// Waits for a question (a message, a confirmation, a progress window's Cancelar) to take a key, as
+// a user reads it before answering: half a second after it got the keyboard or was asked anew,
+// and after the user's last key or click. A window that is no question fails at once, and one
+// that takes no key within a few seconds (it never got the keyboard, or is not asking) fails
+// then: a missing guard or question fails its test, it does not hold it up.
 inline void lerMensagem(const QWidget* caixa) {
-    EXPECT_TRUE(QTest::qWaitFor([caixa] { return perguntaAceitaria(caixa); }, 30000)) << "a mensagem não aceita tecla";
+    if (!caixa || !ehPergunta(caixa)) {
+        ADD_FAILURE() << "a janela não é uma pergunta";
+        return;
+    }
+    // Far more than the half second: a loaded machine hands the keyboard over late.
+    constexpr int cESPERA_MS = 8000;
+    EXPECT_TRUE(QTest::qWaitFor([caixa] { return perguntaAceitaria(caixa); }, cESPERA_MS))
+        << "a mensagem não aceita tecla";
 }
 
 // Picks the first entry of a list that procurado accepts with the keyboard (Home, then Down), as

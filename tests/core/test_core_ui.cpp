@@ -2233,7 +2233,9 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
 // writing for delivery): what is typed into the control, and a key that moves the focus among the
 // buttons, is no answer and is not kept, even at once; Enter is kept until the question could be
 // read, and counts from the user's last key. A question asked anew while another window has the
-// keyboard starts its half second only as it gets it.
+// keyboard starts its half second only as it gets it. Esc and a letter with Alt, typed in the
+// control, answer the window: the guard judges them there too; Tab moves the focus at once,
+// typed in the control or on a button.
 TEST_F(CaixaMensagemQtTeste, PerguntaComControleQueOUsuarioEdita) {
     sistema.relogio = 60000000;
     QDialog dialogo(&principal);
@@ -2252,10 +2254,10 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComControleQueOUsuarioEdita) {
     QApplication::setActiveWindow(&dialogo);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
     lista->setFocus();
-    const auto tecla = [&](std::uint32_t ms, Qt::Key k, QWidget* alvo) {
+    const auto tecla = [&](std::uint32_t ms, Qt::Key k, QWidget* alvo, Qt::KeyboardModifiers mod = {}) {
         sistema.relogio = 60000000 + ms;
         QTest::qWait(2);
-        QTest::keyClick(alvo, k);
+        QTest::keyClick(alvo, k, mod);
     };
     tecla(100, Qt::Key_B, lista);
     EXPECT_EQ(lista->currentIndex(), 1) << "a letra digitada na lista";
@@ -2285,6 +2287,60 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComControleQueOUsuarioEdita) {
     EXPECT_FALSE(perguntaAceitaria(&dialogo));
     sistema.relogio = 60009600;
     EXPECT_TRUE(perguntaAceitaria(&dialogo));
+
+    // Asked anew with the keyboard on it, the focus in the list.
+    lista->setFocus();
+    sistema.relogio = 60020000;
+    perguntaAtiva(&dialogo, true);
+    tecla(20100, Qt::Key_G, lista, Qt::AltModifier);
+    teste::aguardarBotoesSoltos();
+    EXPECT_EQ(gravadas, 1) << "Alt+G na lista antes que a pergunta pudesse ser lida";
+    tecla(20200, Qt::Key_Escape, lista);
+    EXPECT_TRUE(dialogo.isVisible()) << "Esc na lista antes que a pergunta pudesse ser lida";
+    tecla(20300, Qt::Key_Tab, lista);
+    EXPECT_EQ(QApplication::focusWidget(), gravar) << "Tab na lista, de imediato";
+    tecla(20400, Qt::Key_Tab, gravar);
+    EXPECT_EQ(QApplication::focusWidget(), cancelar) << "Tab num botão, de imediato";
+    lista->setFocus();
+    tecla(21000, Qt::Key_G, lista, Qt::AltModifier);
+    teste::aguardarBotoesSoltos();
+    EXPECT_EQ(gravadas, 2) << "Alt+G na lista, lida a pergunta";
+    tecla(21600, Qt::Key_Escape, lista);
+    EXPECT_FALSE(dialogo.isVisible()) << "Esc na lista, lida a pergunta";
+}
+
+// What the guard of the questions keeps from a question's window reaches no other application-wide
+// filter, whichever was installed first: not the main window's, which presses a dialog's focused
+// button on Enter (a progress window's Cancelar among them).
+TEST_F(CaixaMensagemQtTeste, GuardaDaPerguntaVemAntesDosFiltrosInstaladosDepois) {
+    struct Espiao : QObject {
+        QWidget* janela = nullptr;
+        int enters = 0;
+        bool eventFilter(QObject* objeto, QEvent* evento) override {
+            if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() &&
+                static_cast<QWidget*>(objeto)->window() == janela &&
+                static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Return)
+                ++enters;
+            return false;
+        }
+    };
+    sistema.relogio = 70000000;
+    marcarPergunta(&dialogo);
+    Espiao espiao;
+    espiao.janela = &dialogo;
+    instalarFiltroTeclado(&espiao);
+    auto* botao = new QPushButton(QStringLiteral("&Cancelar"), &dialogo);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    botao->setFocus();
+    for (const std::uint32_t ms : {100u, 700u}) {
+        sistema.relogio = 70000000 + ms;
+        QTest::qWait(2);
+        QTest::keyClick(botao, Qt::Key_Return);
+    }
+    EXPECT_EQ(espiao.enters, 1) << "só o Enter dado depois de meio segundo";
+    qApp->removeEventFilter(&espiao);
 }
 
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:

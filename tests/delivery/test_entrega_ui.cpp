@@ -308,6 +308,34 @@ TEST_F(EntregaUi, GravarCorrentePeloBotaoComUmDemonstrativo) {
     ASSERT_TRUE(shell.vuz->DemonstrativoAberto());
 }
 
+// The question about a statement is asked as its verdict shows, however long its verification
+// took: a key pressed right then, before the verdict could be read, answers nothing (the dialog
+// has had the keyboard, and the user has typed nothing, for longer than half a second); once
+// read, it answers.
+TEST_F(EntregaUi, ConfirmacaoDeGravarPerguntaQuandoOVereditoAparece) {
+    verificacaoRoteiro();
+    verificacao->aoVerificar = [] { QTest::qSleep(800); };
+    auto l = linhaArmazenada(chaveDemonstrativo());
+    abrir(l->NomeArquivoArmazenamento());
+    bool abriu = false, ficou = false, fechou = false;
+    quandoAbrir<FrmDemonstrativoConfirmaGravar>([&](FrmDemonstrativoConfirmaGravar& c) {
+        abriu = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.panBotoes->isVisible(); }, 20000));
+        auto esc = [&c] { QTest::keyClick(c.focusWidget() ? c.focusWidget() : &c, Qt::Key_Escape); };
+        esc();
+        ficou = c.isVisible();
+        teste::lerMensagem(&c);
+        esc();
+        fechou = QTest::qWaitFor([&] { return !c.isVisible(); }, 5000);
+    });
+    shell.vuz->Menu().executa(M::cGRAVAR_DEMONSTRATIVO_CORRENTE);
+    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(ficou);
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(verificacao->chamadas, 1);
+    EXPECT_FALSE(fs::exists(removivel + nomeEntrega(*l)));
+}
+
 TEST_F(EntregaUi, TransmitirPelaListaEImprimirOsRecibos) {
     ConfiguracaoZivuda zivuda;
     zivuda.ini("[Zivuda]\r\nPath=" + std::string(ZEZAV_PASTA_SUBSTITUTO) + "\r\nVersao=200901\r\n");

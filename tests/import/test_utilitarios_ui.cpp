@@ -30,6 +30,8 @@
 #include "comum/JanelaProgressoRoteiro.h"
 #include "comum/ProgramaTemporario.h"
 #include "comum/SistemaJanelasTeste.h"
+#include "core/IAcao.h"
+#include "core/IOperacaoArquivo.h"
 #include "core/IVisualizadorAjuda.h"
 #include "core/Mensagem.h"
 #include "core/S_Drive.h"
@@ -50,6 +52,7 @@
 #include "printing/CamadaImpressao.h"
 #include "printing/S_Impressao.h"
 #include "printing/ui/DesktopImpressao.h"
+#include "printing/ui/FrmImprimindo.h"
 #include "printing/ui/ImpressoraQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
@@ -560,6 +563,162 @@ TEST(UtilitariosPrograma, FimDaImportacaoDevolveOTecladoAJanelaPrincipal) {
     });
 }
 
+// ---------------------------------------------------------------- progress windows
+
+// The user chooses the statements and presses Enter twice in a row (the second 40 to 150 ms after
+// the first): the first starts the backup, the second reaches its progress window as it shows,
+// typed before it could be read. It stops nothing: each copy's question comes (the copies exist
+// already: replace them?), read and answered, and the backup runs to its end.
+TEST(UtilitariosPrograma, EnterDuploNaoInterrompeACopia) {
+    ProgramaUi p;
+    // The copies' questions on the desktop's box, the rest scripted.
+    p.caixa->doDesktop = [&p](const std::string& texto) { return texto != p.texto("005250"); };
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        armazenar(teste::chaveDemonstrativo(), "Primeira Ltda");
+        armazenar(teste::chaveDemonstrativo("11222333000262", "2", "200907"), "Segunda Ltda");
+        vuz.Menu().habilita();
+        const fs::path destino = p.programa.pasta() / "copias";
+        fs::create_directories(destino);
+        auto armazenados =
+            F_Servicos().Demonstrativo()->obtemVisaoListaDemonstrativos(S_Demonstrativo::cTipoListaDemonstrativoArmazenado,
+                                                                        "", false, "");
+        ASSERT_TRUE(armazenados);
+        ASSERT_EQ(armazenados->Count(), 2);
+        for (int i = 1; i <= armazenados->Count(); ++i) {
+            bool cancelar = false;
+            ASSERT_TRUE(vuz.gravarCopiaSegurancaDemonstrativo(*armazenados->Item(i), destino.string(), cancelar));
+        }
+        ASSERT_EQ(quantosArquivos(destino), 2u);
+        p.exibidas();
+
+        // Each question the backup asks is answered with Enter once it could be read.
+        std::vector<QString> perguntas;
+        QTimer leitor;
+        QObject::connect(&leitor, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible() || !perguntaAceitaria(m)) return;
+            perguntas.push_back(m->text());
+            QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+        });
+        leitor.start(20);
+        bool segundoEnter = false;
+        quandoModal<FrmDemonstrativoGravarCopiaSeguranca>([&](FrmDemonstrativoGravarCopiaSeguranca* d) {
+            d->pasta(destino.string());
+            QTest::mouseClick(d->cmdTodas, Qt::LeftButton);
+            ASSERT_EQ(d->grdLista->selecionadas().size(), 2u);
+            QObject::connect(d, &FrmCopiasLista::progressoExibido, d, [&](FrmDemonstrativoGravandoRestaurandoCopia* janela) {
+                // The second Enter where the keyboard is as it comes: the progress window, its
+                // Cancelar focused, once the window system has handed it over.
+                QTimer::singleShot(40, janela, [&, janela] {
+                    (void)QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, 100);
+                    QWidget* foco = QApplication::focusWidget();
+                    EXPECT_EQ(foco, janela->cmdCancelar);
+                    QTest::keyClick(foco && foco->window() == janela ? foco : janela, Qt::Key_Return);
+                    segundoEnter = true;
+                });
+            });
+            d->grdLista->setFocus();
+            QTest::keyClick(d->grdLista, Qt::Key_Return);
+            EXPECT_TRUE(d->isVisible());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        j.getMenu(M::cGRAVAR_COPIA_SEGURANCA)->trigger();
+        leitor.stop();
+        EXPECT_TRUE(segundoEnter);
+        // The copies' questions, one for each, and the success; not "interrupted, stop?".
+        ASSERT_EQ(perguntas.size(), 2u);
+        for (const QString& t : perguntas)
+            EXPECT_TRUE(t.startsWith(QStringLiteral("Já existe uma cópia de segurança"))) << t.toStdString();
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("005250")}));
+        EXPECT_EQ(quantosArquivos(destino), 2u);
+    });
+}
+
+// A command whose operation, run in a progress window, hands the window to the test (corpo) and
+// then ends; the window's Cancelar sets its flag.
+struct OperacaoEntregue : IAcao, IOperacaoArquivo, IOperacaoCopias {
+    std::function<void()> corpo;
+    bool cancelar = false;
+    void executaOperacao(const std::string&, IJanelaProgresso&) override { corpo(); }
+    void executaOperacao(const ColecaoDemonstrativosLista&, IJanelaProgresso&) override { corpo(); }
+    void executa() override {}
+    bool SalvaContexto() const override { return false; }
+    bool RestauraContexto() const override { return false; }
+    bool Cancelar() const override { return cancelar; }
+    void Cancelar(bool c) override { cancelar = c; }
+    void Imprimir() override {}
+};
+
+// Every progress window with a Cancelar (the update's and the import's, the copies', the
+// printing's), in the running program: its Cancelar, by Enter, Esc, Space, Alt+C or a click, acts
+// only as a question's guard lets it. Pressed within half a second of the window's getting the
+// keyboard it stops nothing; half a second later it asks the work to stop, as it always did.
+TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoSoDepoisDeLida) {
+    teste::SistemaJanelasTeste sistema;
+    ProgramaUi p;
+    p.executar([&](mdiVUZ&, VUZ&) {
+        using Rodar = std::function<void(OperacaoEntregue&)>;
+        const std::pair<const char*, Rodar> janelas[] = {
+            {"FrmAtualizando",
+             [](OperacaoEntregue& op) {
+                 FrmAtualizando j;
+                 j.Acao(&op, &op);
+                 j.ArquivoSelecionado("tabelas.xml");
+                 j.exibirModal();
+             }},
+            {"FrmDemonstrativoGravandoRestaurandoCopia",
+             [](OperacaoEntregue& op) {
+                 FrmDemonstrativoGravandoRestaurandoCopia j;
+                 j.Acao(&op, &op);
+                 j.exec();
+             }},
+            {"FrmImprimindo",
+             [](OperacaoEntregue& op) {
+                 FrmImprimindo j(ModoJanelaImpressao::Imprimindo);
+                 j.exibir([&op] { op.corpo(); }, [&op] { op.cancelar = true; });
+             }},
+        };
+        using Apertar = std::function<void(QPushButton*)>;
+        const std::pair<const char*, Apertar> entradas[] = {
+            {"Enter", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Return); }},
+            {"Esc", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Escape); }},
+            {"Espaço", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Space); }},
+            {"Alt+C", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_C, Qt::AltModifier); }},
+            {"clique", [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+        };
+        std::uint32_t base = 80000000;
+        for (const auto& [janela, rodar] : janelas) {
+            for (const auto& [entrada, apertar] : entradas) {
+                SCOPED_TRACE(std::string(janela) + ", " + entrada);
+                base += 100000;
+                sistema.relogio = base;
+                OperacaoEntregue op;
+                bool deImediato = true, depois = false, rodou = false;
+                op.corpo = [&, apertar = apertar] {
+                    rodou = true;
+                    QWidget* w = QApplication::activeModalWidget();
+                    ASSERT_TRUE(QTest::qWaitFor([w] { return w && QApplication::activeWindow() == w; }, 5000));
+                    auto* cancelar = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                    ASSERT_TRUE(cancelar && cancelar->window() == w);
+                    sistema.relogio = base + 100;
+                    apertar(cancelar);
+                    teste::aguardarBotoesSoltos();
+                    deImediato = op.cancelar;
+                    sistema.relogio = base + 700;
+                    apertar(cancelar);
+                    teste::aguardarBotoesSoltos();
+                    depois = op.cancelar;
+                };
+                rodar(op);
+                EXPECT_TRUE(rodou);
+                EXPECT_FALSE(deImediato);
+                EXPECT_TRUE(depois);
+            }
+        }
+    });
+}
+
+using UtilitariosUi = teste::AmbienteDialogos;
 using UtilitariosUi = teste::AmbienteDialogos;
 
 // ---------------------------------------------------------------- folder lists

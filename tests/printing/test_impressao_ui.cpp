@@ -151,12 +151,14 @@ TEST(ImpressoraQt, PdfsNumeradosSemSobrescrever) {
     EXPECT_NEAR(impressora.ScaleHeight(), 67.2, 0.1);
 }
 
+// Esc and Enter cancel once the window could be read; typed at once, as the window shows (meant
+// for what came before it), they stop nothing.
 TEST(FrmImprimindo, RotuloAntesDoPassoEscEEnterCancelam) {
     aplicacao();
     FrmImprimindo janela(ModoJanelaImpressao::Imprimindo);
     bool visivel = false;
     QString rotulo, titulo;
-    int cancelamentos = 0, passos = 0;
+    int cancelamentos = 0, passos = 0, cancelamentosDeImediato = -1;
     QTimer::singleShot(40, &janela, [&] { QTest::keyClick(&janela, Qt::Key_Escape); });
     QTimer::singleShot(80, &janela, [&] { QTest::keyClick(&janela, Qt::Key_Return); });
     janela.exibir(
@@ -167,7 +169,12 @@ TEST(FrmImprimindo, RotuloAntesDoPassoEscEEnterCancelam) {
             titulo = janela.windowTitle();
             fs::create_directories(cCAPTURAS);
             janela.grab().save(QString::fromStdString((cCAPTURAS / "FrmImprimindo.png").string()));
-            // A click at an event pass of the step is served there.
+            cancelamentosDeImediato = cancelamentos;
+            // Keys and a click at an event pass of the step are served there.
+            teste::lerMensagem(&janela);
+            QTest::keyClick(&janela, Qt::Key_Escape);
+            teste::lerMensagem(&janela);
+            QTest::keyClick(&janela, Qt::Key_Return);
             QTimer::singleShot(0, janela.CmdCancelar, [&] { janela.CmdCancelar->click(); });
             janela.processarEventos();
         },
@@ -176,6 +183,7 @@ TEST(FrmImprimindo, RotuloAntesDoPassoEscEEnterCancelam) {
     EXPECT_TRUE(visivel);
     EXPECT_EQ(rotulo, QStringLiteral("Imprimindo..."));
     EXPECT_EQ(titulo, QStringLiteral("Impressão"));
+    EXPECT_EQ(cancelamentosDeImediato, 0);
     EXPECT_EQ(cancelamentos, 3);
     EXPECT_TRUE(janela.cancelado());
     EXPECT_FALSE(janela.isVisible());

@@ -582,6 +582,49 @@ TEST_F(CicloUi, ConfirmacaoDeUmSoEscEhNao) {
     EXPECT_EQ(c.result(), QDialog::Accepted);
 }
 
+// Two statements asked about: the user moves with Tab onto a button and presses Enter, once the
+// question could be read; Enter presses that button, as everywhere in the program. Não keeps the
+// first and asks about the second, Cancelar keeps both, Todos deletes both; without a move, Sim
+// deletes the first.
+TEST_F(CicloUi, ExclusaoEnterPressionaOBotaoComFoco) {
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
+    const struct {
+        const char* nome;
+        int tabs;
+        std::vector<std::string> excluidos;
+        bool concluida;
+    } casos[] = {
+        {"Sim, com o foco de início", 0, {"/a"}, false},
+        {"Não", 1, {}, false},
+        {"Todos", 2, {"/a", "/b"}, true},
+        {"Cancelar", 3, {}, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ExclusaoRegistro acao;
+        ColecaoDemonstrativosLista dois;
+        for (auto [n, a] : {std::pair{"ALFA", "/a"}, std::pair{"BETA", "/b"}}) {
+            acao.armazenados.push_back(linha(n, "200903", a));
+            dois.Add(acao.armazenados.back());
+        }
+        FrmDemonstrativoConfirmaExclusao c(acao, dois);
+        ASSERT_TRUE(ativar(c));
+        teste::lerMensagem(&c);
+        ASSERT_EQ(c.focusWidget(), c.cmdSim[SequenciaConfirmacaoExclusao::cPAINEL_VARIOS]);
+        for (int i = 0; i < caso.tabs; ++i) QTest::keyClick(c.focusWidget(), Qt::Key_Tab);
+        teste::lerMensagem(&c);
+        QTest::keyClick(c.focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.sequencia().ocupada(); }, 10000));
+        EXPECT_EQ(acao.excluidos, caso.excluidos);
+        EXPECT_EQ(c.sequencia().concluida(), caso.concluida);
+        EXPECT_EQ(c.isVisible(), !caso.concluida);
+        if (!caso.concluida) {
+            EXPECT_EQ(c.txtNome->text(), QStringLiteral("BETA"));
+        }
+        c.hide();
+    }
+}
+
 // ---------------------------------------------------------------- opening screen
 
 TEST_F(CicloUi, AberturaPuladaPorUmClique) {
@@ -636,13 +679,18 @@ struct OperacaoRegistro : IOperacaoArquivo, IAcao {
 
 TEST_F(CicloUi, JanelaDeProgressoCanceladaEBarraQueOscila) {
     OperacaoRegistro op;
-    op.esperarEventos = 300;
+    op.esperarEventos = 1000;
     FrmAtualizando j;
     j.textoInicial(QString::fromUtf8(cTEXTO_INICIO_ATUALIZACAO.data()));
     j.Acao(&op, &op);
     j.ArquivoSelecionado("tabelas.xml");
     QTimer::singleShot(150, &j, [&j] { capturar(j, "janela_atualizando"); });
-    QTimer::singleShot(800, &j, [&j] { QTest::mouseClick(j.cmdCancelar, Qt::LeftButton); });
+    // Pressed once the window could be read (one pressed as it shows was meant for what came
+    // before it, and stops nothing), and once the bar has swung.
+    quandoModal<FrmAtualizando>([](FrmAtualizando* w) {
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->valorBarra() > 0; }, 5000));
+        QTest::mouseClick(w->cmdCancelar, Qt::LeftButton);
+    });
     j.exibirModal();
     EXPECT_EQ(op.arquivos, (std::vector<std::string>{"tabelas.xml"}));
     EXPECT_TRUE(op.viuCancelamento);

@@ -93,6 +93,45 @@ TEST(ConfirmacaoExclusao, PaineisETeclas) {
     EXPECT_EQ(tres.tecla(enter, false), R::Sim);
 }
 
+// Enter presses the focused button, as everywhere in the program: a user who moved to Não,
+// Todos or Cancelar and pressed Enter chose that button, not the deletion. Where the focus is on
+// no button of the panel shown, Enter is Sim; Esc, a held key and a key while busy are as before.
+TEST(ConfirmacaoExclusao, EnterRespondeOBotaoComFoco) {
+    constexpr int esc = SequenciaConfirmacaoExclusao::cTECLA_ESC, enter = SequenciaConfirmacaoExclusao::cTECLA_ENTER;
+    struct Caso {
+        const char* nome;
+        int total;
+        int tecla;
+        bool repetida;
+        R focado;
+        bool ocupada;
+        R resposta;
+    };
+    const std::vector<Caso> casos = {
+        {"vários: foco em Sim", 3, enter, false, R::Sim, false, R::Sim},
+        {"vários: foco em Não", 3, enter, false, R::Nao, false, R::Nao},
+        {"vários: foco em Todos", 3, enter, false, R::Todos, false, R::Todos},
+        {"vários: foco em Cancelar", 3, enter, false, R::Cancelar, false, R::Cancelar},
+        {"vários: foco fora dos botões", 3, enter, false, R::Nenhuma, false, R::Sim},
+        {"um: foco em Sim", 1, enter, false, R::Sim, false, R::Sim},
+        {"um: foco em Não", 1, enter, false, R::Nao, false, R::Nao},
+        {"um: Todos e Cancelar não estão no painel", 1, enter, false, R::Todos, false, R::Sim},
+        {"um: nem Cancelar", 1, enter, false, R::Cancelar, false, R::Sim},
+        {"vários: Esc com foco em Todos", 3, esc, false, R::Todos, false, R::Cancelar},
+        {"um: Esc com foco em Sim", 1, esc, false, R::Sim, false, R::Nao},
+        {"vários: Enter segurado com foco em Não", 3, enter, true, R::Nao, false, R::Nenhuma},
+        {"vários: Enter durante a exclusão, foco em Todos", 3, enter, false, R::Todos, true, R::Nenhuma},
+        {"vários: outra tecla com foco em Não", 3, 'N', false, R::Nao, false, R::Nenhuma},
+    };
+    for (const auto& c : casos) {
+        SequenciaConfirmacaoExclusao s(c.total);
+        if (c.ocupada) {
+            ASSERT_EQ(s.sim(), 1) << c.nome;
+        }
+        EXPECT_EQ(s.tecla(c.tecla, c.repetida, c.focado), c.resposta) << c.nome;
+    }
+}
+
 TEST(Abertura, EmblemaEncolheAteDezSemAlturaNegativa) {
     ContracaoEmblema c;
     int passos = 0, passoAlturaZero = 0;

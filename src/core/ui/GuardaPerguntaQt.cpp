@@ -197,8 +197,10 @@ void marcarPergunta(QWidget* janela, bool ativa) {
     janela->setProperty(cPERGUNTANDO, ativa);
     if (!qApp || filtro()) return;
     filtro() = new FiltroGuardaPergunta(qApp);
-    instalarFiltroTeclado(filtro());
+    instalarGuardaPergunta(filtro());
 }
+
+void marcarGuardada(QWidget* janela) { marcarPergunta(janela, false); }
 
 bool ehPergunta(const QWidget* janela) { return janela && janela->property(cPERGUNTA).toBool(); }
 

@@ -4,10 +4,12 @@
 // window every key and click the rule drops. Every window that asks the user to choose is marked
 // as a question: each message box (marcarMensagem marks it, the transmission's result among
 // them), and the program's own panels that ask (the deletion's confirmation, the confirmation
-// before writing for delivery). What can answer is kept: Enter, Esc, a letter with Alt, a click on
-// a button, and on a button (or a message box) Space and letters; a key typed into a control the
-// user edits (a letter into a list), or one that moves the focus among the buttons or asks for
-// help, answers nothing and is not kept, though it counts as the user's input.
+// before writing for delivery); the progress windows, whose Cancelar would stop the work, are
+// guarded the same way, though they ask nothing. What can answer is kept: Enter, Esc, a letter
+// with Alt, a click on a button, and on a button (or a message box) Space and letters; a key
+// typed into a control the user edits (a letter into a list), or one that moves the focus among
+// the buttons or asks for help, answers nothing and is not kept, though it counts as the user's
+// input.
 
 #include <cstdint>
 
@@ -18,6 +20,14 @@ namespace zezav {
 // Marks janela as a window that asks the user to choose (ativa: asking from the start, as a
 // message box does), and puts the guard in place (once).
 void marcarPergunta(QWidget* janela, bool ativa = true);
+// Marks janela, a window that asks nothing but whose button stops the work under way (a progress
+// window's Cancelar, which takes Enter, Space and Esc at any moment), to be guarded as a question
+// is: a key typed for what comes next (the second Enter of a double one that started the work, an
+// answer meant for the question the work is about to ask) or a click meant for the window below
+// stops nothing. It is a question that never asks now (marcarPergunta with ativa false): the
+// keyboard's return takes it for the progress window it is, not for a message that waits for
+// the user, and the tests wait before pressing its Cancelar as a user who reads does.
+void marcarGuardada(QWidget* janela);
 // janela is a question's window; one that asks now.
 bool ehPergunta(const QWidget* janela);
 bool perguntando(const QWidget* janela);

@@ -55,18 +55,34 @@ QPointer<GuardaTeclaPresa>& guarda() {
     return g;
 }
 
+QPointer<QObject>& guardaPergunta() {
+    static QPointer<QObject> g;
+    return g;
+}
+
+// Installed again, a filter moves in front of the filters installed since.
+void aFrente(QObject* filtro) {
+    if (!filtro) return;
+    qApp->removeEventFilter(filtro);
+    qApp->installEventFilter(filtro);
+}
+
 }  // namespace
 
 void instalarGuardaTeclaPresa() {
     if (!qApp) return;
     if (!guarda()) guarda() = new GuardaTeclaPresa(qApp);
-    // Installed again, it moves in front of the filters installed since.
-    qApp->removeEventFilter(guarda());
-    qApp->installEventFilter(guarda());
+    aFrente(guardaPergunta());
+    aFrente(guarda());
 }
 
 void instalarFiltroTeclado(QObject* filtro) {
     qApp->installEventFilter(filtro);
+    instalarGuardaTeclaPresa();
+}
+
+void instalarGuardaPergunta(QObject* filtro) {
+    guardaPergunta() = filtro;
     instalarGuardaTeclaPresa();
 }
 

@@ -16,6 +16,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
+#include "core/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "import/A_RecuperarDadosCadDemons.h"
@@ -70,6 +71,10 @@ FrmDemonstrativoGravandoRestaurandoCopia::FrmDemonstrativoGravandoRestaurandoCop
     cmdCancelar->setGeometry(px(4800), px(2040), px(1350), px(435));
     setFixedSize(px(6285), cmdCancelar->geometry().bottom() + px(120));
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmDemonstrativoGravandoRestaurandoCopia::reject);
+    // Cancelar takes Enter, Space and Esc at any moment: a key typed for what comes next (the
+    // second Enter of the one that started the copies, an answer meant for the copy's question)
+    // stops nothing.
+    marcarGuardada(this);
 
     TmrExecuta = new QTimer(this);
     TmrExecuta->setSingleShot(true);

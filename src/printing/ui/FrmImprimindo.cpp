@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "core/ui/GuardaPerguntaQt.h"
+
 namespace zezav {
 
 namespace {
@@ -71,6 +73,9 @@ FrmImprimindo::FrmImprimindo(ModoJanelaImpressao modo, QWidget* pai)
     CmdCancelar->setDefault(true);
     CmdCancelar->setAutoDefault(true);
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+    // Cancelar takes Enter, Space and Esc at any moment: a key typed for what comes next (the
+    // second Enter of the one that started the printing) stops nothing.
+    marcarGuardada(this);
 
     // Centred on the screen.
     if (QScreen* tela = QGuiApplication::primaryScreen())

@@ -18,6 +18,7 @@
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
+#include "core/ui/GuardaPerguntaQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"
@@ -61,6 +62,9 @@ FrmAtualizando::FrmAtualizando(QWidget* pai) : QDialog(pai) {
     cmdCancelar->setFont(negrito(cFONTE_MS_SANS_SERIF, 8.25));
     cmdCancelar->setGeometry(px(4800), px(1380), px(1350), px(435));
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmAtualizando::reject);
+    // Cancelar takes Enter, Space and Esc at any moment: a key typed for what comes next (the
+    // second Enter of the one that started the work) stops nothing.
+    marcarGuardada(this);
 
     TmrExecuta = new QTimer(this);
     TmrExecuta->setSingleShot(true);

@@ -345,6 +345,18 @@ void FrmDemonstrativoConfirmaExclusao::responder(SequenciaConfirmacaoExclusao::R
     }
 }
 
+SequenciaConfirmacaoExclusao::Resposta FrmDemonstrativoConfirmaExclusao::botaoComFoco() const {
+    using R = SequenciaConfirmacaoExclusao::Resposta;
+    const int painel = mSequencia.painel();
+    const QWidget* foco = focusWidget();
+    if (!foco || !panBotoes[painel]->isAncestorOf(foco)) return R::Nenhuma;
+    if (foco == cmdSim[painel]) return R::Sim;
+    if (foco == cmdNao[painel]) return R::Nao;
+    if (foco == cmdTodas) return R::Todos;
+    if (foco == cmdNenhuma) return R::Cancelar;
+    return R::Nenhuma;
+}
+
 bool FrmDemonstrativoConfirmaExclusao::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -352,7 +364,7 @@ bool FrmDemonstrativoConfirmaExclusao::eventFilter(QObject* objeto, QEvent* even
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) codigo = SequenciaConfirmacaoExclusao::cTECLA_ENTER;
         if (tecla->key() == Qt::Key_Escape) codigo = SequenciaConfirmacaoExclusao::cTECLA_ESC;
         if (codigo) {
-            responder(mSequencia.tecla(codigo, tecla->isAutoRepeat()));
+            responder(mSequencia.tecla(codigo, tecla->isAutoRepeat(), botaoComFoco()));
             return true;
         }
     }

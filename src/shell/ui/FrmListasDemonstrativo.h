@@ -98,6 +98,8 @@ private:
     void progresso(int de, int ate);
     void habilitarPaineis(bool habilitados);
     void responder(SequenciaConfirmacaoExclusao::Resposta r);
+    // The answer of the button of the panel shown that has the focus; Nenhuma off its buttons.
+    SequenciaConfirmacaoExclusao::Resposta botaoComFoco() const;
 
     IOperacaoExclusao& mAcao;
     ColecaoDemonstrativosLista mSelecionados;
