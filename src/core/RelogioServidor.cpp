@@ -1,5 +1,7 @@
 #include "core/RelogioServidor.h"
 
+#include <algorithm>
+
 namespace zezav {
 
 namespace {
@@ -16,21 +18,32 @@ void RelogioServidor::conhecido(std::uint32_t tempo) {
 void RelogioServidor::lido(std::uint32_t tempo, std::int64_t agora) {
     if (tempo == 0) return;
     conhecido(tempo);
-    const auto diferenca = static_cast<std::uint32_t>(tempo - static_cast<std::uint32_t>(agora));
-    if (!mDiferenca.conhecida || depois(diferenca, mDiferenca.valor)) mDiferenca = {true, diferenca};
-    if (!mTrecho.conhecida || agora - mTrechoDesde >= cTRECHO_MS) {
-        if (mTrecho.conhecida && static_cast<std::int32_t>(mDiferenca.valor - mTrecho.valor) > cATRASO_MAXIMO_MS)
-            mDiferenca = mTrecho;
-        mTrecho = {true, diferenca};
-        mTrechoDesde = agora;
-    } else if (depois(diferenca, mTrecho.valor)) {
-        mTrecho.valor = diferenca;
+    // Read late, it tells less than the estimate; else it is the read that tells the most.
+    if (mLido && depois(pelasLeituras(agora), tempo)) return;
+    if (!mLido) {
+        mMarcoTempo = tempo;
+        mMarcoEm = agora;
+    } else if (const std::int64_t trecho = agora - mMarcoEm; trecho >= cCONFIANCA_MS) {
+        // (A pause shows as a slow pace for one span: the estimate then stays at the latest read
+        // that told the most until the pace is measured again.)
+        const std::int64_t andou = static_cast<std::int32_t>(tempo - mMarcoTempo);
+        mRitmo = std::clamp<std::int64_t>(andou * cMIL / trecho, 0, cMIL);
+        mMarcoTempo = tempo;
+        mMarcoEm = agora;
     }
+    mLido = true;
+    mTempo = tempo;
+    mLidoEm = agora;
+}
+
+std::uint32_t RelogioServidor::pelasLeituras(std::int64_t agora) const {
+    const std::int64_t decorrido = std::clamp<std::int64_t>(agora - mLidoEm, 0, cCONFIANCA_MS);
+    return mTempo + static_cast<std::uint32_t>(decorrido * mRitmo / cMIL);
 }
 
 std::uint32_t RelogioServidor::agora(std::int64_t agora) const {
-    if (!mDiferenca.conhecida) return mUltimo;
-    const auto estimado = static_cast<std::uint32_t>(static_cast<std::uint32_t>(agora) + mDiferenca.valor);
+    if (!mLido) return mUltimo;
+    const std::uint32_t estimado = pelasLeituras(agora);
     return depois(mUltimo, estimado) ? mUltimo : estimado;
 }
 

@@ -1429,24 +1429,26 @@ TEST(TradutorX, TemposDasEntradasEDoServidor) {
 
 // The server's clock as the program estimates it comes back down when the server's times say so:
 // a server whose clock paused an hour (a remote display whose host slept) tells times an hour
-// behind the estimate, and a few seconds of them are enough; a question shown then takes its
-// half second from the server's time again. A read that was only late does not pull it down.
+// behind, and the estimate is never more than a second past a time the server told; a question
+// shown then takes its half second from the server's time again. A read that was only late, within
+// a second of one that told more, does not pull it down; reads that are all late leave it behind
+// by their lateness alone (core/RelogioServidor's table has the rest).
 TEST(TradutorX, RelogioDoServidorQuePara) {
     aplicacao();
     std::int64_t relogio = 1000;
     Traducao t{[&] { return relogio; }};
     auto& x = t.x;
     entradaX(x, 131, 13, 38, 50000);
-    // A key read 300 ms late: one late read moves nothing; nor do ten seconds of them, every one
-    // read 300 ms late (a loaded program).
-    relogio = 2300;
-    entradaX(x, 131, 13, 38, 51000);
-    EXPECT_EQ(x.agoraNoServidor(), 51300u);
+    // A key read 300 ms late: one late read moves nothing; ten seconds of them, every one read
+    // 300 ms late (a loaded program), leave it that much behind.
+    relogio = 1800;
+    entradaX(x, 131, 13, 38, 50500);
+    EXPECT_EQ(x.agoraNoServidor(), 50800u);
     for (int i = 0; i < 20; ++i) {
         relogio += 500;
         entradaX(x, 131, 13, 38, static_cast<std::uint32_t>(relogio + 49000 - 300));
     }
-    EXPECT_EQ(x.agoraNoServidor(), static_cast<std::uint32_t>(relogio + 49000));
+    EXPECT_EQ(x.agoraNoServidor(), static_cast<std::uint32_t>(relogio + 49000 - 300));
     relogio = 2300;
     Traducao u{[&] { return relogio; }};
     auto& y = u.x;
@@ -1455,8 +1457,10 @@ TEST(TradutorX, RelogioDoServidorQuePara) {
     // An hour the server's clock stood still, a key a second after.
     constexpr std::int64_t cHORA = 3600000;
     std::uint32_t servidor = 51300;
+    relogio += cHORA - 1000;
+    EXPECT_EQ(y.agoraNoServidor(), 52300u) << "no máximo um segundo depois do último tempo lido";
     for (int i = 0; i < 20; ++i) {
-        relogio += i == 0 ? cHORA : 1000;
+        relogio += 1000;
         servidor += 1000;
         entradaX(y, 131, 13, 38, servidor);
     }

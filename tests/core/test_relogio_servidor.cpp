@@ -32,6 +32,9 @@ std::vector<Leitura> operator+(std::vector<Leitura> a, const std::vector<Leitura
     return a;
 }
 
+// The estimate runs on from the read that tells the most, at the window system's pace, for no
+// more than a second: never far ahead of a clock that runs slow or stands still, a little behind
+// where every read is late.
 TEST(RelogioServidor, EstimativaPelasLeituras) {
     constexpr std::int64_t cHORA = 3600000;
     const struct {
@@ -42,14 +45,20 @@ TEST(RelogioServidor, EstimativaPelasLeituras) {
     } casos[] = {
         {"nada lido", {}, 5000, 0},
         {"lido na hora: anda com o relógio do programa", {{1000, 50000}}, 1500, 50500},
-        {"lido 100 ms atrasado, depois 2 ms: a maior diferença", {{1000, 49900}, {1100, 50098}}, 1500, 50498},
+        {"lido 100 ms atrasado, depois 2 ms: a leitura que diz mais", {{1000, 49900}, {1100, 50098}}, 1500, 50498},
         {"nunca antes do último lido", {{1000, 50000}, {1100, 60000}}, 1100, 60000},
-        {"uma leitura atrasada não puxa para baixo", {{1000, 50000}, {2300, 51000}}, 2300, 51300},
-        {"dez segundos de leituras todas 300 ms atrasadas também não",
-         serie(1000, 50000, 1, 0, 0) + serie(1500, 50200, 20, 500, 500), 11000, 60000},
-        {"o relógio do servidor parou uma hora: alguns segundos de leituras o trazem de volta",
-         serie(1000, 50000, 1, 0, 0) + serie(1000 + cHORA, 51000, 20, 1000, 1000), 20250 + cHORA, 70250},
+        {"uma leitura atrasada dentro do segundo não puxa para baixo", {{1000, 50000}, {1800, 50500}}, 1800, 50800},
+        {"leituras todas 300 ms atrasadas: um pouco atrás",
+         serie(1000, 50000, 1, 0, 0) + serie(1500, 50200, 20, 500, 500), 11000, 59700},
+        {"sem leitura, anda no máximo um segundo", {{1000, 50000}}, 9000, 51000},
+        {"o relógio do servidor parado: no máximo um segundo à frente", {{1000, 50000}}, 1000 + cHORA, 51000},
+        {"recomeçado: de volta assim que seus tempos passam a estimativa",
+         {{1000, 50000}, {1000 + cHORA, 50010}, {1500 + cHORA, 50510}, {2000 + cHORA, 51010}}, 2000 + cHORA, 51010},
+        {"e segue com ele", serie(1000, 50000, 1, 0, 0) + serie(1000 + cHORA, 51000, 20, 1000, 1000), 20250 + cHORA,
+         70250},
+        {"o relógio que anda na metade do ritmo: acompanhado", serie(1000, 50000, 100, 100, 50), 11500, 55250},
         {"o relógio que dá a volta", {{1000, 0xFFFFFF00u}, {1300, 0x0000002Cu}}, 1400, 0x00000090u},
+        {"o relógio lento que dá a volta", serie(1000, 0xFFFFFC00u, 40, 100, 50), 5500, 0x000004CAu},
     };
     for (const auto& c : casos) {
         RelogioServidor r;
@@ -58,20 +67,25 @@ TEST(RelogioServidor, EstimativaPelasLeituras) {
     }
 }
 
-// A time put on the program's clock: when it was stamped, never later than now; and a time the
-// window system tells without reading (a window manager's message) moves only the latest known.
+// A time put on the program's clock: when it was stamped, never later than now, for an event
+// read up to a second late; and a time the window system tells without reading (a window
+// manager's message) moves only the latest known.
 TEST(RelogioServidor, NoRelogioEUltimoConhecido) {
     RelogioServidor r;
     EXPECT_EQ(r.noRelogio(12345, 7000), 7000) << "nada lido: agora";
     r.lido(50000, 1000);
     EXPECT_EQ(r.noRelogio(50300, 1500), 1300);
     EXPECT_EQ(r.noRelogio(50700, 1500), 1500) << "depois do estimado: agora";
+    EXPECT_EQ(r.noRelogio(50100, 1900), 1100) << "lido 0,8 s atrasado";
+    EXPECT_EQ(r.noRelogio(50100, 2500), 1600) << "passado o segundo, só um pouco atrasado";
     r.conhecido(52000);
     EXPECT_EQ(r.ultimo(), 52000u);
     EXPECT_EQ(r.agora(1500), 52000u) << "nunca antes do último conhecido";
-    EXPECT_EQ(r.agora(3500), 52500u) << "a diferença é só das leituras";
     r.conhecido(51000);
     EXPECT_EQ(r.ultimo(), 52000u);
+    RelogioServidor s;
+    s.conhecido(52000);
+    EXPECT_EQ(s.agora(9000), 52000u) << "o tempo de uma mensagem não anda";
 }
 
 }  // namespace
