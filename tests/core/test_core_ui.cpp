@@ -1659,6 +1659,26 @@ TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
     EXPECT_EQ(tres.servidor.temposDados, (std::vector<xcb_timestamp_t>{90002, 90003}));
 }
 
+// The server's answers to the times asked come in the order asked, each to whoever asked it: a
+// question asked anew, and the program's own move of the keyboard between two of them.
+TEST_F(TradutorXTeste, TemposPedidosRespondidosEmOrdem) {
+    QWidget dialogo;
+    dialogo.show();
+    const xcb_window_t alvo = idX(dialogo);
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
+    servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    std::vector<xcb_timestamp_t> primeira, segunda;
+    x.pedirTempo([&](xcb_timestamp_t tempo) { primeira.push_back(tempo); });
+    x.focoProprio(alvo);
+    x.pedirTempo([&](xcb_timestamp_t tempo) { segunda.push_back(tempo); });
+    EXPECT_EQ(servidor.temposPedidos, 3);
+    for (xcb_timestamp_t tempo : {90000u, 90001u, 90002u}) EXPECT_TRUE(tempoDoServidor(x, tempo));
+    EXPECT_EQ(primeira, std::vector<xcb_timestamp_t>{90000});
+    EXPECT_EQ(servidor.temposDados, std::vector<xcb_timestamp_t>{90001}) << "o movimento próprio, ignorado";
+    EXPECT_EQ(segunda, std::vector<xcb_timestamp_t>{90002});
+}
+
 // The program's requests carry the latest server time it has read: an event's (a property's
 // change), or the window manager's hand-on of the keyboard to a window of the program (its
 // WM_TAKE_FOCUS message, with its time), so that the window manager, carrying a request out, never
@@ -2203,6 +2223,48 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComControleQueOUsuarioEdita) {
     EXPECT_FALSE(perguntaAceitaria(&dialogo));
     sistema.relogio = 60009600;
     EXPECT_TRUE(perguntaAceitaria(&dialogo));
+}
+
+// A question asked anew (the deletion's confirmation at its next statement) starts its half second
+// at the window system's own time, asked of it: after the window system's clock paused, the
+// program's estimate of it is ahead, and a reader's Enter a second after the renewal answers all
+// the same. An Enter read before the answer came was pressed before the renewal: it answers
+// nothing.
+TEST_F(CaixaMensagemQtTeste, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
+    constexpr std::uint32_t cT = 70000000;
+    sistema.relogio = cT + 5000;
+    sistema.tempoDoSistema = cT;
+    QDialog pergunta(&principal);
+    marcarPergunta(&pergunta);
+    auto* sim = new QPushButton(QStringLiteral("&Sim"), &pergunta);
+    (new QVBoxLayout(&pergunta))->addWidget(sim);
+    sim->setDefault(true);
+    int respostas = 0;
+    QObject::connect(sim, &QPushButton::clicked, [&] { ++respostas; });
+    pergunta.show();
+    QApplication::setActiveWindow(&pergunta);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pergunta));
+    sim->setFocus();
+    const auto enter = [&](std::uint32_t tempo) {
+        sistema.carimbo = tempo;
+        QTest::qWait(2);
+        QTest::keyClick(sim, Qt::Key_Return);
+        teste::aguardarBotoesSoltos();
+        sistema.carimbo.reset();
+    };
+    perguntaAtiva(&pergunta, false);
+    perguntaAtiva(&pergunta, true);
+    enter(cT + 1000);
+    EXPECT_EQ(respostas, 1) << "Enter um segundo depois, pelo relógio do sistema de janelas";
+    sistema.adiarTempos = true;
+    sistema.tempoDoSistema = cT + 3000;
+    perguntaAtiva(&pergunta, false);
+    perguntaAtiva(&pergunta, true);
+    enter(cT + 2900);
+    EXPECT_EQ(respostas, 1) << "Enter lido antes da resposta";
+    sistema.responderTempos();
+    enter(cT + 3600);
+    EXPECT_EQ(respostas, 2);
 }
 
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:

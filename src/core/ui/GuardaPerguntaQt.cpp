@@ -207,11 +207,17 @@ void perguntaAtiva(QWidget* janela, bool ativa) {
     janela->setProperty(cPERGUNTANDO, ativa);
     if (RetornoTeclado* retorno = RetornoTeclado::atual()) retorno->pergunta(janela, ativa);
     if (!ativa || !filtro()) return;
-    // Its half second starts again now, where it has the keyboard; else as it gets it.
-    if (janela->isActiveWindow())
-        filtro()->regra.teclado(janela, agora());
-    else
+    // Where it has the keyboard, its half second starts again at the window system's time now,
+    // asked of it (the program's estimate of it may be ahead, after a clock that paused or runs
+    // slow); else as it gets the keyboard.
+    if (!janela->isActiveWindow()) {
         filtro()->regra.fechada(janela);
+        return;
+    }
+    const std::uint64_t renovacao = filtro()->regra.renovada(janela);
+    sistemaJanelas().pedirTempo([f = filtro(), janela, renovacao](std::uint32_t tempo) {
+        if (f) f->regra.renovadaEm(janela, renovacao, tempo);
+    });
 }
 
 bool perguntando(const QWidget* janela) {

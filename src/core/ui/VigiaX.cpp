@@ -722,16 +722,30 @@ void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
 
 void TradutorX::focoProprio(xcb_window_t janela) {
     mFocoProprio.feito(janela, mEntradasContadas);
+    pedirTempo({});
+}
+
+void TradutorX::pedirTempo(std::function<void(xcb_timestamp_t)> resposta) {
+    mRespostasDeTempo.push_back(std::move(resposta));
     mServidor.pedirTempo();
 }
 
 void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
+    std::function<void(xcb_timestamp_t)> resposta;
+    if (!mRespostasDeTempo.empty()) {
+        resposta = std::move(mRespostasDeTempo.front());
+        mRespostasDeTempo.pop_front();
+    }
+    if (resposta) {
+        resposta(tempo);
+        return;
+    }
     // Made again only where no window has the keyboard (none, PointerRoot, the screen itself).
     const auto janela = mFocoProprio.resposta(
         mEntradasContadas, [this] { return !emOutraAplicacao(mServidor.foco()).has_value(); });
     if (!janela) return;
     mServidor.darTeclado(*janela, tempo);
-    mServidor.pedirTempo();
+    pedirTempo({});
 }
 
 void TradutorX::devolverTeclado() {

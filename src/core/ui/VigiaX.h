@@ -48,6 +48,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -162,6 +163,11 @@ public:
     std::optional<bool> tecladoEmOutraAplicacao();
     // Asks for the word that ends a moment's wait.
     void pedirNoticias() { mServidor.enviarNoticia(); }
+    // Asks the server for its time now; resposta hears it, in the server's order: after every
+    // event the server had sent by the time it carried the request out, so the inputs read before
+    // it were made before it. The answers are shared, in the order asked, with the check of the
+    // program's own move of the keyboard.
+    void pedirTempo(std::function<void(xcb_timestamp_t)> resposta);
     // A request to the window manager about to leave the program. A request to activate one of
     // the program's windows (Qt's own, as it maps a modal window or as a window it counts blocked
     // gets the keyboard; or the program's) leaves only when the watch lets it (not while the user
@@ -284,7 +290,8 @@ private:
     bool semTeclado(xcb_window_t janela);
     // Whether foco, the server's focus, is another application's window (none: on no window).
     std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
-    // The server's answer to pedirTempo: the program's own move of the keyboard is checked.
+    // The server's answer to a time asked: to whoever asked it (pedirTempo), or the program's own
+    // move of the keyboard is checked.
     void tempoDoServidor(xcb_timestamp_t tempo);
     // The keyboard came to janela (a window of the program), as the core focus event tells; ouvida:
     // Qt hears of it.
@@ -371,6 +378,9 @@ private:
     std::set<xcb_window_t> mTecladoOculto;
     // The program's own move of the keyboard being checked (see focoProprio).
     FocoProprio mFocoProprio;
+    // Who hears each answer to the server's time still to come, in the order asked (none: the
+    // check of the program's own move).
+    std::deque<std::function<void(xcb_timestamp_t)>> mRespostasDeTempo;
     std::uint64_t mEntradasContadas = 0;  // the user's keys, clicks and pointings so far
     bool mBrutasLidas = false;            // a raw key or button event has been read
     xcb_timestamp_t mTempoUltima = 0;
