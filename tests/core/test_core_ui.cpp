@@ -2099,6 +2099,10 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
     const auto apontarParaOutra = [&] {
         return Passo([&](QMessageBox*) { retorno.ponteiroNaOutra(relogioMs()); });
     };
+    // The window system's word of the box's getting the keyboard, at ms, read only now.
+    const auto tecladoLidoDepois = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox*) { sistema.tecladoEm = base + ms; });
+    };
     const auto enterSegurado = [&](std::uint32_t ms) {
         return Passo([&, ms](QMessageBox* m) {
             sistema.relogio = base + ms;
@@ -2112,6 +2116,8 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         // The window system's time of the box's getting the keyboard, this long before the program
         // read it (unset: not told, the program's reading is the time).
         std::optional<std::uint32_t> tecladoHa = std::nullopt;
+        // How far ahead of the window system's clock the program's estimate of it was then.
+        std::uint32_t adiantado = 0;
     } casos[] = {
         {"Enter 0,49 s depois de a caixa ganhar o teclado", {tecla(490)}, Botao::cNAO},
         {"Enter 0,51 s depois", {tecla(510)}, Botao::cSIM},
@@ -2138,6 +2144,10 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         {"a caixa que ganhou o teclado 0,3 s antes de o programa ler: Enter 0,55 s depois disso", {tecla(250)},
          Botao::cSIM, 300},
         {"e 0,45 s depois", {tecla(150)}, Botao::cNAO, 300},
+        // Its time told after the toolkit activated it, the estimate 3 s ahead (a slow clock).
+        {"a caixa ativada antes de o sistema de janelas dizer o tempo: Enter 0,6 s depois dele",
+         {tecladoLidoDepois(0), tecla(600)}, Botao::cSIM, std::nullopt, 3000},
+        {"e 0,4 s depois", {tecladoLidoDepois(0), tecla(400)}, Botao::cNAO, std::nullopt, 3000},
     };
     teste::vigiar(&principal, 20000, false);
     for (const auto& c : casos) {
@@ -2146,7 +2156,7 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         retorno.pressao(OndePressao::Programa, relogioMs());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !retorno.aCaminhoDeOutra(); }, 10000));
         base += 100000;
-        sistema.relogio = base;
+        sistema.relogio = base + c.adiantado;
         if (c.tecladoHa)
             sistema.tecladoEm = base - *c.tecladoHa;
         else
