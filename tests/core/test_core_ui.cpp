@@ -637,9 +637,17 @@ struct VigiaRegistro : VigiaJanelas {
         codigos.push_back(codigo);
         aCaminhoNas.push_back(aCaminhoNela);
     }
-    bool aCaminhoDeOutra(std::int64_t) const override { return aCaminho; }
+    bool aCaminhoDeOutra(std::int64_t quando) const override {
+        if (!seguirApontamento) return aCaminho;
+        perguntas.push_back(quando);
+        anotar("a caminho?");
+        return aCaminho || (apontouNaOutra && *apontouNaOutra <= quando);
+    }
     void ponteiroEntrou(WId, std::int64_t quando) override { anotar("apontou", quando); }
-    void ponteiroNaOutra(std::int64_t quando) override { anotar("apontou na outra", quando); }
+    void ponteiroNaOutra(std::int64_t quando) override {
+        anotar("apontou na outra", quando);
+        apontouNaOutra = quando;
+    }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
     void entradasOuvidas(bool sim) override { ouvidas = sim; }
     bool pedidoDeAtivacao(WId) override { return noPrograma; }
@@ -647,7 +655,7 @@ struct VigiaRegistro : VigiaJanelas {
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
     bool usuarioNoPrograma() const override { return noPrograma; }
-    void anotar(const char* o) {
+    void anotar(const char* o) const {
         if (!registro.empty()) registro += "; ";
         registro += o;
     }
@@ -656,12 +664,17 @@ struct VigiaRegistro : VigiaJanelas {
         anotar(o);
         quandos.push_back(quando);
     }
-    std::string registro;
+    mutable std::string registro;
     std::vector<std::int64_t> quandos;    // when the keys, clicks and crossings told were made
     std::vector<std::uint32_t> entradas;  // the times of the user's keys that type, and clicks
     std::vector<std::uint32_t> codigos;   // and what names each
     std::vector<bool> aCaminhoNas;        // and whether the user was on the way elsewhere at each
     bool aCaminho = false;                // the user is on the way elsewhere, as the model says
+    // Else, where it follows the pointings: on the way from the last pointing into another
+    // application on (told, with the times it was asked at, in the registro's order).
+    bool seguirApontamento = false;
+    std::optional<std::int64_t> apontouNaOutra;
+    mutable std::vector<std::int64_t> perguntas;
     bool ouvirEntradas = true;
     bool ouvirFoco = true;  // Qt hears of the keyboard's coming
     bool noPrograma = true;
@@ -1470,6 +1483,81 @@ TEST(TradutorX, RelogioDoServidorQuePara) {
     // The program's clock of an input, by the server's time: when it was made, never later than now.
     EXPECT_EQ(y.noRelogio(servidor + 100), relogio - 150);
     EXPECT_EQ(y.noRelogio(servidor + 400), relogio);
+}
+
+// Whether the user was on the way elsewhere as a raw key or click was pressed is asked at its own
+// time (the server's, on the program's clock, not when it is read) and before the key is handed on
+// to the watch, in the order the server tells the user's inputs: a key or click in the same
+// millisecond as the pointer's crossing into another application is told with what came before it.
+TEST_F(TradutorXTeste, ACaminhoPerguntadoNoTempoDaEntradaEAntesDela) {
+    constexpr std::uint16_t cTECLA = 13, cBOTAO = 15;
+    const struct {
+        std::string nome;
+        bool cruzamentoAntes;  // the server told the crossing first
+        std::uint16_t tipo;
+        bool aCaminho;
+        std::string registro;
+    } casos[] = {
+        {"a tecla primeiro", false, cTECLA, false, "a caminho?; tecla; apontou na outra"},
+        {"o cruzamento primeiro", true, cTECLA, true, "apontou na outra; a caminho?; tecla"},
+        {"o clique primeiro", false, cBOTAO, false, "a caminho?; pressão alhures; apontou na outra"},
+        {"o cruzamento antes do clique", true, cBOTAO, true, "apontou na outra; a caminho?; pressão alhures"},
+    };
+    for (const auto& c : casos) {
+        std::int64_t relogio = 10000;
+        Traducao t{[&] { return relogio; }};
+        auto& [servidor, vigia, x] = t;
+        vigia.seguirApontamento = true;
+        propriedadeMudou(x, 80000);  // read at once: the server's clock is the program's plus 70000
+        // Both made at 80500, read 400 ms late.
+        relogio = 10900;
+        const auto cruzar = [&] {
+            servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+            cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 10, 80500);
+        };
+        if (c.cruzamentoAntes) cruzar();
+        entradaX(x, 131, c.tipo, c.tipo == cTECLA ? 38 : 1, 80500);
+        if (!c.cruzamentoAntes) cruzar();
+        EXPECT_EQ(vigia.aCaminhoNas, std::vector<bool>{c.aCaminho}) << c.nome;
+        EXPECT_EQ(vigia.perguntas, std::vector<std::int64_t>{10500}) << c.nome;
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+}
+
+// A pointing back into the program, or a press, goes to the watch at its own time (the crossing's
+// or the press's server time put on the program's clock), however late it is read.
+TEST_F(TradutorXTeste, ApontamentoEPressaoNoProprioTempo) {
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&, ServidorXTeste&)> evento;
+        std::string registro;
+    } casos[] = {
+        {"o ponteiro de volta ao programa",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 0, 0, 80500);
+         },
+         "apontou"},
+        {"pela extensão X Input", [&](auto& x, auto&) { cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {}, 80500); },
+         "apontou"},
+        {"um clique fora do programa", [](auto& x, auto&) { cliqueBruto(x, 80500); }, "pressão alhures"},
+        {"um clique no programa",
+         [&](auto& x, auto& s) {
+             apontar(x, s, nossa);
+             cliqueBruto(x, 80500);
+         },
+         "apontou; pressão no programa"},
+    };
+    for (const auto& c : casos) {
+        std::int64_t relogio = 10000;
+        Traducao t{[&] { return relogio; }};
+        auto& [servidor, vigia, x] = t;
+        propriedadeMudou(x, 80000);
+        relogio = 10900;
+        c.evento(x, servidor);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+        ASSERT_FALSE(vigia.quandos.empty()) << c.nome;
+        EXPECT_EQ(vigia.quandos.back(), 10500) << c.nome;
+    }
 }
 
 // Each key, click and pointing goes to the watch with when it was made on the program's clock,
