@@ -15,13 +15,30 @@ void GuardaPergunta::entrada(std::uint32_t tempo, std::uint32_t codigo, std::opt
     if (mQuantas < cGUARDADAS) ++mQuantas;
 }
 
-void GuardaPergunta::teclado(const void* caixa, std::optional<std::uint32_t> tempo) { mCaixas[caixa] = tempo; }
+void GuardaPergunta::teclado(const void* caixa, std::optional<std::uint32_t> tempo) { mCaixas[caixa].tempo = tempo; }
+
+std::uint64_t GuardaPergunta::renovada(const void* caixa) {
+    // What it had is superseded; a keyboard's coming told before the answer is kept if later.
+    Caixa& c = mCaixas[caixa];
+    c.tempo.reset();
+    return c.renovacao = ++mRenovacoes;
+}
+
+void GuardaPergunta::renovadaEm(const void* caixa, std::uint64_t numero, std::uint32_t tempo) {
+    const auto it = mCaixas.find(caixa);
+    if (it == mCaixas.end() || it->second.renovacao != numero) return;
+    Caixa& c = it->second;
+    c.renovacao = 0;
+    if (!c.tempo || depois(tempo, *c.tempo) > 0) c.tempo = tempo;
+}
 
 void GuardaPergunta::fechada(const void* caixa) { mCaixas.erase(caixa); }
 
 bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) const {
     const auto it = mCaixas.find(caixa);
-    if (it == mCaixas.end() || !it->second || depois(tempo, *it->second) < cINTERVALO_MS) return false;
+    if (it == mCaixas.end() || it->second.renovacao != 0 || !it->second.tempo ||
+        depois(tempo, *it->second.tempo) < cINTERVALO_MS)
+        return false;
     // Another input within the half second before this one, or at its very time (this one, if
     // told, is passed over once, and tells whether the user was on the way).
     bool esta = codigo != cNENHUM;
@@ -41,8 +58,8 @@ bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, std::uint32_
 
 bool GuardaPergunta::receber(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) {
     const auto it = mCaixas.find(caixa);
-    if (it != mCaixas.end() && !it->second) {
-        it->second = tempo;
+    if (it != mCaixas.end() && it->second.renovacao == 0 && !it->second.tempo) {
+        it->second.tempo = tempo;
         return false;
     }
     return aceita(caixa, tempo, codigo, aCaminho);

@@ -13,7 +13,11 @@
 //   - made while the user was on the way to another application
 // is dropped: it answers nothing, and goes nowhere else. Times are the window system's own, in
 // milliseconds, and wrap around; so each key is judged by when it was pressed, not by when the
-// program got to read it.
+// program got to read it. A question asked anew starts its half second at the window system's own
+// time of that renewal, which the program asks for (its estimate of the window system's clock may
+// be ahead of it); the answer comes in the window system's order, after every input it had told
+// by then, so until it comes no key or click answers the question: one read before it was pressed
+// before the question was asked anew.
 
 #include <array>
 #include <cstddef>
@@ -42,6 +46,12 @@ public:
     // asked anew, too); with no time known (the window system has told none yet), at its first
     // key or click.
     void teclado(const void* caixa, std::optional<std::uint32_t> tempo);
+    // caixa, which has the keyboard, is asked anew: the number of this renewal, whose time the
+    // window system tells later (renovadaEm). Until then it takes nothing.
+    std::uint64_t renovada(const void* caixa);
+    // The window system's time of caixa's renewal numero: its half second starts there (or where
+    // it got the keyboard since, if later). A later renewal's, or a box gone since, is not this one.
+    void renovadaEm(const void* caixa, std::uint64_t numero, std::uint32_t tempo);
     // caixa is gone: a box later built at the same place is a new one.
     void fechada(const void* caixa);
     // Whether a key or click that reached caixa, pressed at tempo and named codigo, may answer it
@@ -64,7 +74,14 @@ private:
     std::array<Entrada, cGUARDADAS> mEntradas{};
     std::size_t mQuantas = 0;
     std::size_t mProxima = 0;
-    std::map<const void*, std::optional<std::uint32_t>> mCaixas;
+    // Each box's time of its getting the keyboard (none: at its first input), and its renewal
+    // whose time has not come (0: none).
+    struct Caixa {
+        std::optional<std::uint32_t> tempo;
+        std::uint64_t renovacao = 0;
+    };
+    std::map<const void*, Caixa> mCaixas;
+    std::uint64_t mRenovacoes = 0;
 };
 
 }  // namespace zezav

@@ -183,6 +183,16 @@ inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, st
     std::memcpy(e.data() + 16, &detalhe, sizeof detalhe);
     return enviar(x, e.data());
 }
+// A property changed on the screen itself (nothing the translator acts on): an event that carries
+// the server's time.
+inline bool propriedadeMudou(TradutorX& x, xcb_timestamp_t tempo) {
+    std::array<char, 32> e{};
+    auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e.data());
+    p->response_type = XCB_PROPERTY_NOTIFY;
+    p->window = ServidorXTeste::cRAIZ;
+    p->time = tempo;
+    return enviar(x, e.data());
+}
 // The server's answer to the program's asking for its time.
 inline bool tempoDoServidor(TradutorX& x, xcb_timestamp_t tempo) {
     std::array<char, 32> e{};
@@ -218,13 +228,15 @@ inline bool focoX(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo) {
 inline bool cliqueBruto(TradutorX& x, xcb_timestamp_t tempo = 1000) { return entradaX(x, 131, 15, 1, tempo); }
 
 // The pointer crossing into (or out of) janela: a core event, or the X Input extension's, in a
-// mode and with a detail, at a point of the screen.
+// mode and with a detail, at a point of the screen (and at a time of the server's, where given).
 inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
-                  std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR, std::int16_t rx = 0, std::int16_t ry = 0) {
+                  std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR, std::int16_t rx = 0, std::int16_t ry = 0,
+                  xcb_timestamp_t tempo = 0) {
     std::array<char, 32> e{};
     auto* c = reinterpret_cast<xcb_enter_notify_event_t*>(e.data());
     c->response_type = entra ? XCB_ENTER_NOTIFY : XCB_LEAVE_NOTIFY;
     c->detail = detalhe;
+    c->time = tempo;
     c->event = janela;
     c->mode = modo;
     c->root_x = rx;
@@ -232,8 +244,8 @@ inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t mo
     return enviar(x, e.data());
 }
 inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
-                   QPoint onde = {}) {
-    std::array<char, 56> e = eventoXEm(entra ? 7 : 8, janela, 0, modo);
+                   QPoint onde = {}, xcb_timestamp_t tempo = 0) {
+    std::array<char, 56> e = eventoXEm(entra ? 7 : 8, janela, tempo, modo);
     // Where, in fixed point with 16 bits of fraction, as the library lays the event out (its full
     // sequence number ahead, at 32).
     const std::int32_t rx = onde.x() * 65536, ry = onde.y() * 65536;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/ui/FocoSistema.h"
@@ -42,10 +43,28 @@ public:
         return relogio ? *relogio : SistemaJanelas::tempoDe(evento);
     }
     std::uint32_t agoraNoSistema() override { return relogio ? *relogio : SistemaJanelas::agoraNoSistema(); }
+    // Asked its time: the time the test sets as the window system's own (unset: its clock), at once
+    // or when the test lets the answers come.
+    void pedirTempo(std::function<void(std::uint32_t)> resposta) override {
+        if (adiarTempos) {
+            temposAdiados.push_back(std::move(resposta));
+            return;
+        }
+        resposta(tempoDoSistema ? *tempoDoSistema : agoraNoSistema());
+    }
+    void responderTempos() {
+        auto respostas = std::exchange(temposAdiados, {});
+        for (auto& r : respostas) r(tempoDoSistema ? *tempoDoSistema : agoraNoSistema());
+    }
     bool entradasOuvidas() override { return ouvidas; }
     std::optional<std::uint32_t> tempoDoTeclado(QWindow*) override { return tecladoEm; }
     std::function<std::optional<bool>()> outraAplicacao;
     std::optional<std::uint32_t> relogio;
+    // The window system's own time, where the program's estimate (relogio) is not it; whether its
+    // answers wait for responderTempos, and those waiting.
+    std::optional<std::uint32_t> tempoDoSistema;
+    bool adiarTempos = false;
+    std::vector<std::function<void(std::uint32_t)>> temposAdiados;
     bool relogioAnda = false;  // it moves on a millisecond each time an input's time is read
     std::optional<std::uint32_t> carimbo;
     // It tells every key and click itself (the test tells the program, as the keyboard's watch does).

@@ -637,9 +637,17 @@ struct VigiaRegistro : VigiaJanelas {
         codigos.push_back(codigo);
         aCaminhoNas.push_back(aCaminhoNela);
     }
-    bool aCaminhoDeOutra(std::int64_t) const override { return aCaminho; }
+    bool aCaminhoDeOutra(std::int64_t quando) const override {
+        if (!seguirApontamento) return aCaminho;
+        perguntas.push_back(quando);
+        anotar("a caminho?");
+        return aCaminho || (apontouNaOutra && *apontouNaOutra <= quando);
+    }
     void ponteiroEntrou(WId, std::int64_t quando) override { anotar("apontou", quando); }
-    void ponteiroNaOutra(std::int64_t quando) override { anotar("apontou na outra", quando); }
+    void ponteiroNaOutra(std::int64_t quando) override {
+        anotar("apontou na outra", quando);
+        apontouNaOutra = quando;
+    }
     void ponteiroNoPrograma(bool sim) override { ponteiroDentro = sim; }
     void entradasOuvidas(bool sim) override { ouvidas = sim; }
     bool pedidoDeAtivacao(WId) override { return noPrograma && !recusaPedidos; }
@@ -647,7 +655,7 @@ struct VigiaRegistro : VigiaJanelas {
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
     bool usuarioNoPrograma() const override { return noPrograma; }
-    void anotar(const char* o) {
+    void anotar(const char* o) const {
         if (!registro.empty()) registro += "; ";
         registro += o;
     }
@@ -656,12 +664,17 @@ struct VigiaRegistro : VigiaJanelas {
         anotar(o);
         quandos.push_back(quando);
     }
-    std::string registro;
+    mutable std::string registro;
     std::vector<std::int64_t> quandos;    // when the keys, clicks and crossings told were made
     std::vector<std::uint32_t> entradas;  // the times of the user's keys that type, and clicks
     std::vector<std::uint32_t> codigos;   // and what names each
     std::vector<bool> aCaminhoNas;        // and whether the user was on the way elsewhere at each
     bool aCaminho = false;                // the user is on the way elsewhere, as the model says
+    // Else, where it follows the pointings: on the way from the last pointing into another
+    // application on (told, with the times it was asked at, in the registro's order).
+    bool seguirApontamento = false;
+    std::optional<std::int64_t> apontouNaOutra;
+    mutable std::vector<std::int64_t> perguntas;
     bool ouvirEntradas = true;
     bool ouvirFoco = true;  // Qt hears of the keyboard's coming
     bool noPrograma = true;
@@ -1515,24 +1528,26 @@ TEST(TradutorX, TemposDasEntradasEDoServidor) {
 
 // The server's clock as the program estimates it comes back down when the server's times say so:
 // a server whose clock paused an hour (a remote display whose host slept) tells times an hour
-// behind the estimate, and a few seconds of them are enough; a question shown then takes its
-// half second from the server's time again. A read that was only late does not pull it down.
+// behind, and the estimate is never more than a second past a time the server told; a question
+// shown then takes its half second from the server's time again. A read that was only late, within
+// a second of one that told more, does not pull it down; reads that are all late leave it behind
+// by their lateness alone (core/RelogioServidor's table has the rest).
 TEST(TradutorX, RelogioDoServidorQuePara) {
     aplicacao();
     std::int64_t relogio = 1000;
     Traducao t{[&] { return relogio; }};
     auto& x = t.x;
     entradaX(x, 131, 13, 38, 50000);
-    // A key read 300 ms late: one late read moves nothing; nor do ten seconds of them, every one
-    // read 300 ms late (a loaded program).
-    relogio = 2300;
-    entradaX(x, 131, 13, 38, 51000);
-    EXPECT_EQ(x.agoraNoServidor(), 51300u);
+    // A key read 300 ms late: one late read moves nothing; ten seconds of them, every one read
+    // 300 ms late (a loaded program), leave it that much behind.
+    relogio = 1800;
+    entradaX(x, 131, 13, 38, 50500);
+    EXPECT_EQ(x.agoraNoServidor(), 50800u);
     for (int i = 0; i < 20; ++i) {
         relogio += 500;
         entradaX(x, 131, 13, 38, static_cast<std::uint32_t>(relogio + 49000 - 300));
     }
-    EXPECT_EQ(x.agoraNoServidor(), static_cast<std::uint32_t>(relogio + 49000));
+    EXPECT_EQ(x.agoraNoServidor(), static_cast<std::uint32_t>(relogio + 49000 - 300));
     relogio = 2300;
     Traducao u{[&] { return relogio; }};
     auto& y = u.x;
@@ -1541,8 +1556,10 @@ TEST(TradutorX, RelogioDoServidorQuePara) {
     // An hour the server's clock stood still, a key a second after.
     constexpr std::int64_t cHORA = 3600000;
     std::uint32_t servidor = 51300;
+    relogio += cHORA - 1000;
+    EXPECT_EQ(y.agoraNoServidor(), 52300u) << "no máximo um segundo depois do último tempo lido";
     for (int i = 0; i < 20; ++i) {
-        relogio += i == 0 ? cHORA : 1000;
+        relogio += 1000;
         servidor += 1000;
         entradaX(y, 131, 13, 38, servidor);
     }
@@ -1552,6 +1569,81 @@ TEST(TradutorX, RelogioDoServidorQuePara) {
     // The program's clock of an input, by the server's time: when it was made, never later than now.
     EXPECT_EQ(y.noRelogio(servidor + 100), relogio - 150);
     EXPECT_EQ(y.noRelogio(servidor + 400), relogio);
+}
+
+// Whether the user was on the way elsewhere as a raw key or click was pressed is asked at its own
+// time (the server's, on the program's clock, not when it is read) and before the key is handed on
+// to the watch, in the order the server tells the user's inputs: a key or click in the same
+// millisecond as the pointer's crossing into another application is told with what came before it.
+TEST_F(TradutorXTeste, ACaminhoPerguntadoNoTempoDaEntradaEAntesDela) {
+    constexpr std::uint16_t cTECLA = 13, cBOTAO = 15;
+    const struct {
+        std::string nome;
+        bool cruzamentoAntes;  // the server told the crossing first
+        std::uint16_t tipo;
+        bool aCaminho;
+        std::string registro;
+    } casos[] = {
+        {"a tecla primeiro", false, cTECLA, false, "a caminho?; tecla; apontou na outra"},
+        {"o cruzamento primeiro", true, cTECLA, true, "apontou na outra; a caminho?; tecla"},
+        {"o clique primeiro", false, cBOTAO, false, "a caminho?; pressão alhures; apontou na outra"},
+        {"o cruzamento antes do clique", true, cBOTAO, true, "apontou na outra; a caminho?; pressão alhures"},
+    };
+    for (const auto& c : casos) {
+        std::int64_t relogio = 10000;
+        Traducao t{[&] { return relogio; }};
+        auto& [servidor, vigia, x] = t;
+        vigia.seguirApontamento = true;
+        propriedadeMudou(x, 80000);  // read at once: the server's clock is the program's plus 70000
+        // Both made at 80500, read 400 ms late.
+        relogio = 10900;
+        const auto cruzar = [&] {
+            servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+            cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 10, 80500);
+        };
+        if (c.cruzamentoAntes) cruzar();
+        entradaX(x, 131, c.tipo, c.tipo == cTECLA ? 38 : 1, 80500);
+        if (!c.cruzamentoAntes) cruzar();
+        EXPECT_EQ(vigia.aCaminhoNas, std::vector<bool>{c.aCaminho}) << c.nome;
+        EXPECT_EQ(vigia.perguntas, std::vector<std::int64_t>{10500}) << c.nome;
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+}
+
+// A pointing back into the program, or a press, goes to the watch at its own time (the crossing's
+// or the press's server time put on the program's clock), however late it is read.
+TEST_F(TradutorXTeste, ApontamentoEPressaoNoProprioTempo) {
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&, ServidorXTeste&)> evento;
+        std::string registro;
+    } casos[] = {
+        {"o ponteiro de volta ao programa",
+         [&](auto& x, auto&) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 0, 0, 80500);
+         },
+         "apontou"},
+        {"pela extensão X Input", [&](auto& x, auto&) { cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {}, 80500); },
+         "apontou"},
+        {"um clique fora do programa", [](auto& x, auto&) { cliqueBruto(x, 80500); }, "pressão alhures"},
+        {"um clique no programa",
+         [&](auto& x, auto& s) {
+             apontar(x, s, nossa);
+             cliqueBruto(x, 80500);
+         },
+         "apontou; pressão no programa"},
+    };
+    for (const auto& c : casos) {
+        std::int64_t relogio = 10000;
+        Traducao t{[&] { return relogio; }};
+        auto& [servidor, vigia, x] = t;
+        propriedadeMudou(x, 80000);
+        relogio = 10900;
+        c.evento(x, servidor);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+        ASSERT_FALSE(vigia.quandos.empty()) << c.nome;
+        EXPECT_EQ(vigia.quandos.back(), 10500) << c.nome;
+    }
 }
 
 // Each key, click and pointing goes to the watch with when it was made on the program's clock,
@@ -1739,6 +1831,26 @@ TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
     for (int i = 0; i < 3; ++i) tres.x.focoProprio(nossa);
     for (xcb_timestamp_t tempo = 90000; tempo < 90010; ++tempo) tempoDoServidor(tres.x, tempo);
     EXPECT_EQ(tres.servidor.temposDados, (std::vector<xcb_timestamp_t>{90002, 90003}));
+}
+
+// The server's answers to the times asked come in the order asked, each to whoever asked it: a
+// question asked anew, and the program's own move of the keyboard between two of them.
+TEST_F(TradutorXTeste, TemposPedidosRespondidosEmOrdem) {
+    QWidget dialogo;
+    dialogo.show();
+    const xcb_window_t alvo = idX(dialogo);
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
+    servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    std::vector<xcb_timestamp_t> primeira, segunda;
+    x.pedirTempo([&](xcb_timestamp_t tempo) { primeira.push_back(tempo); });
+    x.focoProprio(alvo);
+    x.pedirTempo([&](xcb_timestamp_t tempo) { segunda.push_back(tempo); });
+    EXPECT_EQ(servidor.temposPedidos, 3);
+    for (xcb_timestamp_t tempo : {90000u, 90001u, 90002u}) EXPECT_TRUE(tempoDoServidor(x, tempo));
+    EXPECT_EQ(primeira, std::vector<xcb_timestamp_t>{90000});
+    EXPECT_EQ(servidor.temposDados, std::vector<xcb_timestamp_t>{90001}) << "o movimento próprio, ignorado";
+    EXPECT_EQ(segunda, std::vector<xcb_timestamp_t>{90002});
 }
 
 // The program's requests carry the latest server time it has read: an event's (a property's
@@ -2161,6 +2273,10 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
     const auto apontarParaOutra = [&] {
         return Passo([&](QMessageBox*) { retorno.ponteiroNaOutra(relogioMs()); });
     };
+    // The window system's word of the box's getting the keyboard, at ms, read only now.
+    const auto tecladoLidoDepois = [&](std::uint32_t ms) {
+        return Passo([&, ms](QMessageBox*) { sistema.tecladoEm = base + ms; });
+    };
     const auto enterSegurado = [&](std::uint32_t ms) {
         return Passo([&, ms](QMessageBox* m) {
             sistema.relogio = base + ms;
@@ -2174,6 +2290,8 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         // The window system's time of the box's getting the keyboard, this long before the program
         // read it (unset: not told, the program's reading is the time).
         std::optional<std::uint32_t> tecladoHa = std::nullopt;
+        // How far ahead of the window system's clock the program's estimate of it was then.
+        std::uint32_t adiantado = 0;
     } casos[] = {
         {"Enter 0,49 s depois de a caixa ganhar o teclado", {tecla(490)}, Botao::cNAO},
         {"Enter 0,51 s depois", {tecla(510)}, Botao::cSIM},
@@ -2200,6 +2318,10 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         {"a caixa que ganhou o teclado 0,3 s antes de o programa ler: Enter 0,55 s depois disso", {tecla(250)},
          Botao::cSIM, 300},
         {"e 0,45 s depois", {tecla(150)}, Botao::cNAO, 300},
+        // Its time told after the toolkit activated it, the estimate 3 s ahead (a slow clock).
+        {"a caixa ativada antes de o sistema de janelas dizer o tempo: Enter 0,6 s depois dele",
+         {tecladoLidoDepois(0), tecla(600)}, Botao::cSIM, std::nullopt, 3000},
+        {"e 0,4 s depois", {tecladoLidoDepois(0), tecla(400)}, Botao::cNAO, std::nullopt, 3000},
     };
     teste::vigiar(&principal, 20000, false);
     for (const auto& c : casos) {
@@ -2208,7 +2330,7 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
         retorno.pressao(OndePressao::Programa, relogioMs());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !retorno.aCaminhoDeOutra(); }, 10000));
         base += 100000;
-        sistema.relogio = base;
+        sistema.relogio = base + c.adiantado;
         if (c.tecladoHa)
             sistema.tecladoEm = base - *c.tecladoHa;
         else
@@ -2341,6 +2463,48 @@ TEST_F(CaixaMensagemQtTeste, GuardaDaPerguntaVemAntesDosFiltrosInstaladosDepois)
     }
     EXPECT_EQ(espiao.enters, 1) << "só o Enter dado depois de meio segundo";
     qApp->removeEventFilter(&espiao);
+}
+
+// A question asked anew (the deletion's confirmation at its next statement) starts its half second
+// at the window system's own time, asked of it: after the window system's clock paused, the
+// program's estimate of it is ahead, and a reader's Enter a second after the renewal answers all
+// the same. An Enter read before the answer came was pressed before the renewal: it answers
+// nothing.
+TEST_F(CaixaMensagemQtTeste, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
+    constexpr std::uint32_t cT = 70000000;
+    sistema.relogio = cT + 5000;
+    sistema.tempoDoSistema = cT;
+    QDialog pergunta(&principal);
+    marcarPergunta(&pergunta);
+    auto* sim = new QPushButton(QStringLiteral("&Sim"), &pergunta);
+    (new QVBoxLayout(&pergunta))->addWidget(sim);
+    sim->setDefault(true);
+    int respostas = 0;
+    QObject::connect(sim, &QPushButton::clicked, [&] { ++respostas; });
+    pergunta.show();
+    QApplication::setActiveWindow(&pergunta);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pergunta));
+    sim->setFocus();
+    const auto enter = [&](std::uint32_t tempo) {
+        sistema.carimbo = tempo;
+        QTest::qWait(2);
+        QTest::keyClick(sim, Qt::Key_Return);
+        teste::aguardarBotoesSoltos();
+        sistema.carimbo.reset();
+    };
+    perguntaAtiva(&pergunta, false);
+    perguntaAtiva(&pergunta, true);
+    enter(cT + 1000);
+    EXPECT_EQ(respostas, 1) << "Enter um segundo depois, pelo relógio do sistema de janelas";
+    sistema.adiarTempos = true;
+    sistema.tempoDoSistema = cT + 3000;
+    perguntaAtiva(&pergunta, false);
+    perguntaAtiva(&pergunta, true);
+    enter(cT + 2900);
+    EXPECT_EQ(respostas, 1) << "Enter lido antes da resposta";
+    sistema.responderTempos();
+    enter(cT + 3600);
+    EXPECT_EQ(respostas, 2);
 }
 
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,76 @@ TEST(GuardaPergunta, CadaCaixaDesdeQueGanhouOTeclado) {
     EXPECT_FALSE(g.receber(&caixa, 30000, k, false));
     EXPECT_FALSE(g.receber(&caixa, 30400, k, false));
     EXPECT_TRUE(g.receber(&caixa, 31000, k, false));
+}
+
+// A question asked anew starts its half second at the window system's time of the renewal, told
+// later: until it is told, no key answers it (one read before it was pressed before the renewal);
+// the answer to an earlier renewal, or for a box closed since, is not this one's; a keyboard's
+// coming after the renewal and later than its time counts from then.
+TEST(GuardaPergunta, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
+    static const int caixa = 0;
+    const std::uint32_t k = 36;
+    using Passos = std::function<void(GuardaPergunta&)>;
+    const struct {
+        std::string nome;
+        Passos passos;  // after the box got the keyboard at 10000
+        std::uint32_t tecla;
+        bool aceita;
+    } casos[] = {
+        {"renovada, antes da resposta", [](auto& g) { g.renovada(&caixa); }, 20000, false},
+        {"a resposta: 0,4 s depois dela",
+         [](auto& g) { g.renovadaEm(&caixa, g.renovada(&caixa), 20000); }, 20400, false},
+        {"0,6 s depois dela", [](auto& g) { g.renovadaEm(&caixa, g.renovada(&caixa), 20000); }, 20600, true},
+        {"a resposta de uma renovação anterior não é a desta",
+         [](auto& g) {
+             const auto primeira = g.renovada(&caixa);
+             g.renovada(&caixa);
+             g.renovadaEm(&caixa, primeira, 20000);
+         },
+         30000, false},
+        {"e a desta vale",
+         [](auto& g) {
+             const auto primeira = g.renovada(&caixa);
+             const auto segunda = g.renovada(&caixa);
+             g.renovadaEm(&caixa, primeira, 20000);
+             g.renovadaEm(&caixa, segunda, 21000);
+         },
+         21600, true},
+        {"fechada antes da resposta",
+         [](auto& g) {
+             const auto n = g.renovada(&caixa);
+             g.fechada(&caixa);
+             g.renovadaEm(&caixa, n, 20000);
+         },
+         30000, false},
+        {"o teclado veio depois da renovação, mais tarde que ela",
+         [](auto& g) {
+             const auto n = g.renovada(&caixa);
+             g.teclado(&caixa, 22000);
+             g.renovadaEm(&caixa, n, 21000);
+         },
+         22300, false},
+        {"o tempo de antes da renovação, à frente da resposta, não vale mais",
+         [](auto& g) {
+             g.teclado(&caixa, 25000);
+             g.renovadaEm(&caixa, g.renovada(&caixa), 20000);
+         },
+         20600, true},
+        {"e meio segundo depois dele",
+         [](auto& g) {
+             const auto n = g.renovada(&caixa);
+             g.teclado(&caixa, 22000);
+             g.renovadaEm(&caixa, n, 21000);
+         },
+         22600, true},
+    };
+    for (const auto& c : casos) {
+        GuardaPergunta g;
+        g.teclado(&caixa, 10000);
+        c.passos(g);
+        EXPECT_EQ(g.aceita(&caixa, c.tecla, k, false), c.aceita) << c.nome;
+        EXPECT_EQ(g.receber(&caixa, c.tecla, k, false), c.aceita) << c.nome;
+    }
 }
 
 }  // namespace

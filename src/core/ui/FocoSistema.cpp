@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ui/VigiaX.h"
 
@@ -378,6 +379,14 @@ public:
         return SistemaJanelas::noRelogio(tempo);
     }
 
+    void pedirTempo(std::function<void(std::uint32_t)> resposta) override {
+        if (TradutorX* tradutor = tradutorX()) {
+            tradutor->pedirTempo(std::move(resposta));
+            return;
+        }
+        SistemaJanelas::pedirTempo(std::move(resposta));
+    }
+
     bool entradasOuvidas() override {
         const TradutorX* tradutor = tradutorX();
         return tradutor && tradutor->entradasOuvidas();
@@ -483,6 +492,10 @@ void SistemaJanelas::pedirTeclado(QWindow* janela) {
 std::uint32_t SistemaJanelas::tempoDe(const QInputEvent&) { return agoraNoSistema(); }
 
 std::uint32_t SistemaJanelas::agoraNoSistema() { return static_cast<std::uint32_t>(relogioMs()); }
+
+void SistemaJanelas::pedirTempo(std::function<void(std::uint32_t)> resposta) {
+    if (resposta) resposta(agoraNoSistema());
+}
 
 std::int64_t SistemaJanelas::noRelogio(std::uint32_t tempo) {
     // The times are the program's clock itself, as agoraNoSistema tells it.

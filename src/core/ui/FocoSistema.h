@@ -28,6 +28,7 @@
 // asked of the window system directly.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QtGui/qwindowdefs.h>
@@ -69,6 +70,10 @@ public:
     // The program's clock (relogioMs) when the window system stamped tempo, as near as the program
     // can tell: never later than now.
     virtual std::int64_t noRelogio(std::uint32_t tempo);
+    // Asks the window system its time now; resposta hears it. On X11 the server's own, in the order
+    // of its events: after every event it had sent by then, so the inputs read before the answer
+    // were made before it. Elsewhere at once, the program's clock (agoraNoSistema).
+    virtual void pedirTempo(std::function<void(std::uint32_t)> resposta);
     // Whether the window system tells every key and click of the user's wherever it lands (the
     // keyboard's watch hears them, on X11 with the X Input extension): then the toolkit's own
     // events are no more of them.

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <optional>
+#include <set>
 
 #include "core/GuardaPergunta.h"
 #include "core/ui/FocoSistema.h"
@@ -107,6 +108,19 @@ public:
     explicit FiltroGuardaPergunta(QObject* dono) : QObject(dono) {}
 
     GuardaPergunta regra;
+    // The questions whose keyboard time is the program's estimate, for the window system had not
+    // told it by the toolkit's activation.
+    std::set<const QWidget*> provisorias;
+
+    // A question whose keyboard time was the estimate: the window system's own time of that
+    // coming, told since (its word read after the toolkit's activation), replaces it.
+    void confirmarTeclado(const QWidget* janela) {
+        if (!provisorias.count(janela) || !janela->windowHandle()) return;
+        if (const std::optional<std::uint32_t> veio = sistemaJanelas().tempoDoTeclado(janela->windowHandle())) {
+            regra.teclado(janela, veio);
+            provisorias.erase(janela);
+        }
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -117,14 +131,22 @@ protected:
             case QEvent::WindowActivate:
                 // At the window system's own time of the keyboard's coming, where it tells one: on
                 // a loaded machine the program reads it late.
+                // Not told yet (its word still on its way): the estimate, until it is.
                 if (alvo->isWindow() && ehPergunta(alvo)) {
                     const std::optional<std::uint32_t> veio =
                         alvo->windowHandle() ? sistemaJanelas().tempoDoTeclado(alvo->windowHandle()) : std::nullopt;
                     regra.teclado(alvo, veio ? veio : agora());
+                    if (veio)
+                        provisorias.erase(alvo);
+                    else
+                        provisorias.insert(alvo);
                 }
                 return false;
             case QEvent::Hide:
-                if (alvo->isWindow() && ehPergunta(alvo)) regra.fechada(alvo);
+                if (alvo->isWindow() && ehPergunta(alvo)) {
+                    regra.fechada(alvo);
+                    provisorias.erase(alvo);
+                }
                 return false;
             case QEvent::KeyPress:
             case QEvent::ShortcutOverride: {
@@ -174,8 +196,9 @@ private:
         const bool vista = mesma(entrada, codigo);
         if (!vista && !sistemaJanelas().entradasOuvidas()) regra.entrada(mTempo, codigo);
         QWidget* janela = alvo->window();
-        if (!responde || !ehPergunta(janela) || regra.receber(janela, mTempo, codigo, aCaminhoDeOutra(mTempo)))
-            return false;
+        if (!responde || !ehPergunta(janela)) return false;
+        confirmarTeclado(janela);
+        if (regra.receber(janela, mTempo, codigo, aCaminhoDeOutra(mTempo))) return false;
         // A claimed shortcut check keeps a button's mnemonic from acting on the key.
         if (entrada.type() == QEvent::ShortcutOverride) entrada.accept();
         return true;
@@ -209,11 +232,19 @@ void perguntaAtiva(QWidget* janela, bool ativa) {
     janela->setProperty(cPERGUNTANDO, ativa);
     if (RetornoTeclado* retorno = RetornoTeclado::atual()) retorno->pergunta(janela, ativa);
     if (!ativa || !filtro()) return;
-    // Its half second starts again now, where it has the keyboard; else as it gets it.
-    if (janela->isActiveWindow())
-        filtro()->regra.teclado(janela, agora());
-    else
+    // Where it has the keyboard, its half second starts again at the window system's time now,
+    // asked of it (the program's estimate of it may be ahead, after a clock that paused or runs
+    // slow); else as it gets the keyboard.
+    if (!janela->isActiveWindow()) {
         filtro()->regra.fechada(janela);
+        filtro()->provisorias.erase(janela);
+        return;
+    }
+    filtro()->provisorias.erase(janela);
+    const std::uint64_t renovacao = filtro()->regra.renovada(janela);
+    sistemaJanelas().pedirTempo([f = filtro(), janela, renovacao](std::uint32_t tempo) {
+        if (f) f->regra.renovadaEm(janela, renovacao, tempo);
+    });
 }
 
 bool perguntando(const QWidget* janela) {
@@ -225,8 +256,10 @@ void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) 
 }
 
 bool perguntaAceitaria(const QWidget* caixa) {
+    if (!filtro()) return false;
+    filtro()->confirmarTeclado(caixa);
     const std::uint32_t tempo = sistemaJanelas().agoraNoSistema();
-    return filtro() && filtro()->regra.aceita(caixa, tempo, GuardaPergunta::cNENHUM, aCaminhoDeOutra(tempo));
+    return filtro()->regra.aceita(caixa, tempo, GuardaPergunta::cNENHUM, aCaminhoDeOutra(tempo));
 }
 
 }  // namespace zezav

@@ -171,93 +171,82 @@ xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
 bool TradutorX::evento(const xcb_generic_event_t* evento) {
     const std::uint8_t tipo = evento->response_type & 0x7f;
     const bool sintetico = (evento->response_type & 0x80) != 0;
-    if (!sintetico) {
-        // The server's time as the events tell it (keys, buttons, the pointer, properties, the X
-        // Input extension's events).
-        if (tipo >= XCB_KEY_PRESS && tipo <= XCB_LEAVE_NOTIFY) anotarTempo(campo<xcb_timestamp_t>(evento, 4));
-        if (tipo == XCB_PROPERTY_NOTIFY)
-            anotarTempo(reinterpret_cast<const xcb_property_notify_event_t*>(evento)->time);
-        if (tipo == XCB_GE_GENERIC && mServidor.codigoEntradaX() != 0 &&
-            reinterpret_cast<const xcb_ge_generic_event_t*>(evento)->extension == mServidor.codigoEntradaX())
-            anotarTempo(campo<xcb_timestamp_t>(evento, cXI_TEMPO));
-    }
-    bool engolido = false;
+    if (!sintetico) lerTempo(tipo, evento);
     switch (tipo) {
-        case XCB_FOCUS_IN:
-            engolido = !sintetico && focoEntrou(reinterpret_cast<const xcb_focus_in_event_t*>(evento));
-            break;
-        case XCB_FOCUS_OUT:
-            engolido = !sintetico && focoSaiu(reinterpret_cast<const xcb_focus_out_event_t*>(evento));
-            break;
+        case XCB_FOCUS_IN: return !sintetico && focoEntrou(reinterpret_cast<const xcb_focus_in_event_t*>(evento));
+        case XCB_FOCUS_OUT: return !sintetico && focoSaiu(reinterpret_cast<const xcb_focus_out_event_t*>(evento));
         case XCB_KEY_PRESS:
         case XCB_BUTTON_PRESS: {
-            if (sintetico) break;
+            if (sintetico) return false;
             const auto* e = reinterpret_cast<const xcb_key_press_event_t*>(evento);
-            engolido = !entrada(e->event, tipo == XCB_KEY_PRESS ? TipoEntrada::Tecla : TipoEntrada::Clique, e->time);
-            break;
+            return !entrada(e->event, tipo == XCB_KEY_PRESS ? TipoEntrada::Tecla : TipoEntrada::Clique, e->time);
         }
         case XCB_ENTER_NOTIFY:
         case XCB_LEAVE_NOTIFY: {
-            if (sintetico) break;
+            if (sintetico) return false;
             const auto* e = reinterpret_cast<const xcb_enter_notify_event_t*>(evento);
             cruzamento(e->event, tipo == XCB_ENTER_NOTIFY, e->mode, e->detail, QPoint(e->root_x, e->root_y), e->time);
             // A frame's crossings are the translator's alone.
-            engolido = mMolduras.count(e->event) != 0;
-            break;
+            return mMolduras.count(e->event) != 0;
         }
-        case XCB_CLIENT_MESSAGE: {
-            const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(evento);
-            // The window manager's hand-on of the keyboard to a window of the program, at its time.
-            if (e->format == 32 && e->type == mServidor.atomoProtocolos() &&
-                e->data.data32[0] == mServidor.atomoTomarFoco() && mServidor.doPrograma(e->window))
-                anotarTempo(e->data.data32[1], false);
-            if (!mServidor.ehNoticia(e)) break;
-            mVigia.semNoticias();
-            engolido = true;
-            break;
-        }
-        case XCB_GE_GENERIC: engolido = entradaX(evento); break;
-        case XCB_CONFIGURE_NOTIFY: {
-            // A window of the program moved or resized, by the window manager too (which tells a
-            // move by an event of its own): the window under a still pointer may change.
-            const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento);
-            if (e->event != e->window) break;
-            // So may another application's window moving itself: a crossing where it was or now is
-            // is no pointing. Its place on the screen is told by its frame's move, or, without a
-            // window manager, by its own; inside a frame its own event tells only its place there.
-            // (A frame only restacked, as a click raises it, stays where it was.)
-            if (!sintetico && (mMoldurasOutras.count(e->window) || (mOuvidas.count(e->window) && !mGerenciador)))
-                outraMoveu(e->window, QRect(e->x, e->y, e->width, e->height));
-            if (mMoldurasOutras.count(e->window) || mOuvidas.count(e->window)) {
-                engolido = true;
-                break;
-            }
-            // Restacked only (xfwm4 restacks the frames at a switch): nothing moved under the
-            // pointer.
-            if (!sintetico && (mMolduras.count(e->window) || mServidor.doPrograma(e->window))) {
-                const QRect area(e->x, e->y, e->width, e->height);
-                const auto antes = mGeometrias.find(e->window);
-                const bool mesma = antes != mGeometrias.end() && antes->second == area;
-                mGeometrias[e->window] = area;
-                if (mesma) {
-                    engolido = mMolduras.count(e->window) != 0;
-                    break;
-                }
-            }
-            // A frame changes before the window in it, and before the crossings that follow.
-            const auto moldura = mMolduras.find(e->window);
-            if (moldura != mMolduras.end()) {
-                nossaMudou(moldura->second);
-                engolido = true;
-                break;
-            }
-            if (mServidor.doPrograma(e->window)) nossaMudou(e->window);
-            engolido = !sintetico && estrutura(tipo, evento);
-            break;
-        }
-        default: engolido = !sintetico && estrutura(tipo, evento); break;
+        case XCB_CLIENT_MESSAGE: return mensagem(reinterpret_cast<const xcb_client_message_event_t*>(evento));
+        case XCB_GE_GENERIC: return entradaX(evento);
+        case XCB_CONFIGURE_NOTIFY:
+            return configurada(reinterpret_cast<const xcb_configure_notify_event_t*>(evento), sintetico);
+        default: return !sintetico && estrutura(tipo, evento);
     }
-    return engolido;
+}
+
+void TradutorX::lerTempo(std::uint8_t tipo, const xcb_generic_event_t* evento) {
+    // The server's time as the events tell it (keys, buttons, the pointer, properties, the X Input
+    // extension's events).
+    const std::int64_t agora = mRelogio();
+    if (tipo >= XCB_KEY_PRESS && tipo <= XCB_LEAVE_NOTIFY)
+        mRelogioServidor.lido(campo<xcb_timestamp_t>(evento, 4), agora);
+    if (tipo == XCB_PROPERTY_NOTIFY)
+        mRelogioServidor.lido(reinterpret_cast<const xcb_property_notify_event_t*>(evento)->time, agora);
+    if (tipo == XCB_GE_GENERIC && mServidor.codigoEntradaX() != 0 &&
+        reinterpret_cast<const xcb_ge_generic_event_t*>(evento)->extension == mServidor.codigoEntradaX())
+        mRelogioServidor.lido(campo<xcb_timestamp_t>(evento, cXI_TEMPO), agora);
+}
+
+bool TradutorX::mensagem(const xcb_client_message_event_t* e) {
+    // The window manager's hand-on of the keyboard to a window of the program, at its time.
+    if (e->format == 32 && e->type == mServidor.atomoProtocolos() && e->data.data32[0] == mServidor.atomoTomarFoco() &&
+        mServidor.doPrograma(e->window))
+        mRelogioServidor.conhecido(e->data.data32[1]);
+    if (!mServidor.ehNoticia(e)) return false;
+    mVigia.semNoticias();
+    return true;
+}
+
+bool TradutorX::configurada(const xcb_configure_notify_event_t* e, bool sintetico) {
+    // A window of the program moved or resized, by the window manager too (which tells a move by
+    // an event of its own): the window under a still pointer may change.
+    if (e->event != e->window) return false;
+    // So may another application's window moving itself: a crossing where it was or now is is no
+    // pointing. Its place on the screen is told by its frame's move, or, without a window manager,
+    // by its own; inside a frame its own event tells only its place there. (A frame only
+    // restacked, as a click raises it, stays where it was.)
+    if (!sintetico && (mMoldurasOutras.count(e->window) || (mOuvidas.count(e->window) && !mGerenciador)))
+        outraMoveu(e->window, QRect(e->x, e->y, e->width, e->height));
+    if (mMoldurasOutras.count(e->window) || mOuvidas.count(e->window)) return true;
+    // Restacked only (xfwm4 restacks the frames at a switch): nothing moved under the pointer.
+    if (!sintetico && (mMolduras.count(e->window) || mServidor.doPrograma(e->window))) {
+        const QRect area(e->x, e->y, e->width, e->height);
+        const auto antes = mGeometrias.find(e->window);
+        const bool mesma = antes != mGeometrias.end() && antes->second == area;
+        mGeometrias[e->window] = area;
+        if (mesma) return mMolduras.count(e->window) != 0;
+    }
+    // A frame changes before the window in it, and before the crossings that follow.
+    const auto moldura = mMolduras.find(e->window);
+    if (moldura != mMolduras.end()) {
+        nossaMudou(moldura->second);
+        return true;
+    }
+    if (mServidor.doPrograma(e->window)) nossaMudou(e->window);
+    return false;
 }
 
 bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) {
@@ -273,68 +262,20 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         }
         case XCB_REPARENT_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(evento);
-            if (e->event != e->window) return false;
-            if (mOuvidas.count(e->window)) {
-                mTopos.erase(e->window);
-                return true;
-            }
-            if (!mServidor.doPrograma(e->window)) return false;
-            // Back on the screen itself, a window has no frame (the window manager has left).
-            if (e->parent == mRaiz)
-                esquecerMoldura(e->window);
-            else
-                emolduradaEm(e->window, e->parent);
-            return false;
+            return e->event == e->window && reemoldurada(e->window, e->parent);
         }
         case XCB_MAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
-            if (e->event != e->window) return false;
-            if (mOuvidas.count(e->window)) {
-                telaMudou();
-                outraVoltou(e->window);
-                return true;
-            }
-            if (!mServidor.doPrograma(e->window)) return false;
-            telaMudou(e->window);
-            anotarArea(e->window);
-            mVigia.mapeada(e->window);
-            return false;
+            return e->event == e->window && voltouATela(e->window);
         }
         case XCB_UNMAP_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_unmap_notify_event_t*>(evento);
-            if (e->event != e->window) return false;
-            if (mOuvidas.count(e->window)) {
-                telaMudou();
-                outraSaiu(e->window, false);
-                return true;
-            }
-            if (!mServidor.doPrograma(e->window)) return false;
-            if (e->window == mFocoProprio.janela) mFocoProprio = {};
-            nossaSaiu(e->window, false);
-            ponteiroSaiuDe(e->window);
-            mVigia.desmapeada(e->window);
-            return false;
+            return e->event == e->window && saiuDaTela(e->window, false);
         }
         case XCB_DESTROY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(evento);
-            if (e->event != e->window) return false;
-            if (mOuvidas.count(e->window)) {
-                telaMudou();
-                outraSaiu(e->window, true);
-                return true;
-            }
-            if (!mServidor.doPrograma(e->window)) return false;
-            if (e->window == mFocoProprio.janela) mFocoProprio = {};
-            mTemposDoTeclado.erase(e->window);
-            mTecladoSemTempo.erase(e->window);
-            mTecladoOculto.erase(e->window);
-            nossaSaiu(e->window, true);
-            ponteiroSaiuDe(e->window);
-            esquecerMoldura(e->window);
-            mGeometrias.erase(e->window);
-            return false;
+            return e->event == e->window && saiuDaTela(e->window, true);
         }
-        case XCB_CONFIGURE_NOTIFY:
         case XCB_GRAVITY_NOTIFY:
         case XCB_CIRCULATE_NOTIFY: {
             // A window moved or restacked may put another under a still pointer. What else the
@@ -347,6 +288,58 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
     }
 }
 
+bool TradutorX::reemoldurada(xcb_window_t janela, xcb_window_t pai) {
+    if (mOuvidas.count(janela)) {
+        mTopos.erase(janela);
+        return true;
+    }
+    if (!mServidor.doPrograma(janela)) return false;
+    // Back on the screen itself, a window has no frame (the window manager has left).
+    if (pai == mRaiz)
+        esquecerMoldura(janela);
+    else
+        emolduradaEm(janela, pai);
+    return false;
+}
+
+bool TradutorX::voltouATela(xcb_window_t janela) {
+    if (mOuvidas.count(janela)) {
+        telaMudou();
+        outraVoltou(janela);
+        return true;
+    }
+    if (!mServidor.doPrograma(janela)) return false;
+    telaMudou(janela);
+    anotarArea(janela);
+    mVigia.mapeada(janela);
+    return false;
+}
+
+bool TradutorX::saiuDaTela(xcb_window_t janela, bool destruida) {
+    if (mOuvidas.count(janela)) {
+        telaMudou();
+        outraSaiu(janela, destruida);
+        return true;
+    }
+    if (!mServidor.doPrograma(janela)) return false;
+    mFocoProprio.saiu(janela);
+    if (destruida) {
+        // What was known of it goes with it: a window made later may get its id.
+        mTemposDoTeclado.erase(janela);
+        mTecladoSemTempo.erase(janela);
+        mTecladoOculto.erase(janela);
+    }
+    nossaSaiu(janela, destruida);
+    ponteiroSaiuDe(janela);
+    if (!destruida) {
+        mVigia.desmapeada(janela);
+        return false;
+    }
+    esquecerMoldura(janela);
+    mGeometrias.erase(janela);
+    return false;
+}
+
 bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
     const auto* e = reinterpret_cast<const xcb_ge_generic_event_t*>(evento);
     const std::uint8_t codigo = mServidor.codigoEntradaX();
@@ -354,34 +347,8 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
     const auto tempo = campo<xcb_timestamp_t>(evento, cXI_TEMPO);
     // The raw events are selected by the translator alone.
     switch (e->event_type) {
-        case cXI_BOTAO_BRUTO: {
-            const auto botao = campo<std::uint32_t>(evento, cXI_DETALHE);
-            mBrutasLidas = true;
-            if (botao >= 1 && botao <= cULTIMO_CLIQUE) {
-                mTelaMudouEm = 0;
-                ++mEntradasContadas;
-                // Whether the user was on the way elsewhere as it was pressed: the server tells
-                // every press and crossing in the order they were made, whatever their times.
-                const bool aCaminho = mVigia.aCaminhoDeOutra(noRelogio(tempo));
-                pressao(tempo);
-                // (Its number is the device's, before the pointer's map: the toolkit's may differ.)
-                mVigia.entradaEm(tempo, GuardaPergunta::cBOTAO, aCaminho);
-            }
-            return true;
-        }
-        case cXI_TECLA_BRUTA: {
-            mBrutasLidas = true;
-            mTelaMudouEm = 0;
-            ++mEntradasContadas;
-            mTempoUltima = tempo;
-            mUltimaNoPrograma = false;
-            const std::int64_t quando = noRelogio(tempo);
-            const bool aCaminho = mVigia.aCaminhoDeOutra(quando);
-            mVigia.tecla(quando);
-            const auto tecla = campo<std::uint32_t>(evento, cXI_DETALHE);
-            if (!mModificadoras.count(static_cast<std::uint8_t>(tecla))) mVigia.entradaEm(tempo, tecla, aCaminho);
-            return true;
-        }
+        case cXI_BOTAO_BRUTO: botaoBruto(campo<std::uint32_t>(evento, cXI_DETALHE), tempo); return true;
+        case cXI_TECLA_BRUTA: teclaBruta(campo<std::uint32_t>(evento, cXI_DETALHE), tempo); return true;
         case cXI_TECLA_SOLTA:
         case cXI_BOTAO_SOLTO:
             // A click or a key ends as it is let go: window managers count that time as the
@@ -401,24 +368,49 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
                               campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16),
                        tempo);
             return false;
-        case cXI_FOCO: {
-            // The keyboard's coming to a window of the program, at the server's time (selected by
-            // the translator alone). Not a focus told because the pointer is over the window, nor a
-            // grab's.
-            const auto modo = campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO);
-            const auto detalhe = campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO);
-            const auto janela = campo<xcb_window_t>(evento, cXI_JANELA);
-            if (modo == XCB_NOTIFY_MODE_GRAB || detalhe == XCB_NOTIFY_DETAIL_POINTER || !mServidor.doPrograma(janela))
-                return true;
-            // Back after a grab (a switch ended on it), or come: at this time. Come without Qt
-            // hearing of it (while the user was away): the time Qt hears of it is the user's return.
-            if (!mTecladoOculto.erase(janela)) {
-                mTemposDoTeclado[janela] = tempo;
-                mTecladoSemTempo.erase(janela);
-            }
+        case cXI_FOCO:
+            // Selected by the translator alone.
+            tecladoVeioEm(campo<xcb_window_t>(evento, cXI_JANELA), campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO),
+                          campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO), tempo);
             return true;
-        }
         default: return false;
+    }
+}
+
+void TradutorX::botaoBruto(std::uint32_t botao, xcb_timestamp_t tempo) {
+    mBrutasLidas = true;
+    if (botao < 1 || botao > cULTIMO_CLIQUE) return;
+    mTelaMudouEm = 0;
+    ++mEntradasContadas;
+    // Whether the user was on the way elsewhere as it was pressed: the server tells every press
+    // and crossing in the order they were made, whatever their times.
+    const bool aCaminho = mVigia.aCaminhoDeOutra(noRelogio(tempo));
+    pressao(tempo);
+    // (Its number is the device's, before the pointer's map: the toolkit's may differ.)
+    mVigia.entradaEm(tempo, GuardaPergunta::cBOTAO, aCaminho);
+}
+
+void TradutorX::teclaBruta(std::uint32_t tecla, xcb_timestamp_t tempo) {
+    mBrutasLidas = true;
+    mTelaMudouEm = 0;
+    ++mEntradasContadas;
+    mTempoUltima = tempo;
+    mUltimaNoPrograma = false;
+    const std::int64_t quando = noRelogio(tempo);
+    const bool aCaminho = mVigia.aCaminhoDeOutra(quando);
+    mVigia.tecla(quando);
+    if (!mModificadoras.count(static_cast<std::uint8_t>(tecla))) mVigia.entradaEm(tempo, tecla, aCaminho);
+}
+
+void TradutorX::tecladoVeioEm(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, xcb_timestamp_t tempo) {
+    // The keyboard's coming to a window of the program, at the server's time. Not a focus told
+    // because the pointer is over the window, nor a grab's.
+    if (modo == XCB_NOTIFY_MODE_GRAB || detalhe == XCB_NOTIFY_DETAIL_POINTER || !mServidor.doPrograma(janela)) return;
+    // Back after a grab (a switch ended on it), or come: at this time. Come without Qt hearing of
+    // it (while the user was away): the time Qt hears of it is the user's return.
+    if (!mTecladoOculto.erase(janela)) {
+        mTemposDoTeclado[janela] = tempo;
+        mTecladoSemTempo.erase(janela);
     }
 }
 
@@ -718,39 +710,9 @@ TradutorX::Passagem TradutorX::conferirPassagem(const std::function<void()>& ati
     return {mPedidosVistos != pedidos, mTemposVistos != tempos};
 }
 
-void TradutorX::anotarTempo(xcb_timestamp_t tempo, bool lido) {
-    if (tempo == 0) return;
-    if (mTempoLido == 0 || depois(tempo, mTempoLido)) mTempoLido = tempo;
-    if (!lido) return;
-    // An event is read no sooner than the server stamped it: the largest difference between its
-    // time and the program's clock as it is read is the nearest to the clocks' own (an event read
-    // late tells a smaller one). Where the server's clock pauses (a remote display whose host
-    // sleeps), every difference it tells from then on is smaller: a whole stretch of the program's
-    // clock whose differences all fall short by more than a read could be late brings it down.
-    const std::int64_t agora = mRelogio();
-    const auto diferenca = static_cast<std::uint32_t>(tempo - static_cast<std::uint32_t>(agora));
-    if (!mDiferenca.conhecida || depois(diferenca, mDiferenca.valor)) mDiferenca = {true, diferenca};
-    if (!mTrecho.conhecida || agora - mTrechoDesde >= cTRECHO_MS) {
-        if (mTrecho.conhecida && static_cast<std::int32_t>(mDiferenca.valor - mTrecho.valor) > cATRASO_MAXIMO_MS)
-            mDiferenca = mTrecho;
-        mTrecho = {true, diferenca};
-        mTrechoDesde = agora;
-    } else if (depois(diferenca, mTrecho.valor)) {
-        mTrecho.valor = diferenca;
-    }
-}
+xcb_timestamp_t TradutorX::agoraNoServidor() const { return mRelogioServidor.agora(mRelogio()); }
 
-xcb_timestamp_t TradutorX::agoraNoServidor() const {
-    if (!mDiferenca.conhecida) return mTempoLido;
-    const auto estimado = static_cast<xcb_timestamp_t>(static_cast<std::uint32_t>(mRelogio()) + mDiferenca.valor);
-    return depois(mTempoLido, estimado) ? mTempoLido : estimado;
-}
-
-std::int64_t TradutorX::noRelogio(xcb_timestamp_t tempo) const {
-    const std::int64_t agora = mRelogio();
-    const xcb_timestamp_t servidor = agoraNoServidor();
-    return servidor == 0 ? agora : noRelogioDe(tempo, servidor, agora);
-}
+std::int64_t TradutorX::noRelogio(xcb_timestamp_t tempo) const { return mRelogioServidor.noRelogio(tempo, mRelogio()); }
 
 void TradutorX::ouvirTeclado(xcb_window_t janela) {
     if (janela != XCB_NONE) mServidor.ouvirTeclado(janela);
@@ -770,7 +732,7 @@ void TradutorX::tecladoVeio(xcb_window_t janela, bool ouvida) {
         mTecladoOculto.erase(janela);
     else
         mTecladoOculto.insert(janela);
-    if (janela == mFocoProprio.janela) mFocoProprio.chegou = true;
+    mFocoProprio.veio(janela);
 }
 
 void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
@@ -784,35 +746,31 @@ void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
 }
 
 void TradutorX::focoProprio(xcb_window_t janela) {
-    if (mFocoProprio.janela != janela) mFocoProprio = {janela, mEntradasContadas, 0, 0, false};
-    // Moves made again before the server has answered the first (one change of the keyboard heard
-    // as several focus events, each deciding anew, all with the same time) are one try: the
-    // server's answer still makes it again with a time it takes. Each is decided after what the
-    // user did up to it.
-    if (mFocoProprio.pedidos == 0) ++mFocoProprio.vezes;
-    mFocoProprio.entradas = mEntradasContadas;
-    mFocoProprio.chegou = false;
-    ++mFocoProprio.pedidos;
+    mFocoProprio.feito(janela, mEntradasContadas);
+    pedirTempo({});
+}
+
+void TradutorX::pedirTempo(std::function<void(xcb_timestamp_t)> resposta) {
+    mRespostasDeTempo.push_back(std::move(resposta));
     mServidor.pedirTempo();
 }
 
 void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
-    // The answer to the last time asked: every move made before it has been carried out, or
-    // ignored.
-    if (mFocoProprio.pedidos > 0 && --mFocoProprio.pedidos > 0) return;
-    const FocoProprio f = std::exchange(mFocoProprio, {});
-    if (f.janela == XCB_NONE || f.chegou) return;
-    // The user has done something since: where the keyboard goes is the user's.
-    constexpr int cMAX_VEZES = 3;
-    if (mEntradasContadas != f.entradas || f.vezes >= cMAX_VEZES) return;
-    // Made again only where no window has the keyboard (none, PointerRoot, the screen itself):
-    // a window that has it, of another client or of the program's (a window Qt or the window
-    // manager gave it since), keeps it.
-    const xcb_window_t foco = mServidor.foco();
-    if (emOutraAplicacao(foco).has_value()) return;
-    mServidor.darTeclado(f.janela, tempo);
-    focoProprio(f.janela);
-    mFocoProprio.vezes = f.vezes + 1;
+    std::function<void(xcb_timestamp_t)> resposta;
+    if (!mRespostasDeTempo.empty()) {
+        resposta = std::move(mRespostasDeTempo.front());
+        mRespostasDeTempo.pop_front();
+    }
+    if (resposta) {
+        resposta(tempo);
+        return;
+    }
+    // Made again only where no window has the keyboard (none, PointerRoot, the screen itself).
+    const auto janela = mFocoProprio.resposta(
+        mEntradasContadas, [this] { return !emOutraAplicacao(mServidor.foco()).has_value(); });
+    if (!janela) return;
+    mServidor.darTeclado(*janela, tempo);
+    pedirTempo({});
 }
 
 void TradutorX::devolverTeclado() {

@@ -48,12 +48,15 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "core/FocoProprio.h"
+#include "core/RelogioServidor.h"
 #include "core/ui/FocoSistema.h"
 
 namespace zezav {
@@ -163,6 +166,11 @@ public:
     std::optional<bool> tecladoEmOutraAplicacao();
     // Asks for the word that ends a moment's wait.
     void pedirNoticias() { mServidor.enviarNoticia(); }
+    // Asks the server for its time now; resposta hears it, in the server's order: after every
+    // event the server had sent by the time it carried the request out, so the inputs read before
+    // it were made before it. The answers are shared, in the order asked, with the check of the
+    // program's own move of the keyboard.
+    void pedirTempo(std::function<void(xcb_timestamp_t)> resposta);
     // A request to the window manager about to leave the program. A request to activate one of
     // the program's windows (Qt's own, as it maps a modal window or as a window it counts blocked
     // gets the keyboard; or the program's) leaves only when the watch lets it (not while the user
@@ -194,7 +202,7 @@ public:
     // The other application's window the keyboard was in last (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
     // The server's time now, as near as the program can tell from the times its events carry
-    // (they are read no sooner than they were stamped): never earlier than the latest read.
+    // (core/RelogioServidor): never earlier than the latest read.
     xcb_timestamp_t agoraNoServidor() const;
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
@@ -220,9 +228,9 @@ public:
     // The program has just moved the keyboard to janela, a window of its own, at a time of its own:
     // the server ignores such a move when another client has moved the keyboard since that time
     // (Tk does, at the server's current time, as the pointer leaves a window of it that it counts
-    // focused). The server's time is asked; if by the time its answer comes the keyboard has not
-    // come to janela, and the user has made no key, click or pointing since, the move is made again
-    // at that time, which the server takes (a few times at most).
+    // focused). The server's time is asked; when its answer comes, core/FocoProprio decides
+    // whether the move is made again at that time, which the server takes (the keyboard has not
+    // come to janela, the user has done nothing since, no window has it; a few times at most).
     void focoProprio(xcb_window_t janela);
     // The time the program's requests for the keyboard carry: the latest server time the program
     // has read (an event's, or the window manager's hand-on of the keyboard to a window of the
@@ -232,7 +240,9 @@ public:
     // that the modal one above it blocks). Never later than a click the user has made elsewhere:
     // the server tells events in their order, so the raw press of such a click has been read
     // before any later time, and the watch keeps the requests in from then on.
-    xcb_timestamp_t tempoDosPedidos() const { return mTempoLido != 0 ? mTempoLido : mTempoNoPrograma; }
+    xcb_timestamp_t tempoDosPedidos() const {
+        return mRelogioServidor.ultimo() != 0 ? mRelogioServidor.ultimo() : mTempoNoPrograma;
+    }
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
     // A window manager lists the windows it manages (it takes requests for the keyboard).
     bool haGerenciador() const { return mGerenciador; }
@@ -245,6 +255,20 @@ private:
     // The events by kind.
     bool estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento);
     bool entradaX(const xcb_generic_event_t* evento);
+    bool mensagem(const xcb_client_message_event_t* evento);
+    bool configurada(const xcb_configure_notify_event_t* evento, bool sintetico);
+    // The server's time an event carries, read now.
+    void lerTempo(std::uint8_t tipo, const xcb_generic_event_t* evento);
+    // janela, one of the program's or another application's, was put in another parent; put on the
+    // screen; taken off it (destruida: for good).
+    bool reemoldurada(xcb_window_t janela, xcb_window_t pai);
+    bool voltouATela(xcb_window_t janela);
+    bool saiuDaTela(xcb_window_t janela, bool destruida);
+    // The X Input extension's raw press of a pointer button, or of a key (its code), wherever on the
+    // screen; the keyboard's coming to janela, at the server's time.
+    void botaoBruto(std::uint32_t botao, xcb_timestamp_t tempo);
+    void teclaBruta(std::uint32_t tecla, xcb_timestamp_t tempo);
+    void tecladoVeioEm(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, xcb_timestamp_t tempo);
     // The pointer entered (or left) janela; modo and detalhe as the server tells them.
     void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
                     xcb_timestamp_t tempo);
@@ -269,9 +293,8 @@ private:
     bool semTeclado(xcb_window_t janela);
     // Whether foco, the server's focus, is another application's window (none: on no window).
     std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
-    // A time the server stamped (lido: on an event it sent, as it happened).
-    void anotarTempo(xcb_timestamp_t tempo, bool lido = true);
-    // The server's answer to pedirTempo: the program's own move of the keyboard is checked.
+    // The server's answer to a time asked: to whoever asked it (pedirTempo), or the program's own
+    // move of the keyboard is checked.
     void tempoDoServidor(xcb_timestamp_t tempo);
     // The keyboard came to janela (a window of the program), as the core focus event tells; ouvida:
     // Qt hears of it.
@@ -356,37 +379,19 @@ private:
     // The window whose leaving took the application the keyboard was in off the screen.
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
-    xcb_timestamp_t mTempoLido = 0;    // the latest server time read
-    // The server's clock less the program's, as near as the events tell (see anotarTempo); the
-    // largest difference in the current stretch of the program's clock, and since when. A stretch
-    // whose differences all fall short of the estimate by more than a read can be late (the
-    // program busy) is the server's clock fallen behind.
-    struct Diferenca {
-        bool conhecida = false;
-        std::uint32_t valor = 0;
-    };
-    static constexpr std::int64_t cTRECHO_MS = 5000;
-    static constexpr std::int32_t cATRASO_MAXIMO_MS = 1000;
-    Diferenca mDiferenca;
-    Diferenca mTrecho;
-    std::int64_t mTrechoDesde = 0;
+    // The server's clock, as the times its events carry tell it (and the latest time read).
+    RelogioServidor mRelogioServidor;
     // The server's time of the keyboard's last coming to each of the program's windows; the
     // windows it has come to since without word of its time; those it came to without Qt hearing
     // of it (its time is no time Qt acts on).
     std::map<xcb_window_t, xcb_timestamp_t> mTemposDoTeclado;
     std::set<xcb_window_t> mTecladoSemTempo;
     std::set<xcb_window_t> mTecladoOculto;
-    // The program's own move of the keyboard being checked (see focoProprio): to which window, the
-    // user's inputs counted when it was last made, how many times it was tried (moves made before
-    // an answer came are one try).
-    struct FocoProprio {
-        xcb_window_t janela = XCB_NONE;
-        std::uint64_t entradas = 0;
-        int vezes = 0;
-        int pedidos = 0;  // times asked whose answer has not come
-        bool chegou = false;
-    };
+    // The program's own move of the keyboard being checked (see focoProprio).
     FocoProprio mFocoProprio;
+    // Who hears each answer to the server's time still to come, in the order asked (none: the
+    // check of the program's own move).
+    std::deque<std::function<void(xcb_timestamp_t)>> mRespostasDeTempo;
     std::uint64_t mEntradasContadas = 0;  // the user's keys, clicks and pointings so far
     bool mBrutasLidas = false;            // a raw key or button event has been read
     xcb_timestamp_t mTempoUltima = 0;
