@@ -810,7 +810,7 @@ void TradutorX::tecladoNaTela() {
         // does not count it as having the keyboard, and its shortcuts and mnemonics do nothing.
         // The window gets the keyboard, as the press meant.
         if (sob != XCB_NONE && mServidor.doPrograma(sob) && mUltimaNoPrograma &&
-            static_cast<std::int32_t>(mTempoLido - mTempoUltima) < cMOMENTO_PRESSAO_MS) {
+            static_cast<std::int32_t>(mRelogioServidor.ultimo() - mTempoUltima) < cMOMENTO_PRESSAO_MS) {
             mVigia.focoFora(false, false);
             pedirTeclado(sob, XCB_NONE);
             return;
