@@ -76,7 +76,10 @@ public:
         dados.push_back(janela);
         temposDados.push_back(tempo);
     }
-    void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t) override { ativadas.push_back(janela); }
+    void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) override {
+        ativadas.push_back(janela);
+        temposAtivadas.push_back(tempo);
+    }
     void ativarPelaAplicacao(xcb_window_t janela, xcb_timestamp_t tempo, xcb_window_t) override {
         pedidasPelaAplicacao.push_back(janela);
         temposPedidosPelaAplicacao.push_back(tempo);
@@ -101,6 +104,7 @@ public:
     std::vector<xcb_window_t> dados;
     std::vector<xcb_timestamp_t> temposDados;
     std::vector<xcb_window_t> ativadas;
+    std::vector<xcb_timestamp_t> temposAtivadas;
     // The program's windows the window manager was asked to activate, as an application asks, and
     // at what time.
     std::vector<xcb_window_t> pedidasPelaAplicacao;

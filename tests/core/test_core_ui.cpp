@@ -1359,6 +1359,9 @@ TEST_F(TradutorXTeste, SemGerenciadorAJanelaQueSeMoveNaoEhApontada) {
     EXPECT_EQ(vigia.registro, "apontou na outra");
 }
 
+// Given back through the window manager, at the latest server time read: one that weighs times
+// refuses a request older than the move it undoes (a script's activation after the user's click
+// in the other application), and that time is older than any click not read yet.
 TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
     {
         Traducao t;
@@ -1366,9 +1369,12 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
         x.devolverTeclado();
         EXPECT_TRUE(servidor.ativadas.empty());
         focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+        cliqueBruto(x, 1000);
+        propriedadeMudou(x, 5000);
         focoEntra(x, nossa);
         x.devolverTeclado();
         EXPECT_EQ(servidor.ativadas, std::vector<xcb_window_t>{ServidorXTeste::cOUTRA_DIALOGO});
+        EXPECT_EQ(servidor.temposAtivadas, std::vector<xcb_timestamp_t>{5000});
         EXPECT_TRUE(servidor.dados.empty());
     }
     struct SemGerenciador : ServidorXTeste {

@@ -776,11 +776,14 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
 void TradutorX::devolverTeclado() {
     if (mUltimaOutra == XCB_NONE) return;
     // Without a window manager nobody hears a request: the keyboard is given directly, now (a
-    // time of the user's would be older than the program's own move it undoes).
+    // time of the user's would be older than the program's own move it undoes). A window manager
+    // is asked at the time of the program's requests: one that weighs times (metacity, KWin)
+    // refuses a request older than the move it undoes (a script's activation, made after the
+    // user's last input), and that time is still older than any click the user has made since.
     if (!mGerenciador)
         mServidor.darTeclado(mUltimaOutra);
     else
-        mServidor.ativarPeloUsuario(mUltimaOutra, mTempoUltima);
+        mServidor.ativarPeloUsuario(mUltimaOutra, tempoDosPedidos());
 }
 
 void TradutorX::resolverSaida() {

@@ -130,8 +130,8 @@ public:
     // Gives janela the keyboard directly, at tempo (another client's, now, without a window
     // manager; a window of the program's again, at a time the server takes). No round trip.
     virtual void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo = XCB_CURRENT_TIME) = 0;
-    // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at the
-    // time of the user's last input (0: none known). No round trip.
+    // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at
+    // tempo (0: none known). No round trip.
     virtual void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) = 0;
     // Asks the window manager to activate janela, a window of the program, as an application asks,
     // at tempo (0: now); atual, the program's window that has the keyboard (0: none). No round trip.
@@ -197,7 +197,8 @@ public:
     };
     Passagem conferirPassagem(const std::function<void()>& ativar);
     // Gives the keyboard back to the other application's window it was in last (if one is known
-    // and still there): through the window manager, as a task bar asks; without one, directly.
+    // and still there): through the window manager, as a task bar asks, at the time of the
+    // program's requests; without one, directly.
     void devolverTeclado();
     // The other application's window the keyboard was in last (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
