@@ -1199,6 +1199,27 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
              x.resolverSaida();
          },
          "nenhuma"},
+        // One move heard twice: the server asked as the keyboard left, then that window's own
+        // event. Told again, it would be the keyboard moving on by itself, and the user's click
+        // that sent it there forgotten.
+        {"o servidor diz a outra aplicação, e o evento dela chega depois: um movimento só",
+         [&](auto& x, auto& s) {
+             focoSai(x, nossa);
+             s.focada = ServidorXTeste::cOUTRA;
+             x.resolverSaida();
+             focoEntra(x, ServidorXTeste::cOUTRA);
+         },
+         "fora"},
+        {"e o teclado que sai dela e volta: outro movimento",
+         [&](auto& x, auto& s) {
+             focoSai(x, nossa);
+             s.focada = ServidorXTeste::cOUTRA;
+             x.resolverSaida();
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             focoSai(x, ServidorXTeste::cOUTRA);
+             focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+         },
+         "fora; fora"},
     };
     for (const auto& c : casos) {
         Traducao t;

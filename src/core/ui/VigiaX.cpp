@@ -555,6 +555,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     mFocoNoPonteiro = false;
     if (nossa) {
         mSaidaPendente = false;
+        mOutraContada = XCB_NONE;
         const bool estava = mVigia.usuarioNoPrograma();
         const bool ouvida = mVigia.focoEm(e->event);
         tecladoVeio(e->event, ouvida);
@@ -580,9 +581,10 @@ bool TradutorX::focoSaiu(const xcb_focus_out_event_t* e) {
     if (e->mode == XCB_NOTIFY_MODE_GRAB && (nossa || outra || e->event == mRaiz) &&
         e->detail != XCB_NOTIFY_DETAIL_POINTER)
         mVigia.captura(true);
+    const bool move = !deGrab(e->mode) && e->detail != XCB_NOTIFY_DETAIL_POINTER && e->detail != XCB_NOTIFY_DETAIL_INFERIOR;
+    if (outra && move) mOutraContada = XCB_NONE;
     if (e->event == mRaiz || outra) return true;
-    if (!nossa || deGrab(e->mode) || e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
-        return false;
+    if (!nossa || !move) return false;
     // Where it went, the next focus event tells; without one, the server once the events at hand
     // are read.
     mSaidaPendente = true;
@@ -791,10 +793,12 @@ void TradutorX::resolverSaida() {
     const std::optional<bool> outra = lerFoco();
     // To a window of the program: its own focus event is on its way. To another application's:
     // to the one the pointer last entered, or not, as its focus event would tell.
-    if (outra == true)
+    if (outra == true) {
+        mOutraContada = mUltimaOutra;
         mVigia.focoFora(true, mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra));
-    else if (!outra)
+    } else if (!outra) {
         tecladoNaTela();
+    }
 }
 
 void TradutorX::tecladoNaTela() {
@@ -802,6 +806,7 @@ void TradutorX::tecladoNaTela() {
     // every window). Without a window manager nothing will move the keyboard on: another
     // application's window under the pointer has it (the user's click there moved nothing, and
     // what the user types there reaches it).
+    mOutraContada = XCB_NONE;
     if (mFocoNoPonteiro && !mGerenciador) {
         const xcb_window_t sob = mServidor.sobOPonteiro();
         if (sob != XCB_NONE && mOuvidas.count(sob) && !semTeclado(sob)) {
@@ -826,6 +831,11 @@ void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
     mUltimaOutra = janela;
     std::erase(mRecentes, janela);
     mRecentes.push_back(janela);
+    // Told already, the server asked as the keyboard left the program before this window's own
+    // event came: the same move, not a second one (which, with no act of the user's since, would
+    // count as the keyboard moving on by itself).
+    const xcb_window_t contada = std::exchange(mOutraContada, XCB_NONE);
+    if (contada != XCB_NONE && mServidor.mesmaAplicacao(contada, janela)) return;
     mVigia.focoFora(true, ondeApontou);
 }
 

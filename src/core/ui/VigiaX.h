@@ -377,6 +377,10 @@ private:
     bool mSaidaPendente = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
+    // The other application's window the server said has the keyboard, as it left the program,
+    // until that application's own focus event comes (which then tells nothing new) or the
+    // keyboard moves on.
+    xcb_window_t mOutraContada = XCB_NONE;
     // The window whose leaving took the application the keyboard was in off the screen.
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
