@@ -1345,6 +1345,20 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         vigia.noPrograma = false;
         EXPECT_FALSE(x.focoPedido(minha));
     }
+    {
+        // Put on PointerRoot before the press (read first on a loaded machine): the press gives
+        // the window the keyboard.
+        SemGerenciador servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.focada = cPONTEIRO;
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        apontar(x, servidor, minha);
+        EXPECT_TRUE(servidor.dados.empty()) << "o ponteiro só passa";
+        cliqueNoPrograma(x, servidor, minha);
+        EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{minha});
+    }
     // With a window manager the watch alone decides.
     Traducao t;
     t.servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;

@@ -610,7 +610,16 @@ void TradutorX::pressao(xcb_timestamp_t tempo) {
     mUltimaNoPrograma = onde == OndePressao::Programa;
     if (mUltimaNoPrograma) mTempoNoPrograma = tempo;
     mVigia.pressao(onde, noRelogio(tempo));
-    if (!mUltimaNoPrograma) largarTeclado(sob, tempo);
+    if (mUltimaNoPrograma)
+        tomarTeclado();
+    else
+        largarTeclado(sob, tempo);
+}
+
+void TradutorX::tomarTeclado() {
+    if (mGerenciador || !mFocoNoPonteiro) return;
+    const xcb_window_t sob = mServidor.sobOPonteiro();
+    if (sob != XCB_NONE && mServidor.doPrograma(sob)) pedirTeclado(sob, XCB_NONE);
 }
 
 void TradutorX::largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo) {
@@ -814,9 +823,8 @@ void TradutorX::tecladoNaTela() {
             return;
         }
         // Over the window of the program the user has just pressed on (another client put the
-        // keyboard there as the pointer left it, Tk does): keys reach the window, but the toolkit
-        // does not count it as having the keyboard, and its shortcuts and mnemonics do nothing.
-        // The window gets the keyboard, as the press meant.
+        // keyboard there as the pointer left it, Tk does, after the press or before it): see
+        // tomarTeclado.
         if (sob != XCB_NONE && mServidor.doPrograma(sob) && mUltimaNoPrograma &&
             static_cast<std::int32_t>(mRelogioServidor.ultimo() - mTempoUltima) < cMOMENTO_PRESSAO_MS) {
             mVigia.focoFora(false, false);

@@ -312,6 +312,11 @@ private:
     // before any client takes the keyboard, as the user who pressed there means. No window of the
     // program gets it back by the program's own move until the user comes back.
     void largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo);
+    // And a press on a window of the program where keys only follow the pointer (the server's
+    // focus on PointerRoot or on the screen itself, as another client left it) gives that window
+    // the keyboard: keys reach it there, but the toolkit does not count it as having the
+    // keyboard, and its shortcuts and mnemonics do nothing.
+    void tomarTeclado();
     // The top-level window that holds another application's window (asked once per window).
     xcb_window_t topoDe(xcb_window_t janela);
     // Another application's window left the screen (destruida: for good), or came back on it.
