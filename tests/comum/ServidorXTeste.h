@@ -187,24 +187,24 @@ inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, st
     std::memcpy(e.data() + 16, &detalhe, sizeof detalhe);
     return enviar(x, e.data());
 }
-// A property changed on the screen itself (nothing the translator acts on): an event that carries
-// the server's time.
-inline bool propriedadeMudou(TradutorX& x, xcb_timestamp_t tempo) {
+// A property of janela changed, at the server's time.
+inline bool propriedade(TradutorX& x, xcb_window_t janela, xcb_atom_t atomo, xcb_timestamp_t tempo) {
     std::array<char, 32> e{};
     auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e.data());
     p->response_type = XCB_PROPERTY_NOTIFY;
-    p->window = ServidorXTeste::cRAIZ;
+    p->window = janela;
+    p->atom = atomo;
     p->time = tempo;
     return enviar(x, e.data());
 }
+// A property changed on the screen itself (nothing the translator acts on): an event that carries
+// the server's time.
+inline bool propriedadeMudou(TradutorX& x, xcb_timestamp_t tempo) {
+    return propriedade(x, ServidorXTeste::cRAIZ, XCB_ATOM_NONE, tempo);
+}
 // The server's answer to the program's asking for its time.
 inline bool tempoDoServidor(TradutorX& x, xcb_timestamp_t tempo) {
-    std::array<char, 32> e{};
-    auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e.data());
-    p->response_type = XCB_PROPERTY_NOTIFY;
-    p->atom = ServidorXTeste::cTEMPO;
-    p->time = tempo;
-    return enviar(x, e.data());
+    return propriedade(x, XCB_NONE, ServidorXTeste::cTEMPO, tempo);
 }
 
 // An event of the X Input extension reported at janela (a key or button at a window, a crossing,

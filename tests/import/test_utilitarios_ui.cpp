@@ -93,6 +93,17 @@ std::string armazenar(const V_DemonstrativoChave& chave, const std::string& nome
     return d->nomeArquivo();
 }
 
+// Two stored statements of different companies and the menus enabled, for the backups; the
+// folder the copies go to, made in the program folder.
+fs::path doisArmazenadosEPastaDeCopias(const fs::path& programa, VUZ& vuz) {
+    armazenar(teste::chaveDemonstrativo(), "Primeira Ltda");
+    armazenar(teste::chaveDemonstrativo("11222333000262", "2", "200907"), "Segunda Ltda");
+    vuz.Menu().habilita();
+    const fs::path destino = programa / "copias";
+    fs::create_directories(destino);
+    return destino;
+}
+
 // The scripted box, noting where the import's progress bar stood when each box showed (-1
 // without the progress window) and the window the desktop's box would have belonged to.
 class CaixaComBarra : public CaixaMensagemRoteiro {
@@ -209,11 +220,7 @@ std::size_t quantosArquivos(const fs::path& pasta) {
 TEST(UtilitariosPrograma, CopiaERestauracaoPelosMenus) {
     ProgramaUi p;
     p.executar([&](mdiVUZ& j, VUZ& vuz) {
-        armazenar(teste::chaveDemonstrativo(), "Primeira Ltda");
-        armazenar(teste::chaveDemonstrativo("11222333000262", "2", "200907"), "Segunda Ltda");
-        vuz.Menu().habilita();
-        const fs::path destino = p.programa.pasta() / "copias";
-        fs::create_directories(destino);
+        const fs::path destino = doisArmazenadosEPastaDeCopias(p.programa.pasta(), vuz);
 
         quandoModal<FrmDemonstrativoGravarCopiaSeguranca>([&](FrmDemonstrativoGravarCopiaSeguranca* d) {
             EXPECT_EQ(d->grdLista->matriz().linhas(), 2);
@@ -574,11 +581,7 @@ TEST(UtilitariosPrograma, EnterDuploNaoInterrompeACopia) {
     // The copies' questions on the desktop's box, the rest scripted.
     p.caixa->doDesktop = [&p](const std::string& texto) { return texto != p.texto("005250"); };
     p.executar([&](mdiVUZ& j, VUZ& vuz) {
-        armazenar(teste::chaveDemonstrativo(), "Primeira Ltda");
-        armazenar(teste::chaveDemonstrativo("11222333000262", "2", "200907"), "Segunda Ltda");
-        vuz.Menu().habilita();
-        const fs::path destino = p.programa.pasta() / "copias";
-        fs::create_directories(destino);
+        const fs::path destino = doisArmazenadosEPastaDeCopias(p.programa.pasta(), vuz);
         auto armazenados =
             F_Servicos().Demonstrativo()->obtemVisaoListaDemonstrativos(S_Demonstrativo::cTipoListaDemonstrativoArmazenado,
                                                                         "", false, "");
