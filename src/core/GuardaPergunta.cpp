@@ -1,13 +1,8 @@
 #include "core/GuardaPergunta.h"
 
+#include "core/RelogioServidor.h"
+
 namespace zezav {
-
-namespace {
-
-// How much later a is than b, on a clock that wraps around (negative: earlier).
-std::int64_t depois(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b); }
-
-}  // namespace
 
 void GuardaPergunta::entrada(std::uint32_t tempo, std::uint32_t codigo, std::optional<bool> aCaminho) {
     mEntradas[mProxima] = {tempo, codigo, aCaminho};
@@ -29,7 +24,7 @@ void GuardaPergunta::renovadaEm(const void* caixa, std::uint64_t numero, std::ui
     if (it == mCaixas.end() || it->second.renovacao != numero) return;
     Caixa& c = it->second;
     c.renovacao = 0;
-    if (!c.tempo || depois(tempo, *c.tempo) > 0) c.tempo = tempo;
+    if (!c.tempo || quantoDepois(tempo, *c.tempo) > 0) c.tempo = tempo;
 }
 
 void GuardaPergunta::fechada(const void* caixa) { mCaixas.erase(caixa); }
@@ -37,14 +32,14 @@ void GuardaPergunta::fechada(const void* caixa) { mCaixas.erase(caixa); }
 bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) const {
     const auto it = mCaixas.find(caixa);
     if (it == mCaixas.end() || it->second.renovacao != 0 || !it->second.tempo ||
-        depois(tempo, *it->second.tempo) < cINTERVALO_MS)
+        quantoDepois(tempo, *it->second.tempo) < cINTERVALO_MS)
         return false;
     // Another input within the half second before this one, or at its very time (this one, if
     // told, is passed over once, and tells whether the user was on the way).
     bool esta = codigo != cNENHUM;
     for (std::size_t i = 0; i < mQuantas; ++i) {
         const Entrada& e = mEntradas[i];
-        const std::int64_t desde = depois(tempo, e.tempo);
+        const std::int64_t desde = quantoDepois(tempo, e.tempo);
         if (desde < 0 || desde >= cINTERVALO_MS) continue;
         if (esta && desde == 0 && e.codigo == codigo) {
             esta = false;

@@ -26,6 +26,16 @@
 
 namespace zezav {
 
+// How much later a is than b on the window system's clock, which wraps around (negative: earlier).
+inline std::int64_t quantoDepois(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b); }
+
+// The program's clock when the window system stamped tempo, its clock reading agoraNoSistema as the
+// program's reads agora: how long before now by the window system's clock, never later than now.
+inline std::int64_t noRelogioDe(std::uint32_t tempo, std::uint32_t agoraNoSistema, std::int64_t agora) {
+    const std::int64_t antes = quantoDepois(agoraNoSistema, tempo);
+    return agora - (antes > 0 ? antes : 0);
+}
+
 class RelogioServidor {
 public:
     // How long past the time of the read that tells the most the estimate runs on; the least

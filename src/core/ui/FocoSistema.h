@@ -33,6 +33,8 @@
 
 #include <QtGui/qwindowdefs.h>
 
+#include "core/RelogioServidor.h"
+
 #include "core/PosseTeclado.h"
 
 class QInputEvent;
@@ -178,14 +180,6 @@ void verificarPassagem(QWindow* janela);
 
 // The program's steady clock, in milliseconds (the keyboard's watch measures its moments by it).
 std::int64_t relogioMs();
-// The program's clock when the window system stamped tempo, its clock reading agoraNoSistema as the
-// program's reads agora: how long before now by the window system's clock (its times wrap
-// around), never later than now.
-inline std::int64_t noRelogioDe(std::uint32_t tempo, std::uint32_t agoraNoSistema, std::int64_t agora) {
-    const std::int64_t antes = static_cast<std::int32_t>(agoraNoSistema - tempo);
-    return agora - (antes > 0 ? antes : 0);
-}
-
 // The round trips to the X server this layer has made so far (the benchmark counts them).
 std::uint64_t idasEVoltasX();
 

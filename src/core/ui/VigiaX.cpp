@@ -54,9 +54,6 @@ bool cruzamentoConta(std::uint8_t modo) {
            modo == cFIM_CAPTURA_PASSIVA;
 }
 
-// The server's time wraps around: later is a positive difference.
-bool depois(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<std::int32_t>(a - b) > 0; }
-
 template <class T>
 T campo(const xcb_generic_event_t* evento, std::size_t onde) {
     T valor{};
@@ -711,7 +708,7 @@ bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
 void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) {
     if (nome != mServidor.atomoTempoUsuario() || !mServidor.doPrograma(janela)) return;
     ++mTemposVistos;
-    if (valor != 0 && mTempoNoPrograma != 0 && depois(valor, mTempoNoPrograma)) valor = mTempoNoPrograma;
+    if (valor != 0 && mTempoNoPrograma != 0 && quantoDepois(valor, mTempoNoPrograma) > 0) valor = mTempoNoPrograma;
 }
 
 TradutorX::Passagem TradutorX::conferirPassagem(const std::function<void()>& ativar) {
@@ -826,7 +823,7 @@ void TradutorX::tecladoNaTela() {
         // keyboard there as the pointer left it, Tk does, after the press or before it): see
         // tomarTeclado.
         if (sob != XCB_NONE && mServidor.doPrograma(sob) && mUltimaNoPrograma &&
-            static_cast<std::int32_t>(mRelogioServidor.ultimo() - mTempoUltima) < cMOMENTO_PRESSAO_MS) {
+            quantoDepois(mRelogioServidor.ultimo(), mTempoUltima) < cMOMENTO_PRESSAO_MS) {
             mVigia.focoFora(false, false);
             pedirTeclado(sob, XCB_NONE);
             return;
