@@ -269,8 +269,8 @@ void PosseTeclado::armarPrazo() {
     auto considerar = [&](std::int64_t ms) {
         if (fim == 0 || ms < fim) fim = ms;
     };
-    if (mApontouOutra.pendente) considerar(mApontouOutra.quando.ms + cAPONTAR_MS);
-    if (mApontouPrograma.pendente) considerar(mApontouPrograma.quando.ms + cAPONTAR_MS);
+    if (mApontouOutra.pendente) considerar(fimDoMomento(mApontouOutra));
+    if (mApontouPrograma.pendente) considerar(fimDoMomento(mApontouPrograma));
     // What waits for the user's press elsewhere (or a switch) to be answered: until it gets old.
     if (!fora() && !apontandoFora() && saindo() && (mPedidoRetido != 0 || !retidas().empty())) {
         const Ato ato = ultimoAto(mChegouEm);
@@ -696,7 +696,7 @@ void PosseTeclado::ponteiroEntrou(IdJanela janela, Quando quando) {
     if (trocaSegurada()) return;
     // Back before the keyboard left: the pointing elsewhere is answered by this one.
     julgar(Desfecho::Superado);
-    mApontouPrograma = {agora(quando), janela, true};
+    mApontouPrograma = {agora(quando), mAcoes.agora(), janela, true};
     armarPrazo();
     if (!fora()) {
         // Onto the window with the keyboard (or one it blocks): what shows there is in sight.
@@ -715,7 +715,7 @@ void PosseTeclado::ponteiroNaOutra(Quando quando) {
     // of the keyboard: the switch's, no pointing.
     if (trocaSegurada()) return;
     mApontouPrograma = {};
-    mApontouOutra = {agora(quando), 0, true};
+    mApontouOutra = {agora(quando), mAcoes.agora(), 0, true};
     armarPrazo();
 }
 

@@ -29,10 +29,14 @@
 // the outcome is the least that any of them allows, and the cause named is the first in the
 // table's order that gives it.
 //
-// A pointing is judged once, by what the keyboard does in the moment after it (cAPONTAR_MS, timed
-// from when the pointer crossed, by the window system's own clock; long enough for a window
-// manager that follows the pointer after a delay, loaded), since window managers do not say
-// whether the keyboard follows the pointer, and nothing is learnt from one pointing for the next.
+// A pointing is judged once, by what the keyboard does in the moment after it (cAPONTAR_MS; long
+// enough for a window manager that follows the pointer after a delay, loaded), since window
+// managers do not say whether the keyboard follows the pointer, and nothing is learnt from one
+// pointing for the next. The moment runs from when the program hears of the crossing, in the
+// order the window system tells it: the time a crossing carries may be older than the crossing
+// (the X server stamps a pointer moved by a program, not by the hand on the mouse, with the time
+// of its last input, seconds before), and a moment timed from it would be over before the window
+// manager's move that follows the pointer.
 // The pointer moved into another application's window: until the pointing is judged the user is on
 // the way elsewhere. The keyboard going there within the moment is the user leaving, as a click
 // there is (Seguiu); the moment ending with the keyboard not there is the user staying (Ficou),
@@ -397,6 +401,7 @@ private:
     // application's window (janela 0).
     struct Apontamento {
         Momento quando;
+        std::int64_t ouvidoMs = 0;  // when the program heard of it: its moment runs from then
         IdJanela janela = 0;
         bool pendente = false;
     };
@@ -471,7 +476,8 @@ private:
     // first (what they mean is theirs to say).
     void julgar(Desfecho desfecho);
     // The moment of a pending pointing is over.
-    bool vencido(const Apontamento& a) const { return a.pendente && !dentroDe(a.quando, cAPONTAR_MS); }
+    bool vencido(const Apontamento& a) const { return a.pendente && mAcoes.agora() >= fimDoMomento(a); }
+    static std::int64_t fimDoMomento(const Apontamento& a) { return a.ouvidoMs + cAPONTAR_MS; }
     // The keyboard moved (to a window or to none); chegou: it reached a window.
     void moveu(bool chegou);
     void pedirJanela(IdJanela janela);

@@ -1239,13 +1239,24 @@ TEST(PosseTeclado, CadaApontamentoJulgadoUmaVez) {
          {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), aponta('N'),
           teclaQualquer(), espera(PosseTeclado::cAPONTAR_MS), teclaQualquer(), foco('N')},
          "devolver", false, "", "fN"},
-        // The moment is timed from when the pointer crossed, however late the program reads it.
-        {"o apontar lido 300 ms depois de feito: julgado 800 ms depois de feito", "MD",
-         {feito(apontaNaOutra(), 300), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS - 300)},
+        // The moment runs from when the program hears of the pointing, in the window system's
+        // order: a crossing read late is judged late; and the time a crossing carries may be
+        // seconds older than the crossing (the server stamps a pointer moved by a program with the
+        // time of its last input), a moment timed from it over before the keyboard could follow.
+        {"o apontar lido 300 ms depois de feito: julgado 800 ms depois de lido", "MD",
+         {feito(apontaNaOutra(), 300), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS)},
          "reter Q; liberar Q", true},
         {"um instante antes ainda a caminho", "MD",
-         {feito(apontaNaOutra(), 300), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS - 301)}, "reter Q",
+         {feito(apontaNaOutra(), 300), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS - 1)}, "reter Q",
          true, "Q"},
+        {"o apontar com o tempo de 2,4 s antes, e o teclado que o segue 200 ms depois: o usuário saiu", "MD",
+         {feito(apontaNaOutra(), 2400), mostraMensagem('Q', 'D'), espera(200), foraApontada(),
+          espera(PosseTeclado::cAPONTAR_MS)},
+         "reter Q", false, "Q"},
+        {"e de volta ao programa com o tempo de 2,4 s antes: o teclado que o segue é a volta", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(),
+          feito(aponta('N'), 2400), espera(200), foco('N'), teclaEm('N')},
+         "", true},
     });
 }
 
@@ -1356,8 +1367,13 @@ TEST(PosseTeclado, ACaminhoDeOutraComoAGuardaDaPerguntaLe) {
         // 50 ms later; the program reads both only then.
         {"uma tecla feita antes do apontar, lida depois dele", {feito(apontaNaOutra(), 50)}, false, 100},
         {"feita no instante do apontar", {feito(apontaNaOutra(), 50)}, true, 50},
-        {"feita no momento de um apontar já julgado", {feito(apontaNaOutra(), 900), espera(1)}, true, 500},
-        {"e depois dele", {feito(apontaNaOutra(), 900), espera(1)}, false, 50},
+        {"feita no momento de um apontar já julgado",
+         {feito(apontaNaOutra(), 900), espera(PosseTeclado::cAPONTAR_MS)}, true, 1300},
+        {"e depois dele", {feito(apontaNaOutra(), 900), espera(PosseTeclado::cAPONTAR_MS)}, false, 850},
+        // Heard late, the pointing waits for its judgement still: an input made after its moment
+        // (by the time it carries) is on the way all the same.
+        {"feita depois do momento de um apontar lido tarde, ainda por julgar", {feito(apontaNaOutra(), 900), espera(1)},
+         true, 50},
         {"feita antes de um clique na barra de tarefas", {feito(cliqueAlhures(), 30)}, false, 60},
     };
     for (const auto& c : casos) {
