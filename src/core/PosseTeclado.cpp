@@ -658,9 +658,13 @@ void PosseTeclado::pressao(OndePressao onde, Quando quando) {
                 retomar();
             return;
         case OndePressao::OutraAplicacao:
-            // On the application the keyboard was last in: the user sends it there.
+            // On the application the keyboard was last in: the user sends it there. Where the
+            // keyboard is there already (a window manager handed it on as the program closed a
+            // window, a moment before the press), no move will answer the press: the user works
+            // there from now on.
             mOutraDoUsuario = true;
             anotarEntrada(Onde::NaOutra, quando);
+            if (mEmOutraAplicacao && !fora()) usuarioSaiu(ForaDoPrograma::OutraAplicacao);
             return;
         case OndePressao::Alhures: anotarEntrada(Onde::Alhures, quando); return;
     }

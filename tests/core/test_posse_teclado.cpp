@@ -382,6 +382,18 @@ TEST(PosseTeclado, ForaDoProgramaNadaTomaOTeclado) {
         {"o clique em outra aplicação antes que a resposta feche a caixa", "MDB",
          {teclaEm('B'), cliqueNaOutra(), fecha('B'), desmapeia('B'), nenhuma(), fora(), mostraMensagem('Q', 'D')},
          "reter Q", false, "Q"},
+        // KWin, click to focus with the mouse's precedence, hands the keyboard to the application
+        // under the pointer as the answered question closes, a moment before the user's click there
+        // lands; or the click lands a moment before. Either way the user went there, and a script's
+        // activation of the main window long after is no return.
+        {"o teclado entregue à outra aplicação ao fechar a pergunta, e o clique do usuário lá logo depois", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), fora(), cliqueNaOutra(), semNoticias(), mostraMensagem('Q', 'D'),
+          espera(PosseTeclado::cMOMENTO_MS), foco('M'), teclaEm('M'), teclaEm('M')},
+         "pedir D; reter Q; devolver", false, "Q", "fMtMtM"},
+        {"e o clique logo antes", "MDB",
+         {teclaEm('B'), cliqueNaOutra(), fecha('B'), desmapeia('B'), fora(), mostraMensagem('Q', 'D'),
+          espera(PosseTeclado::cMOMENTO_MS), foco('M'), teclaEm('M'), teclaEm('M')},
+         "reter Q; devolver", false, "Q", "fMtMtM"},
         {"de volta pela barra de tarefas, o clique não conta mais", "MDB",
          {fora(), cliqueAlhures(), foco('B'), fecha('B'), desmapeia('B'), fora(), foco('D')}, "pedir D", true},
         // After a stall the events that waited are read before the moment counts: the click, the
