@@ -30,6 +30,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "comum/DialogosQt.h"
 #include "comum/ServidorXTeste.h"
@@ -1285,7 +1286,8 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
     ASSERT_NE(minha, XCB_INPUT_FOCUS_POINTER_ROOT);
     struct SemGerenciador : ServidorXTeste {
         std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
-        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO, cBARRA}; }
+        std::vector<xcb_window_t> filhosDaRaiz() override { return filhos; }
+        std::vector<xcb_window_t> filhos = {cOUTRA, cOUTRA_DIALOGO, cBARRA};
     };
     constexpr xcb_window_t cPONTEIRO = XCB_INPUT_FOCUS_POINTER_ROOT;
     const struct {
@@ -1294,8 +1296,11 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         xcb_window_t focada;  // the server's focus at the press
         xcb_window_t sob;     // under the pointer at the press (XCB_NONE: the screen)
         std::vector<xcb_window_t> dados;
+        bool abertaDepois = false;  // the other application started after the program
     } casos[] = {
         {"na outra aplicação, o teclado numa janela do programa: solto", false, 0, ServidorXTeste::cOUTRA, {cPONTEIRO}},
+        // Nothing lists the windows as they come without a window manager: met at the press.
+        {"numa aplicação aberta depois do programa: solto", false, 0, ServidorXTeste::cOUTRA, {cPONTEIRO}, true},
         {"com gerenciador: é dele", true, 0, ServidorXTeste::cOUTRA, {}},
         {"a outra o tomou no clique", false, ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA, {}},
         {"já em PointerRoot", false, cPONTEIRO, ServidorXTeste::cOUTRA, {}},
@@ -1308,13 +1313,17 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         ServidorXTeste& servidor = c.gerenciador ? com : static_cast<ServidorXTeste&>(sem);
         VigiaRegistro vigia;
         TradutorX x(servidor, vigia);
+        const std::vector<xcb_window_t> filhos = std::exchange(sem.filhos, {});
+        if (!c.abertaDepois) sem.filhos = filhos;
         x.iniciar();
+        sem.filhos = filhos;
         servidor.focada = c.focada != 0 ? c.focada : minha;
         servidor.sobPonteiro = c.sob;
         cliqueBruto(x, 7000);
         EXPECT_EQ(servidor.dados, c.dados) << c.nome;
         if (!c.dados.empty()) {
             EXPECT_EQ(servidor.temposDados, std::vector<xcb_timestamp_t>{7000}) << c.nome;
+            EXPECT_TRUE(servidor.ouvidas.count(c.sob)) << c.nome;
         }
     }
 
@@ -1354,16 +1363,36 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         x.iniciar();
         servidor.focada = cPONTEIRO;
         foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        vigia.registro.clear();
         apontar(x, servidor, minha);
         EXPECT_TRUE(servidor.dados.empty()) << "o ponteiro só passa";
+        // Where keys go, but no return: the pointer may be on its way elsewhere.
+        EXPECT_EQ(vigia.registro, "apontou; nenhuma");
         cliqueNoPrograma(x, servidor, minha);
         EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{minha});
     }
-    // With a window manager the watch alone decides.
+    {
+        // Put on PointerRoot long after the user's last press in the program: no press of the
+        // user's to answer, nothing taken.
+        SemGerenciador servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.focada = minha;
+        cliqueNoPrograma(x, servidor, minha);
+        propriedadeMudou(x, 1100 + TradutorX::cMOMENTO_PRESSAO_MS);
+        servidor.focada = cPONTEIRO;
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        EXPECT_TRUE(servidor.dados.empty());
+    }
+    // With a window manager the watch alone decides: one that leaves the keyboard on PointerRoot
+    // (xfwm4 after a switch) focuses the window under the pointer as it likes.
     Traducao t;
     t.servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
     foco(t.x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+    t.vigia.registro.clear();
     cliqueNoPrograma(t.x, t.servidor, minha);
+    EXPECT_EQ(t.vigia.registro.rfind("apontou; foco", 0), 0u) << t.vigia.registro;
     t.vigia.recusaPedidos = true;
     EXPECT_FALSE(t.x.focoPedido(minha));
 }

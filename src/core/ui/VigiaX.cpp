@@ -515,7 +515,16 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     if (semMovimento(dentro, onde)) return;
     ++mEntradasContadas;
     mVigia.ponteiroEntrou(dentro, noRelogio(tempo));
-    if (mFocoNoPonteiro) mVigia.focoEm(dentro);
+    // Where the keyboard follows the pointer (the server's focus on PointerRoot) keys now go to
+    // that window. A window manager's (xfwm4 leaves PointerRoot after a switch) focuses the window
+    // under the pointer as it likes; without one the pointer passing over the program on its way
+    // elsewhere is no return: the keyboard counts as on no window, and the user's key or press
+    // there is the return.
+    if (!mFocoNoPonteiro) return;
+    if (mGerenciador)
+        mVigia.focoEm(dentro);
+    else
+        mVigia.focoFora(false, false);
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
@@ -619,11 +628,20 @@ void TradutorX::tomarTeclado() {
     if (sob != XCB_NONE && mServidor.doPrograma(sob)) pedirTeclado(sob, XCB_NONE);
 }
 
+bool TradutorX::outraQueRecebeTeclas(xcb_window_t topo) {
+    if (topo == XCB_NONE || mServidor.doPrograma(topo) || mMolduras.count(topo)) return false;
+    // Without a window manager nothing lists the top-level windows as they come: one made since the
+    // program started (another program started later) is met as the user presses on it, or as keys
+    // go where the pointer is, and listened to from then on.
+    if (!mOuvidas.count(topo) && !mGerenciador) ouvirClientes();
+    return mOuvidas.count(topo) && !semTeclado(topo);
+}
+
 void TradutorX::largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo) {
     // Only without a window manager, on another application's window that takes keys, with the
     // keyboard still on a window of the program (an application that takes it on a click has it
     // already).
-    if (mGerenciador || sob == XCB_NONE || !mOuvidas.count(sob) || semTeclado(sob)) return;
+    if (mGerenciador || !outraQueRecebeTeclas(sob)) return;
     if (emOutraAplicacao(mServidor.foco()) != false) return;
     // At the press's time: a move of the program's own made after it, as the user came back,
     // stands.
@@ -815,7 +833,7 @@ void TradutorX::tecladoNaTela() {
     mOutraContada = XCB_NONE;
     if (mFocoNoPonteiro && !mGerenciador) {
         const xcb_window_t sob = mServidor.sobOPonteiro();
-        if (sob != XCB_NONE && mOuvidas.count(sob) && !semTeclado(sob)) {
+        if (outraQueRecebeTeclas(sob)) {
             tecladoNaOutra(sob, sob == mApontadaOutra);
             return;
         }

@@ -312,6 +312,9 @@ private:
     // before any client takes the keyboard, as the user who pressed there means. No window of the
     // program gets it back by the program's own move until the user comes back.
     void largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo);
+    // topo, the top-level window under the pointer, is another application's that takes keys (not
+    // a dock nor the desktop), listened to.
+    bool outraQueRecebeTeclas(xcb_window_t topo);
     // And a press on a window of the program where keys only follow the pointer (the server's
     // focus on PointerRoot or on the screen itself, as another client left it) gives that window
     // the keyboard: keys reach it there, but the toolkit does not count it as having the
