@@ -514,38 +514,51 @@ void PosseTeclado::devolver() {
     mAcoes.aguardarNoticias();
 }
 
-void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
-    ++mEvento;
-    const bool clicou = clicouFora();
+PosseTeclado::Saida PosseTeclado::lerSaida(ForaDoPrograma destino, bool ondeApontou) const {
+    Saida saida;
+    saida.destino = destino;
+    saida.clicou = clicouFora();
     // The keyboard going to the window the pointer was moved into, in the moment after: the user
     // followed the pointing there. (To another application's window, the window manager moved it
     // for its own reasons: a closing's hand-on, an application's request.)
-    const bool seguiu = ondeApontou && apontandoFora();
+    saida.seguiu = ondeApontou && apontandoFora();
     // Sent there by the user's own press (or a switch), or by the user's pointing that it followed
     // (where the keyboard follows the pointer, pointing is how the user chooses a window), not by
     // itself; or to no window by a press on the desktop or a panel.
-    const Onde ultimo = ultimoAto(mUltimoFoco).onde;
-    const bool doUsuario = clicou || ultimo == Onde::Troca || seguiu;
+    saida.ultimo = ultimoAto(mUltimoFoco).onde;
+    saida.doUsuario = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu;
     // The user's own press outside the program after the keyboard was given back outranks it.
     const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&
                                   (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures);
-    const bool devolvido = destino == ForaDoPrograma::OutraAplicacao && recente(mDevolucao) && !pressionouDepois;
-    if (seguiu) julgar(Desfecho::Seguiu);
-    moveu(destino == ForaDoPrograma::OutraAplicacao);
+    saida.devolvido = destino == ForaDoPrograma::OutraAplicacao && recente(mDevolucao) && !pressionouDepois;
+    return saida;
+}
+
+IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
+    const bool paraOutra = saida.destino == ForaDoPrograma::OutraAplicacao;
+    moveu(paraOutra);
     const IdJanela antes = std::exchange(mFocada, 0);
-    mEmOutraAplicacao = destino == ForaDoPrograma::OutraAplicacao;
+    mEmOutraAplicacao = paraOutra;
     // Given back, it lands where the user had sent it; moved to no window by the machine (a window
     // manager restarting), it is still where the user sent it as far as giving it back goes.
-    if (!devolvido) {
-        if (mEmOutraAplicacao)
-            mOutraDoUsuario = doUsuario;
-        else if (ultimo == Onde::Alhures)
+    if (!saida.devolvido) {
+        if (paraOutra)
+            mOutraDoUsuario = saida.doUsuario;
+        else if (saida.ultimo == Onde::Alhures)
             mOutraDoUsuario = false;
     }
-    if (destino == ForaDoPrograma::OutraAplicacao) {
+    if (paraOutra) {
         mOutraEm = mEvento;
         mDevolucao = {};
     }
+    return antes;
+}
+
+void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
+    ++mEvento;
+    const Saida saida = lerSaida(destino, ondeApontou);
+    if (saida.seguiu) julgar(Desfecho::Seguiu);
+    const IdJanela antes = anotarSaida(saida);
     if (fora()) {
         mFocoNaoContado = false;
         // Back where the user went, or on to another application.
@@ -556,7 +569,7 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
         }
         return;
     }
-    if (devolvido) {
+    if (saida.devolvido) {
         // The keyboard given back to the application the user had gone to reaches it after the
         // user came back: not the user's leaving. The window the user came back to is asked for
         // again, with the time of that return.
@@ -566,21 +579,8 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     // The window with the keyboard was closed by the program and has gone off the screen (or the
     // keyboard is still on its way from one that did): the window manager hands it on.
     const Janela* j = antes ? achar(antes) : nullptr;
-    const bool queda = antes ? (!j || (j->fechando && !j->mapeada)) : mFase == Fase::Entregando;
-    if (queda) {
-        mFase = Fase::Entregando;
-        if (clicou || seguiu) {
-            // It goes where the user pressed or pointed (to no window first: nothing to do until
-            // it goes on).
-            if (destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu(destino);
-            return;
-        }
-        // To no window: the window manager may give it to the window below by itself in a
-        // moment. To another application's: asked for now.
-        if (destino == ForaDoPrograma::Nenhuma)
-            mAcoes.aguardarNoticias();
-        else
-            pedirDestino();
+    if (antes ? (!j || (j->fechando && !j->mapeada)) : mFase == Fase::Entregando) {
+        entregue(saida);
         return;
     }
     // To no window, with no press of the user's elsewhere (a window manager restarting, xfwm4
@@ -588,11 +588,27 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     // by the keyboard reaching that application only): no place the user works in. The modal
     // window on top is asked for (once the user is no longer on the way elsewhere): keys would
     // reach no window, or a blocked one.
-    if (destino == ForaDoPrograma::Nenhuma && !clicou) {
+    if (destino == ForaDoPrograma::Nenhuma && !saida.clicou) {
         passarAoModal();
         return;
     }
     usuarioSaiu(destino);
+}
+
+void PosseTeclado::entregue(const Saida& saida) {
+    mFase = Fase::Entregando;
+    if (saida.clicou || saida.seguiu) {
+        // It goes where the user pressed or pointed (to no window first: nothing to do until it
+        // goes on).
+        if (saida.destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu(saida.destino);
+        return;
+    }
+    // To no window: the window manager may give it to the window below by itself in a moment. To
+    // another application's: asked for now.
+    if (saida.destino == ForaDoPrograma::Nenhuma)
+        mAcoes.aguardarNoticias();
+    else
+        pedirDestino();
 }
 
 void PosseTeclado::semNoticias() {

@@ -405,6 +405,19 @@ private:
         IdJanela janela = 0;
         bool pendente = false;
     };
+    // What a move of the keyboard out of the program's windows (to another application's window,
+    // or to none) says of the user: where it went; whether the user had pressed outside the program
+    // and it had not moved since; whether it followed the user's pointing there within its moment;
+    // whether it is the user's own doing (a press, a switch, a followed pointing); whether it is the
+    // program's give-back landing; the user's latest act before it.
+    struct Saida {
+        ForaDoPrograma destino = ForaDoPrograma::Nenhuma;
+        bool clicou = false;
+        bool seguiu = false;
+        bool doUsuario = false;
+        bool devolvido = false;
+        Onde ultimo = Onde::Nenhum;
+    };
     // How a pointing ends (see julgar): the keyboard went where the user pointed; the moment ended
     // with it elsewhere; the user's press, or a later pointing elsewhere, came first.
     enum class Desfecho { Seguiu, Ficou, Superado };
@@ -480,6 +493,12 @@ private:
     static std::int64_t fimDoMomento(const Apontamento& a) { return a.ouvidoMs + cAPONTAR_MS; }
     // The keyboard moved (to a window or to none); chegou: it reached a window.
     void moveu(bool chegou);
+    // The keyboard left the program's windows (see focoFora): what that says, read before the
+    // move is noted; the move noted (the window of the program it left is returned); a closing's
+    // hand-on that it was.
+    Saida lerSaida(ForaDoPrograma destino, bool ondeApontou) const;
+    IdJanela anotarSaida(const Saida& saida);
+    void entregue(const Saida& saida);
     void pedirJanela(IdJanela janela);
     // A request kept in while the user is on the way elsewhere: asked again when the user stays.
     void reterPedido(IdJanela janela);
