@@ -35,6 +35,7 @@
 #include "comum/ServidorXTeste.h"
 #include "comum/SistemaJanelasTeste.h"
 #include "core/S_Ajuda.h"
+#include "core/GuardaPergunta.h"
 #include "core/TabelasReferencia.h"
 #include "core/IJanelaProgresso.h"
 #include "core/ui/BotoesMarcacao.h"
@@ -2546,6 +2547,15 @@ TEST_F(CaixaMensagemQtTeste, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
     sistema.responderTempos();
     enter(cT + 3600);
     EXPECT_EQ(respostas, 2);
+    // An answer that never comes: within its wait no key answers; after it, the renewal starts at
+    // the program's estimate of its time (cT + 5000).
+    perguntaAtiva(&pergunta, false);
+    perguntaAtiva(&pergunta, true);
+    enter(cT + 5600);
+    EXPECT_EQ(respostas, 2) << "Enter antes de vencer a espera pela resposta";
+    QTest::qWait(GuardaPergunta::cESPERA_RESPOSTA_MS + 100);
+    enter(cT + 6200);
+    EXPECT_EQ(respostas, 3) << "sem resposta, a pergunta ficou surda";
 }
 
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:

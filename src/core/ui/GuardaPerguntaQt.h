@@ -33,7 +33,8 @@ bool ehPergunta(const QWidget* janela);
 bool perguntando(const QWidget* janela);
 // The question on janela is asked (anew: the next statement of a walk shows; its half second
 // starts again, at the window system's own time, asked of it, and no key answers it until that
-// comes), or janela asks nothing for now (it works on the answer, or verifies before it asks).
+// comes, or, where it does not come in time, at the program's estimate of it), or janela asks
+// nothing for now (it works on the answer, or verifies before it asks).
 void perguntaAtiva(QWidget* janela, bool ativa);
 // The user pressed a key that types, or a pointer button (codigo, as the window system names it:
 // the key's code, or GuardaPergunta::cBOTAO), wherever on the screen, at the window system's
