@@ -32,6 +32,7 @@
 #include <string>
 
 #include "comum/DialogosQt.h"
+#include "comum/GuardaPerguntaLimpa.h"
 #include "comum/ServidorXTeste.h"
 #include "comum/SistemaJanelasTeste.h"
 #include "core/S_Ajuda.h"

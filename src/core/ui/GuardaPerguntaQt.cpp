@@ -259,6 +259,8 @@ void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) 
     if (filtro()) filtro()->regra.entrada(tempo, codigo, aCaminho);
 }
 
+void retirarGuardaPergunta() { delete filtro(); }
+
 bool perguntaAceitaria(const QWidget* caixa) {
     if (!filtro()) return false;
     filtro()->confirmarTeclado(caixa);

@@ -44,5 +44,9 @@ void perguntaAtiva(QWidget* janela, bool ativa);
 void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho);
 // Whether a key pressed now would reach caixa, a question's window (the tests wait for it).
 bool perguntaAceitaria(const QWidget* caixa);
+// Takes the guard down: what it was told of the user's inputs and of the questions is forgotten,
+// and the next window marked puts a new one in place, as at the program's start (tests that keep
+// one application object for all of them start each test so).
+void retirarGuardaPergunta();
 
 }  // namespace zezav
