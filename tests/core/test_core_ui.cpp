@@ -2352,6 +2352,10 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
          Botao::cNAO},
         {"um clique com o usuário apontando para outra aplicação", {apontarParaOutra(), clique(2000)}, Botao::cNAO},
         {"Enter segurado desde antes da caixa", {enterSegurado(2000)}, Botao::cNAO},
+        // The guard against held keys comes first: the repeats it swallows are no input of the
+        // user's for the question's guard, and a fresh press answers once the question was read.
+        {"Enter segurado desde antes da caixa, solto e dado de novo 0,2 s depois da última repetição",
+         {enterSegurado(1000), enterSegurado(1500), tecla(1700)}, Botao::cSIM},
         // Every input judged at its own time, in the order the user made it.
         {"Enter no mesmo milissegundo de uma tecla em outra aplicação", {teclaEmOutraAplicacao(1000), tecla(1000)},
          Botao::cNAO},
