@@ -41,8 +41,6 @@ public:
     // the answer decides). The window to give the keyboard again, at the answer's time: the move
     // is then counted as made (its time is to be asked again). None: nothing to do.
     std::optional<Janela> resposta(std::uint64_t entradas, const std::function<bool()>& semTeclado);
-    // The window whose move is being checked (0: none).
-    Janela janela() const { return mJanela; }
 
 private:
     Janela mJanela = 0;

@@ -12,10 +12,11 @@ void GuardaPergunta::entrada(std::uint32_t tempo, std::uint32_t codigo, std::opt
 
 void GuardaPergunta::teclado(const void* caixa, std::optional<std::uint32_t> tempo) { mCaixas[caixa].tempo = tempo; }
 
-std::uint64_t GuardaPergunta::renovada(const void* caixa) {
+std::uint64_t GuardaPergunta::renovada(const void* caixa, std::optional<std::uint32_t> estimado) {
     // What it had is superseded; a keyboard's coming told before the answer is kept if later.
     Caixa& c = mCaixas[caixa];
     c.tempo.reset();
+    c.estimado = estimado;
     return c.renovacao = ++mRenovacoes;
 }
 
@@ -25,6 +26,15 @@ void GuardaPergunta::renovadaEm(const void* caixa, std::uint64_t numero, std::ui
     Caixa& c = it->second;
     c.renovacao = 0;
     if (!c.tempo || quantoDepois(tempo, *c.tempo) > 0) c.tempo = tempo;
+}
+
+void GuardaPergunta::semResposta(const void* caixa, std::uint64_t numero) {
+    const auto it = mCaixas.find(caixa);
+    if (it == mCaixas.end() || it->second.renovacao != numero) return;
+    if (it->second.estimado)
+        renovadaEm(caixa, numero, *it->second.estimado);
+    else
+        it->second.renovacao = 0;
 }
 
 void GuardaPergunta::fechada(const void* caixa) { mCaixas.erase(caixa); }

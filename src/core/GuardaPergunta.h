@@ -17,7 +17,9 @@
 // time of that renewal, which the program asks for (its estimate of the window system's clock may
 // be ahead of it); the answer comes in the window system's order, after every input it had told
 // by then, so until it comes no key or click answers the question: one read before it was pressed
-// before the question was asked anew.
+// before the question was asked anew. An answer that has not come within a bound of the program's
+// clock (the window system's watch taken down meanwhile) will not come: the half second then starts
+// at the program's estimate of the renewal's time, and the question is not left deaf for ever.
 
 #include <array>
 #include <cstddef>
@@ -30,6 +32,9 @@ namespace zezav {
 class GuardaPergunta {
 public:
     static constexpr std::uint32_t cINTERVALO_MS = 500;
+    // How long the program waits, by its own clock, for the window system's time of a renewal; it
+    // comes in milliseconds, after the inputs the window system had told by then.
+    static constexpr int cESPERA_RESPOSTA_MS = 2000;
     // What names an input besides its time: a key's code as the window system gives it, a pointer
     // button (any: the device's numbers and the toolkit's differ where the buttons are mapped),
     // nothing (an input not yet made).
@@ -46,12 +51,18 @@ public:
     // asked anew, too); with no time known (the window system has told none yet), at its first
     // key or click.
     void teclado(const void* caixa, std::optional<std::uint32_t> tempo);
-    // caixa, which has the keyboard, is asked anew: the number of this renewal, whose time the
-    // window system tells later (renovadaEm). Until then it takes nothing.
-    std::uint64_t renovada(const void* caixa);
+    // caixa, which has the keyboard, is asked anew, the program's estimate of the window system's
+    // time being estimado (none: it has told no time yet): the number of this renewal, whose time
+    // the window system tells later (renovadaEm). Until then it takes nothing.
+    std::uint64_t renovada(const void* caixa, std::optional<std::uint32_t> estimado);
     // The window system's time of caixa's renewal numero: its half second starts there (or where
     // it got the keyboard since, if later). A later renewal's, or a box gone since, is not this one.
     void renovadaEm(const void* caixa, std::uint64_t numero, std::uint32_t tempo);
+    // The window system's time of caixa's renewal numero has not come within cESPERA_RESPOSTA_MS:
+    // it starts at the estimate it was asked at, as if that were the answer (an answer coming
+    // later is no longer awaited); with no estimate, at its first key or click. A later renewal, one
+    // answered, or a box gone since: nothing.
+    void semResposta(const void* caixa, std::uint64_t numero);
     // caixa is gone: a box later built at the same place is a new one.
     void fechada(const void* caixa);
     // Whether a key or click that reached caixa, pressed at tempo and named codigo, may answer it
@@ -74,11 +85,12 @@ private:
     std::array<Entrada, cGUARDADAS> mEntradas{};
     std::size_t mQuantas = 0;
     std::size_t mProxima = 0;
-    // Each box's time of its getting the keyboard (none: at its first input), and its renewal
-    // whose time has not come (0: none).
+    // Each box's time of its getting the keyboard (none: at its first input), its renewal whose
+    // time has not come (0: none), and the estimate of that time.
     struct Caixa {
         std::optional<std::uint32_t> tempo;
         std::uint64_t renovacao = 0;
+        std::optional<std::uint32_t> estimado;
     };
     std::map<const void*, Caixa> mCaixas;
     std::uint64_t mRenovacoes = 0;

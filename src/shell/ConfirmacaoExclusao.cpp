@@ -20,11 +20,13 @@ void SequenciaConfirmacaoExclusao::excluida() {
     if (!mOcupada) return;
     mOcupada = false;
     mExcluidas.push_back(mPosicao);
+    mExibidoDeNovo = true;
     avancar();
 }
 
 void SequenciaConfirmacaoExclusao::nao() {
     if (mOcupada || mConcluida) return;
+    mExibidoDeNovo = false;
     avancar();
 }
 
@@ -43,6 +45,10 @@ std::vector<int> SequenciaConfirmacaoExclusao::todos() {
 void SequenciaConfirmacaoExclusao::cancelar() {
     if (mOcupada || mConcluida || painel() != cPAINEL_VARIOS) return;
     mConcluida = true;
+}
+
+SequenciaConfirmacaoExclusao::Resposta SequenciaConfirmacaoExclusao::focoAoExibir() const {
+    return mExibidoDeNovo && !mOcupada && !mConcluida ? Resposta::Sim : Resposta::Nenhuma;
 }
 
 SequenciaConfirmacaoExclusao::Resposta SequenciaConfirmacaoExclusao::tecla(int codigoTecla, bool repetida,

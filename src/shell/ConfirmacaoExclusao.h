@@ -7,7 +7,8 @@
 // here and runs the deletions this class names. A Sim is two steps, because the window pauses
 // ("Aguarde...") before it deletes: sim() names the statement to delete and makes the walk busy,
 // excluida() moves on. While busy every answer and key is refused, so nothing typed during a
-// deletion answers the next question.
+// deletion answers the next question. The panel is hidden for the pause, and its focus with it:
+// as it shows again the window puts the focus back where focoAoExibir() says.
 
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     const char* aviso() const { return mOcupada ? "Aguarde..." : "Confirma exclusão ?"; }
     // Positions deleted so far, in order.
     const std::vector<int>& excluidas() const { return mExcluidas; }
+    // The button that takes the focus as the panel shows, so that Enter and Tab start from the
+    // button the user sees marked: Sim, as the question first shows and as the next statement shows
+    // after a deletion (its panel was hidden for the pause, and had no focus left). Nenhuma where
+    // the panel stayed on the screen (after Não the focus stays where the user left it), and while
+    // busy or over.
+    Resposta focoAoExibir() const;
 
     // Sim: the position to delete after the pause; 0 (nothing) while busy or over.
     int sim();
@@ -63,6 +70,7 @@ private:
     int mPosicao = 1;
     bool mOcupada = false;
     bool mConcluida = false;
+    bool mExibidoDeNovo = true;  // the panel shows anew: at the start, and after each deletion
     std::vector<int> mExcluidas;
 };
 

@@ -33,9 +33,11 @@
 #include <utility>
 
 #include "comum/DialogosQt.h"
+#include "comum/GuardaPerguntaLimpa.h"
 #include "comum/ServidorXTeste.h"
 #include "comum/SistemaJanelasTeste.h"
 #include "core/S_Ajuda.h"
+#include "core/GuardaPergunta.h"
 #include "core/TabelasReferencia.h"
 #include "core/IJanelaProgresso.h"
 #include "core/ui/BotoesMarcacao.h"
@@ -2379,6 +2381,10 @@ TEST_F(CaixaMensagemQtTeste, PerguntaSoRespondeOQueOUsuarioQuisDar) {
          Botao::cNAO},
         {"um clique com o usuário apontando para outra aplicação", {apontarParaOutra(), clique(2000)}, Botao::cNAO},
         {"Enter segurado desde antes da caixa", {enterSegurado(2000)}, Botao::cNAO},
+        // The guard against held keys comes first: the repeats it swallows are no input of the
+        // user's for the question's guard, and a fresh press answers once the question was read.
+        {"Enter segurado desde antes da caixa, solto e dado de novo 0,2 s depois da última repetição",
+         {enterSegurado(1000), enterSegurado(1500), tecla(1700)}, Botao::cSIM},
         // Every input judged at its own time, in the order the user made it.
         {"Enter no mesmo milissegundo de uma tecla em outra aplicação", {teclaEmOutraAplicacao(1000), tecla(1000)},
          Botao::cNAO},
@@ -2575,6 +2581,15 @@ TEST_F(CaixaMensagemQtTeste, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
     sistema.responderTempos();
     enter(cT + 3600);
     EXPECT_EQ(respostas, 2);
+    // An answer that never comes: within its wait no key answers; after it, the renewal starts at
+    // the program's estimate of its time (cT + 5000).
+    perguntaAtiva(&pergunta, false);
+    perguntaAtiva(&pergunta, true);
+    enter(cT + 5600);
+    EXPECT_EQ(respostas, 2) << "Enter antes de vencer a espera pela resposta";
+    QTest::qWait(GuardaPergunta::cESPERA_RESPOSTA_MS + 100);
+    enter(cT + 6200);
+    EXPECT_EQ(respostas, 3) << "sem resposta, a pergunta ficou surda";
 }
 
 // The toolkit passes one key to the focused button, to its parents, and first as a shortcut check:

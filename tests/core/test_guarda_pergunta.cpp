@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,10 +111,13 @@ TEST(GuardaPergunta, CadaCaixaDesdeQueGanhouOTeclado) {
 // A question asked anew starts its half second at the window system's time of the renewal, told
 // later: until it is told, no key answers it (one read before it was pressed before the renewal);
 // the answer to an earlier renewal, or for a box closed since, is not this one's; a keyboard's
-// coming after the renewal and later than its time counts from then.
+// coming after the renewal and later than its time counts from then. An answer that does not come
+// in time leaves the renewal to the program's estimate of its time (here 20000), or, with none,
+// to its first key; the question is never deaf for ever.
 TEST(GuardaPergunta, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
     static const int caixa = 0;
     const std::uint32_t k = 36;
+    static constexpr std::uint32_t cEST = 20000;
     using Passos = std::function<void(GuardaPergunta&)>;
     const struct {
         std::string nome;
@@ -121,35 +125,35 @@ TEST(GuardaPergunta, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
         std::uint32_t tecla;
         bool aceita;
     } casos[] = {
-        {"renovada, antes da resposta", [](auto& g) { g.renovada(&caixa); }, 20000, false},
+        {"renovada, antes da resposta", [](auto& g) { g.renovada(&caixa, cEST); }, 20000, false},
         {"a resposta: 0,4 s depois dela",
-         [](auto& g) { g.renovadaEm(&caixa, g.renovada(&caixa), 20000); }, 20400, false},
-        {"0,6 s depois dela", [](auto& g) { g.renovadaEm(&caixa, g.renovada(&caixa), 20000); }, 20600, true},
+         [](auto& g) { g.renovadaEm(&caixa, g.renovada(&caixa, cEST), 20000); }, 20400, false},
+        {"0,6 s depois dela", [](auto& g) { g.renovadaEm(&caixa, g.renovada(&caixa, cEST), 20000); }, 20600, true},
         {"a resposta de uma renovação anterior não é a desta",
          [](auto& g) {
-             const auto primeira = g.renovada(&caixa);
-             g.renovada(&caixa);
+             const auto primeira = g.renovada(&caixa, cEST);
+             g.renovada(&caixa, cEST);
              g.renovadaEm(&caixa, primeira, 20000);
          },
          30000, false},
         {"e a desta vale",
          [](auto& g) {
-             const auto primeira = g.renovada(&caixa);
-             const auto segunda = g.renovada(&caixa);
+             const auto primeira = g.renovada(&caixa, cEST);
+             const auto segunda = g.renovada(&caixa, cEST);
              g.renovadaEm(&caixa, primeira, 20000);
              g.renovadaEm(&caixa, segunda, 21000);
          },
          21600, true},
         {"fechada antes da resposta",
          [](auto& g) {
-             const auto n = g.renovada(&caixa);
+             const auto n = g.renovada(&caixa, cEST);
              g.fechada(&caixa);
              g.renovadaEm(&caixa, n, 20000);
          },
          30000, false},
         {"o teclado veio depois da renovação, mais tarde que ela",
          [](auto& g) {
-             const auto n = g.renovada(&caixa);
+             const auto n = g.renovada(&caixa, cEST);
              g.teclado(&caixa, 22000);
              g.renovadaEm(&caixa, n, 21000);
          },
@@ -157,16 +161,50 @@ TEST(GuardaPergunta, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
         {"o tempo de antes da renovação, à frente da resposta, não vale mais",
          [](auto& g) {
              g.teclado(&caixa, 25000);
-             g.renovadaEm(&caixa, g.renovada(&caixa), 20000);
+             g.renovadaEm(&caixa, g.renovada(&caixa, cEST), 20000);
          },
          20600, true},
         {"e meio segundo depois dele",
          [](auto& g) {
-             const auto n = g.renovada(&caixa);
+             const auto n = g.renovada(&caixa, cEST);
              g.teclado(&caixa, 22000);
              g.renovadaEm(&caixa, n, 21000);
          },
          22600, true},
+        {"sem resposta no prazo: 0,4 s depois da estimativa",
+         [](auto& g) { g.semResposta(&caixa, g.renovada(&caixa, cEST)); }, 20400, false},
+        {"e 0,6 s depois dela", [](auto& g) { g.semResposta(&caixa, g.renovada(&caixa, cEST)); }, 20600, true},
+        {"e muito depois", [](auto& g) { g.semResposta(&caixa, g.renovada(&caixa, cEST)); }, 90000, true},
+        {"a resposta que vem depois do prazo não é mais esperada",
+         [](auto& g) {
+             const auto n = g.renovada(&caixa, cEST);
+             g.semResposta(&caixa, n);
+             g.renovadaEm(&caixa, n, 25000);
+         },
+         20600, true},
+        {"o prazo de uma renovação anterior não é o desta",
+         [](auto& g) {
+             const auto primeira = g.renovada(&caixa, cEST);
+             g.renovada(&caixa, 21000);
+             g.semResposta(&caixa, primeira);
+         },
+         90000, false},
+        {"o prazo de uma renovação respondida nada muda",
+         [](auto& g) {
+             const auto n = g.renovada(&caixa, cEST);
+             g.renovadaEm(&caixa, n, 21000);
+             g.semResposta(&caixa, n);
+         },
+         21300, false},
+        {"sem resposta, o teclado veio depois da estimativa: desde ele",
+         [](auto& g) {
+             const auto n = g.renovada(&caixa, cEST);
+             g.teclado(&caixa, 22000);
+             g.semResposta(&caixa, n);
+         },
+         22300, false},
+        {"sem resposta e sem estimativa: a primeira tecla começa o meio segundo",
+         [](auto& g) { g.semResposta(&caixa, g.renovada(&caixa, std::nullopt)); }, 90000, false},
     };
     for (const auto& c : casos) {
         GuardaPergunta g;

@@ -57,6 +57,11 @@ TEST(RelogioServidor, EstimativaPelasLeituras) {
         {"e segue com ele", serie(1000, 50000, 1, 0, 0) + serie(1000 + cHORA, 51000, 20, 1000, 1000), 20250 + cHORA,
          70250},
         {"o relógio que anda na metade do ritmo: acompanhado", serie(1000, 50000, 100, 100, 50), 11500, 55250},
+        {"e uma leitura 10 ms depois da anterior que diz 10 ms a mais: o ritmo não se mede num trecho tão curto",
+         serie(1000, 50000, 100, 100, 50) + std::vector<Leitura>{{10910, 54960}}, 11910, 55460},
+        {"a primeira leitura um segundo atrasada: o ritmo medido, mais rápido que o do programa, não leva a "
+         "estimativa de um relógio parado a mais de um segundo à frente",
+         {{1000, 50000}, {2000, 52000}}, 2000 + cHORA, 53000},
         {"o relógio que dá a volta", {{1000, 0xFFFFFF00u}, {1300, 0x0000002Cu}}, 1400, 0x00000090u},
         {"o relógio lento que dá a volta", serie(1000, 0xFFFFFC00u, 40, 100, 50), 5500, 0x000004CAu},
     };

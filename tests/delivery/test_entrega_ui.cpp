@@ -244,6 +244,13 @@ TEST_F(EntregaUi, GravarParaEntregaPelaListaEPeloDialogoDeConfirmacao) {
             QTest::mouseClick(c.cmdGravar, Qt::LeftButton);
             QTRY_VERIFY(c.panBotoes->isVisible() && c.lblNome->text().startsWith(QStringLiteral("ALFA"), Qt::CaseInsensitive));
             EXPECT_TRUE(c.Label1->text().isEmpty());
+            // Its verdict shows with Gravar focused, and framed as the focus is (a step with Tab
+            // takes the frame off it), though the user used the mouse.
+            ASSERT_EQ(c.focusWidget(), c.cmdGravar);
+            const QImage gravarComFoco = c.cmdGravar->grab().toImage();
+            QTest::keyClick(c.cmdGravar, Qt::Key_Tab);
+            EXPECT_GT(teste::bordaAlterada(gravarComFoco, c.cmdGravar->grab().toImage()), 0.9)
+                << "Gravar não mostra que tem o foco";
             // Esc passes it over; typed ahead, it answers nothing.
             QTest::keyClick(&c, Qt::Key_Escape);
             EXPECT_TRUE(c.lblNome->text().startsWith(QStringLiteral("ALFA"), Qt::CaseInsensitive));

@@ -722,7 +722,6 @@ TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoSoDepoisDeLida) {
 }
 
 using UtilitariosUi = teste::AmbienteDialogos;
-using UtilitariosUi = teste::AmbienteDialogos;
 
 // ---------------------------------------------------------------- folder lists
 

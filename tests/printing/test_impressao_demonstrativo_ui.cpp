@@ -18,6 +18,7 @@
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/DemonstrativoGrande.h"
 #include "comum/DialogosQt.h"
+#include "comum/GuardaPerguntaLimpa.h"
 #include "comum/ProgramaQt.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"

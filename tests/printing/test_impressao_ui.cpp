@@ -26,6 +26,7 @@
 
 #include "FixturaRecibo.h"
 #include "comum/DialogosQt.h"
+#include "comum/GuardaPerguntaLimpa.h"
 #include "Pdf.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/Mensagem.h"

@@ -582,44 +582,67 @@ TEST_F(CicloUi, ConfirmacaoDeUmSoEscEhNao) {
     EXPECT_EQ(c.result(), QDialog::Accepted);
 }
 
-// Two statements asked about: the user moves with Tab onto a button and presses Enter, once the
-// question could be read; Enter presses that button, as everywhere in the program. Não keeps the
-// first and asks about the second, Cancelar keeps both, Todos deletes both; without a move, Sim
-// deletes the first.
+// Three statements asked about: at each statement the user moves with Tab onto a button and
+// presses Enter, once the question could be read; Enter presses that button, as everywhere in the
+// program. Não keeps the statement and asks about the next, Cancelar keeps them all, Todos deletes
+// them all; without a move, Sim deletes it. Each time the panel shows anew (the first statement,
+// and the next one after a Sim, whose panel the pause hid) Sim has the focus and shows it: one step
+// with Tab is Não, and nothing more is deleted. After Não the focus stays where the user left it.
 TEST_F(CicloUi, ExclusaoEnterPressionaOBotaoComFoco) {
     FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
     const struct {
         const char* nome;
-        int tabs;
+        std::vector<int> tabs;  // before each Enter, one for each statement answered
         std::vector<std::string> excluidos;
         bool concluida;
+        const char* seguinte;  // the statement asked about after the answers
     } casos[] = {
-        {"Sim, com o foco de início", 0, {"/a"}, false},
-        {"Não", 1, {}, false},
-        {"Todos", 2, {"/a", "/b"}, true},
-        {"Cancelar", 3, {}, true},
+        {"Sim, com o foco de início", {0}, {"/a"}, false, "BETA"},
+        {"Não", {1}, {}, false, "BETA"},
+        {"Todos", {2}, {"/a", "/b", "/g"}, true, ""},
+        {"Cancelar", {3}, {}, true, ""},
+        {"Sim, e no seguinte um passo até Não", {0, 1}, {"/a"}, false, "GAMA"},
+        {"Sim e Sim", {0, 0}, {"/a", "/b"}, false, "GAMA"},
+        {"Não, e no seguinte o foco ainda em Não", {1, 0}, {}, false, "GAMA"},
     };
+    constexpr int cVARIOS = SequenciaConfirmacaoExclusao::cPAINEL_VARIOS;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         ExclusaoRegistro acao;
-        ColecaoDemonstrativosLista dois;
-        for (auto [n, a] : {std::pair{"ALFA", "/a"}, std::pair{"BETA", "/b"}}) {
+        ColecaoDemonstrativosLista tres;
+        for (auto [n, a] : {std::pair{"ALFA", "/a"}, std::pair{"BETA", "/b"}, std::pair{"GAMA", "/g"}}) {
             acao.armazenados.push_back(linha(n, "200903", a));
-            dois.Add(acao.armazenados.back());
+            tres.Add(acao.armazenados.back());
         }
-        FrmDemonstrativoConfirmaExclusao c(acao, dois);
+        FrmDemonstrativoConfirmaExclusao c(acao, tres);
         ASSERT_TRUE(ativar(c));
-        teste::lerMensagem(&c);
-        ASSERT_EQ(c.focusWidget(), c.cmdSim[SequenciaConfirmacaoExclusao::cPAINEL_VARIOS]);
-        for (int i = 0; i < caso.tabs; ++i) QTest::keyClick(c.focusWidget(), Qt::Key_Tab);
-        teste::lerMensagem(&c);
-        QTest::keyClick(c.focusWidget(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.sequencia().ocupada(); }, 10000));
+        QPushButton* sim = c.cmdSim[cVARIOS];
+        // Sim as each panel shows anew, and once the user moved off it.
+        std::vector<QImage> simAoExibir;
+        QImage simSemFoco;
+        bool deNovo = true;
+        for (const int tabs : caso.tabs) {
+            if (deNovo) {
+                ASSERT_EQ(c.focusWidget(), sim) << "o painel aparece sem Sim com o foco";
+                simAoExibir.push_back(sim->grab().toImage());
+            }
+            teste::lerMensagem(&c);
+            for (int i = 0; i < tabs; ++i) QTest::keyClick(c.focusWidget(), Qt::Key_Tab);
+            if (tabs > 0) simSemFoco = sim->grab().toImage();
+            deNovo = deNovo && tabs == 0;
+            teste::lerMensagem(&c);
+            QTest::keyClick(c.focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !c.sequencia().ocupada(); }, 10000));
+        }
         EXPECT_EQ(acao.excluidos, caso.excluidos);
         EXPECT_EQ(c.sequencia().concluida(), caso.concluida);
         EXPECT_EQ(c.isVisible(), !caso.concluida);
         if (!caso.concluida) {
-            EXPECT_EQ(c.txtNome->text(), QStringLiteral("BETA"));
+            EXPECT_EQ(c.txtNome->text(), QString::fromUtf8(caso.seguinte));
+        }
+        if (!simSemFoco.isNull()) {
+            for (const QImage& imagem : simAoExibir)
+                EXPECT_GT(teste::bordaAlterada(imagem, simSemFoco), 0.9) << "Sim não mostra que tem o foco";
         }
         c.hide();
     }

@@ -12,16 +12,8 @@ namespace {
 using namespace zezav;
 using R = SequenciaConfirmacaoExclusao::Resposta;
 
-// Walks a confirmation with answers in order; returns the positions deleted and whether the
-// walk was over after the last answer.
-struct Percurso {
-    std::vector<int> excluidas;
-    bool concluida;
-    int posicao;
-};
-
-Percurso percorrer(int total, const std::vector<R>& respostas) {
-    SequenciaConfirmacaoExclusao s(total);
+// Answers a confirmation in order, each Sim's deletion run.
+void responder(SequenciaConfirmacaoExclusao& s, const std::vector<R>& respostas) {
     for (R r : respostas) {
         switch (r) {
             case R::Sim:
@@ -38,6 +30,19 @@ Percurso percorrer(int total, const std::vector<R>& respostas) {
             case R::Nenhuma: break;
         }
     }
+}
+
+// Walks a confirmation with answers in order; returns the positions deleted and whether the
+// walk was over after the last answer.
+struct Percurso {
+    std::vector<int> excluidas;
+    bool concluida;
+    int posicao;
+};
+
+Percurso percorrer(int total, const std::vector<R>& respostas) {
+    SequenciaConfirmacaoExclusao s(total);
+    responder(s, respostas);
     return {s.excluidas(), s.concluida(), s.posicao()};
 }
 
@@ -129,6 +134,39 @@ TEST(ConfirmacaoExclusao, EnterRespondeOBotaoComFoco) {
             ASSERT_EQ(s.sim(), 1) << c.nome;
         }
         EXPECT_EQ(s.tecla(c.tecla, c.repetida, c.focado), c.resposta) << c.nome;
+    }
+}
+
+// The panel shows with Sim focused as the question first shows, and as the next statement shows
+// after a deletion: the panel was hidden for the pause, and Tab would start from no button (the
+// user who moved one step to Não would land on Sim). After Não the panel stayed: the focus stays
+// where the user left it.
+TEST(ConfirmacaoExclusao, FocoAoExibirOPainel) {
+    const struct {
+        const char* nome;
+        int total;
+        std::vector<R> respostas;
+        bool ocupada;  // a Sim's deletion under way after the answers
+        R foco;
+    } casos[] = {
+        {"vários: de início", 3, {}, false, R::Sim},
+        {"um: de início", 1, {}, false, R::Sim},
+        {"depois de um Sim", 3, {R::Sim}, false, R::Sim},
+        {"depois de dois Sim", 3, {R::Sim, R::Sim}, false, R::Sim},
+        {"depois de Não", 3, {R::Nao}, false, R::Nenhuma},
+        {"Não e depois Sim", 3, {R::Nao, R::Sim}, false, R::Sim},
+        {"Sim e depois Não", 3, {R::Sim, R::Nao}, false, R::Nenhuma},
+        {"durante a exclusão", 3, {}, true, R::Nenhuma},
+        {"concluída por Sim", 2, {R::Sim, R::Sim}, false, R::Nenhuma},
+        {"concluída por Cancelar", 2, {R::Cancelar}, false, R::Nenhuma},
+    };
+    for (const auto& c : casos) {
+        SequenciaConfirmacaoExclusao s(c.total);
+        responder(s, c.respostas);
+        if (c.ocupada) {
+            ASSERT_NE(s.sim(), 0) << c.nome;
+        }
+        EXPECT_EQ(s.focoAoExibir(), c.foco) << c.nome;
     }
 }
 

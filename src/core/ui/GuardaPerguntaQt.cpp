@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
@@ -241,10 +242,13 @@ void perguntaAtiva(QWidget* janela, bool ativa) {
         return;
     }
     filtro()->provisorias.erase(janela);
-    const std::uint64_t renovacao = filtro()->regra.renovada(janela);
+    const std::uint64_t renovacao = filtro()->regra.renovada(janela, agora());
     sistemaJanelas().pedirTempo([f = filtro(), janela, renovacao](std::uint32_t tempo) {
         if (f) f->regra.renovadaEm(janela, renovacao, tempo);
     });
+    // An answer that never comes leaves the question to the estimate, not deaf.
+    QTimer::singleShot(GuardaPergunta::cESPERA_RESPOSTA_MS, filtro(),
+                       [f = filtro(), janela, renovacao] { f->regra.semResposta(janela, renovacao); });
 }
 
 bool perguntando(const QWidget* janela) {
@@ -254,6 +258,8 @@ bool perguntando(const QWidget* janela) {
 void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) {
     if (filtro()) filtro()->regra.entrada(tempo, codigo, aCaminho);
 }
+
+void retirarGuardaPergunta() { delete filtro(); }
 
 bool perguntaAceitaria(const QWidget* caixa) {
     if (!filtro()) return false;

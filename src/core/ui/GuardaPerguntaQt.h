@@ -33,7 +33,8 @@ bool ehPergunta(const QWidget* janela);
 bool perguntando(const QWidget* janela);
 // The question on janela is asked (anew: the next statement of a walk shows; its half second
 // starts again, at the window system's own time, asked of it, and no key answers it until that
-// comes), or janela asks nothing for now (it works on the answer, or verifies before it asks).
+// comes, or, where it does not come in time, at the program's estimate of it), or janela asks
+// nothing for now (it works on the answer, or verifies before it asks).
 void perguntaAtiva(QWidget* janela, bool ativa);
 // The user pressed a key that types, or a pointer button (codigo, as the window system names it:
 // the key's code, or GuardaPergunta::cBOTAO), wherever on the screen, at the window system's
@@ -43,5 +44,9 @@ void perguntaAtiva(QWidget* janela, bool ativa);
 void entradaDoUsuario(std::uint32_t tempo, std::uint32_t codigo, bool aCaminho);
 // Whether a key pressed now would reach caixa, a question's window (the tests wait for it).
 bool perguntaAceitaria(const QWidget* caixa);
+// Takes the guard down: what it was told of the user's inputs and of the questions is forgotten,
+// and the next window marked puts a new one in place, as at the program's start (tests that keep
+// one application object for all of them start each test so).
+void retirarGuardaPergunta();
 
 }  // namespace zezav

@@ -231,7 +231,7 @@ void FrmDemonstrativoConfirmaGravar::estado(const EstadoConfirmaGravar& e) {
     const bool perguntando = e.botoesVisiveis && e.botoesHabilitados;
     if (perguntando) {
         QPushButton* foco = e.gravar ? cmdGravar : cmdCancelar;
-        if (isVisible()) foco->setFocus();
+        if (isVisible()) focarBotao(*foco);
     }
     // A statement's verdict shows: the question about it is asked now; until the next verdict,
     // nothing is asked.

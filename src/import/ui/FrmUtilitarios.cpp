@@ -71,8 +71,9 @@ FrmDemonstrativoGravandoRestaurandoCopia::FrmDemonstrativoGravandoRestaurandoCop
     cmdCancelar->setGeometry(px(4800), px(2040), px(1350), px(435));
     setFixedSize(px(6285), cmdCancelar->geometry().bottom() + px(120));
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmDemonstrativoGravandoRestaurandoCopia::reject);
-    // Cancelar takes Enter, Space and Esc at any moment: a key typed for what comes next (the
-    // second Enter of the one that started the copies, an answer meant for the copy's question)
+    // Cancelar, the focused button, would stop the copies on any Enter, Space or Esc: the window
+    // is guarded so that a key typed for what comes next (the second Enter of the one that started
+    // the copies, an answer meant for the copy's question) or a click meant for the window below
     // stops nothing.
     marcarGuardada(this);
 

@@ -73,8 +73,9 @@ FrmImprimindo::FrmImprimindo(ModoJanelaImpressao modo, QWidget* pai)
     CmdCancelar->setDefault(true);
     CmdCancelar->setAutoDefault(true);
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-    // Cancelar takes Enter, Space and Esc at any moment: a key typed for what comes next (the
-    // second Enter of the one that started the printing) stops nothing.
+    // Cancelar, the default button, would stop the printing on any Enter, Space or Esc: the window
+    // is guarded so that a key typed for what comes next (the second Enter of the one that started
+    // the printing) or a click meant for the window below stops nothing.
     marcarGuardada(this);
 
     // Centred on the screen.

@@ -62,8 +62,9 @@ FrmAtualizando::FrmAtualizando(QWidget* pai) : QDialog(pai) {
     cmdCancelar->setFont(negrito(cFONTE_MS_SANS_SERIF, 8.25));
     cmdCancelar->setGeometry(px(4800), px(1380), px(1350), px(435));
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmAtualizando::reject);
-    // Cancelar takes Enter, Space and Esc at any moment: a key typed for what comes next (the
-    // second Enter of the one that started the work) stops nothing.
+    // Cancelar, the focused button, would stop the work on any Enter, Space or Esc: the window is
+    // guarded so that a key typed for what comes next (the second Enter of the one that started
+    // the work) or a click meant for the window below stops nothing.
     marcarGuardada(this);
 
     TmrExecuta = new QTimer(this);

@@ -239,6 +239,13 @@ FrmDemonstrativoConfirmaExclusao::FrmDemonstrativoConfirmaExclusao(IOperacaoExcl
     exibirDadosDemonstrativo(1);
 }
 
+void FrmDemonstrativoConfirmaExclusao::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    // Here, not as it is built: a window that shows forgets how its focus last moved, and with it
+    // the frame of its focused button.
+    focarPainel();
+}
+
 void FrmDemonstrativoConfirmaExclusao::exibirDadosDemonstrativo(int posicao) {
     if (posicao < 1 || posicao > mSelecionados.Count()) return;
     const V_DemonstrativoLista& d = *mSelecionados.Item(posicao);
@@ -272,6 +279,11 @@ void FrmDemonstrativoConfirmaExclusao::habilitarPaineis(bool habilitados) {
     panBotoes[mSequencia.painel()]->setEnabled(habilitados);
 }
 
+void FrmDemonstrativoConfirmaExclusao::focarPainel() {
+    if (mSequencia.focoAoExibir() != SequenciaConfirmacaoExclusao::Resposta::Sim) return;
+    focarBotao(*cmdSim[mSequencia.painel()]);
+}
+
 void FrmDemonstrativoConfirmaExclusao::sim(int painel) {
     const int posicao = mSequencia.sim();
     if (!posicao) return;
@@ -292,6 +304,7 @@ void FrmDemonstrativoConfirmaExclusao::sim(int painel) {
         }
         panBotoes[painel]->setVisible(true);
         habilitarPaineis(true);
+        focarPainel();
         // The next statement is asked about: read before it is answered.
         if (!mSequencia.concluida()) perguntaAtiva(this, true);
         progresso(51, 100);

@@ -88,6 +88,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void exibirDadosDemonstrativo(int posicao);
@@ -97,6 +98,8 @@ private:
     void cancelar();
     void progresso(int de, int ate);
     void habilitarPaineis(bool habilitados);
+    // Puts the focus on the button the walk names as the panel shows, framed for the user to see.
+    void focarPainel();
     void responder(SequenciaConfirmacaoExclusao::Resposta r);
     // The answer of the button of the panel shown that has the focus; Nenhuma off its buttons.
     SequenciaConfirmacaoExclusao::Resposta botaoComFoco() const;
