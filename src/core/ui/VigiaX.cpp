@@ -72,30 +72,24 @@ void TradutorX::ouvir(xcb_window_t janela) {
     // Never the program's own windows: the server keeps one set of events per client and window,
     // and Qt's would be replaced.
     if (janela == mRaiz || mServidor.doPrograma(janela)) return;
-    if (!mOuvidas.insert(janela).second) return;
+    if (!mOuvidas.try_emplace(janela).second) return;
     mServidor.ouvir(janela);
     // The frame a window manager put round it: its moves are told before the crossings they
     // cause (the window manager's word to the window itself comes after them).
     if (!mGerenciador) return;
     const xcb_window_t moldura = topoDe(janela);
-    if (moldura != janela && mMoldurasOutras.emplace(moldura, janela).second)
-        mAreasOutras[moldura] = mServidor.acompanhar(moldura);
+    if (moldura != janela && !mMoldurasOutras.count(moldura))
+        mMoldurasOutras[moldura] = MolduraOutra{janela, mServidor.acompanhar(moldura)};
 }
 
 void TradutorX::ouvirClientes() {
     const auto clientes = mServidor.clientes();
     mGerenciador = clientes.has_value();
     const std::vector<xcb_window_t> janelas = clientes ? *clientes : mServidor.filhosDaRaiz();
-    // Windows gone are forgotten; a window id may come back as another window.
+    // Windows gone are forgotten, with their frames.
     auto fora = [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); };
-    std::erase_if(mOuvidas, fora);
-    std::erase_if(mMoldurasOutras, [&](const auto& m) {
-        if (!fora(m.second)) return false;
-        mAreasOutras.erase(m.first);
-        return true;
-    });
-    std::erase_if(mTopos, [&](const auto& t) { return fora(t.first); });
-    std::erase_if(mSemTeclado, [&](const auto& t) { return fora(t.first); });
+    std::erase_if(mOuvidas, [&](const auto& o) { return fora(o.first); });
+    std::erase_if(mMoldurasOutras, [&](const auto& m) { return fora(m.second.janela); });
     std::erase_if(mRecentes, fora);
     for (xcb_window_t w : janelas) ouvir(w);
 }
@@ -114,12 +108,26 @@ void TradutorX::iniciar() {
     mVigia.entradasOuvidas(mServidor.codigoEntradaX() != 0);
     // Where the pointer is now; from here on its crossings tell.
     const xcb_window_t sob = mServidor.sobOPonteiro();
-    if (sob != XCB_NONE && (mServidor.doPrograma(sob) || mMolduras.count(sob))) mPonteiroEm.insert(sob);
-    mVigia.ponteiroNoPrograma(!mPonteiroEm.empty());
+    if (sob != XCB_NONE && (mServidor.doPrograma(sob) || mMolduras.count(sob))) ponteiroDe(sob) = true;
+    mVigia.ponteiroNoPrograma(ponteiroNoPrograma());
 }
 
-void TradutorX::ponteiroSaiuDe(xcb_window_t janela) {
-    if (mPonteiroEm.erase(janela) && mPonteiroEm.empty()) mVigia.ponteiroNoPrograma(false);
+bool& TradutorX::ponteiroDe(xcb_window_t janela) {
+    const auto moldura = mMolduras.find(janela);
+    return moldura != mMolduras.end() ? moldura->second.ponteiro : mNossas[janela].ponteiro;
+}
+
+void TradutorX::ponteiroEm(xcb_window_t janela, bool dentro) {
+    bool& ponteiro = ponteiroDe(janela);
+    if (ponteiro == dentro) return;
+    const bool antes = ponteiroNoPrograma();
+    ponteiro = dentro;
+    if (ponteiroNoPrograma() != antes) mVigia.ponteiroNoPrograma(dentro);
+}
+
+bool TradutorX::ponteiroNoPrograma() const {
+    return std::any_of(mNossas.begin(), mNossas.end(), [](const auto& n) { return n.second.ponteiro; }) ||
+           std::any_of(mMolduras.begin(), mMolduras.end(), [](const auto& m) { return m.second.ponteiro; });
 }
 
 void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
@@ -130,7 +138,7 @@ void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
     for (int passos = 0; w != XCB_NONE && w != mRaiz && passos < 16; ++passos) {
         const xcb_window_t acima = mServidor.pai(w);
         if (acima == mRaiz) {
-            mMolduras[w] = janela;
+            mMolduras[w].janela = janela;
             mServidor.ouvirCruzamentos(w);
             return;
         }
@@ -140,29 +148,28 @@ void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
 
 void TradutorX::esquecerMoldura(xcb_window_t janela) {
     std::erase_if(mMolduras, [&](const auto& m) {
-        if (m.second != janela) return false;
-        ponteiroSaiuDe(m.first);
-        mGeometrias.erase(m.first);
+        if (m.second.janela != janela) return false;
+        ponteiroEm(m.first, false);
         return true;
     });
 }
 
-bool TradutorX::semTeclado(xcb_window_t janela) {
-    auto painel = mSemTeclado.find(janela);
-    if (painel == mSemTeclado.end()) painel = mSemTeclado.emplace(janela, mServidor.semTeclado(janela)).first;
-    return painel->second;
+bool TradutorX::semTeclado(xcb_window_t janela, Ouvida& ouvida) {
+    if (!ouvida.semTeclado) ouvida.semTeclado = mServidor.semTeclado(janela);
+    return *ouvida.semTeclado;
 }
 
 xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
-    auto it = mTopos.find(janela);
-    if (it != mTopos.end()) return it->second;
+    const auto ouvida = mOuvidas.find(janela);
+    if (ouvida != mOuvidas.end() && ouvida->second.topo != XCB_NONE) return ouvida->second.topo;
     xcb_window_t w = janela;
     for (int passos = 0; passos < 16; ++passos) {
         const xcb_window_t acima = mServidor.pai(w);
         if (acima == XCB_NONE || acima == mRaiz) break;
         w = acima;
     }
-    return mTopos[janela] = w;
+    if (ouvida != mOuvidas.end()) ouvida->second.topo = w;
+    return w;
 }
 
 bool TradutorX::evento(const xcb_generic_event_t* evento) {
@@ -221,29 +228,32 @@ bool TradutorX::configurada(const xcb_configure_notify_event_t* e, bool sintetic
     // A window of the program moved or resized, by the window manager too (which tells a move by
     // an event of its own): the window under a still pointer may change.
     if (e->event != e->window) return false;
+    const QRect area(e->x, e->y, e->width, e->height);
     // So may another application's window moving itself: a crossing where it was or now is is no
     // pointing. Its place on the screen is told by its frame's move, or, without a window manager,
     // by its own; inside a frame its own event tells only its place there. (A frame only
     // restacked, as a click raises it, stays where it was.)
-    if (!sintetico && (mMoldurasOutras.count(e->window) || (mOuvidas.count(e->window) && !mGerenciador)))
-        outraMoveu(e->window, QRect(e->x, e->y, e->width, e->height));
-    if (mMoldurasOutras.count(e->window) || mOuvidas.count(e->window)) return true;
-    // Restacked only (xfwm4 restacks the frames at a switch): nothing moved under the pointer.
-    if (!sintetico && (mMolduras.count(e->window) || mServidor.doPrograma(e->window))) {
-        const QRect area(e->x, e->y, e->width, e->height);
-        const auto antes = mGeometrias.find(e->window);
-        const bool mesma = antes != mGeometrias.end() && antes->second == area;
-        mGeometrias[e->window] = area;
-        if (mesma) return mMolduras.count(e->window) != 0;
-    }
-    // A frame changes before the window in it, and before the crossings that follow.
-    const auto moldura = mMolduras.find(e->window);
-    if (moldura != mMolduras.end()) {
-        nossaMudou(moldura->second);
+    const auto molduraOutra = mMoldurasOutras.find(e->window);
+    const auto ouvida = mOuvidas.find(e->window);
+    if (molduraOutra != mMoldurasOutras.end() || ouvida != mOuvidas.end()) {
+        if (sintetico) return true;
+        if (molduraOutra != mMoldurasOutras.end())
+            outraMoveu(molduraOutra->second.area, area);
+        else if (!mGerenciador)
+            outraMoveu(ouvida->second.area, area);
         return true;
     }
-    if (mServidor.doPrograma(e->window)) nossaMudou(e->window);
-    return false;
+    const auto moldura = mMolduras.find(e->window);
+    const bool daMoldura = moldura != mMolduras.end();
+    if (!daMoldura && !mServidor.doPrograma(e->window)) return false;
+    // Restacked only (xfwm4 restacks the frames at a switch): nothing moved under the pointer.
+    if (!sintetico) {
+        std::optional<QRect>& geometria = daMoldura ? moldura->second.geometria : mNossas[e->window].geometria;
+        if (std::exchange(geometria, area) == area) return daMoldura;
+    }
+    // A frame changes before the window in it, and before the crossings that follow.
+    nossaMudou(daMoldura ? moldura->second.janela : e->window);
+    return daMoldura;
 }
 
 bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) {
@@ -286,8 +296,8 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
 }
 
 bool TradutorX::reemoldurada(xcb_window_t janela, xcb_window_t pai) {
-    if (mOuvidas.count(janela)) {
-        mTopos.erase(janela);
+    if (const auto ouvida = mOuvidas.find(janela); ouvida != mOuvidas.end()) {
+        ouvida->second.topo = XCB_NONE;
         return true;
     }
     if (!mServidor.doPrograma(janela)) return false;
@@ -320,20 +330,14 @@ bool TradutorX::saiuDaTela(xcb_window_t janela, bool destruida) {
     }
     if (!mServidor.doPrograma(janela)) return false;
     mFocoProprio.saiu(janela);
-    if (destruida) {
-        // What was known of it goes with it: a window made later may get its id.
-        mTemposDoTeclado.erase(janela);
-        mTecladoSemTempo.erase(janela);
-        mTecladoOculto.erase(janela);
-    }
-    nossaSaiu(janela, destruida);
-    ponteiroSaiuDe(janela);
+    nossaSaiu(janela);
+    ponteiroEm(janela, false);
     if (!destruida) {
         mVigia.desmapeada(janela);
         return false;
     }
     esquecerMoldura(janela);
-    mGeometrias.erase(janela);
+    mNossas.erase(janela);
     return false;
 }
 
@@ -405,10 +409,8 @@ void TradutorX::tecladoVeioEm(xcb_window_t janela, std::uint8_t modo, std::uint8
     if (modo == XCB_NOTIFY_MODE_GRAB || detalhe == XCB_NOTIFY_DETAIL_POINTER || !mServidor.doPrograma(janela)) return;
     // Back after a grab (a switch ended on it), or come: at this time. Come without Qt hearing of
     // it (while the user was away): the time Qt hears of it is the user's return.
-    if (!mTecladoOculto.erase(janela)) {
-        mTemposDoTeclado[janela] = tempo;
-        mTecladoSemTempo.erase(janela);
-    }
+    Nossa& nossa = mNossas[janela];
+    if (!std::exchange(nossa.tecladoOculto, false)) nossa.tempoDoTeclado = tempo;
 }
 
 void TradutorX::telaMudou(xcb_window_t mapeada) {
@@ -419,21 +421,19 @@ void TradutorX::telaMudou(xcb_window_t mapeada) {
 }
 
 QRect TradutorX::areaGuardada(xcb_window_t janela) const {
-    const auto it = mAreas.find(janela);
-    return it != mAreas.end() ? it->second : QRect();
+    const auto nossa = mNossas.find(janela);
+    return nossa != mNossas.end() ? nossa->second.area : QRect();
 }
 
-void TradutorX::nossaSaiu(xcb_window_t janela, bool destruida) {
+void TradutorX::nossaSaiu(xcb_window_t janela) {
     anotarArea(janela);
     areaDeixada(areaGuardada(janela));
-    if (destruida) mAreas.erase(janela);
 }
 
-void TradutorX::outraMoveu(xcb_window_t janela, QRect area) {
-    QRect& antes = mAreasOutras[janela];
-    if (antes == area) return;
-    areaDeixada(antes.united(area));
-    antes = area;
+void TradutorX::outraMoveu(QRect& onde, QRect area) {
+    if (onde == area) return;
+    areaDeixada(onde.united(area));
+    onde = area;
 }
 
 void TradutorX::areaDeixada(QRect area) {
@@ -456,7 +456,7 @@ void TradutorX::anotarArea(xcb_window_t janela) {
     for (QWindow* w : QGuiApplication::allWindows())
         if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) {
             const QRect area = w->frameGeometry();
-            if (!area.isEmpty()) mAreas[janela] = area;
+            if (!area.isEmpty()) mNossas[janela].area = area;
             return;
         }
 }
@@ -476,20 +476,7 @@ bool TradutorX::semMovimento(xcb_window_t dentro, QPoint onde) const {
 void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
                            xcb_timestamp_t tempo) {
     if (!mServidor.doPrograma(janela) && !mMolduras.count(janela)) {
-        // Into another application's window, by the user's hand (not from a window inside it,
-        // not as the window under a still pointer changed).
-        if (!entrou || !mOuvidas.count(janela) || modo != XCB_NOTIFY_MODE_NORMAL ||
-            detalhe == XCB_NOTIFY_DETAIL_INFERIOR || semMovimento(janela, onde))
-            return;
-        // A dock, a panel or the desktop: the keyboard never goes there, so the pointer there is
-        // no way into another application.
-        if (semTeclado(janela)) return;
-        mApontadaOutra = janela;
-        ++mEntradasContadas;
-        mVigia.ponteiroNaOutra(noRelogio(tempo));
-        // With the server's focus on PointerRoot keys go where the pointer is: the keyboard
-        // followed it.
-        if (mFocoNoPonteiro) tecladoNaOutra(janela, true);
+        if (entrou) entrouNaOutra(janela, modo, detalhe, onde, tempo);
         return;
     }
     // A grab of the pointer begins: from now on the crossings go to the client that grabbed it,
@@ -501,16 +488,12 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     // From the window into a window inside it, or back: the pointer is still inside.
     if (!cruzamentoConta(modo) || detalhe == XCB_NOTIFY_DETAIL_INFERIOR) return;
     mPonteiroCapturado = false;
-    if (!entrou) {
-        ponteiroSaiuDe(janela);
-        return;
-    }
-    if (mPonteiroEm.insert(janela).second && mPonteiroEm.size() == 1) mVigia.ponteiroNoPrograma(true);
-    if (modo != XCB_NOTIFY_MODE_NORMAL) return;
+    ponteiroEm(janela, entrou);
+    if (!entrou || modo != XCB_NOTIFY_MODE_NORMAL) return;
     // Not when a window has just left the screen under a still pointer, nor into the window of
     // the program just put on it.
     const auto moldura = mMolduras.find(janela);
-    const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second : janela;
+    const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second.janela : janela;
     anotarArea(dentro);
     if (semMovimento(dentro, onde)) return;
     ++mEntradasContadas;
@@ -525,6 +508,25 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
         mVigia.focoEm(dentro);
     else
         mVigia.focoFora(false, false);
+}
+
+void TradutorX::entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
+                              xcb_timestamp_t tempo) {
+    // By the user's hand (not from a window inside it, not as the window under a still pointer
+    // changed).
+    const auto ouvida = mOuvidas.find(janela);
+    if (ouvida == mOuvidas.end() || modo != XCB_NOTIFY_MODE_NORMAL || detalhe == XCB_NOTIFY_DETAIL_INFERIOR ||
+        semMovimento(janela, onde))
+        return;
+    // A dock, a panel or the desktop: the keyboard never goes there, so the pointer there is no
+    // way into another application.
+    if (semTeclado(janela, ouvida->second)) return;
+    mApontadaOutra = janela;
+    ++mEntradasContadas;
+    mVigia.ponteiroNaOutra(noRelogio(tempo));
+    // With the server's focus on PointerRoot keys go where the pointer is: the keyboard followed
+    // it.
+    if (mFocoNoPonteiro) tecladoNaOutra(janela, true);
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
@@ -559,16 +561,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
         return true;
     }
     mFocoNoPonteiro = false;
-    if (nossa) {
-        mSaidaPendente = false;
-        mOutraContada = XCB_NONE;
-        const bool estava = mVigia.usuarioNoPrograma();
-        const bool ouvida = mVigia.focoEm(e->event);
-        tecladoVeio(e->event, ouvida);
-        // Back by the user's own doing (a task bar, Alt+Tab): that input was the program's.
-        if (!estava && mVigia.usuarioNoPrograma()) mTempoNoPrograma = mTempoUltima;
-        return !ouvida;
-    }
+    if (nossa) return !tecladoVeio(e->event);
     // The frame around a window of the program's: the window inside tells.
     if (mMolduras.count(e->event)) return true;
     if (!outra) return false;
@@ -634,7 +627,8 @@ bool TradutorX::outraQueRecebeTeclas(xcb_window_t topo) {
     // program started (another program started later) is met as the user presses on it, or as keys
     // go where the pointer is, and listened to from then on.
     if (!mOuvidas.count(topo) && !mGerenciador) ouvirClientes();
-    return mOuvidas.count(topo) && !semTeclado(topo);
+    const auto ouvida = mOuvidas.find(topo);
+    return ouvida != mOuvidas.end() && !semTeclado(topo, ouvida->second);
 }
 
 void TradutorX::largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo) {
@@ -649,7 +643,7 @@ void TradutorX::largarTeclado(xcb_window_t sob, xcb_timestamp_t tempo) {
 }
 
 OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
-    if (!mPonteiroEm.empty() && !mPonteiroCapturado) return OndePressao::Programa;
+    if (ponteiroNoPrograma() && !mPonteiroCapturado) return OndePressao::Programa;
     topo = mServidor.sobOPonteiro();
     if (topo == XCB_NONE) return OndePressao::Alhures;
     // Over the program now: during a grab, where it was pressed (the crossings did not tell);
@@ -667,11 +661,7 @@ OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
 
 void TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
     std::erase(mRecentes, janela);
-    if (destruida) {
-        mOuvidas.erase(janela);
-        mTopos.erase(janela);
-        mSemTeclado.erase(janela);
-    }
+    if (destruida) mOuvidas.erase(janela);
     if (janela != mUltimaOutra) return;
     // Another window of that application that the keyboard has been in, if one is left.
     mUltimaOutra = XCB_NONE;
@@ -745,20 +735,23 @@ void TradutorX::ouvirTeclado(xcb_window_t janela) {
 }
 
 std::optional<xcb_timestamp_t> TradutorX::tempoDoTeclado(xcb_window_t janela) const {
-    if (mTecladoSemTempo.count(janela)) return std::nullopt;
-    const auto it = mTemposDoTeclado.find(janela);
-    if (it == mTemposDoTeclado.end()) return std::nullopt;
-    return it->second;
+    const auto nossa = mNossas.find(janela);
+    return nossa != mNossas.end() ? nossa->second.tempoDoTeclado : std::nullopt;
 }
 
-void TradutorX::tecladoVeio(xcb_window_t janela, bool ouvida) {
+bool TradutorX::tecladoVeio(xcb_window_t janela) {
+    mSaidaPendente = false;
+    mOutraContada = XCB_NONE;
+    const bool estava = mVigia.usuarioNoPrograma();
+    const bool ouvida = mVigia.focoEm(janela);
     // Its time comes in the extension's event that follows.
-    mTecladoSemTempo.insert(janela);
-    if (ouvida)
-        mTecladoOculto.erase(janela);
-    else
-        mTecladoOculto.insert(janela);
+    Nossa& nossa = mNossas[janela];
+    nossa.tempoDoTeclado.reset();
+    nossa.tecladoOculto = !ouvida;
     mFocoProprio.veio(janela);
+    // Back by the user's own doing (a task bar, Alt+Tab): that input was the program's.
+    if (!estava && mVigia.usuarioNoPrograma()) mTempoNoPrograma = mTempoUltima;
+    return ouvida;
 }
 
 void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {

@@ -253,6 +253,46 @@ public:
     bool entradasOuvidas() const { return mBrutasLidas; }
 
 private:
+    // What the program knows of each window it hears of, in one record per window, forgotten with
+    // the window: a window id may come back as another window.
+    //
+    // A window of the program, from when it is first heard of until it is destroyed.
+    struct Nossa {
+        // Where it is on the screen, its frame included, as Qt last had it (empty: not known): by
+        // the time the server says it left, Qt may have destroyed it.
+        QRect area;
+        // Where the server last told it is: told again there, it was only restacked.
+        std::optional<QRect> geometria;
+        // The pointer is inside it, as its crossings tell.
+        bool ponteiro = false;
+        // The server's time of the keyboard's last coming to it (none: not told, or its word not
+        // read yet); come without Qt hearing of it (its time is no time Qt acts on).
+        std::optional<xcb_timestamp_t> tempoDoTeclado;
+        bool tecladoOculto = false;
+    };
+    // The frame a window manager put round a window of the program, until the window leaves it
+    // (its geometry and the pointer as for the window).
+    struct Moldura {
+        xcb_window_t janela = XCB_NONE;
+        std::optional<QRect> geometria;
+        bool ponteiro = false;
+    };
+    // Another application's window listened to, while it is listed and not destroyed.
+    struct Ouvida {
+        // The top-level window that holds it (XCB_NONE: not asked since it last changed parent).
+        xcb_window_t topo = XCB_NONE;
+        // A dock, a panel or the desktop: never given the keyboard (asked once).
+        std::optional<bool> semTeclado;
+        // Where it is on the screen, as its own moves tell without a window manager.
+        QRect area;
+    };
+    // The frame round another application's window listened to, until that window is no longer
+    // listed: the window manager takes a frame off the screen a moment after its window.
+    struct MolduraOutra {
+        xcb_window_t janela = XCB_NONE;
+        QRect area;  // where it is on the screen, as far as told
+    };
+
     // The events by kind.
     bool estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento);
     bool entradaX(const xcb_generic_event_t* evento);
@@ -270,14 +310,20 @@ private:
     void botaoBruto(std::uint32_t botao, xcb_timestamp_t tempo);
     void teclaBruta(std::uint32_t tecla, xcb_timestamp_t tempo);
     void tecladoVeioEm(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, xcb_timestamp_t tempo);
-    // The pointer entered (or left) janela; modo and detalhe as the server tells them.
+    // The pointer entered (or left) janela, a window of the program's or another application's
+    // (entrouNaOutra); modo and detalhe as the server tells them.
     void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
                     xcb_timestamp_t tempo);
+    void entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
+                       xcb_timestamp_t tempo);
     // The server put janela (the program's) inside pai: the top-level window that holds it is
     // its frame.
     void emolduradaEm(xcb_window_t janela, xcb_window_t pai);
-    // The pointer is no longer inside janela (a window of the program, or a frame).
-    void ponteiroSaiuDe(xcb_window_t janela);
+    // Whether the pointer is inside janela (a window of the program, or a frame); now inside it, or
+    // no longer; inside any of them.
+    bool& ponteiroDe(xcb_window_t janela);
+    void ponteiroEm(xcb_window_t janela, bool dentro);
+    bool ponteiroNoPrograma() const;
     void esquecerMoldura(xcb_window_t janela);
     void ouvir(xcb_window_t janela);
     void ouvirClientes();
@@ -290,16 +336,16 @@ private:
     // The keyboard is in janela, another application's window (ondeApontou: the one the pointer
     // last entered): the latest of the other applications', told.
     void tecladoNaOutra(xcb_window_t janela, bool ondeApontou);
-    // janela (another client's) is a dock, a panel or the desktop (asked once).
-    bool semTeclado(xcb_window_t janela);
+    // janela (another client's, listened to) is a dock, a panel or the desktop.
+    bool semTeclado(xcb_window_t janela, Ouvida& ouvida);
     // Whether foco, the server's focus, is another application's window (none: on no window).
     std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
     // The server's answer to a time asked: to whoever asked it (pedirTempo), or the program's own
     // move of the keyboard is checked.
     void tempoDoServidor(xcb_timestamp_t tempo);
-    // The keyboard came to janela (a window of the program), as the core focus event tells; ouvida:
-    // Qt hears of it.
-    void tecladoVeio(xcb_window_t janela, bool ouvida);
+    // The keyboard came to janela (a window of the program), as the core focus event tells; true
+    // when Qt hears of it.
+    bool tecladoVeio(xcb_window_t janela);
     // A key or click of the user's at janela, at the server's time; true when Qt is to hear of it.
     bool entrada(xcb_window_t janela, TipoEntrada tipo, xcb_timestamp_t tempo);
     void pressao(xcb_timestamp_t tempo);
@@ -320,22 +366,23 @@ private:
     // the keyboard: keys reach it there, but the toolkit does not count it as having the
     // keyboard, and its shortcuts and mnemonics do nothing.
     void tomarTeclado();
-    // The top-level window that holds another application's window (asked once per window).
+    // The top-level window that holds another application's window (asked once per window
+    // listened to).
     xcb_window_t topoDe(xcb_window_t janela);
     // Another application's window left the screen (destruida: for good), or came back on it.
     void outraSaiu(xcb_window_t janela, bool destruida);
     void outraVoltou(xcb_window_t janela);
     // The window under a still pointer may have changed: a window put on the screen (mapeada, the
-    // program's) or taken off it; a window of the program taken off it (destruida: for good).
+    // program's) or taken off it; a window of the program taken off it.
     void telaMudou(xcb_window_t mapeada = XCB_NONE);
-    void nossaSaiu(xcb_window_t janela, bool destruida);
+    void nossaSaiu(xcb_window_t janela);
     // A window of the program moved or changed size: what was under it may now be under a still
     // pointer.
     void nossaMudou(xcb_window_t janela);
     // A window left area (empty: not known), or came to it, under a still pointer.
     void areaDeixada(QRect area);
-    // Another application's window is now at area on the screen.
-    void outraMoveu(xcb_window_t janela, QRect area);
+    // Another application's window (or its frame), where onde says, is now at area on the screen.
+    void outraMoveu(QRect& onde, QRect area);
     // The pointer's crossing into dentro at onde came as the window under a still pointer changed,
     // within an instant.
     bool semMovimento(xcb_window_t dentro, QPoint onde) const;
@@ -348,13 +395,12 @@ private:
     ServidorX& mServidor;
     VigiaJanelas& mVigia;
     xcb_window_t mRaiz = XCB_NONE;
-    std::map<xcb_window_t, xcb_window_t> mMolduras;   // frame -> the program's window in it
-    std::set<xcb_window_t> mOuvidas;                  // other applications' windows listened to
-    std::map<xcb_window_t, xcb_window_t> mTopos;      // another application's window -> its top-level
-    // Other applications' windows the keyboard went to, the last one last.
+    std::map<xcb_window_t, Nossa> mNossas;
+    std::map<xcb_window_t, Moldura> mMolduras;
+    std::map<xcb_window_t, Ouvida> mOuvidas;
+    std::map<xcb_window_t, MolduraOutra> mMoldurasOutras;
+    // The windows listened to that the keyboard went to, the last one last.
     std::vector<xcb_window_t> mRecentes;
-    // The program's windows and frames the pointer is inside, as their crossings tell.
-    std::set<xcb_window_t> mPonteiroEm;
     Relogio mRelogio;
     // When the window under a still pointer last changed (a window left the screen, one of the
     // program's was put on it), since the user's last press or key (0: not since); the window of
@@ -362,25 +408,16 @@ private:
     std::int64_t mTelaMudouEm = 0;
     xcb_window_t mMapeada = XCB_NONE;
     // A window left an area under a still pointer (one of the program's left the screen, or a
-    // window moved), and where (empty: not known); where each of the program's windows last was;
-    // where each of the other applications' windows is, as far as told.
+    // window moved), and where (empty: not known).
     bool mAreaDeixada = false;
     QRect mAreaQueSaiu;
-    std::map<xcb_window_t, QRect> mAreas;
-    std::map<xcb_window_t, QRect> mAreasOutras;
-    // The frames round the other applications' windows listened to (frame -> window).
-    std::map<xcb_window_t, xcb_window_t> mMoldurasOutras;
-    // The geometry each of the program's windows and frames was last told to have.
-    std::map<xcb_window_t, QRect> mGeometrias;
     // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
     // window under the pointer.
     bool mFocoNoPonteiro = false;
     // A grab of the pointer is on: the crossings do not tell where it is.
     bool mPonteiroCapturado = false;
-    // The other application's window the pointer last entered; the other clients' windows the
-    // window manager never gives the keyboard (asked once each); the keys that only modify others.
+    // The other application's window the pointer last entered; the keys that only modify others.
     xcb_window_t mApontadaOutra = XCB_NONE;
-    std::map<xcb_window_t, bool> mSemTeclado;
     std::set<std::uint8_t> mModificadoras;
     bool mSaidaPendente = false;
     bool mGerenciador = false;
@@ -394,12 +431,6 @@ private:
     xcb_timestamp_t mTempoNoPrograma = 0;
     // The server's clock, as the times its events carry tell it (and the latest time read).
     RelogioServidor mRelogioServidor;
-    // The server's time of the keyboard's last coming to each of the program's windows; the
-    // windows it has come to since without word of its time; those it came to without Qt hearing
-    // of it (its time is no time Qt acts on).
-    std::map<xcb_window_t, xcb_timestamp_t> mTemposDoTeclado;
-    std::set<xcb_window_t> mTecladoSemTempo;
-    std::set<xcb_window_t> mTecladoOculto;
     // The program's own move of the keyboard being checked (see focoProprio).
     FocoProprio mFocoProprio;
     // Who hears each answer to the server's time still to come, in the order asked (none: the
