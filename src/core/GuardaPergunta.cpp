@@ -37,12 +37,14 @@ void GuardaPergunta::semResposta(const void* caixa, std::uint64_t numero) {
         it->second.renovacao = 0;
 }
 
+void GuardaPergunta::guardada(const void* caixa) { mCaixas[caixa].intervalo = cINTERVALO_GUARDADA_MS; }
+
 void GuardaPergunta::fechada(const void* caixa) { mCaixas.erase(caixa); }
 
 bool GuardaPergunta::aceita(const void* caixa, std::uint32_t tempo, std::uint32_t codigo, bool aCaminho) const {
     const auto it = mCaixas.find(caixa);
     if (it == mCaixas.end() || it->second.renovacao != 0 || !it->second.tempo ||
-        quantoDepois(tempo, *it->second.tempo) < cINTERVALO_MS)
+        quantoDepois(tempo, *it->second.tempo) < it->second.intervalo)
         return false;
     // Another input within the half second before this one, or at its very time (this one, if
     // told, is passed over once, and tells whether the user was on the way).

@@ -11,7 +11,8 @@
 //   - within half a second of the user's previous key or click anywhere (one burst of typing,
 //     begun before the question could be read), or
 //   - made while the user was on the way to another application
-// is dropped: it answers nothing, and goes nowhere else. Times are the window system's own, in
+// is dropped: it answers nothing, and goes nowhere else. (A window that asks nothing but stops the
+// work under way counts a second from its getting the keyboard, not half.) Times are the window system's own, in
 // milliseconds, and wrap around; so each key is judged by when it was pressed, not by when the
 // program got to read it. A question asked anew starts its half second at the window system's own
 // time of that renewal, which the program asks for (its estimate of the window system's clock may
@@ -32,6 +33,12 @@ namespace zezav {
 class GuardaPergunta {
 public:
     static constexpr std::uint32_t cINTERVALO_MS = 500;
+    // A window that asks nothing but whose button stops the work under way (a progress window's
+    // Cancelar, focused, which takes Enter): who means to stop reads it first, while the second
+    // Enter of a double one that started the work, or a key meant for the question the work is
+    // about to ask, reaches it up to a second after it got the keyboard on a loaded machine (the
+    // question comes late, the second press a little more than half a second after the first).
+    static constexpr std::uint32_t cINTERVALO_GUARDADA_MS = 1000;
     // How long the program waits, by its own clock, for the window system's time of a renewal; it
     // comes in milliseconds, after the inputs the window system had told by then.
     static constexpr int cESPERA_RESPOSTA_MS = 2000;
@@ -63,6 +70,9 @@ public:
     // later is no longer awaited); with no estimate, at its first key or click. A later renewal, one
     // answered, or a box gone since: nothing.
     void semResposta(const void* caixa, std::uint64_t numero);
+    // caixa asks nothing but stops the work under way: it takes nothing for cINTERVALO_GUARDADA_MS
+    // after it gets the keyboard (told with each coming of the keyboard, until it is gone).
+    void guardada(const void* caixa);
     // caixa is gone: a box later built at the same place is a new one.
     void fechada(const void* caixa);
     // Whether a key or click that reached caixa, pressed at tempo and named codigo, may answer it
@@ -85,10 +95,12 @@ private:
     std::array<Entrada, cGUARDADAS> mEntradas{};
     std::size_t mQuantas = 0;
     std::size_t mProxima = 0;
-    // Each box's time of its getting the keyboard (none: at its first input), its renewal whose
-    // time has not come (0: none), and the estimate of that time.
+    // Each box's time of its getting the keyboard (none: at its first input), how long it takes
+    // nothing after that, its renewal whose time has not come (0: none), and the estimate of that
+    // time.
     struct Caixa {
         std::optional<std::uint32_t> tempo;
+        std::uint32_t intervalo = cINTERVALO_MS;
         std::uint64_t renovacao = 0;
         std::optional<std::uint32_t> estimado;
     };

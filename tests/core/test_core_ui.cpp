@@ -2507,6 +2507,48 @@ TEST_F(CaixaMensagemQtTeste, PerguntaComControleQueOUsuarioEdita) {
     EXPECT_FALSE(dialogo.isVisible()) << "Esc na lista, lida a pergunta";
 }
 
+// A window that asks nothing but whose focused Cancelar stops the work (a progress window) takes
+// Enter a second after it got the keyboard, not half: the second press of a double Enter that
+// started the work, 0.6 s after the first as a loaded machine shows the next question late, stops
+// nothing; a question takes it then.
+TEST_F(CaixaMensagemQtTeste, JanelaDeProgressoSoUmSegundoDepoisDoTeclado) {
+    const struct {
+        const char* nome;
+        bool guardada;
+        std::uint32_t depois;  // of the keyboard's coming, and of the user's previous key
+        bool cancela;
+    } casos[] = {
+        {"a janela de progresso, 0,6 s depois", true, 600, false},
+        {"a janela de progresso, 0,99 s depois", true, 990, false},
+        {"a janela de progresso, 1,1 s depois", true, 1100, true},
+        {"uma pergunta, 0,6 s depois", false, 600, true},
+    };
+    std::uint32_t base = 70000000;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base += 100000;
+        sistema.relogio = base;
+        sistema.tecladoEm = base;
+        QDialog janela(&principal);
+        if (c.guardada)
+            marcarGuardada(&janela);
+        else
+            marcarPergunta(&janela);
+        auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), &janela);
+        (new QVBoxLayout(&janela))->addWidget(cancelar);
+        int cancelamentos = 0;
+        QObject::connect(cancelar, &QPushButton::clicked, [&] { ++cancelamentos; });
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        cancelar->setFocus();
+        sistema.relogio = base + c.depois;
+        QTest::keyClick(cancelar, Qt::Key_Return);
+        teste::aguardarBotoesSoltos();
+        EXPECT_EQ(cancelamentos > 0, c.cancela);
+    }
+}
+
 // What the guard of the questions keeps from a question's window reaches no other application-wide
 // filter, whichever was installed first: not the main window's, which presses a dialog's focused
 // button on Enter (a progress window's Cancelar among them).

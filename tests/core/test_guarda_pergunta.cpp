@@ -108,6 +108,26 @@ TEST(GuardaPergunta, CadaCaixaDesdeQueGanhouOTeclado) {
     EXPECT_TRUE(g.receber(&caixa, 31000, k, false));
 }
 
+// A window that asks nothing but whose button stops the work under way (a progress window) takes
+// nothing for a second after it gets the keyboard, each time it gets it; a box built at its place
+// after it is gone is a question again.
+TEST(GuardaPergunta, JanelaQueSoParaOTrabalhoUmSegundo) {
+    const int caixa = 0;
+    const std::uint32_t k = 36;
+    GuardaPergunta g;
+    g.teclado(&caixa, 10000);
+    g.guardada(&caixa);
+    EXPECT_FALSE(g.aceita(&caixa, 10600, k, false));
+    EXPECT_FALSE(g.aceita(&caixa, 10999, k, false));
+    EXPECT_TRUE(g.aceita(&caixa, 11000, k, false));
+    g.teclado(&caixa, 20000);
+    EXPECT_FALSE(g.aceita(&caixa, 20600, k, false)) << "o teclado de volta: um segundo outra vez";
+    EXPECT_TRUE(g.aceita(&caixa, 21000, k, false));
+    g.fechada(&caixa);
+    g.teclado(&caixa, 30000);
+    EXPECT_TRUE(g.aceita(&caixa, 30600, k, false));
+}
+
 // A question asked anew starts its half second at the window system's time of the renewal, told
 // later: until it is told, no key answers it (one read before it was pressed before the renewal);
 // the answer to an earlier renewal, or for a box closed since, is not this one's; a keyboard's

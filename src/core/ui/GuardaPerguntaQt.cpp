@@ -28,6 +28,8 @@ namespace {
 // The properties that mark a question's window, and whether it asks now.
 constexpr char cPERGUNTA[] = "zezavPergunta";
 constexpr char cPERGUNTANDO[] = "zezavPerguntando";
+// The property that marks a window that asks nothing but stops the work under way.
+constexpr char cGUARDADA[] = "zezavGuardada";
 
 // A key that only changes what another key does: pressed with Alt, a letter presses a button.
 bool modificadora(int tecla) {
@@ -137,6 +139,7 @@ protected:
                     const std::optional<std::uint32_t> veio =
                         alvo->windowHandle() ? sistemaJanelas().tempoDoTeclado(alvo->windowHandle()) : std::nullopt;
                     regra.teclado(alvo, veio ? veio : agora());
+                    if (alvo->property(cGUARDADA).toBool()) regra.guardada(alvo);
                     if (veio)
                         provisorias.erase(alvo);
                     else
@@ -224,7 +227,10 @@ void marcarPergunta(QWidget* janela, bool ativa) {
     instalarGuardaPergunta(filtro());
 }
 
-void marcarGuardada(QWidget* janela) { marcarPergunta(janela, false); }
+void marcarGuardada(QWidget* janela) {
+    janela->setProperty(cGUARDADA, true);
+    marcarPergunta(janela, false);
+}
 
 bool ehPergunta(const QWidget* janela) { return janela && janela->property(cPERGUNTA).toBool(); }
 

@@ -24,9 +24,11 @@ void marcarPergunta(QWidget* janela, bool ativa = true);
 // window's Cancelar, which takes Enter, Space and Esc at any moment), to be guarded as a question
 // is: a key typed for what comes next (the second Enter of a double one that started the work, an
 // answer meant for the question the work is about to ask) or a click meant for the window below
-// stops nothing. It is a question that never asks now (marcarPergunta with ativa false): the
-// keyboard's return takes it for the progress window it is, not for a message that waits for
-// the user, and the tests wait before pressing its Cancelar as a user who reads does.
+// stops nothing; it takes no key or click for a second after it gets the keyboard (a question,
+// half a second), for on a loaded machine those come that much later. It is a question that
+// never asks now (marcarPergunta with ativa false): the keyboard's return takes it for the
+// progress window it is, not for a message that waits for the user, and the tests wait before
+// pressing its Cancelar as a user who reads does.
 void marcarGuardada(QWidget* janela);
 // janela is a question's window; one that asks now.
 bool ehPergunta(const QWidget* janela);
