@@ -654,8 +654,9 @@ struct OperacaoEntregue : IAcao, IOperacaoArquivo, IOperacaoCopias {
 
 // Every progress window with a Cancelar (the update's and the import's, the copies', the
 // printing's), in the running program: its Cancelar, by Enter, Esc, Space, Alt+C or a click, acts
-// only as a question's guard lets it. Pressed within half a second of the window's getting the
-// keyboard it stops nothing; half a second later it asks the work to stop, as it always did.
+// only as a question's guard lets it. Pressed within a second of the window's getting the
+// keyboard it stops nothing (0.7 s: the second Enter of a double one on a loaded machine); a
+// second later it asks the work to stop, as it always did.
 TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoSoDepoisDeLida) {
     teste::SistemaJanelasTeste sistema;
     ProgramaUi p;
@@ -706,8 +707,11 @@ TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoSoDepoisDeLida) {
                     sistema.relogio = base + 100;
                     apertar(cancelar);
                     teste::aguardarBotoesSoltos();
+                    sistema.relogio = base + 800;
+                    apertar(cancelar);
+                    teste::aguardarBotoesSoltos();
                     deImediato = op.cancelar;
-                    sistema.relogio = base + 700;
+                    sistema.relogio = base + 1400;
                     apertar(cancelar);
                     teste::aguardarBotoesSoltos();
                     depois = op.cancelar;
