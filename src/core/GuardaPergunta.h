@@ -12,9 +12,9 @@
 //     begun before the question could be read), or
 //   - made while the user was on the way to another application
 // is dropped: it answers nothing, and goes nowhere else. (A window that asks nothing but stops the
-// work under way counts a second from its getting the keyboard, not half.) Times are the window system's own, in
-// milliseconds, and wrap around; so each key is judged by when it was pressed, not by when the
-// program got to read it. A question asked anew starts its half second at the window system's own
+// work under way counts a second from its getting the keyboard, not half.) Times are the window
+// system's own, in milliseconds, and wrap around; so each key is judged by when it was pressed,
+// not by when the program got to read it. A question asked anew starts its half second at the window system's own
 // time of that renewal, which the program asks for (its estimate of the window system's clock may
 // be ahead of it); the answer comes in the window system's order, after every input it had told
 // by then, so until it comes no key or click answers the question: one read before it was pressed
