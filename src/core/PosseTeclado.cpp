@@ -239,14 +239,15 @@ void PosseTeclado::moveu(bool chegou) {
     if (chegou) mChegouEm = mEvento;
 }
 
-void PosseTeclado::pedirJanela(IdJanela janela) {
+void PosseTeclado::pedirJanela(IdJanela janela, bool outraVez) {
     Janela* j = achar(janela);
     // Never a window the window system has not put on screen: the toolkit asks for a new window
     // itself as it maps it.
     if (!j || !j->mapeada || !naTela(janela)) return;
     // Once until the window system next moves the keyboard: a request repeated before it has
-    // answered could only cross a click the user makes elsewhere meanwhile.
-    if (j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) return;
+    // answered could only cross a click the user makes elsewhere meanwhile. (Unless the caller
+    // knows the request moved nothing, with no input of the user's elsewhere since.)
+    if (!outraVez && j->enviadoEm != 0 && j->enviadoEm >= mUltimoFoco) return;
     // Not while the user is on the way elsewhere: asked again if the user stays.
     if (saindo()) {
         reterPedido(janela);
@@ -308,15 +309,25 @@ void PosseTeclado::prazo() {
 }
 
 void PosseTeclado::pedirDestino() {
-    if (!naTela(mDestino)) return;
-    // Asked for in vain, moment after moment: the keyboard stays where it went, and the program
-    // no longer counts on having it.
+    // None named, or the one named has left the screen meanwhile (a progress window closed right
+    // after the message over it): the window below them now, unless the keyboard is there.
+    if (!naTela(mDestino)) mDestino = abaixo(mDestino);
+    if (!naTela(mDestino) || mDestino == mFocada) return;
+    // On no application's window (the window manager's own, where its request for the window
+    // below failed as the program closed that one too), the keyboard reaches nobody: a request
+    // that moved nothing is asked again, and the program keeps counting on the keyboard.
+    const bool emNenhuma = mFocada == 0 && !mEmOutraAplicacao;
     if (mPedidos >= cMAX_PEDIDOS) {
-        usuarioSaiu(mEmOutraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma);
+        // Asked for in vain, moment after moment: the keyboard stays where it went. In another
+        // application the program no longer counts on having it.
+        if (emNenhuma)
+            mFase = Fase::Aqui;
+        else
+            usuarioSaiu(ForaDoPrograma::OutraAplicacao);
         return;
     }
     ++mPedidos;
-    pedirJanela(mDestino);
+    pedirJanela(mDestino, emNenhuma);
     mAcoes.aguardarNoticias();
 }
 
@@ -514,7 +525,7 @@ void PosseTeclado::devolver() {
     mAcoes.aguardarNoticias();
 }
 
-PosseTeclado::Saida PosseTeclado::lerSaida(ForaDoPrograma destino, bool ondeApontou) const {
+PosseTeclado::Saida PosseTeclado::lerSaida(ForaDoPrograma destino, bool ondeApontou, bool deVolta) const {
     Saida saida;
     saida.destino = destino;
     saida.clicou = clicouFora();
@@ -526,7 +537,12 @@ PosseTeclado::Saida PosseTeclado::lerSaida(ForaDoPrograma destino, bool ondeApon
     // (where the keyboard follows the pointer, pointing is how the user chooses a window), not by
     // itself; or to no window by a press on the desktop or a panel.
     saida.ultimo = ultimoAto(mUltimoFoco).onde;
-    saida.doUsuario = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu;
+    // Or back in the application the user's press or keys chose, with no input of the user's
+    // elsewhere since: the window manager moved the keyboard out of it and back (KWin does, within
+    // 2 ms of the click there), which leaves the user's choice as it was.
+    const bool aindaEscolhida = destino == ForaDoPrograma::OutraAplicacao && deVolta && mOutraDoUsuario &&
+                                (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora);
+    saida.doUsuario = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu || aindaEscolhida;
     // The user's own press outside the program after the keyboard was given back outranks it.
     const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&
                                   (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures);
@@ -554,9 +570,9 @@ IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
     return antes;
 }
 
-void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
+void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou, bool deVolta) {
     ++mEvento;
-    const Saida saida = lerSaida(destino, ondeApontou);
+    const Saida saida = lerSaida(destino, ondeApontou, deVolta);
     if (saida.seguiu) julgar(Desfecho::Seguiu);
     const IdJanela antes = anotarSaida(saida);
     if (fora()) {
@@ -589,6 +605,16 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou) {
     // window on top is asked for (once the user is no longer on the way elsewhere): keys would
     // reach no window, or a blocked one.
     if (destino == ForaDoPrograma::Nenhuma && !saida.clicou) {
+        // Right after a window of the program closed: the window manager's hand-on went nowhere
+        // (its focus of the window below failed, the program closing that one too). The window
+        // below is asked for as after any closing, again at each moment while nobody has it.
+        if (mFechamento.evento > mChegouEm && recente(mFechamento)) {
+            mFase = Fase::Entregando;
+            mDestino = 0;
+            mPedidos = 0;
+            entregue(saida);
+            return;
+        }
         passarAoModal();
         return;
     }
@@ -637,8 +663,11 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
             // from answering.
             if (tipo == TipoEntrada::Tecla && apontandoFora()) return true;
             anotarEntrada(Onde::Programa, quando);
-            // The first of a return that no act of the user's made answers nothing.
-            if (std::exchange(mNaoVisto, false)) return false;
+            // The first of a return that no act of the user's made answers nothing; but a key
+            // typed with the pointer resting on the program's windows is typed looking at them,
+            // whether or not its coming there was heard as a pointing (a crossing as a window
+            // of the program opened or closed under it is taken for a still pointer).
+            if (std::exchange(mNaoVisto, false) && !(tipo == TipoEntrada::Tecla && mPonteiroNoPrograma)) return false;
             retomar();
             return true;
         case Fase::Devolvendo:

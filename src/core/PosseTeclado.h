@@ -70,7 +70,8 @@
 // and the request held back is asked again, if its window is still where the keyboard should go; a
 // message shown or asked for so, with no input of the user's, has not been seen: the user's first
 // key or click in the program answers nothing, unless the user points into the window with the
-// keyboard first. The keyboard going to no window while the user is here takes the modal window on
+// keyboard first (or the key is typed with the pointer resting on the program's windows, however
+// it came there). The keyboard going to no window while the user is here takes the modal window on
 // top asked for. A message box's own guard (core/GuardaPergunta) keeps every key and click that
 // comes too soon after it got the keyboard, or in a burst, or while the user is on the way
 // elsewhere, from answering it; this model tells it the last.
@@ -98,10 +99,12 @@
 //                              pressed on another application, is on the way there (the table's
 //                              row NaOutra): it is given back there
 //    Aqui       -> Entregando  the program starts closing the window with the keyboard
-//    Entregando -> Aqui        the keyboard reaches a window of the program
+//    Entregando -> Aqui        the keyboard reaches a window of the program; or stays on no
+//                              application's window though the window below was asked for again
+//                              and again (nobody has it: the user has not left)
 //    Entregando -> Fora        it goes where the user pressed outside the program, or where the
-//                              user pointed; or stays elsewhere though the window below was asked
-//                              for
+//                              user pointed; or stays in another application though the window
+//                              below was asked for
 //    Entregando -> Devolvendo  it reaches a window of the program while the user, who pressed on
 //                              another application, is on the way there: it is given back there
 //    Fora       -> Aqui        the user's return: a key or click in the program, a press on one of
@@ -309,8 +312,9 @@ public:
     // the user while the user is away.
     bool focoEm(IdJanela janela);
     // The keyboard went to another application's window (ondeApontou: the one the pointer last
-    // entered), or to none.
-    void focoFora(ForaDoPrograma destino, bool ondeApontou = false);
+    // entered; deVolta: of the application it was last in, out of the program's windows), or to
+    // none.
+    void focoFora(ForaDoPrograma destino, bool ondeApontou = false, bool deVolta = false);
     // The user's input carries when it was made, on the program's clock (AcoesTeclado::agora):
     // the window system stamps each key, click and crossing as it happens, and the program may read
     // it much later on a loaded machine. Without it (nothing), as it is told.
@@ -496,10 +500,12 @@ private:
     // The keyboard left the program's windows (see focoFora): what that says, read before the
     // move is noted; the move noted (the window of the program it left is returned); a closing's
     // hand-on that it was.
-    Saida lerSaida(ForaDoPrograma destino, bool ondeApontou) const;
+    Saida lerSaida(ForaDoPrograma destino, bool ondeApontou, bool deVolta) const;
     IdJanela anotarSaida(const Saida& saida);
     void entregue(const Saida& saida);
-    void pedirJanela(IdJanela janela);
+    // Asks the keyboard for janela (a window on screen), once until the keyboard next moves, or
+    // again (outraVez) where the last request moved nothing.
+    void pedirJanela(IdJanela janela, bool outraVez = false);
     // A request kept in while the user is on the way elsewhere: asked again when the user stays.
     void reterPedido(IdJanela janela);
     // The user is no longer on the way elsewhere and is here: what was held meanwhile shows, and
@@ -509,7 +515,9 @@ private:
     // moment, or the moment of the user's act that keeps things held.
     void armarPrazo();
     // Asks again for the window below a closing while the hand-on lasts, up to a few times; then
-    // the keyboard stays where it went.
+    // the keyboard stays where it went (on no application's window, with the user still here).
+    // While the keyboard is on no application's window, each time, whether or not the last request
+    // moved it.
     void pedirDestino();
     // The window with the keyboard, blocked by a modal one, passes it on to it (while the user
     // works in the program); with the keyboard on no window and the user here, the modal window
@@ -541,7 +549,8 @@ private:
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
     // The keyboard is in another application because the user's own press, key or switch sent it
-    // there, or the user has pressed or typed there since: the one place it may be given back to.
+    // there, or the user has pressed or typed there since (through any moves of the keyboard out of
+    // it and back, until the user's next input elsewhere): the one place it may be given back to.
     bool mOutraDoUsuario = false;
     // Aqui and Entregando: the window the keyboard is to reach (the newest window shown, the
     // window below the last closing, the window the program gives it back to), and how many times

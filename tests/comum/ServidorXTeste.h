@@ -31,13 +31,18 @@ public:
     static constexpr xcb_window_t cRAIZ = 0x7000000, cOUTRA = 0x7000001, cOUTRA_DIALOGO = 0x7000002,
                                   cMOLDURA_OUTRA = 0x7100001, cBARRA = 0x7200001,
                                   cMOLDURA_NOSSA = 0x7300001;
+    // A window of the other application inside its top level (a text widget filling it), and the
+    // window manager's own window that holds the keyboard where it focuses nothing (the frames'
+    // client, listing none of its windows).
+    static constexpr xcb_window_t cOUTRA_DENTRO = 0x7000005, cGERENCIADOR = 0x7100002;
     static constexpr std::uint8_t cSHIFT = 50;  // a modifier's key code
     static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81,
                                 cTEMPO = 82;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
     std::optional<std::vector<xcb_window_t>> clientes() override {
-        return std::vector<xcb_window_t>{cOUTRA, cOUTRA_DIALOGO, cBARRA};
+        ++listasLidas;
+        return listadas;
     }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
@@ -85,6 +90,9 @@ public:
         temposPedidosPelaAplicacao.push_back(tempo);
     }
 
+    // The windows the window manager lists, and how often the list was read.
+    std::vector<xcb_window_t> listadas{cOUTRA, cOUTRA_DIALOGO, cBARRA};
+    int listasLidas = 0;
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
     std::set<xcb_window_t> ouvidas;

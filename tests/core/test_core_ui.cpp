@@ -571,7 +571,7 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAinda
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &dialogo, [&] {
         EXPECT_TRUE(ativa(&dialogo));
-        retorno.focoFora(true, false);
+        retorno.focoFora(true, false, false);
         QTimer::singleShot(100, &dialogo, [&] {
             marcadasNaEspera = sistema.marcadas;
             qtContavaAtivo = QApplication::activeWindow() == &dialogo && caixasNaTela() == 0;
@@ -621,8 +621,9 @@ struct VigiaRegistro : VigiaJanelas {
         return ouvirFoco;
     }
     bool focoSaiu(WId) override { return true; }
-    void focoFora(bool outra, bool ondeApontou) override {
+    void focoFora(bool outra, bool ondeApontou, bool deVolta) override {
         anotar(!outra ? "nenhuma" : ondeApontou ? "fora onde apontou" : "fora");
+        if (outra) deVoltas.push_back(deVolta);
     }
     bool entrada(WId, TipoEntrada tipo, std::int64_t quando) override {
         anotar(tipo == TipoEntrada::Tecla ? "tecla na janela" : "clique na janela", quando);
@@ -672,6 +673,8 @@ struct VigiaRegistro : VigiaJanelas {
     std::vector<std::uint32_t> entradas;  // the times of the user's keys that type, and clicks
     std::vector<std::uint32_t> codigos;   // and what names each
     std::vector<bool> aCaminhoNas;        // and whether the user was on the way elsewhere at each
+    // Each move told to another application's window: of the application it was last in.
+    std::vector<bool> deVoltas;
     bool aCaminho = false;                // the user is on the way elsewhere, as the model says
     // Else, where it follows the pointings: on the way from the last pointing into another
     // application on (told, with the times it was asked at, in the registro's order).
@@ -1152,6 +1155,22 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
          "apontou na outra; fora onde apontou"},
         {"a janela de outra aplicação, que não a apontada", apontouESaiuPara(ServidorXTeste::cBARRA),
          "apontou na outra; fora"},
+        {"uma janela dentro da aplicação apontada", apontouESaiuPara(ServidorXTeste::cOUTRA_DENTRO),
+         "apontou na outra; fora onde apontou"},
+        {"a moldura em volta da outra aplicação", apontouESaiuPara(ServidorXTeste::cMOLDURA_OUTRA),
+         "apontou na outra; fora"},
+        // Its focus of the window below a closing failed, that window gone meanwhile: keys reach
+        // nobody, and the program is to ask for its window again.
+        {"a janela do próprio gerenciador, de aplicação nenhuma: nenhuma janela",
+         apontouESaiuPara(ServidorXTeste::cGERENCIADOR), "apontou na outra; nenhuma"},
+        {"uma aplicação que o gerenciador acaba de listar: a lista lida de novo",
+         [&](auto& x, auto& s) {
+             s.listadas.push_back(0x7500001);
+             focoSai(x, nossa);
+             s.focada = 0x7500003;
+             x.resolverSaida();
+         },
+         "fora"},
         {"PointerRoot, e o ponteiro entra na janela do programa",
          [&](auto& x, auto&) {
              foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
@@ -1229,6 +1248,49 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
         auto& [servidor, vigia, x] = t;
         c.passos(x, servidor);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+}
+
+// Each move of the keyboard to another application's window says whether it is back in the
+// application it was last in, out of the program's: a window manager that moves it out of the
+// application the user clicked and back (KWin, within 2 ms) leaves the user's choice as it was.
+TEST_F(TradutorXTeste, TecladoDeVoltaAAplicacaoEmQueEstava) {
+    const auto naTela = [](TradutorX& x) {
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+    };
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&, ServidorXTeste&)> passos;
+        std::vector<bool> deVoltas;
+    } casos[] = {
+        {"tirado dela e devolvido", [&](auto& x, auto&) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             naTela(x);
+             focoEntra(x, ServidorXTeste::cOUTRA);
+         }, {false, true}},
+        {"a outra janela dela", [&](auto& x, auto&) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             naTela(x);
+             focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+         }, {false, true}},
+        {"levado a outra aplicação", [&](auto& x, auto&) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             naTela(x);
+             focoEntra(x, ServidorXTeste::cBARRA);
+         }, {false, false}},
+        {"de volta passando pelo programa, dito pelo servidor", [&](auto& x, auto& s) {
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             focoEntra(x, nossa);
+             focoSai(x, nossa);
+             s.focada = ServidorXTeste::cOUTRA_DENTRO;
+             x.resolverSaida();
+         }, {false, true}},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        c.passos(x, servidor);
+        EXPECT_EQ(vigia.deVoltas, c.deVoltas) << c.nome;
     }
 }
 
@@ -1810,6 +1872,8 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
     } casos[] = {
         {"com o teclado em nenhuma janela", XCB_NONE, true},
         {"no ponteiro", XCB_INPUT_FOCUS_POINTER_ROOT, true},
+        // A request through it would be swallowed as it was.
+        {"na janela do próprio gerenciador", ServidorXTeste::cGERENCIADOR, true},
         {"numa janela do programa", nossa, true},
         {"em outra aplicação", ServidorXTeste::cOUTRA, false},
     };
@@ -1861,6 +1925,7 @@ TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
              focoEntra(x, nossa);
          }, {}},
         {"o teclado em outra aplicação", [](auto&, auto& s) { s.focada = ServidorXTeste::cOUTRA; }, {}},
+        {"na janela do próprio gerenciador", [](auto&, auto& s) { s.focada = ServidorXTeste::cGERENCIADOR; }, {90000}},
         {"uma tecla do usuário desde então", [](auto& x, auto& s) {
              s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
              entradaX(x, 131, 13, 38, 89990);

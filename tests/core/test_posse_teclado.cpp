@@ -51,7 +51,7 @@ private:
 };
 
 enum class Tipo {
-    Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, Nenhuma, SemNoticias, Fecha, Pede,
+    Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, Nenhuma, SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Ponteiro,
     SemEntradas, Pergunta
 };
@@ -87,6 +87,8 @@ Passo foco(char j) { return {Tipo::Foco, j}; }
 Passo fora() { return {Tipo::Fora}; }
 // To the other application's window the pointer last entered.
 Passo foraApontada() { return {Tipo::ForaApontada}; }
+// To a window of the application the keyboard was last in, out of the program's.
+Passo foraDeVolta() { return {Tipo::ForaDeVolta}; }
 Passo nenhuma() { return {Tipo::Nenhuma}; }
 // A moment passes with no word of the window system (noticed only when a wait was begun).
 Passo semNoticias() { return {Tipo::SemNoticias}; }
@@ -145,6 +147,7 @@ struct Posse {
                     break;
                 case Tipo::Fora: posse.focoFora(ForaDoPrograma::OutraAplicacao); break;
                 case Tipo::ForaApontada: posse.focoFora(ForaDoPrograma::OutraAplicacao, true); break;
+                case Tipo::ForaDeVolta: posse.focoFora(ForaDoPrograma::OutraAplicacao, false, true); break;
                 case Tipo::Nenhuma: posse.focoFora(ForaDoPrograma::Nenhuma); break;
                 case Tipo::SemNoticias:
                     if (std::exchange(registro.aguardando, false)) posse.semNoticias();
@@ -325,6 +328,27 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
          {teclaEm('B'), fecha('B'), desmapeia('B'), fora(), semNoticias(), semNoticias(), semNoticias(),
           semNoticias(), mostraMensagem('Q', 'D')},
          "pedir D; reter Q", false, "Q"},
+        // The backup's last notice answered while its progress window is still up: the window
+        // manager's focus of the progress window fails as the program closes that one too, and the
+        // keyboard stays on the window manager's own window, where keys reach nobody. A request
+        // that moved nothing is asked again at each moment, a few times, and the user, who did
+        // nothing elsewhere, is still here: what shows next takes the keyboard.
+        {"o fim da cópia: o teclado em nenhuma janela, a janela abaixo pedida de novo a cada momento", "MDPB",
+         {teclaEm('B'), fecha('B'), fecha('P'), desmapeia('B'), desmapeia('P'), nenhuma(), semNoticias(), semNoticias(),
+          semNoticias(), foco('D')},
+         "pedir D; pedir D; pedir D", true},
+        {"e se nada o move: pedida poucas vezes, e o usuário segue no programa", "MDPB",
+         {teclaEm('B'), fecha('B'), fecha('P'), desmapeia('B'), desmapeia('P'), nenhuma(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias(), semNoticias(), semNoticias(), mostraMensagem('Q', 'D')},
+         "pedir D; pedir D; pedir D; pedir D", true},
+        {"o gerenciador dá o teclado ao diálogo, e a janela de progresso que fecha o deixa em nenhuma", "MDPB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), fecha('P'), desmapeia('P'), nenhuma(), semNoticias(),
+          semNoticias(), foco('D')},
+         "pedir P; pedir D; pedir D", true},
+        {"um clique em outra aplicação enquanto isso: nada mais é pedido", "MDPB",
+         {teclaEm('B'), fecha('B'), fecha('P'), desmapeia('B'), desmapeia('P'), nenhuma(), semNoticias(),
+          cliqueNaOutra(), semNoticias(), semNoticias()},
+         "pedir D", true},
         {"o gerenciador que reinicia com o usuário no programa: nada muda", "MD",
          {desmapeia('M'), desmapeia('D'), nenhuma(), mapeia('M'), mapeia('D'), foco('D'), mostraMensagem('Q', 'D')}, "",
          true},
@@ -871,6 +895,12 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
           espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
          "reter Q; liberar Q", true, "", "tQ"},
+        // The pointer back on the dialog, its crossing taken for a still pointer (a window of the
+        // program opened or closed under it just then): the key is typed looking at the program.
+        {"e o ponteiro de volta sobre o programa, sem apontar ouvido: a primeira tecla responde", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
+          espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), ponteiro(true), teclaEm('Q')},
+         "reter Q; liberar Q", true},
         {"o ponteiro que já saiu de lá: a pergunta aparece passado o momento", "MDB",
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
           espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), teclaEm('Q')},
@@ -997,6 +1027,19 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
          {cliqueNaOutra(), fora(), nenhuma(), foco('D')}, "devolver", false, "", "fD"},
         {"o usuário voltou e saiu de novo sem ato ouvido: nada a devolver", "MD",
          {cliqueNaOutra(), fora(), cliqueEm('D'), foco('D'), fora(), foco('D')}, "", false, "", "fD"},
+        // KWin moves the keyboard out of the application clicked and back within 2 ms; a script
+        // then activates the program's window.
+        {"o gerenciador o tira da outra aplicação e o devolve a ela: ainda devolvido", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), foraDeVolta(), espera(1300), foco('D')}, "devolver", false, "", "fD"},
+        {"e digitado lá antes", "MD",
+         {cliqueNaOutra(), fora(), teclaQualquer(), nenhuma(), foraDeVolta(), nenhuma(), foraDeVolta(), foco('D')},
+         "devolver", false, "", "fD"},
+        {"S na pergunta e o clique na outra enquanto ela fecha, o teclado tirado de lá e devolvido", "MDB",
+         {teclaEm('B'), fecha('B'), cliqueNaOutra(), desmapeia('B'), fora(), nenhuma(), foraDeVolta(), espera(1300),
+          foco('M'), teclaEm('M')},
+         "devolver", false, "", "fMtM"},
+        {"mas levado de lá a outra aplicação: fica com o programa", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), fora(), espera(1300), foco('D')}, "", false, "", "fD"},
     });
 }
 

@@ -253,8 +253,8 @@ bool RetornoTeclado::focoSaiu(WId janela) {
     return !(perdeu && modal && modal != perdeu && bloqueada(perdeu) && naTela(modal));
 }
 
-void RetornoTeclado::focoFora(bool outraAplicacao, bool ondeApontou) {
-    mPosse.focoFora(outraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma, ondeApontou);
+void RetornoTeclado::focoFora(bool outraAplicacao, bool ondeApontou, bool deVolta) {
+    mPosse.focoFora(outraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma, ondeApontou, deVolta);
 }
 
 bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo, std::int64_t quando) {

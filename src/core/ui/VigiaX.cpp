@@ -507,7 +507,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     if (mGerenciador)
         mVigia.focoEm(dentro);
     else
-        mVigia.focoFora(false, false);
+        mVigia.focoFora(false, false, false);
 }
 
 void TradutorX::entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
@@ -546,7 +546,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     // window of the program is where keys go, a blocked one perhaps: told as the keyboard on no
     // window, so that the modal window is asked for.
     if (e->detail == XCB_NOTIFY_DETAIL_POINTER) {
-        if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) mVigia.focoFora(false, false);
+        if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) mVigia.focoFora(false, false, false);
         return false;
     }
     if (raiz) {
@@ -807,12 +807,14 @@ void TradutorX::devolverTeclado() {
 
 void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
+    const xcb_window_t antes = mUltimaOutra;
     const std::optional<bool> outra = lerFoco();
     // To a window of the program: its own focus event is on its way. To another application's:
     // to the one the pointer last entered, or not, as its focus event would tell.
     if (outra == true) {
         mOutraContada = mUltimaOutra;
-        mVigia.focoFora(true, mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra));
+        mVigia.focoFora(true, mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra),
+                        antes != XCB_NONE && mServidor.mesmaAplicacao(antes, mUltimaOutra));
     } else if (!outra) {
         tecladoNaTela();
     }
@@ -835,15 +837,16 @@ void TradutorX::tecladoNaTela() {
         // tomarTeclado.
         if (sob != XCB_NONE && mServidor.doPrograma(sob) && mUltimaNoPrograma &&
             quantoDepois(mRelogioServidor.ultimo(), mTempoUltima) < cMOMENTO_PRESSAO_MS) {
-            mVigia.focoFora(false, false);
+            mVigia.focoFora(false, false, false);
             pedirTeclado(sob, XCB_NONE);
             return;
         }
     }
-    mVigia.focoFora(false, false);
+    mVigia.focoFora(false, false, false);
 }
 
 void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
+    const bool deVolta = mUltimaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, janela);
     mUltimaOutra = janela;
     std::erase(mRecentes, janela);
     mRecentes.push_back(janela);
@@ -852,7 +855,7 @@ void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
     // count as the keyboard moving on by itself).
     const xcb_window_t contada = std::exchange(mOutraContada, XCB_NONE);
     if (contada != XCB_NONE && mServidor.mesmaAplicacao(contada, janela)) return;
-    mVigia.focoFora(true, ondeApontou);
+    mVigia.focoFora(true, ondeApontou, deVolta);
 }
 
 std::optional<bool> TradutorX::lerFoco() {
@@ -865,9 +868,29 @@ std::optional<bool> TradutorX::lerFoco() {
 
 std::optional<bool> TradutorX::tecladoEmOutraAplicacao() { return emOutraAplicacao(mServidor.foco()); }
 
-std::optional<bool> TradutorX::emOutraAplicacao(xcb_window_t foco) const {
+std::optional<bool> TradutorX::emOutraAplicacao(xcb_window_t foco) {
     if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
-    return !(mServidor.doPrograma(foco) || mMolduras.count(foco));
+    if (mServidor.doPrograma(foco) || mMolduras.count(foco)) return false;
+    // The window manager's own window (it holds the keyboard where it focuses nothing, and keeps
+    // it where its focus of a window failed, the window gone meanwhile): keys reach nobody.
+    if (!deAplicacao(foco)) return std::nullopt;
+    return true;
+}
+
+bool TradutorX::deAplicacao(xcb_window_t janela) {
+    // Without a window manager every window is an application's.
+    if (!mGerenciador) return true;
+    // A window of a client that has a window listed (one inside its top level, where the keyboard
+    // often is), or the frame round one.
+    const auto listada = [&] {
+        return mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0 ||
+               std::any_of(mOuvidas.begin(), mOuvidas.end(),
+                           [&](const auto& o) { return mServidor.mesmaAplicacao(o.first, janela); });
+    };
+    if (listada()) return true;
+    // Or of an application the window manager has just listed, its list not read yet.
+    ouvirClientes();
+    return listada();
 }
 
 }  // namespace zezav

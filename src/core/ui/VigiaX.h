@@ -9,7 +9,9 @@
 // again whenever it changes) and at the screen itself: the keyboard reaching one of them, or none,
 // is told in its place among the other events, before a window manager's later grant of a request.
 // It hears those windows leave the screen too: the application the user went to, closing, is no
-// place to give the keyboard back to.
+// place to give the keyboard back to. A window of no application listed (the window manager's own,
+// which holds the keyboard where it focuses nothing) is no place the user works in: the keyboard
+// there is on no window.
 //
 // The user's input is told wherever it lands, before the window manager acts on it, each with the
 // server's time (on the program's clock) and, for a question's guard, with whether the user was on
@@ -338,8 +340,12 @@ private:
     void tecladoNaOutra(xcb_window_t janela, bool ondeApontou);
     // janela (another client's, listened to) is a dock, a panel or the desktop.
     bool semTeclado(xcb_window_t janela, Ouvida& ouvida);
-    // Whether foco, the server's focus, is another application's window (none: on no window).
-    std::optional<bool> emOutraAplicacao(xcb_window_t foco) const;
+    // Whether foco, the server's focus, is another application's window (none: on no window, or
+    // on a window of no application: the window manager's own).
+    std::optional<bool> emOutraAplicacao(xcb_window_t foco);
+    // janela, neither the program's nor the screen, is an application's: a client with a window
+    // the window manager lists, or the frame round one (the list read again if it is not found).
+    bool deAplicacao(xcb_window_t janela);
     // The server's answer to a time asked: to whoever asked it (pedirTempo), or the program's own
     // move of the keyboard is checked.
     void tempoDoServidor(xcb_timestamp_t tempo);
