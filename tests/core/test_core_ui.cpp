@@ -255,8 +255,9 @@ bool ativa(QWidget* janela) {
 
 // A message told while a progress window runs (a backup's success, the import's "another?")
 // belongs to the dialog the operation was started from: centred over it, not over the progress
-// window. Once it is answered the progress window has the keyboard again, and once that closes
-// the dialog has it, on the field the user left.
+// window; but the window system is told it stands over the progress window, so that no window
+// manager puts that one above it. Once it is answered the progress window has the keyboard again,
+// and once that closes the dialog has it, on the field the user left.
 TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveOFoco) {
     new QLineEdit(&dialogo);
     auto* segundo = new QLineEdit(&dialogo);
@@ -265,6 +266,7 @@ TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveO
     progresso.setGeometry(420, 380, 300, 90);
 
     QWidget* dono = nullptr;
+    QWindow* acima = nullptr;
     QPoint centroCaixa;
     bool progressoAtivo = false, dialogoAtivo = false;
     QWidget *focoDoDialogo = nullptr, *focoFinal = nullptr;
@@ -275,6 +277,7 @@ TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveO
         QTimer::singleShot(0, &progresso, [&] {
             teste::quandoModal<QMessageBox>([&](QMessageBox* m) {
                 dono = m->parentWidget();
+                acima = m->windowHandle()->transientParent();
                 centroCaixa = m->frameGeometry().center();
                 m->buttons().front()->click();
             });
@@ -291,6 +294,7 @@ TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveO
     });
     dialogo.exec();
     EXPECT_EQ(dono, &dialogo);
+    EXPECT_EQ(acima, progresso.windowHandle());
     // Centred over the dialog (the offscreen platform counts a frame it does not draw).
     EXPECT_LE((centroCaixa - dialogo.geometry().center()).manhattanLength(), 60)
         << centroCaixa.x() << "," << centroCaixa.y();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <map>
 
 #include "core/EstiloCaixa.h"
@@ -11,6 +12,19 @@
 #include "core/ui/MensagemUnica.h"
 
 namespace zezav {
+
+namespace {
+
+void acimaDaModal(QMessageBox& caixa, QWidget* dono) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == dono || !naTela(modal) || !modal->windowHandle()) return;
+    // The box's own window, made now, keeps the parent the window system is told of as it
+    // shows; its widget parent still places it over its owner.
+    caixa.winId();
+    if (QWindow* janela = caixa.windowHandle()) janela->setTransientParent(modal->windowHandle());
+}
+
+}  // namespace
 
 int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::string& titulo) {
     const EstiloCaixa e = decodificarEstiloCaixa(estilo);
@@ -28,6 +42,11 @@ int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::str
     const QPointer<QWidget> foco = dono ? dono->focusWidget() : nullptr;
     QMessageBox caixa(dono);
     marcarMensagem(&caixa);
+    // Kept above the modal window on screen over its owner (the progress window while work runs)
+    // on every window manager: both belonging to the dialog only, a window manager that activates
+    // the dialog's modal windows (KWin, at a script's activation of the main window) may raise
+    // the progress window over the question, whose next key the user then types unseen.
+    acimaDaModal(caixa, dono);
     caixa.setWindowTitle(QString::fromStdString(titulo));
     // A line break is CR LF, or a carriage return alone (the INI message uses it).
     caixa.setText(QString::fromStdString(texto)
