@@ -70,7 +70,11 @@ void AcaoCopias::exibir(const V_DemonstrativoLista& linha, IJanelaProgresso& jan
     janela.mensagemSecundaria(t.dados);
 }
 
-void AcaoCopias::informarQuantidade(int n, const char* umaCopia, const char* variasCopias) {
+void AcaoCopias::encerrar(IJanelaProgresso& janela, int n, const char* umaCopia, const char* variasCopias) {
+    // The progress window goes before the notice shows, so that the notice, as it closes, hands
+    // the keyboard straight to the dialog. Closed after it, a window manager's hand-on to the
+    // progress window could fail as that one went too, leaving the keyboard on no window.
+    janela.fechar();
     if (n == 1)
         mServicoMensagem->exibeMensagemErro(umaCopia, Botao::cINFORMACAO);
     else if (n >= 2)
@@ -120,7 +124,7 @@ void A_GravarCopiaSegDemonstrativo::executaOperacao(const ColecaoDemonstrativosL
         if ((canceladoServico || mCancelar) && i < quantidade && !continuar()) break;
         barra(janela, 100);
     }
-    informarQuantidade(gravadas, "005170", "005250");
+    encerrar(janela, gravadas, "005170", "005250");
     // A request left over from this run does not reach the next one.
     mCancelar = false;
 }
@@ -164,12 +168,9 @@ void A_RestaurarCopiaSegDemons::executaOperacao(const ColecaoDemonstrativosLista
         }
         barra(janela, 100);
     }
-    informarQuantidade(restauradas, "005200", "005280");
+    encerrar(janela, restauradas, "005200", "005280");
     mCancelar = false;
-    if (interrompido) {
-        janela.fechar();
-        if (mDialogo) mDialogo->fechar();
-    }
+    if (interrompido && mDialogo) mDialogo->fechar();
 }
 
 }  // namespace zezav

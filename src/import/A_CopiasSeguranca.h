@@ -42,8 +42,9 @@ protected:
     // Bar at valor of 100, then one pass of pending events.
     static void barra(IJanelaProgresso& janela, int valor);
     void exibir(const V_DemonstrativoLista& linha, IJanelaProgresso& janela);
-    // The closing message of n copies (one, or two or more); nothing for none.
-    void informarQuantidade(int n, const char* umaCopia, const char* variasCopias);
+    // The work's end: the progress window closes, then the closing message of n copies (one, or
+    // two or more); nothing for none.
+    void encerrar(IJanelaProgresso& janela, int n, const char* umaCopia, const char* variasCopias);
 
     VUZ& mVUZ;
     std::shared_ptr<IFabricaDialogosUtilitarios> mFabrica;

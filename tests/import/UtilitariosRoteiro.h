@@ -52,6 +52,7 @@ public:
     bool fechada = false;
     bool canceladoDesdeInicio = false;
     std::function<void(int evento)> aoProcessar;
+    std::function<void()> aoFechar;
 
     void mensagem(std::string_view t) override { nomes.emplace_back(t); }
     void mensagemSecundaria(std::string_view t) override { dados.emplace_back(t); }
@@ -61,7 +62,10 @@ public:
         if (aoProcessar) aoProcessar(eventos);
     }
     bool cancelado() const override { return canceladoDesdeInicio; }
-    void fechar() override { fechada = true; }
+    void fechar() override {
+        fechada = true;
+        if (aoFechar) aoFechar();
+    }
 };
 
 struct DialogosUtilitariosRoteiro : IFabricaDialogosUtilitarios {

@@ -40,8 +40,14 @@ protected:
     }
     // Runs the backup command; its dialog runs the operation over the rows.
     void gravar(const ColecaoDemonstrativosLista& selecao) {
-        dialogos->aoExibir = [&] { dialogos->copias->executaOperacao(selecao, janela); };
+        dialogos->aoExibir = [&] { operar(selecao); };
         t.vuz->Menu().executa(M::cGRAVAR_COPIA_SEGURANCA);
+    }
+    // The operation over the rows, keeping how many messages had shown when the progress window
+    // closed.
+    void operar(const ColecaoDemonstrativosLista& selecao) {
+        janela.aoFechar = [&] { mensagensAoFechar = t.caixa->exibidas.size(); };
+        dialogos->copias->executaOperacao(selecao, janela);
     }
     // The rows of the backup copies under the destination.
     ColecaoDemonstrativosLista copiasGravadas() {
@@ -50,7 +56,7 @@ protected:
         return l ? *l : ColecaoDemonstrativosLista{};
     }
     void restaurar(const ColecaoDemonstrativosLista& selecao) {
-        dialogos->aoExibir = [&] { dialogos->copias->executaOperacao(selecao, janela); };
+        dialogos->aoExibir = [&] { operar(selecao); };
         t.vuz->Menu().executa(M::cRESTAURAR_COPIA_SEGURANCA);
     }
     // Backup copies of the three statements, then the stored statements gone: the copies in
@@ -76,6 +82,7 @@ protected:
 
     ColecaoDemonstrativosLista linhas;
     JanelaCopiasRoteiro janela;
+    std::size_t mensagensAoFechar = 0;
 };
 
 // ---------------------------------------------------------------- backup
@@ -96,6 +103,10 @@ TEST_F(Copias, GravaCadaDemonstrativoNaPastaDaRaizEReabreOAberto) {
     EXPECT_EQ(janela.nomes, (std::vector<std::string>{"EMPRESA 11222333000181", "EMPRESA 11222333000262"}));
     EXPECT_EQ(janela.dados.at(0), "11.222.333/0001-81   06/2009   Mensal   Original\nNormal");
     EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("005250")}));
+    // The progress window closed before the notice showed: as the notice closes, the keyboard
+    // goes straight back to the dialog.
+    EXPECT_TRUE(janela.fechada);
+    EXPECT_EQ(mensagensAoFechar, 0u);
     const auto copias = arquivosDaPasta(destino(), true);
     ASSERT_EQ(copias.size(), 2u);
     for (const auto& [nome, bytes] : copias) EXPECT_EQ(fs::path(nome).parent_path(), fs::path("11222333")) << nome;
@@ -193,7 +204,8 @@ TEST_F(Copias, RestauraNumaPastaVazia) {
     EXPECT_EQ(janela.posicoes, (std::vector<int>{0, 10, 30, 100, 0, 10, 30, 100}));
     EXPECT_EQ(exibidas(), (std::vector<std::string>{texto("005280")}));
     EXPECT_EQ(quantidadeArmazenados(), 2u);
-    EXPECT_FALSE(janela.fechada);
+    EXPECT_TRUE(janela.fechada);
+    EXPECT_EQ(mensagensAoFechar, 0u);
     EXPECT_EQ(dialogos->fechamentos, 0);
 }
 
@@ -224,7 +236,9 @@ TEST_F(Copias, ArmazenadoExistenteOkSegueCancelarEncerra) {
         EXPECT_EQ(exibidas(), esperadas);
         EXPECT_EQ(quantidadeArmazenados(), c.armazenados);
         EXPECT_EQ(lerBytes(linhas.Item(2)->NomeArquivoArmazenamento()), existente);
-        EXPECT_EQ(janela.fechada, c.encerrado);
+        // The progress window closes before the last notice; the dialog only when ended.
+        EXPECT_TRUE(janela.fechada);
+        EXPECT_EQ(mensagensAoFechar, esperadas.size() - 1);
         EXPECT_EQ(dialogos->fechamentos, c.encerrado ? 1 : 0);
         if (c.encerrado) {
             EXPECT_EQ(janela.posicoes.back(), 50);
@@ -272,7 +286,7 @@ TEST_F(Copias, NadaRestauradoSemCancelarNaoTemMensagemEODialogoFica) {
     const auto textos = exibidas();
     ASSERT_EQ(textos.size(), 3u);
     for (const auto& x : textos) EXPECT_NE(x, texto("005200"));
-    EXPECT_FALSE(janela.fechada);
+    EXPECT_TRUE(janela.fechada);
     EXPECT_EQ(dialogos->fechamentos, 0);
 }
 
