@@ -81,6 +81,11 @@ FrmAtualizando::FrmAtualizando(QWidget* pai) : QDialog(pai) {
     tmrProgresso->start();
 }
 
+void FrmAtualizando::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    focarBotao(*cmdCancelar);
+}
+
 void FrmAtualizando::textoInicial(const QString& texto) { lblMensagem->setText(texto); }
 
 int FrmAtualizando::valorBarra() const { return pbProgresso->value(); }
