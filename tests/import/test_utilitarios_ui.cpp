@@ -703,8 +703,11 @@ TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoMostraOFoco) {
                 EXPECT_TRUE(opcao.state.testFlag(QStyle::State_HasFocus));
                 EXPECT_TRUE(opcao.state.testFlag(QStyle::State_KeyboardFocusChange))
                     << "Cancelar não mostra que tem o foco";
-                // The frame is seen, against the button without the focus and without the default
-                // button's mark, which some styles draw as they draw the focus.
+                // The frame is seen, whole (the button lies within its window), against the button
+                // without the focus and without the default button's mark, which some styles draw as
+                // they draw the focus.
+                EXPECT_TRUE(w->rect().contains(QRect(cancelar->mapTo(w, QPoint()), cancelar->size())))
+                    << "Cancelar não cabe na janela";
                 const QImage comFoco = cancelar->grab().toImage();
                 cancelar->clearFocus();
                 cancelar->setDefault(false);
