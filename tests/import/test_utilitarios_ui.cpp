@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -653,35 +654,79 @@ struct OperacaoEntregue : IAcao, IOperacaoArquivo, IOperacaoCopias {
 };
 
 // Every progress window with a Cancelar (the update's and the import's, the copies', the
-// printing's), in the running program: its Cancelar, by Enter, Esc, Space, Alt+C or a click, acts
-// only as a question's guard lets it. Pressed within a second of the window's getting the
-// keyboard it stops nothing (0.7 s: the second Enter of a double one on a loaded machine); a
-// second later it asks the work to stop, as it always did.
+// printing's) by name, each run modally on the operation until it returns.
+using RodarJanela = std::function<void(OperacaoEntregue&)>;
+std::vector<std::pair<const char*, RodarJanela>> janelasDeProgresso() {
+    return {
+        {"FrmAtualizando",
+         [](OperacaoEntregue& op) {
+             FrmAtualizando j;
+             j.Acao(&op, &op);
+             j.ArquivoSelecionado("tabelas.xml");
+             j.exibirModal();
+         }},
+        {"FrmDemonstrativoGravandoRestaurandoCopia",
+         [](OperacaoEntregue& op) {
+             FrmDemonstrativoGravandoRestaurandoCopia j;
+             j.Acao(&op, &op);
+             j.exec();
+         }},
+        {"FrmImprimindo",
+         [](OperacaoEntregue& op) {
+             FrmImprimindo j(ModoJanelaImpressao::Imprimindo);
+             j.exibir([&op] { op.corpo(); }, [&op] { op.cancelar = true; });
+         }},
+    };
+}
+
+// Each progress window shows with its Cancelar, which takes Enter and Esc, focused and framed as
+// the style frames the focus the user moved by keys: nothing showed that a key would stop the
+// work.
+TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoMostraOFoco) {
+    ProgramaUi p;
+    p.executar([&](mdiVUZ&, VUZ&) {
+        for (const auto& [janela, rodar] : janelasDeProgresso()) {
+            SCOPED_TRACE(janela);
+            OperacaoEntregue op;
+            bool rodou = false;
+            op.corpo = [&, janela = janela] {
+                rodou = true;
+                QWidget* w = QApplication::activeModalWidget();
+                ASSERT_TRUE(QTest::qWaitFor([w] { return w && QApplication::activeWindow() == w; }, 5000));
+                EXPECT_EQ(w->objectName(), QString::fromLatin1(janela));
+                auto* cancelar = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                ASSERT_TRUE(cancelar && cancelar->window() == w) << "Cancelar sem o foco";
+                EXPECT_EQ(cancelar->text(), QStringLiteral("&Cancelar"));
+                // The style frames a focused button once the window's focus moved by a key.
+                QStyleOption opcao;
+                opcao.initFrom(cancelar);
+                EXPECT_TRUE(opcao.state.testFlag(QStyle::State_HasFocus));
+                EXPECT_TRUE(opcao.state.testFlag(QStyle::State_KeyboardFocusChange))
+                    << "Cancelar não mostra que tem o foco";
+                // The frame is seen, whole (the button lies within its window), against the button
+                // without the focus and without the default button's mark, which some styles draw as
+                // they draw the focus.
+                EXPECT_TRUE(w->rect().contains(QRect(cancelar->mapTo(w, QPoint()), cancelar->size())))
+                    << "Cancelar não cabe na janela";
+                const QImage comFoco = cancelar->grab().toImage();
+                cancelar->clearFocus();
+                cancelar->setDefault(false);
+                EXPECT_GT(bordaAlterada(comFoco, cancelar->grab().toImage()), 0.9) << "o quadro do foco não se vê";
+            };
+            rodar(op);
+            EXPECT_TRUE(rodou);
+        }
+    });
+}
+
+// Every progress window with a Cancelar, in the running program: its Cancelar, by Enter, Esc,
+// Space, Alt+C or a click, acts only as a question's guard lets it. Pressed within a second of the
+// window's getting the keyboard it stops nothing (0.7 s: the second Enter of a double one on a
+// loaded machine); a second later it asks the work to stop, as it always did.
 TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoSoDepoisDeLida) {
     teste::SistemaJanelasTeste sistema;
     ProgramaUi p;
     p.executar([&](mdiVUZ&, VUZ&) {
-        using Rodar = std::function<void(OperacaoEntregue&)>;
-        const std::pair<const char*, Rodar> janelas[] = {
-            {"FrmAtualizando",
-             [](OperacaoEntregue& op) {
-                 FrmAtualizando j;
-                 j.Acao(&op, &op);
-                 j.ArquivoSelecionado("tabelas.xml");
-                 j.exibirModal();
-             }},
-            {"FrmDemonstrativoGravandoRestaurandoCopia",
-             [](OperacaoEntregue& op) {
-                 FrmDemonstrativoGravandoRestaurandoCopia j;
-                 j.Acao(&op, &op);
-                 j.exec();
-             }},
-            {"FrmImprimindo",
-             [](OperacaoEntregue& op) {
-                 FrmImprimindo j(ModoJanelaImpressao::Imprimindo);
-                 j.exibir([&op] { op.corpo(); }, [&op] { op.cancelar = true; });
-             }},
-        };
         using Apertar = std::function<void(QPushButton*)>;
         const std::pair<const char*, Apertar> entradas[] = {
             {"Enter", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Return); }},
@@ -691,7 +736,7 @@ TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoSoDepoisDeLida) {
             {"clique", [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
         };
         std::uint32_t base = 80000000;
-        for (const auto& [janela, rodar] : janelas) {
+        for (const auto& [janela, rodar] : janelasDeProgresso()) {
             for (const auto& [entrada, apertar] : entradas) {
                 SCOPED_TRACE(std::string(janela) + ", " + entrada);
                 base += 100000;

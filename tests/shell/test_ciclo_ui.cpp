@@ -648,6 +648,57 @@ TEST_F(CicloUi, ExclusaoEnterPressionaOBotaoComFoco) {
     }
 }
 
+// After a Sim the next statement's panel shows where the first one stood, of the same size, each
+// button in its place, whatever the statement's texts (a name of one line, the longest name the
+// field takes, a special situation with its date): a click where Sim was answers the next
+// statement too, and each name shows whole.
+TEST_F(CicloUi, ExclusaoMantemOPainelEOsBotoesNoLugar) {
+    FrmDemonstrativoConfirmaExclusao::pausaMs() = 0;
+    std::string longo = "COMPANHIA INDUSTRIAL E COMERCIAL DE PRODUTOS ALIMENTICIOS BEBIDAS CONSERVAS E DERIVADOS DO "
+                        "LEITE DA REGIAO METROPOLITANA DE SAO JOAO DO NORTE LTDA";
+    longo.resize(150, 'X');
+    ExclusaoRegistro acao;
+    ColecaoDemonstrativosLista tres;
+    for (auto [n, a] : {std::pair<std::string, const char*>{"ALFA", "/a"}, {longo, "/b"}, {"GAMA", "/g"}}) {
+        acao.armazenados.push_back(linha(n, "200903", a));
+        tres.Add(acao.armazenados.back());
+    }
+    acao.armazenados.back()->SituacaoEspecial("2");
+    acao.armazenados.back()->DataSituacaoEspecial("20090315");
+    FrmDemonstrativoConfirmaExclusao c(acao, tres);
+    ASSERT_TRUE(ativar(c));
+    const auto botoes = c.panBotoes[SequenciaConfirmacaoExclusao::cPAINEL_VARIOS]->findChildren<QPushButton*>();
+    ASSERT_EQ(botoes.size(), 4);
+    // The panel's place and size, then each button's in it.
+    auto lugares = [&] {
+        std::vector<std::string> r;
+        auto texto = [](const QRect& q) {
+            return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
+                   std::to_string(q.height());
+        };
+        r.push_back(texto(c.geometry()));
+        for (QPushButton* b : botoes) r.push_back(texto(QRect(b->mapTo(&c, QPoint()), b->size())));
+        return r;
+    };
+    const std::vector<std::string> primeiro = lugares();
+    QPushButton* cmdSim = c.cmdSim[SequenciaConfirmacaoExclusao::cPAINEL_VARIOS];
+    const QPoint sim = cmdSim->mapTo(&c, cmdSim->rect().center());
+    for (int respondidas = 0; respondidas < 2; ++respondidas) {
+        SCOPED_TRACE(c.txtNome->text().left(20).toStdString());
+        EXPECT_GE(c.txtNome->height(), c.txtNome->heightForWidth(c.txtNome->width())) << "o nome não cabe";
+        teste::lerMensagem(&c);
+        QTest::mouseClick(c.windowHandle(), Qt::LeftButton, {}, sim);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.sequencia().ocupada(); }, 10000));
+        QApplication::processEvents();
+        EXPECT_EQ(lugares(), primeiro);
+    }
+    EXPECT_GE(c.txtNome->height(), c.txtNome->heightForWidth(c.txtNome->width())) << "o nome não cabe";
+    EXPECT_EQ(acao.excluidos, (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(c.txtNome->text().toStdString(), "GAMA");
+    EXPECT_EQ(c.txtDataEvento->text().toStdString(), "15/03/2009");
+    c.hide();
+}
+
 // ---------------------------------------------------------------- opening screen
 
 TEST_F(CicloUi, AberturaPuladaPorUmClique) {

@@ -84,6 +84,11 @@ FrmDemonstrativoGravandoRestaurandoCopia::FrmDemonstrativoGravandoRestaurandoCop
     TmrExecuta->start();
 }
 
+void FrmDemonstrativoGravandoRestaurandoCopia::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    focarBotao(*cmdCancelar);
+}
+
 void FrmDemonstrativoGravandoRestaurandoCopia::mensagem(std::string_view texto) {
     if (!mFechada) lblNomeEmpresarial->setText(qt(texto));
 }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "core/ui/FocoBotao.h"
 #include "core/ui/GuardaPerguntaQt.h"
 
 namespace zezav {
@@ -96,6 +97,12 @@ void FrmImprimindo::paintEvent(QPaintEvent* evento) {
     QPainter pintor(this);
     qDrawWinPanel(&pintor, rect(), palette());
 }
+
+void FrmImprimindo::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    focarBotao(*CmdCancelar);
+}
+
 void FrmImprimindo::mensagem(std::string_view texto) { Label1->setText(qt(texto)); }
 
 void FrmImprimindo::exibir(std::function<void()> passo, std::function<void()> aoCancelar) {

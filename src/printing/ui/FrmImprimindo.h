@@ -44,6 +44,8 @@ protected:
     // The window closes only when the step has returned.
     void closeEvent(QCloseEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    // Cancelar, which takes Enter and Esc, shows it has the focus.
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void CmdCancelar_Click();

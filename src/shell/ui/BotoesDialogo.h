@@ -1,11 +1,14 @@
 #pragma once
 // The rules every dialog's push buttons follow: which one Enter presses, a button that is not
-// pressed again while the work it started runs, and a button the program gives the focus shows it.
+// pressed again while the work it started runs, and a button the program gives the focus shows it
+// (core/ui/FocoBotao).
 
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+
+#include "core/ui/FocoBotao.h"
 
 namespace zezav {
 
@@ -22,14 +25,6 @@ namespace zezav {
 inline void definirBotaoPadrao(QDialog& dialogo, QPushButton& padrao) {
     for (QPushButton* b : dialogo.findChildren<QPushButton*>()) b->setAutoDefault(true);
     padrao.setDefault(true);
-}
-
-// Gives botao the focus, framed as the style frames the focus the user moved by keys: it draws a
-// focused button's frame only once the focus of its window has moved by a key, and a question
-// that shows with a button focused (the one Enter presses) would not show which.
-inline void focarBotao(QPushButton& botao) {
-    botao.setFocus(Qt::OtherFocusReason);
-    botao.window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 // Disables a button while the work it started runs, so that it is not pressed again meanwhile,

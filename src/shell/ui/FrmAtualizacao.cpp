@@ -42,7 +42,6 @@ FrmAtualizando::FrmAtualizando(QWidget* pai) : QDialog(pai) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setModal(true);
     fundoCinza(this);
-    setFixedSize(px(6285), px(2025 - 405 + 120));
     auto* fraDeclaracao = new QFrame(this);
     fraDeclaracao->setObjectName(QStringLiteral("fraDeclaracao"));
     fraDeclaracao->setFrameShape(QFrame::StyledPanel);
@@ -61,6 +60,8 @@ FrmAtualizando::FrmAtualizando(QWidget* pai) : QDialog(pai) {
     cmdCancelar = botao(QStringLiteral("&Cancelar"), "cmdCancelar", this);
     cmdCancelar->setFont(negrito(cFONTE_MS_SANS_SERIF, 8.25));
     cmdCancelar->setGeometry(px(4800), px(1380), px(1350), px(435));
+    // Cancelar whole, with the frame of its focus.
+    setFixedSize(px(6285), cmdCancelar->geometry().bottom() + px(120));
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmAtualizando::reject);
     // Cancelar, the focused button, would stop the work on any Enter, Space or Esc: the window is
     // guarded so that a key typed for what comes next (the second Enter of the one that started
@@ -79,6 +80,11 @@ FrmAtualizando::FrmAtualizando(QWidget* pai) : QDialog(pai) {
     });
     TmrExecuta->start();
     tmrProgresso->start();
+}
+
+void FrmAtualizando::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    focarBotao(*cmdCancelar);
 }
 
 void FrmAtualizando::textoInicial(const QString& texto) { lblMensagem->setText(texto); }

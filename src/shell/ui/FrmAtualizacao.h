@@ -69,6 +69,10 @@ public:
 
     void reject() override;
 
+protected:
+    // Cancelar, which takes Enter and Esc, shows it has the focus.
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void executar();
 

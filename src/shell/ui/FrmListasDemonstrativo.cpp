@@ -226,7 +226,6 @@ FrmDemonstrativoConfirmaExclusao::FrmDemonstrativoConfirmaExclusao(IOperacaoExcl
     botoes->addWidget(panBotoes[1]);
     botoes->addStretch();
     l->addLayout(botoes);
-    setMinimumWidth(480);
 
     // One panel or the other, by the number of statements asked about.
     const int painel = mSequencia.painel();
@@ -236,7 +235,27 @@ FrmDemonstrativoConfirmaExclusao::FrmDemonstrativoConfirmaExclusao(IOperacaoExcl
     // The form sees Enter and Esc before its buttons.
     installEventFilter(this);
     for (auto* b : findChildren<QPushButton*>()) b->installEventFilter(this);
+    fixarTamanho(*fraDeclaracao);
     exibirDadosDemonstrativo(1);
+}
+
+void FrmDemonstrativoConfirmaExclusao::fixarTamanho(const QFrame& quadro) {
+    // A line of data is one line high, with its text or empty.
+    for (QLabel* l : {txtCNPJ, txtPeriodoAno, txtTipo, txtSituacao, txtDataEvento})
+        l->setFixedHeight(l->fontMetrics().height());
+    // The name wraps at the width the panel leaves it, as high as the longest name of the walk needs.
+    const QMargins fora = layout()->contentsMargins(), dentro = quadro.layout()->contentsMargins();
+    const int largura =
+        cLARGURA - fora.left() - fora.right() - 2 * quadro.frameWidth() - dentro.left() - dentro.right();
+    int altura = txtNome->minimumHeight();
+    for (int p = 1; p <= mSelecionados.Count(); ++p) {
+        exibirDadosDemonstrativo(p);
+        altura = std::max(altura, txtNome->heightForWidth(largura));
+    }
+    txtNome->setFixedHeight(altura);
+    // The layout places the controls in the panel and no longer sizes it.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setFixedSize(cLARGURA, sizeHint().height());
 }
 
 void FrmDemonstrativoConfirmaExclusao::showEvent(QShowEvent* evento) {
@@ -416,7 +435,6 @@ void FrmDemonstrativoExcluir::confirmar() {
     {
         FrmDemonstrativoConfirmaExclusao confirmacao(*mAcao, std::move(selecao), this);
         mConfirmacao = &confirmacao;
-        confirmacao.adjustSize();
         centrar(&confirmacao);
         Q_EMIT confirmacaoExibida(&confirmacao);
         confirmacao.exec();

@@ -15,6 +15,7 @@
 #include "shell/ConfirmacaoExclusao.h"
 #include "statement/MatrizLista.h"
 
+class QFrame;
 class QKeyEvent;
 class QLabel;
 class QProgressBar;
@@ -91,6 +92,14 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    static constexpr int cLARGURA = 480;
+
+    // Gives the panel one size, and its buttons their places, from the first statement to the
+    // last, so that a click where Sim was answers the next statement too: the size that holds each
+    // statement asked about (quadro: the frame round the statement's data). Left to its layout,
+    // the panel grew by the bar's height as it came back after a deletion with the bar still
+    // shown, and never shrank back.
+    void fixarTamanho(const QFrame& quadro);
     void exibirDadosDemonstrativo(int posicao);
     void sim(int painel);
     void nao();
