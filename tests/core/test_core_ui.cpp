@@ -859,6 +859,31 @@ TEST_F(TradutorXTeste, PressaoColocadaOndeFoiFeita) {
     }
 }
 
+// The watch is told that the pointer is over the program as it enters the frame round one of its
+// windows, and that it has left as that frame is no longer one: the window put back on the screen
+// itself (the window manager gone), put in another frame, or destroyed.
+TEST_F(TradutorXTeste, PonteiroNaMolduraEsquecidaSaiDoPrograma) {
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&)> depois;
+        bool dentro;
+    } casos[] = {
+        {"na moldura", [](auto&) {}, true},
+        {"a janela de volta à tela, sem moldura", [&](auto& x) { emoldurar(x, nossa, ServidorXTeste::cRAIZ); }, false},
+        {"a janela posta noutra moldura",
+         [&](auto& x) { emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA + 1); }, false},
+        {"a janela destruída", [&](auto& x) { estrutura(x, XCB_DESTROY_NOTIFY, nossa); }, false},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+        cruza(x, ServidorXTeste::cMOLDURA_NOSSA, true);
+        c.depois(x);
+        EXPECT_EQ(vigia.ponteiroDentro, c.dentro) << c.nome;
+    }
+}
+
 // The pointer entering a window of the program or the frame round one is the user's pointing
 // (where the keyboard follows the mouse, the user's return), however it was moved there; not when
 // another application's window has just left the screen under a still pointer (unless the user
