@@ -36,9 +36,7 @@ public:
                                 cTEMPO = 82;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
-    std::optional<std::vector<xcb_window_t>> clientes() override {
-        return std::vector<xcb_window_t>{cOUTRA, cOUTRA_DIALOGO, cBARRA};
-    }
+    std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
     xcb_atom_t atomoAtivar() const override { return cATIVAR; }
@@ -87,6 +85,9 @@ public:
 
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
+    // The windows the window manager lists, as the test changes them (a window closed, listed
+    // again).
+    std::vector<xcb_window_t> listadas = {cOUTRA, cOUTRA_DIALOGO, cBARRA};
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
     // The program's windows whose keyboard's coming (with its time) is listened to; how often the

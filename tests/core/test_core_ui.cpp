@@ -1150,6 +1150,15 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
     cruza(x, ServidorXTeste::cBARRA, true);
     cruza(x, ServidorXTeste::cBARRA, true);
     EXPECT_EQ(servidor.perguntasDeTipo, 1);
+    // A window no longer listed is forgotten with its frame: listed again in a frame of the same
+    // number (the window manager frames it anew, and the server, which forgot the old frame's
+    // listeners, hands numbers out again), that frame's moves are asked for anew.
+    servidor.acompanhadas.clear();
+    servidor.listadas = {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
+    propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6000);
+    servidor.listadas.push_back(ServidorXTeste::cOUTRA);
+    propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6100);
+    EXPECT_EQ(servidor.acompanhadas, std::set<xcb_window_t>{ServidorXTeste::cMOLDURA_OUTRA});
 }
 
 // Where the keyboard went when it left a window of the program, with no focus event to tell: the
