@@ -64,7 +64,7 @@ public:
     std::vector<std::uint8_t> teclasModificadoras() override { return {cSHIFT}; }
     bool semTeclado(xcb_window_t janela) override {
         ++perguntasDeTipo;
-        return janela == cBARRA;
+        return docas.count(janela) != 0;
     }
     QRect acompanhar(xcb_window_t moldura) override {
         acompanhadas.insert(moldura);
@@ -85,9 +85,10 @@ public:
 
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
-    // The windows the window manager lists, as the test changes them (a window closed, listed
-    // again).
+    // The windows the window manager lists, and the docks, as the test changes them (a window
+    // closed, listed again, its number come back as another's).
     std::vector<xcb_window_t> listadas = {cOUTRA, cOUTRA_DIALOGO, cBARRA};
+    std::set<xcb_window_t> docas = {cBARRA};
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
     // The program's windows whose keyboard's coming (with its time) is listened to; how often the

@@ -1408,6 +1408,23 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{minha});
     }
     {
+        // A dock pressed on, then closed, and its number come back as the window of a program
+        // started since (the server hands a new client the numbers of one gone): met anew as the
+        // user presses on it, the keyboard is let go of.
+        SemGerenciador servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.focada = minha;
+        servidor.sobPonteiro = ServidorXTeste::cBARRA;
+        cliqueBruto(x, 7000);
+        EXPECT_TRUE(servidor.dados.empty()) << "numa doca";
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cBARRA);
+        servidor.docas.clear();
+        cliqueBruto(x, 8000);
+        EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{cPONTEIRO});
+    }
+    {
         // Put on PointerRoot long after the user's last press in the program: no press of the
         // user's to answer, nothing taken.
         SemGerenciador servidor;
