@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -35,7 +36,10 @@ public:
     static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81,
                                 cTEMPO = 82;
     xcb_window_t raiz() const override { return cRAIZ; }
-    xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
+    xcb_window_t pai(xcb_window_t janela) override {
+        const auto p = pais.find(janela);
+        return p != pais.end() ? p->second : cRAIZ;
+    }
     std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
@@ -85,9 +89,11 @@ public:
 
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
-    // The windows the window manager lists, and the docks, as the test changes them (a window
-    // closed, listed again, its number come back as another's).
+    // The windows the window manager lists, each window's parent (else the screen), and the docks:
+    // as the test changes them (a window closed, listed again, framed anew, its number come back as
+    // another's).
     std::vector<xcb_window_t> listadas = {cOUTRA, cOUTRA_DIALOGO, cBARRA};
+    std::map<xcb_window_t, xcb_window_t> pais = {{cOUTRA, cMOLDURA_OUTRA}};
     std::set<xcb_window_t> docas = {cBARRA};
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;

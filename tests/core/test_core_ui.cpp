@@ -736,6 +736,15 @@ TEST_F(TradutorXTeste, EntradasDoUsuarioChegamAoVigia) {
         {"sobre uma janela da mesma aplicação",
          cliqueSobre({ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO}, ServidorXTeste::cMOLDURA_OUTRA), true,
          "fora; fora; pressão na outra"},
+        // A window manager that restarts puts the other application's window in a new frame.
+        {"sobre a nova moldura da outra aplicação, que tem o teclado",
+         [](auto& x, auto& s, auto& v) {
+             constexpr xcb_window_t cNOVA = ServidorXTeste::cMOLDURA_OUTRA + 1;
+             s.pais[ServidorXTeste::cOUTRA] = cNOVA;
+             EXPECT_TRUE(emoldurar(x, ServidorXTeste::cOUTRA, cNOVA));
+             return cliqueSobre({ServidorXTeste::cOUTRA}, cNOVA)(x, s, v);
+         },
+         true, "fora; pressão na outra"},
         {"sobre a barra de tarefas", cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cBARRA), true,
          "fora; pressão alhures"},
         {"a roda do mouse", [](auto& x, auto&, auto&) { return entradaX(x, 131, 15, 4); }, true, ""},
