@@ -2684,12 +2684,14 @@ TEST_F(CaixaMensagemQtTeste, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
     enter(cT + 3600);
     EXPECT_EQ(respostas, 2);
     // An answer that never comes: within its wait no key answers; after it, the renewal starts at
-    // the program's estimate of its time (cT + 5000).
+    // the program's estimate of its time (cT + 5000), and the guard would take a key at cT + 6200.
     perguntaAtiva(&pergunta, false);
     perguntaAtiva(&pergunta, true);
     enter(cT + 5600);
     EXPECT_EQ(respostas, 2) << "Enter antes de vencer a espera pela resposta";
-    QTest::qWait(GuardaPergunta::cESPERA_RESPOSTA_MS + 100);
+    sistema.relogio = cT + 6200;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return perguntaAceitaria(&pergunta); }, 5 * GuardaPergunta::cESPERA_RESPOSTA_MS))
+        << "a espera pela resposta não venceu";
     enter(cT + 6200);
     EXPECT_EQ(respostas, 3) << "sem resposta, a pergunta ficou surda";
 }
