@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -39,11 +40,11 @@ public:
     static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81,
                                 cTEMPO = 82;
     xcb_window_t raiz() const override { return cRAIZ; }
-    xcb_window_t pai(xcb_window_t janela) override { return janela == cOUTRA ? cMOLDURA_OUTRA : cRAIZ; }
-    std::optional<std::vector<xcb_window_t>> clientes() override {
-        ++listasLidas;
-        return listadas;
+    xcb_window_t pai(xcb_window_t janela) override {
+        const auto p = pais.find(janela);
+        return p != pais.end() ? p->second : cRAIZ;
     }
+    std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
     xcb_atom_t atomoClientes() const override { return 1; }
     xcb_atom_t atomoAtivar() const override { return cATIVAR; }
@@ -71,7 +72,7 @@ public:
     std::vector<std::uint8_t> teclasModificadoras() override { return {cSHIFT}; }
     bool semTeclado(xcb_window_t janela) override {
         ++perguntasDeTipo;
-        return janela == cBARRA;
+        return docas.count(janela) != 0;
     }
     QRect acompanhar(xcb_window_t moldura) override {
         acompanhadas.insert(moldura);
@@ -90,11 +91,14 @@ public:
         temposPedidosPelaAplicacao.push_back(tempo);
     }
 
-    // The windows the window manager lists, and how often the list was read.
-    std::vector<xcb_window_t> listadas{cOUTRA, cOUTRA_DIALOGO, cBARRA};
-    int listasLidas = 0;
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
+    // The windows the window manager lists, each window's parent (else the screen), and the docks:
+    // as the test changes them (a window closed, listed again, framed anew, its number come back as
+    // another's).
+    std::vector<xcb_window_t> listadas = {cOUTRA, cOUTRA_DIALOGO, cBARRA};
+    std::map<xcb_window_t, xcb_window_t> pais = {{cOUTRA, cMOLDURA_OUTRA}};
+    std::set<xcb_window_t> docas = {cBARRA};
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
     // The program's windows whose keyboard's coming (with its time) is listened to; how often the

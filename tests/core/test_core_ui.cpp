@@ -743,6 +743,15 @@ TEST_F(TradutorXTeste, EntradasDoUsuarioChegamAoVigia) {
         {"sobre uma janela da mesma aplicação",
          cliqueSobre({ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO}, ServidorXTeste::cMOLDURA_OUTRA), true,
          "fora; fora; pressão na outra"},
+        // A window manager that restarts puts the other application's window in a new frame.
+        {"sobre a nova moldura da outra aplicação, que tem o teclado",
+         [](auto& x, auto& s, auto& v) {
+             constexpr xcb_window_t cNOVA = ServidorXTeste::cMOLDURA_OUTRA + 1;
+             s.pais[ServidorXTeste::cOUTRA] = cNOVA;
+             EXPECT_TRUE(emoldurar(x, ServidorXTeste::cOUTRA, cNOVA));
+             return cliqueSobre({ServidorXTeste::cOUTRA}, cNOVA)(x, s, v);
+         },
+         true, "fora; pressão na outra"},
         {"sobre a barra de tarefas", cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cBARRA), true,
          "fora; pressão alhures"},
         {"a roda do mouse", [](auto& x, auto&, auto&) { return entradaX(x, 131, 15, 4); }, true, ""},
@@ -863,6 +872,31 @@ TEST_F(TradutorXTeste, PressaoColocadaOndeFoiFeita) {
         vigia.registro.clear();
         cliqueBruto(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
+}
+
+// The watch is told that the pointer is over the program as it enters the frame round one of its
+// windows, and that it has left as that frame is no longer one: the window put back on the screen
+// itself (the window manager gone), put in another frame, or destroyed.
+TEST_F(TradutorXTeste, PonteiroNaMolduraEsquecidaSaiDoPrograma) {
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&)> depois;
+        bool dentro;
+    } casos[] = {
+        {"na moldura", [](auto&) {}, true},
+        {"a janela de volta à tela, sem moldura", [&](auto& x) { emoldurar(x, nossa, ServidorXTeste::cRAIZ); }, false},
+        {"a janela posta noutra moldura",
+         [&](auto& x) { emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA + 1); }, false},
+        {"a janela destruída", [&](auto& x) { estrutura(x, XCB_DESTROY_NOTIFY, nossa); }, false},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+        cruza(x, ServidorXTeste::cMOLDURA_NOSSA, true);
+        c.depois(x);
+        EXPECT_EQ(vigia.ponteiroDentro, c.dentro) << c.nome;
     }
 }
 
@@ -1132,6 +1166,15 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
     cruza(x, ServidorXTeste::cBARRA, true);
     cruza(x, ServidorXTeste::cBARRA, true);
     EXPECT_EQ(servidor.perguntasDeTipo, 1);
+    // A window no longer listed is forgotten with its frame: listed again in a frame of the same
+    // number (the window manager frames it anew, and the server, which forgot the old frame's
+    // listeners, hands numbers out again), that frame's moves are asked for anew.
+    servidor.acompanhadas.clear();
+    servidor.listadas = {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
+    propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6000);
+    servidor.listadas.push_back(ServidorXTeste::cOUTRA);
+    propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6100);
+    EXPECT_EQ(servidor.acompanhadas, std::set<xcb_window_t>{ServidorXTeste::cMOLDURA_OUTRA});
 }
 
 // Where the keyboard went when it left a window of the program, with no focus event to tell: the
@@ -1438,6 +1481,23 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         EXPECT_EQ(vigia.registro, "apontou; nenhuma");
         cliqueNoPrograma(x, servidor, minha);
         EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{minha});
+    }
+    {
+        // A dock pressed on, then closed, and its number come back as the window of a program
+        // started since (the server hands a new client the numbers of one gone): met anew as the
+        // user presses on it, the keyboard is let go of.
+        SemGerenciador servidor;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.focada = minha;
+        servidor.sobPonteiro = ServidorXTeste::cBARRA;
+        cliqueBruto(x, 7000);
+        EXPECT_TRUE(servidor.dados.empty()) << "numa doca";
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cBARRA);
+        servidor.docas.clear();
+        cliqueBruto(x, 8000);
+        EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{cPONTEIRO});
     }
     {
         // Put on PointerRoot long after the user's last press in the program: no press of the
@@ -2693,12 +2753,14 @@ TEST_F(CaixaMensagemQtTeste, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
     enter(cT + 3600);
     EXPECT_EQ(respostas, 2);
     // An answer that never comes: within its wait no key answers; after it, the renewal starts at
-    // the program's estimate of its time (cT + 5000).
+    // the program's estimate of its time (cT + 5000), and the guard would take a key at cT + 6200.
     perguntaAtiva(&pergunta, false);
     perguntaAtiva(&pergunta, true);
     enter(cT + 5600);
     EXPECT_EQ(respostas, 2) << "Enter antes de vencer a espera pela resposta";
-    QTest::qWait(GuardaPergunta::cESPERA_RESPOSTA_MS + 100);
+    sistema.relogio = cT + 6200;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return perguntaAceitaria(&pergunta); }, 5 * GuardaPergunta::cESPERA_RESPOSTA_MS))
+        << "a espera pela resposta não venceu";
     enter(cT + 6200);
     EXPECT_EQ(respostas, 3) << "sem resposta, a pergunta ficou surda";
 }

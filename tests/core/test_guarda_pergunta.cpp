@@ -225,6 +225,12 @@ TEST(GuardaPergunta, PerguntaFeitaDeNovoNoTempoDoSistemaDeJanelas) {
          22300, false},
         {"sem resposta e sem estimativa: a primeira tecla começa o meio segundo",
          [](auto& g) { g.semResposta(&caixa, g.renovada(&caixa, std::nullopt)); }, 90000, false},
+        {"e a tecla 0,6 s depois dela responde: a pergunta não fica surda",
+         [](auto& g) {
+             g.semResposta(&caixa, g.renovada(&caixa, std::nullopt));
+             g.receber(&caixa, 90000, k, false);
+         },
+         90600, true},
     };
     for (const auto& c : casos) {
         GuardaPergunta g;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -52,8 +53,8 @@ private:
 
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, Nenhuma, SemNoticias, Fecha, Pede,
-    Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Ponteiro,
-    SemEntradas, Pergunta
+    Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
+    Ponteiro, SemEntradas, Pergunta
 };
 
 struct Passo {
@@ -111,6 +112,9 @@ Passo pedido(char j) { return {Tipo::Pedido, j}; }
 Passo espera(int ms) { return {.tipo = Tipo::Espera, .ms = ms}; }
 // Time passes with the program busy: what comes due meanwhile is told only at the next wait.
 Passo atraso(int ms) { return {.tipo = Tipo::Atraso, .ms = ms}; }
+// The time asked for is told now, due or not (a timer that fires early): the model judges by its
+// clock.
+Passo prazoJa() { return {Tipo::Prazo}; }
 // The pointer is over the program's windows, or has left them.
 Passo ponteiro(bool dentro) { return {.tipo = Tipo::Ponteiro, .sim = dentro}; }
 // A server that tells no press or key outside the program's windows.
@@ -170,6 +174,7 @@ struct Posse {
                     if (!posse.ativacaoPedida(j)) naoOuvidas += std::string("p") + p.janela;
                     break;
                 case Tipo::Atraso: registro.relogio += p.ms; break;
+                case Tipo::Prazo: posse.prazo(); break;
                 case Tipo::Espera:
                     registro.relogio += p.ms;
                     if (registro.prazoEm != 0 && registro.relogio >= registro.prazoEm) {
@@ -237,6 +242,7 @@ struct Caso {
     bool temTeclado;           // after them
     std::string retidas = "";  // held back after them
     std::string naoOuvidas = "";  // what the toolkit did not hear
+    std::optional<int> prazo = {};  // how long after them the time asked for comes (unset: not checked)
 };
 
 void verificar(const std::vector<Caso>& casos) {
@@ -248,6 +254,9 @@ void verificar(const std::vector<Caso>& casos) {
         EXPECT_EQ(p.posse.temTeclado(), c.temTeclado) << c.nome;
         EXPECT_EQ(p.retidas(), c.retidas) << c.nome;
         EXPECT_EQ(p.naoOuvidas, c.naoOuvidas) << c.nome;
+        if (c.prazo) {
+            EXPECT_EQ(p.registro.prazoEm - p.registro.relogio, *c.prazo) << c.nome;
+        }
     }
 }
 
@@ -1315,6 +1324,15 @@ TEST(PosseTeclado, CadaApontamentoJulgadoUmaVez) {
          {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(),
           feito(aponta('N'), 2400), espera(200), foco('N'), teclaEm('N')},
          "", true},
+        // Its moment's end is asked for 0.8 s after it was heard, not at once again and again; told
+        // 1 ms after, the time judges nothing.
+        {"o apontar com o tempo de 2,4 s antes: o fim do momento pedido 0,8 s depois de ouvido", "MD",
+         {feito(apontaNaOutra(), 2400), mostraMensagem('Q', 'D'), espera(1), prazoJa()}, "reter Q", true, "Q", "",
+         PosseTeclado::cAPONTAR_MS - 1},
+        {"e de volta ao programa", "M",
+         {teclaEm('M'), mostra('N', 'M'), mapeia('N'), foco('N'), cliqueNaOutra(), fora(), teclaQualquer(),
+          feito(aponta('N'), 2400), espera(1), prazoJa(), foco('N'), teclaEm('N')},
+         "", true, "", "", PosseTeclado::cAPONTAR_MS - 1},
     });
 }
 

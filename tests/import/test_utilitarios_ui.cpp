@@ -719,10 +719,11 @@ TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoMostraOFoco) {
     });
 }
 
-// Every progress window with a Cancelar, in the running program: its Cancelar, by Enter, Esc,
-// Space, Alt+C or a click, acts only as a question's guard lets it. Pressed within a second of the
-// window's getting the keyboard it stops nothing (0.7 s: the second Enter of a double one on a
-// loaded machine); a second later it asks the work to stop, as it always did.
+// Every progress window with a Cancelar (the update's and the import's, the copies', the
+// printing's), in the running program: its Cancelar, by Enter, Esc, Space, Alt+C or a click, acts
+// only as a question's guard lets it. Pressed within a second of the window's getting the
+// keyboard it stops nothing (at 0.1 s, and at 0.8 s: the second Enter of a double one on a loaded
+// machine); at 1.4 s it asks the work to stop, as it always did.
 TEST(UtilitariosPrograma, CancelarDaJanelaDeProgressoSoDepoisDeLida) {
     teste::SistemaJanelasTeste sistema;
     ProgramaUi p;
