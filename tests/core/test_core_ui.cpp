@@ -256,7 +256,7 @@ bool ativa(QWidget* janela) {
 // A message told while a progress window runs (a backup's success, the import's "another?")
 // belongs to the dialog the operation was started from: centred over it, not over the progress
 // window; but the window system is told it stands over the progress window, so that no window
-// manager puts that one above it. Once it is answered the progress window has the keyboard again,
+// manager puts that one above it (and no widget below is made a window of its own for that). Once it is answered the progress window has the keyboard again,
 // and once that closes the dialog has it, on the field the user left.
 TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveOFoco) {
     new QLineEdit(&dialogo);
@@ -267,6 +267,7 @@ TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveO
 
     QWidget* dono = nullptr;
     QWindow* acima = nullptr;
+    int nativas = 0;
     QPoint centroCaixa;
     bool progressoAtivo = false, dialogoAtivo = false;
     QWidget *focoDoDialogo = nullptr, *focoFinal = nullptr;
@@ -278,6 +279,8 @@ TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveO
             teste::quandoModal<QMessageBox>([&](QMessageBox* m) {
                 dono = m->parentWidget();
                 acima = m->windowHandle()->transientParent();
+                for (QWidget* w : principal.findChildren<QWidget*>())
+                    if (!w->isWindow() && w->internalWinId()) ++nativas;
                 centroCaixa = m->frameGeometry().center();
                 m->buttons().front()->click();
             });
@@ -295,6 +298,8 @@ TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveO
     dialogo.exec();
     EXPECT_EQ(dono, &dialogo);
     EXPECT_EQ(acima, progresso.windowHandle());
+    // No widget of the windows below was given a window of its own on the way.
+    EXPECT_EQ(nativas, 0);
     // Centred over the dialog (the offscreen platform counts a frame it does not draw).
     EXPECT_LE((centroCaixa - dialogo.geometry().center()).manhattanLength(), 60)
         << centroCaixa.x() << "," << centroCaixa.y();
@@ -417,6 +422,35 @@ TEST_F(RetornoTecladoTeste, FechamentoDoProgramaDevolveOTecladoMesmoQueOGerencia
     EXPECT_TRUE(fechou);
     EXPECT_TRUE(ativa(&principal));
     EXPECT_TRUE(programaTemTeclado());
+}
+
+// A widget with a window of its own inside the main window: the pointer crossing into it is the
+// user's pointing into the main window, whose keyboard then comes as the user's return, where the
+// keyboard follows the pointer; a key typed in it is input in the program.
+TEST_F(RetornoTecladoTeste, JanelaNativaDentroDeUmaJanelaDoPrograma) {
+    auto* dentro = new QWidget(&principal);
+    dentro->setGeometry(0, 0, 200, 100);
+    dentro->show();
+    const WId nativa = dentro->winId();
+    ASSERT_NE(nativa, principal.winId());
+    ASSERT_TRUE(ativa(&principal));
+    retorno.focoPeloSistema(true);
+    // The user points into another program and the keyboard follows.
+    retorno.ponteiroNaOutra(relogioMs());
+    retorno.focoFora(true, true, false);
+    ASSERT_FALSE(retorno.temTeclado());
+    // And back onto the main window, through its frame into the widget's window.
+    retorno.ponteiroEntrou(principal.winId(), relogioMs());
+    retorno.ponteiroEntrou(nativa, relogioMs());
+    EXPECT_TRUE(retorno.focoEm(principal.winId()));
+    EXPECT_TRUE(retorno.temTeclado());
+    EXPECT_EQ(sistema.devolucoes, 0);
+    // Gone again, a key typed there is the user's return.
+    retorno.focoFora(true, false, false);
+    ASSERT_FALSE(retorno.temTeclado());
+    EXPECT_TRUE(retorno.entrada(nativa, TipoEntrada::Tecla, relogioMs()));
+    EXPECT_TRUE(retorno.temTeclado());
+    retorno.focoPeloSistema(false);
 }
 
 // The user leaves before the work shows its progress window: the window is shown to the program

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <map>
@@ -15,14 +17,33 @@ namespace zezav {
 
 namespace {
 
-void acimaDaModal(QMessageBox& caixa, QWidget* dono) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == dono || !naTela(modal) || !modal->windowHandle()) return;
-    // The box's own window, made now, keeps the parent the window system is told of as it
-    // shows; its widget parent still places it over its owner.
-    caixa.winId();
-    if (QWindow* janela = caixa.windowHandle()) janela->setTransientParent(modal->windowHandle());
-}
+// Keeps a box above the modal window on screen over its owner (the progress window while work
+// runs) on every window manager: both belonging to the dialog only, a window manager that
+// activates the dialog's modal windows (KWin, at a script's activation of the main window) may
+// raise the progress window over the question, whose next key the user then types unseen. The
+// window system is told as the box shows, its window made and not yet mapped; its widget parent
+// still places it over its owner. (Made ahead by winId(), its owner's widgets would become native
+// windows of their own, crossed by the pointer as windows the keyboard's watch does not know.)
+class AcimaDaModal : public QObject {
+public:
+    AcimaDaModal(QMessageBox& caixa, QWidget* dono) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == dono || !naTela(modal)) return;
+        mModal = modal;
+        caixa.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && mModal && mModal->windowHandle())
+            if (QWindow* janela = static_cast<QWidget*>(objeto)->windowHandle())
+                janela->setTransientParent(mModal->windowHandle());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> mModal;
+};
 
 }  // namespace
 
@@ -42,11 +63,7 @@ int CaixaMensagemQt::exibir(const std::string& texto, int estilo, const std::str
     const QPointer<QWidget> foco = dono ? dono->focusWidget() : nullptr;
     QMessageBox caixa(dono);
     marcarMensagem(&caixa);
-    // Kept above the modal window on screen over its owner (the progress window while work runs)
-    // on every window manager: both belonging to the dialog only, a window manager that activates
-    // the dialog's modal windows (KWin, at a script's activation of the main window) may raise
-    // the progress window over the question, whose next key the user then types unseen.
-    acimaDaModal(caixa, dono);
+    const AcimaDaModal acima(caixa, dono);
     caixa.setWindowTitle(QString::fromStdString(titulo));
     // A line break is CR LF, or a carriage return alone (the INI message uses it).
     caixa.setText(QString::fromStdString(texto)

@@ -89,6 +89,14 @@ IdJanela RetornoTeclado::idDe(WId janela) const {
     return it == mNativas.end() ? 0 : it->second;
 }
 
+IdJanela RetornoTeclado::idDaJanelaDe(WId janela) const {
+    if (const IdJanela id = idDe(janela)) return id;
+    // A native window inside one of the program's (a widget given a window of its own): the
+    // pointer crossing into it, or a key or click at it, is in the window that holds it.
+    const QWidget* w = QWidget::find(janela);
+    return w ? idDe(w->window()) : 0;
+}
+
 QWidget* RetornoTeclado::janela(IdJanela id) const {
     auto it = mJanelas.find(id);
     return it == mJanelas.end() ? nullptr : it->second.data();
@@ -258,7 +266,7 @@ void RetornoTeclado::focoFora(bool outraAplicacao, bool ondeApontou, bool deVolt
 }
 
 bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo, std::int64_t quando) {
-    const IdJanela id = idDe(janela);
+    const IdJanela id = idDaJanelaDe(janela);
     return id == 0 || mPosse.entrada(id, tipo, quando);
 }
 
@@ -268,7 +276,9 @@ void RetornoTeclado::entradaEm(std::uint32_t tempo, std::uint32_t codigo, bool a
     entradaDoUsuario(tempo, codigo, aCaminho);
 }
 
-void RetornoTeclado::ponteiroEntrou(WId janela, std::int64_t quando) { mPosse.ponteiroEntrou(idDe(janela), quando); }
+void RetornoTeclado::ponteiroEntrou(WId janela, std::int64_t quando) {
+    mPosse.ponteiroEntrou(idDaJanelaDe(janela), quando);
+}
 
 bool RetornoTeclado::pedidoDeAtivacao(WId janela) {
     const IdJanela id = idDe(janela);

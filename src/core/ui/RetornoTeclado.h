@@ -89,6 +89,9 @@ private:
     // The window's name for the model; 0 for a window the model does not know.
     IdJanela idDe(const QWidget* janela) const;
     IdJanela idDe(WId janela) const;
+    // The window of the program that holds janela: itself, or the one a native window inside it
+    // belongs to (0: none the model knows).
+    IdJanela idDaJanelaDe(WId janela) const;
     QWidget* janela(IdJanela id) const;
     void aoMostrar(QWidget* janela);
     void aoDesativar(QWidget* janela);
