@@ -256,8 +256,9 @@ bool ativa(QWidget* janela) {
 // A message told while a progress window runs (a backup's success, the import's "another?")
 // belongs to the dialog the operation was started from: centred over it, not over the progress
 // window; but the window system is told it stands over the progress window, so that no window
-// manager puts that one above it (and no widget below is made a window of its own for that). Once it is answered the progress window has the keyboard again,
-// and once that closes the dialog has it, on the field the user left.
+// manager puts that one above it (and no widget below is made a window of its own for that).
+// Once it is answered the progress window has the keyboard again, and once that closes the
+// dialog has it, on the field the user left.
 TEST_F(CaixaMensagemQtTeste, MensagemDuranteOProgressoPertenceAoDialogoEDevolveOFoco) {
     new QLineEdit(&dialogo);
     auto* segundo = new QLineEdit(&dialogo);
