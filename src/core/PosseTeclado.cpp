@@ -308,7 +308,7 @@ void PosseTeclado::prazo() {
     armarPrazo();
 }
 
-void PosseTeclado::pedirDestino() {
+void PosseTeclado::continuarEntrega() {
     // None named, or the one named has left the screen meanwhile (a progress window closed right
     // after the message over it): the window below them now, unless the keyboard is there.
     if (!naTela(mDestino)) mDestino = abaixo(mDestino);
@@ -525,14 +525,15 @@ void PosseTeclado::devolver() {
     mAcoes.aguardarNoticias();
 }
 
-PosseTeclado::Saida PosseTeclado::lerSaida(ForaDoPrograma destino, bool ondeApontou, bool deVolta) const {
+PosseTeclado::Saida PosseTeclado::lerSaida(const TecladoFora& movimento) const {
     Saida saida;
+    const ForaDoPrograma destino = movimento.destino;
     saida.destino = destino;
     saida.clicou = clicouFora();
     // The keyboard going to the window the pointer was moved into, in the moment after: the user
     // followed the pointing there. (To another application's window, the window manager moved it
     // for its own reasons: a closing's hand-on, an application's request.)
-    saida.seguiu = ondeApontou && apontandoFora();
+    saida.seguiu = movimento.ondeApontou && apontandoFora();
     // Sent there by the user's own press (or a switch), or by the user's pointing that it followed
     // (where the keyboard follows the pointer, pointing is how the user chooses a window), not by
     // itself; or to no window by a press on the desktop or a panel.
@@ -540,7 +541,7 @@ PosseTeclado::Saida PosseTeclado::lerSaida(ForaDoPrograma destino, bool ondeApon
     // Or back in the application the user's press or keys chose, with no input of the user's
     // elsewhere since: the window manager moved the keyboard out of it and back (KWin does, within
     // 2 ms of the click there), which leaves the user's choice as it was.
-    const bool aindaEscolhida = destino == ForaDoPrograma::OutraAplicacao && deVolta && mOutraDoUsuario &&
+    const bool aindaEscolhida = destino == ForaDoPrograma::OutraAplicacao && movimento.deVolta && mOutraDoUsuario &&
                                 (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora);
     saida.doUsuario = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu || aindaEscolhida;
     // The user's own press outside the program after the keyboard was given back outranks it.
@@ -570,9 +571,10 @@ IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
     return antes;
 }
 
-void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou, bool deVolta) {
+void PosseTeclado::focoFora(const TecladoFora& movimento) {
     ++mEvento;
-    const Saida saida = lerSaida(destino, ondeApontou, deVolta);
+    const ForaDoPrograma destino = movimento.destino;
+    const Saida saida = lerSaida(movimento);
     if (saida.seguiu) julgar(Desfecho::Seguiu);
     const IdJanela antes = anotarSaida(saida);
     if (fora()) {
@@ -592,29 +594,30 @@ void PosseTeclado::focoFora(ForaDoPrograma destino, bool ondeApontou, bool deVol
         pedirJanela(antes != 0 && naTela(antes) ? antes : abaixo(0));
         return;
     }
+    // To no window, with no press of the user's elsewhere (a window manager restarting, xfwm4
+    // putting the server's focus on PointerRoot after a switch; a pointing elsewhere is answered
+    // by the keyboard reaching that application only): no place the user works in.
+    const bool aNenhuma = destino == ForaDoPrograma::Nenhuma && !saida.clicou;
     // The window with the keyboard was closed by the program and has gone off the screen (or the
-    // keyboard is still on its way from one that did): the window manager hands it on.
+    // keyboard is still on its way from one that did): the window manager hands it on. Or it went
+    // to no window after a window of the program closed, with no window of the program reached
+    // since: the window manager's hand-on went nowhere (its focus of the window below failed, the
+    // program closing that one too), and the window below them now is asked for as after any
+    // closing, again at each moment while nobody has it.
     const Janela* j = antes ? achar(antes) : nullptr;
-    if (antes ? (!j || (j->fechando && !j->mapeada)) : mFase == Fase::Entregando) {
+    const bool deFechada = antes ? (!j || (j->fechando && !j->mapeada)) : mFase == Fase::Entregando;
+    const bool entregaPerdida = !deFechada && aNenhuma && mFechamento.evento > mChegouEm && recente(mFechamento);
+    if (deFechada || entregaPerdida) {
+        if (entregaPerdida) {
+            mDestino = 0;
+            mPedidos = 0;
+        }
         entregue(saida);
         return;
     }
-    // To no window, with no press of the user's elsewhere (a window manager restarting, xfwm4
-    // putting the server's focus on PointerRoot after a switch; a pointing elsewhere is answered
-    // by the keyboard reaching that application only): no place the user works in. The modal
-    // window on top is asked for (once the user is no longer on the way elsewhere): keys would
-    // reach no window, or a blocked one.
-    if (destino == ForaDoPrograma::Nenhuma && !saida.clicou) {
-        // Right after a window of the program closed: the window manager's hand-on went nowhere
-        // (its focus of the window below failed, the program closing that one too). The window
-        // below is asked for as after any closing, again at each moment while nobody has it.
-        if (mFechamento.evento > mChegouEm && recente(mFechamento)) {
-            mFase = Fase::Entregando;
-            mDestino = 0;
-            mPedidos = 0;
-            entregue(saida);
-            return;
-        }
+    // Else, to no window: the modal window on top is asked for (once the user is no longer on the
+    // way elsewhere): keys would reach no window, or a blocked one.
+    if (aNenhuma) {
         passarAoModal();
         return;
     }
@@ -634,14 +637,14 @@ void PosseTeclado::entregue(const Saida& saida) {
     if (saida.destino == ForaDoPrograma::Nenhuma)
         mAcoes.aguardarNoticias();
     else
-        pedirDestino();
+        continuarEntrega();
 }
 
 void PosseTeclado::semNoticias() {
     ++mEvento;
     switch (mFase) {
         case Fase::Entregando:
-            if (!pressionouFora()) pedirDestino();
+            if (!pressionouFora()) continuarEntrega();
             return;
         case Fase::Devolvendo:
             // The keyboard stayed with the program: asked back again, then left there.

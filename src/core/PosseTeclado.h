@@ -152,6 +152,16 @@ struct DadosJanela {
 // Where the keyboard went when not to one of the program's windows.
 enum class ForaDoPrograma { OutraAplicacao, Nenhuma };
 
+// A move of the keyboard out of the program's windows, as the window system tells it: where it
+// went; to the other application's window the pointer last entered; to a window of the
+// application it was last in, out of the program's (the window manager moved it out of that
+// application and back).
+struct TecladoFora {
+    ForaDoPrograma destino = ForaDoPrograma::Nenhuma;
+    bool ondeApontou = false;
+    bool deVolta = false;
+};
+
 // Where a pointer button was pressed: on a window of the program or its frame, on the
 // application that has the keyboard, or elsewhere (a task bar, the desktop, another application).
 enum class OndePressao { Programa, OutraAplicacao, Alhures };
@@ -311,10 +321,8 @@ public:
     // The keyboard went to janela. False when the toolkit is not to hear of it: it came without
     // the user while the user is away.
     bool focoEm(IdJanela janela);
-    // The keyboard went to another application's window (ondeApontou: the one the pointer last
-    // entered; deVolta: of the application it was last in, out of the program's windows), or to
-    // none.
-    void focoFora(ForaDoPrograma destino, bool ondeApontou = false, bool deVolta = false);
+    // The keyboard went to another application's window, or to none.
+    void focoFora(const TecladoFora& movimento);
     // The user's input carries when it was made, on the program's clock (AcoesTeclado::agora):
     // the window system stamps each key, click and crossing as it happens, and the program may read
     // it much later on a loaded machine. Without it (nothing), as it is told.
@@ -500,7 +508,7 @@ private:
     // The keyboard left the program's windows (see focoFora): what that says, read before the
     // move is noted; the move noted (the window of the program it left is returned); a closing's
     // hand-on that it was.
-    Saida lerSaida(ForaDoPrograma destino, bool ondeApontou, bool deVolta) const;
+    Saida lerSaida(const TecladoFora& movimento) const;
     IdJanela anotarSaida(const Saida& saida);
     void entregue(const Saida& saida);
     // Asks the keyboard for janela (a window on screen), once until the keyboard next moves, or
@@ -514,11 +522,12 @@ private:
     // Asks for prazo() when the earliest of what waits on time is due: a pending pointing's
     // moment, or the moment of the user's act that keeps things held.
     void armarPrazo();
-    // Asks again for the window below a closing while the hand-on lasts, up to a few times; then
-    // the keyboard stays where it went (on no application's window, with the user still here).
-    // While the keyboard is on no application's window, each time, whether or not the last request
-    // moved it.
-    void pedirDestino();
+    // The hand-on goes on: the window below the closing is asked for again (the window below
+    // them now, where the one named has left the screen), up to a few times; while the keyboard
+    // is on no application's window, each time, whether or not the last request moved it. Then
+    // the hand-on ends with the keyboard where it went: on no application's window, with the user
+    // still here; in another application, with the user counted as gone there.
+    void continuarEntrega();
     // The window with the keyboard, blocked by a modal one, passes it on to it (while the user
     // works in the program); with the keyboard on no window and the user here, the modal window
     // on top is asked for.

@@ -427,7 +427,7 @@ TEST_F(RetornoTecladoTeste, FechamentoDoProgramaDevolveOTecladoMesmoQueOGerencia
 
 // A widget with a window of its own inside the main window: the pointer crossing into it is the
 // user's pointing into the main window, whose keyboard then comes as the user's return, where the
-// keyboard follows the pointer; a key typed in it is input in the program.
+// keyboard follows the pointer; a key typed or a click in it is input in the program.
 TEST_F(RetornoTecladoTeste, JanelaNativaDentroDeUmaJanelaDoPrograma) {
     auto* dentro = new QWidget(&principal);
     dentro->setGeometry(0, 0, 200, 100);
@@ -438,7 +438,7 @@ TEST_F(RetornoTecladoTeste, JanelaNativaDentroDeUmaJanelaDoPrograma) {
     retorno.focoPeloSistema(true);
     // The user points into another program and the keyboard follows.
     retorno.ponteiroNaOutra(relogioMs());
-    retorno.focoFora(true, true, false);
+    retorno.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .ondeApontou = true});
     ASSERT_FALSE(retorno.temTeclado());
     // And back onto the main window, through its frame into the widget's window.
     retorno.ponteiroEntrou(principal.winId(), relogioMs());
@@ -446,11 +446,13 @@ TEST_F(RetornoTecladoTeste, JanelaNativaDentroDeUmaJanelaDoPrograma) {
     EXPECT_TRUE(retorno.focoEm(principal.winId()));
     EXPECT_TRUE(retorno.temTeclado());
     EXPECT_EQ(sistema.devolucoes, 0);
-    // Gone again, a key typed there is the user's return.
-    retorno.focoFora(true, false, false);
-    ASSERT_FALSE(retorno.temTeclado());
-    EXPECT_TRUE(retorno.entrada(nativa, TipoEntrada::Tecla, relogioMs()));
-    EXPECT_TRUE(retorno.temTeclado());
+    // Gone again, a key typed there is the user's return, and so is a click.
+    for (const TipoEntrada tipo : {TipoEntrada::Tecla, TipoEntrada::Clique}) {
+        retorno.focoFora({.destino = ForaDoPrograma::OutraAplicacao});
+        ASSERT_FALSE(retorno.temTeclado());
+        EXPECT_TRUE(retorno.entrada(nativa, tipo, relogioMs()));
+        EXPECT_TRUE(retorno.temTeclado());
+    }
     retorno.focoPeloSistema(false);
 }
 
@@ -610,7 +612,7 @@ TEST_F(CaixaMensagemQtTeste, AtencaoPedidaQuandoAEsperaComecaMesmoComJanelaAinda
     teste::vigiar(&principal, 20000, false);
     QTimer::singleShot(0, &dialogo, [&] {
         EXPECT_TRUE(ativa(&dialogo));
-        retorno.focoFora(true, false, false);
+        retorno.focoFora({.destino = ForaDoPrograma::OutraAplicacao});
         QTimer::singleShot(100, &dialogo, [&] {
             marcadasNaEspera = sistema.marcadas;
             qtContavaAtivo = QApplication::activeWindow() == &dialogo && caixasNaTela() == 0;
@@ -660,9 +662,10 @@ struct VigiaRegistro : VigiaJanelas {
         return ouvirFoco;
     }
     bool focoSaiu(WId) override { return true; }
-    void focoFora(bool outra, bool ondeApontou, bool deVolta) override {
-        anotar(!outra ? "nenhuma" : ondeApontou ? "fora onde apontou" : "fora");
-        if (outra) deVoltas.push_back(deVolta);
+    void focoFora(const TecladoFora& movimento) override {
+        const bool outra = movimento.destino == ForaDoPrograma::OutraAplicacao;
+        anotar(!outra ? "nenhuma" : movimento.ondeApontou ? "fora onde apontou" : "fora");
+        if (outra) deVoltas.push_back(movimento.deVolta);
     }
     bool entrada(WId, TipoEntrada tipo, std::int64_t quando) override {
         anotar(tipo == TipoEntrada::Tecla ? "tecla na janela" : "clique na janela", quando);

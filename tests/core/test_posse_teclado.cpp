@@ -149,10 +149,12 @@ struct Posse {
                 case Tipo::Foco:
                     if (!posse.focoEm(j)) naoOuvidas += std::string("f") + p.janela;
                     break;
-                case Tipo::Fora: posse.focoFora(ForaDoPrograma::OutraAplicacao); break;
-                case Tipo::ForaApontada: posse.focoFora(ForaDoPrograma::OutraAplicacao, true); break;
-                case Tipo::ForaDeVolta: posse.focoFora(ForaDoPrograma::OutraAplicacao, false, true); break;
-                case Tipo::Nenhuma: posse.focoFora(ForaDoPrograma::Nenhuma); break;
+                case Tipo::Fora: posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao}); break;
+                case Tipo::ForaApontada:
+                    posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .ondeApontou = true});
+                    break;
+                case Tipo::ForaDeVolta: posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .deVolta = true}); break;
+                case Tipo::Nenhuma: posse.focoFora({.destino = ForaDoPrograma::Nenhuma}); break;
                 case Tipo::SemNoticias:
                     if (std::exchange(registro.aguardando, false)) posse.semNoticias();
                     break;
@@ -354,6 +356,11 @@ TEST(PosseTeclado, FechamentosDoProgramaDevolvemOTecladoAJanelaAbaixoDoUltimo) {
          {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), fecha('P'), desmapeia('P'), nenhuma(), semNoticias(),
           semNoticias(), foco('D')},
          "pedir P; pedir D; pedir D", true},
+        // The keyboard reached the dialog after the closing; xfwm4 then puts the server's focus on
+        // PointerRoot: no hand-on of a closing any more, the modal window asked for once.
+        {"o teclado já chegou ao diálogo depois do fechamento, e vai a nenhuma: pedido uma vez", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), foco('D'), nenhuma(), semNoticias(), semNoticias()}, "pedir D",
+         true},
         {"um clique em outra aplicação enquanto isso: nada mais é pedido", "MDPB",
          {teclaEm('B'), fecha('B'), fecha('P'), desmapeia('B'), desmapeia('P'), nenhuma(), semNoticias(),
           cliqueNaOutra(), semNoticias(), semNoticias()},
@@ -910,6 +917,10 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
           espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), ponteiro(true), teclaEm('Q')},
          "reter Q; liberar Q", true},
+        {"mas o primeiro clique não responde, mesmo com o ponteiro sobre o programa", "MDB",
+         {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
+          espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), ponteiro(true), cliqueEm('Q'), cliqueEm('Q')},
+         "reter Q; liberar Q", true, "", "cQ"},
         {"o ponteiro que já saiu de lá: a pergunta aparece passado o momento", "MDB",
          {teclaEm('B'), fecha('B'), apontaNaOutra(), desmapeia('B'), nenhuma(), foco('D'), mostraMensagem('Q', 'D'),
           espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'), foco('Q'), teclaEm('Q')},
@@ -1049,6 +1060,15 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
          "devolver", false, "", "fMtM"},
         {"mas levado de lá a outra aplicação: fica com o programa", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), fora(), espera(1300), foco('D')}, "", false, "", "fD"},
+        // Back by pointing, the keyboard following: the press that chose the other application is
+        // answered, and a later move out of it and back is the window manager's alone.
+        {"o usuário voltou apontando, e o teclado tirado da outra aplicação e devolvido a ela: nada a devolver", "MD",
+         {cliqueNaOutra(), fora(), aponta('D'), foco('D'), nenhuma(), foraDeVolta(), espera(1300), foco('D')},
+         "pedir D", false, "", "fD"},
+        // A press on another application the keyboard did not follow, then keys in the program:
+        // the user chose the program after all.
+        {"o clique na outra que o teclado não seguiu, teclas no programa, e o teclado levado lá por si", "MD",
+         {cliqueNaOutra(), teclaEm('D'), foraDeVolta(), espera(1300), foco('D')}, "", false, "", "fD"},
     });
 }
 

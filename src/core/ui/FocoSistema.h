@@ -117,12 +117,10 @@ public:
     // it: Qt then asks for the activation of the modal window that blocks janela, a request that
     // could cross a click the user makes in another application meanwhile.
     virtual bool focoSaiu(WId janela) = 0;
-    // The keyboard went to another application's window (true; ondeApontou: the one the pointer
-    // last entered; deVolta: a window of the application it was last in, out of the program's),
-    // or to none (also: the keyboard follows the pointer, which has entered a window of the
-    // program: keys go to whichever window is under it; or a window of no application, the window
-    // manager's own).
-    virtual void focoFora(bool outraAplicacao, bool ondeApontou, bool deVolta) = 0;
+    // The keyboard went to another application's window, or to none (also: the keyboard follows
+    // the pointer, which has entered a window of the program: keys go to whichever window is
+    // under it; or a window of no application, the window manager's own).
+    virtual void focoFora(const TecladoFora& movimento) = 0;
     // The user's keys, clicks and crossings carry when each was made (quando): the program's clock
     // (relogioMs) when the window system stamped it.
     // A key or click of the user's reached janela. False when Qt is not to hear of it.

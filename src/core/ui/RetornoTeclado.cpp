@@ -201,7 +201,7 @@ void RetornoTeclado::aoDesativar(QWidget* janela) {
     if (janela->isHidden()) mPosse.desmapeada(id);
     // Left while still shown, the keyboard went to another application.
     const bool paraOutra = outra.value_or(!janela->isHidden());
-    mPosse.focoFora(paraOutra ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma);
+    mPosse.focoFora({.destino = paraOutra ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma});
 }
 
 void RetornoTeclado::aoOcultar(QWidget* janela) {
@@ -259,10 +259,6 @@ bool RetornoTeclado::focoSaiu(WId janela) {
     QWidget* perdeu = this->janela(id);
     QWidget* modal = QApplication::activeModalWidget();
     return !(perdeu && modal && modal != perdeu && bloqueada(perdeu) && naTela(modal));
-}
-
-void RetornoTeclado::focoFora(bool outraAplicacao, bool ondeApontou, bool deVolta) {
-    mPosse.focoFora(outraAplicacao ? ForaDoPrograma::OutraAplicacao : ForaDoPrograma::Nenhuma, ondeApontou, deVolta);
 }
 
 bool RetornoTeclado::entrada(WId janela, TipoEntrada tipo, std::int64_t quando) {

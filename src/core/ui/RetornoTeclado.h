@@ -51,7 +51,7 @@ public:
     void desmapeada(WId janela) override;
     bool focoEm(WId janela) override;
     bool focoSaiu(WId janela) override;
-    void focoFora(bool outraAplicacao, bool ondeApontou, bool deVolta) override;
+    void focoFora(const TecladoFora& movimento) override { mPosse.focoFora(movimento); }
     bool entrada(WId janela, TipoEntrada tipo, std::int64_t quando) override;
     void pressao(OndePressao onde, std::int64_t quando) override { mPosse.pressao(onde, quando); }
     void tecla(std::int64_t quando) override { mPosse.tecla(quando); }

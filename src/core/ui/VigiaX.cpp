@@ -36,6 +36,9 @@ constexpr std::size_t cXI_RAIZ_Y = 40;
 // The first three buttons are clicks (the others, a wheel's turns).
 constexpr std::uint32_t cULTIMO_CLIQUE = 3;
 
+// The keyboard on no window, or where keys go to the window under the pointer.
+constexpr TecladoFora cEM_NENHUMA{.destino = ForaDoPrograma::Nenhuma};
+
 // A focus change made by a grab (a window manager's Alt+Tab held, a menu) moves no keyboard.
 bool deGrab(std::uint8_t modo) { return modo == XCB_NOTIFY_MODE_GRAB || modo == XCB_NOTIFY_MODE_UNGRAB; }
 
@@ -507,7 +510,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     if (mGerenciador)
         mVigia.focoEm(dentro);
     else
-        mVigia.focoFora(false, false, false);
+        mVigia.focoFora(cEM_NENHUMA);
 }
 
 void TradutorX::entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
@@ -546,7 +549,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     // window of the program is where keys go, a blocked one perhaps: told as the keyboard on no
     // window, so that the modal window is asked for.
     if (e->detail == XCB_NOTIFY_DETAIL_POINTER) {
-        if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) mVigia.focoFora(false, false, false);
+        if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) mVigia.focoFora(cEM_NENHUMA);
         return false;
     }
     if (raiz) {
@@ -813,8 +816,9 @@ void TradutorX::resolverSaida() {
     // to the one the pointer last entered, or not, as its focus event would tell.
     if (outra == true) {
         mOutraContada = mUltimaOutra;
-        mVigia.focoFora(true, mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra),
-                        antes != XCB_NONE && mServidor.mesmaAplicacao(antes, mUltimaOutra));
+        mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao,
+                         .ondeApontou = mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra),
+                         .deVolta = antes != XCB_NONE && mServidor.mesmaAplicacao(antes, mUltimaOutra)});
     } else if (!outra) {
         tecladoNaTela();
     }
@@ -837,12 +841,12 @@ void TradutorX::tecladoNaTela() {
         // tomarTeclado.
         if (sob != XCB_NONE && mServidor.doPrograma(sob) && mUltimaNoPrograma &&
             quantoDepois(mRelogioServidor.ultimo(), mTempoUltima) < cMOMENTO_PRESSAO_MS) {
-            mVigia.focoFora(false, false, false);
+            mVigia.focoFora(cEM_NENHUMA);
             pedirTeclado(sob, XCB_NONE);
             return;
         }
     }
-    mVigia.focoFora(false, false, false);
+    mVigia.focoFora(cEM_NENHUMA);
 }
 
 void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
@@ -855,7 +859,7 @@ void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
     // count as the keyboard moving on by itself).
     const xcb_window_t contada = std::exchange(mOutraContada, XCB_NONE);
     if (contada != XCB_NONE && mServidor.mesmaAplicacao(contada, janela)) return;
-    mVigia.focoFora(true, ondeApontou, deVolta);
+    mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .ondeApontou = ondeApontou, .deVolta = deVolta});
 }
 
 std::optional<bool> TradutorX::lerFoco() {
