@@ -422,8 +422,8 @@ bool PosseTeclado::ativacaoPedida(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j) return true;
     // Since it was last shown (a window shown again is new, whatever the window system said of
-    // it before).
-    if (mFocada == janela && j->teveFoco) return false;
+    // it before). Unless a window manager that has just taken the screen is asked for it.
+    if (mFocada == janela && j->teveFoco && janela != mParaNovoGerenciador) return false;
     j->pedidaEm = mEvento;
     j->pedidaMs = mAcoes.agora();
     return true;
@@ -653,6 +653,29 @@ void PosseTeclado::semNoticias() {
         case Fase::Aqui:
         case Fase::Fora: return;
     }
+}
+
+void PosseTeclado::gerenciadorChegou() {
+    ++mEvento;
+    if (!temTeclado() || saindo()) return;
+    const bool entradaFora = mUltimaEntrada.evento > mChegouEm &&
+                             (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
+    if (entradaFora) return;
+    IdJanela alvo = mFase == Fase::Entregando && naTela(mDestino) ? mDestino : 0;
+    std::uint64_t ultimoPedido = mChegouEm;
+    if (alvo == 0)
+        for (const auto& [k, j] : mJanelas)
+            if (naTela(k) && j.pedidaEm > ultimoPedido) {
+                alvo = k;
+                ultimoPedido = j.pedidaEm;
+            }
+    if (alvo == 0 && naTela(mFocada)) alvo = mFocada;
+    if (alvo == 0) alvo = abaixo(0);
+    if (const IdJanela modal = bloqueadora(alvo)) alvo = modal;
+    if (alvo == 0) return;
+    mParaNovoGerenciador = alvo;
+    pedirJanela(alvo, true);
+    mParaNovoGerenciador = 0;
 }
 
 bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {

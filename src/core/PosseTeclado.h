@@ -350,6 +350,14 @@ public:
     // A moment has passed since aguardarNoticias(), and the window system's events that were
     // waiting by then have been told.
     void semNoticias();
+    // A window manager has taken the screen, where none ran or in the place of one that went away.
+    // It knows nothing of where the keyboard was: a request that went to nobody, or to one that
+    // went away before answering it, was never carried out, and as it started it may have put the
+    // keyboard on a window of its own. While the user works in the program, with no press or key
+    // elsewhere since the keyboard last reached a window, the window the keyboard is to reach is
+    // asked for (the destination of a hand-on; else the window that asked last, not answered since;
+    // else the one with the keyboard; else the one on top), even where the keyboard is on it.
+    void gerenciadorChegou();
     // The time asked for by aguardarPrazo() has come, and the window system's events that were
     // waiting by then have been told.
     void prazo();
@@ -568,6 +576,9 @@ private:
     IdJanela mDestino = 0;
     int mPedidos = 0;
     IdJanela mPedidoRetido = 0;
+    // The window asked for of a window manager that has just taken the screen, while it is asked:
+    // its request leaves even where the keyboard is on it.
+    IdJanela mParaNovoGerenciador = 0;
     // Fora and Devolvendo: the application the user went to is still there; how many times the
     // keyboard was given back to it since it last came without the user; the toolkit was not
     // told where the keyboard is.

@@ -38,7 +38,7 @@ public:
     static constexpr xcb_window_t cOUTRA_DENTRO = 0x7000005, cGERENCIADOR = 0x7100002;
     static constexpr std::uint8_t cSHIFT = 50;  // a modifier's key code
     static constexpr xcb_atom_t cNOTICIA = 77, cATIVAR = 78, cTEMPO_USUARIO = 79, cPROTOCOLOS = 80, cTOMAR_FOCO = 81,
-                                cTEMPO = 82;
+                                cTEMPO = 82, cCLIENTES = 1, cVERIFICACAO = 83;
     xcb_window_t raiz() const override { return cRAIZ; }
     xcb_window_t pai(xcb_window_t janela) override {
         const auto p = pais.find(janela);
@@ -46,7 +46,9 @@ public:
     }
     std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
-    xcb_atom_t atomoClientes() const override { return 1; }
+    xcb_window_t gerenciadorPresente() override { return gerenciador; }
+    xcb_atom_t atomoClientes() const override { return cCLIENTES; }
+    xcb_atom_t atomoGerenciador() const override { return cVERIFICACAO; }
     xcb_atom_t atomoAtivar() const override { return cATIVAR; }
     xcb_atom_t atomoTempoUsuario() const override { return cTEMPO_USUARIO; }
     xcb_atom_t atomoProtocolos() const override { return cPROTOCOLOS; }
@@ -93,6 +95,9 @@ public:
 
     xcb_window_t focada = XCB_NONE;
     xcb_window_t sobPonteiro = XCB_NONE;
+    // The running window manager's window, as the screen names it and it names itself (XCB_NONE:
+    // none runs, or the one named has gone).
+    xcb_window_t gerenciador = cGERENCIADOR;
     // The windows the window manager lists, each window's parent (else the screen), and the docks:
     // as the test changes them (a window closed, listed again, framed anew, its number come back as
     // another's).

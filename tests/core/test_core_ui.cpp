@@ -700,6 +700,10 @@ struct VigiaRegistro : VigiaJanelas {
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
+    void gerenciadorChegou() override {
+        anotar("gerenciador chegou");
+        if (aoChegarGerenciador) aoChegarGerenciador();
+    }
     bool usuarioNoPrograma() const override { return noPrograma; }
     void anotar(const char* o) const {
         if (!registro.empty()) registro += "; ";
@@ -728,6 +732,7 @@ struct VigiaRegistro : VigiaJanelas {
     bool noPrograma = true;
     bool recusaPedidos = false;  // the model keeps requests in though the user is here
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
+    std::function<void()> aoChegarGerenciador;  // what the program does as it is told one came
     bool ponteiroDentro = false;  // as the translator last told
     bool ouvidas = false;
 };
@@ -1587,6 +1592,82 @@ TEST_F(TradutorXTeste, SemGerenciadorAJanelaQueSeMoveNaoEhApontada) {
     EXPECT_EQ(vigia.registro, "");
     cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 300, 700);
     EXPECT_EQ(vigia.registro, "apontou na outra");
+}
+
+// A window manager runs only while the window the screen names as its own exists and names itself:
+// one killed leaves the screen's properties (its list of windows too), one that exited may leave
+// an empty list. Meanwhile the program behaves as without one: a press on another application's
+// window lets go of the keyboard a window of the program has, and a request to activate a window of
+// the program (Qt's, sent where nobody hears it) gives it the keyboard directly, through the gate.
+// The program hears the window manager go (its window destroyed, the screen's property changed)
+// and the next one come, which the watch is told once, as it lists a window of the program; what
+// the program asks for the keyboard as it is told goes to that window manager, wherever the
+// keyboard is.
+TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
+    struct Servidor : ServidorXTeste {
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO, cBARRA}; }
+    };
+    constexpr xcb_window_t cNOVO = 0x7400001;  // the window of a window manager started since
+    const struct {
+        std::string nome;
+        bool rodandoNoInicio;
+        std::function<void(TradutorX&, Servidor&)> sai;
+    } casos[] = {
+        {"morto antes do início: as propriedades ficaram", false, [](TradutorX&, Servidor&) {}},
+        {"morto depois: sua janela destruída", true,
+         [](TradutorX& x, Servidor& s) {
+             s.gerenciador = XCB_NONE;
+             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+         }},
+        {"saiu deixando a lista vazia: a propriedade da tela mudou", true,
+         [](TradutorX& x, Servidor& s) {
+             s.gerenciador = XCB_NONE;
+             s.listadas.clear();
+             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 1000);
+             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 1000);
+         }},
+    };
+    for (const auto& c : casos) {
+        Servidor servidor;
+        if (!c.rodandoNoInicio) servidor.gerenciador = XCB_NONE;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        EXPECT_EQ(x.haGerenciador(), c.rodandoNoInicio) << c.nome;
+        c.sai(x, servidor);
+        EXPECT_FALSE(x.haGerenciador()) << c.nome;
+        // A click on the other program, the keyboard on the program's window: let go of.
+        servidor.focada = nossa;
+        servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+        cliqueBruto(x, 7000);
+        EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{XCB_INPUT_FOCUS_POINTER_ROOT}) << c.nome;
+        // Qt's request to activate the program's window, back there: given directly.
+        servidor.dados.clear();
+        auto pedido = pedidoDeAtivacao(nossa);
+        EXPECT_FALSE(x.pedidoDeAtivacao(pedido)) << c.nome;
+        EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{nossa}) << c.nome;
+
+        // The next one comes: told once it lists the program's window, and only once.
+        servidor.listadas = {ServidorXTeste::cOUTRA};
+        servidor.gerenciador = cNOVO;
+        vigia.registro.clear();
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 8000);
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8000);
+        EXPECT_EQ(vigia.registro, "") << c.nome;
+        EXPECT_TRUE(x.haGerenciador()) << c.nome;
+        servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
+        servidor.focada = nossa;
+        vigia.aoChegarGerenciador = [&] { x.pedirTeclado(nossa, XCB_NONE); };
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8010);
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8020);
+        EXPECT_EQ(vigia.registro, "gerenciador chegou") << c.nome;
+        EXPECT_EQ(servidor.pedidasPelaAplicacao, std::vector<xcb_window_t>{nossa}) << c.nome;
+        // Its requests leave as requests again.
+        servidor.dados.clear();
+        pedido = pedidoDeAtivacao(nossa);
+        EXPECT_TRUE(x.pedidoDeAtivacao(pedido)) << c.nome;
+        EXPECT_TRUE(servidor.dados.empty()) << c.nome;
+    }
 }
 
 // Given back through the window manager, at the latest server time read: one that weighs times

@@ -2,6 +2,7 @@
 // sequences, each with what the program does about them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,7 +24,10 @@ class Registro : public AcoesTeclado {
 public:
     void reter(IdJanela j) override { anotar("reter", j); }
     void liberar(IdJanela j) override { anotar("liberar", j); }
-    void pedirTeclado(IdJanela j) override { anotar("pedir", j); }
+    void pedirTeclado(IdJanela j) override {
+        anotar("pedir", j);
+        if (aoPedir) aoPedir(j);
+    }
     void contarFoco(IdJanela j) override { anotar("contar", j); }
     void devolverAOutraAplicacao() override {
         if (!acoes.empty()) acoes += "; ";
@@ -43,6 +47,8 @@ public:
     bool aguardando = false;
     std::int64_t relogio = 1000;
     std::int64_t prazoEm = 0;  // 0: none asked for
+    // What the window system does with a request as it is asked (unset: nothing).
+    std::function<void(IdJanela)> aoPedir;
 
 private:
     void anotar(const char* acao, IdJanela j) {
@@ -54,7 +60,7 @@ private:
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, Nenhuma, SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
-    Ponteiro, SemEntradas, Pergunta
+    Ponteiro, SemEntradas, Pergunta, Gerenciador
 };
 
 struct Passo {
@@ -127,6 +133,8 @@ Passo feito(Passo p, int ms) {
 }
 Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
 Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
+// A window manager takes the screen (where none ran, or in the place of one that went away).
+Passo gerenciadorChega() { return {Tipo::Gerenciador}; }
 // The application the user went to leaves the screen, or comes back on it.
 Passo outraSai() { return {.tipo = Tipo::OutraSai, .sim = false}; }
 Passo outraVolta() { return {.tipo = Tipo::OutraSai, .sim = true}; }
@@ -189,6 +197,7 @@ struct Posse {
                 case Tipo::Captura: posse.captura(p.sim); break;
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
                 case Tipo::Pergunta: posse.pergunta(j, p.sim); break;
+                case Tipo::Gerenciador: posse.gerenciadorChegou(); break;
             }
         }
     }
@@ -1070,6 +1079,46 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
         {"o clique na outra que o teclado não seguiu, teclas no programa, e o teclado levado lá por si", "MD",
          {cliqueNaOutra(), teclaEm('D'), foraDeVolta(), espera(1300), foco('D')}, "", false, "", "fD"},
     });
+}
+
+// A window manager that takes the screen (where none ran, or in the place of one that was killed)
+// knows nothing of where the keyboard was: a request that went to nobody meanwhile was never
+// carried out, and as it starts it may put the keyboard on its own window. While the user works in
+// the program, with no press or key elsewhere since the keyboard last reached a window, the window
+// the keyboard is to reach is asked of it: the destination of a hand-on, else the window that asked
+// last, else the one with the keyboard, else the one on top (the modal window over it). Not while
+// the user is on the way elsewhere, nor once gone.
+TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
+    verificar({
+        {"o aviso mostrado sem gerenciador, seu pedido a ninguém", "MD",
+         {mostraMensagem('N', 'D'), mapeia('N'), pedido('N'), gerenciadorChega(), foco('N')}, "pedir N", true},
+        {"o fim da cópia sem gerenciador, a janela abaixo pedida em vão", "MDPB",
+         {teclaEm('B'), fecha('B'), fecha('P'), desmapeia('B'), desmapeia('P'), nenhuma(), semNoticias(),
+          semNoticias(), semNoticias(), semNoticias(), semNoticias(), gerenciadorChega()},
+         "pedir D; pedir D; pedir D; pedir D; pedir D", true},
+        {"o gerenciador morto durante a entrega", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), nenhuma(), semNoticias(), gerenciadorChega()},
+         "pedir D; pedir D", true},
+        {"nada pedido desde que o teclado chegou: a janela que o tem", "MD", {gerenciadorChega()}, "pedir D", true},
+        {"ou a modal que a bloqueia", "MD", {mostraMensagem('N', 'D'), mapeia('N'), foco('D'), gerenciadorChega()},
+         "pedir N; pedir N", true},
+        {"o teclado em nenhuma janela: a do topo", "MD", {nenhuma(), gerenciadorChega()}, "pedir D; pedir D", true},
+        {"uma tecla no programa depois de um clique na área de trabalho", "MD",
+         {cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), teclaEm('D'), gerenciadorChega()}, "pedir D", true},
+        {"um clique na área de trabalho desde então: nada", "MD",
+         {cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), gerenciadorChega()}, "", true},
+        {"a caminho de outra aplicação: nada", "MD", {cliqueNaOutra(), gerenciadorChega()}, "", true},
+        {"o usuário em outra aplicação: nada", "MD", {cliqueNaOutra(), fora(), gerenciadorChega()}, "", false},
+    });
+    // The request leaves even for the window with the keyboard; the toolkit's own for it after does
+    // not.
+    Posse p;
+    p.abrir("MD");
+    std::string saidas;
+    p.registro.aoPedir = [&](IdJanela j) { saidas += p.posse.ativacaoPedida(j) ? "sai " : "fica "; };
+    p.dar({gerenciadorChega(), pedido('D')});
+    EXPECT_EQ(saidas, "sai ");
+    EXPECT_EQ(p.naoOuvidas, "pD");
 }
 
 // The user's own press outside the program outranks a give-back still pending: the keyboard that

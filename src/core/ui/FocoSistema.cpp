@@ -81,6 +81,7 @@ public:
         mMascara = setup->resource_id_mask;
         mRaiz = xcb_setup_roots_iterator(setup).data->root;
         mAtomoClientes = atomo(c, "_NET_CLIENT_LIST");
+        mAtomoGerenciador = atomo(c, "_NET_SUPPORTING_WM_CHECK");
         mAtomoAtivar = atomo(c, "_NET_ACTIVE_WINDOW");
         mAtomoTempoUsuario = atomo(c, "_NET_WM_USER_TIME");
         mAtomoProtocolos = atomo(c, "WM_PROTOCOLS");
@@ -115,7 +116,17 @@ public:
         return std::vector<xcb_window_t>(janelas, janelas + xcb_get_property_value_length(r.get()) / 4);
     }
 
+    xcb_window_t gerenciadorPresente() override {
+        const xcb_window_t janela = janelaNomeada(mRaiz);
+        if (janela == XCB_NONE) return XCB_NONE;
+        // Listened to before it is asked, so that its destruction right after is heard (where it
+        // is gone already, the error is dropped and its property cannot be read).
+        ouvir(janela);
+        return janelaNomeada(janela) == janela ? janela : XCB_NONE;
+    }
+
     xcb_atom_t atomoClientes() const override { return mAtomoClientes; }
+    xcb_atom_t atomoGerenciador() const override { return mAtomoGerenciador; }
     xcb_atom_t atomoAtivar() const override { return mAtomoAtivar; }
     xcb_atom_t atomoTempoUsuario() const override { return mAtomoTempoUsuario; }
     xcb_atom_t atomoProtocolos() const override { return mAtomoProtocolos; }
@@ -190,6 +201,20 @@ public:
 
     bool ehTempo(const xcb_property_notify_event_t* evento) const override {
         return evento->window == mJanelaNoticia && evento->atom == mAtomoTempo;
+    }
+
+    // The window that janela's property of the running window manager names (XCB_NONE: none, or
+    // janela is gone). One round trip.
+    xcb_window_t janelaNomeada(xcb_window_t janela) {
+        if (mAtomoGerenciador == XCB_ATOM_NONE) return XCB_NONE;
+        // A window gone answers an error, taken here: it is no news for Qt.
+        xcb_generic_error_t* erro = nullptr;
+        auto r = aguardar(xcb_get_property_reply(
+            mC, xcb_get_property(mC, 0, janela, mAtomoGerenciador, XCB_ATOM_WINDOW, 0, 1), &erro));
+        std::free(erro);
+        if (!r || r->format != 32 || r->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(r.get()) < 4)
+            return XCB_NONE;
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
     }
 
     // The X Input extension's request to select events (its version 2) at janela for the devices
@@ -286,6 +311,7 @@ private:
     xcb_window_t mRaiz = XCB_NONE;
     std::uint8_t mCodigoEntrada = 0;
     xcb_atom_t mAtomoClientes = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoGerenciador = XCB_ATOM_NONE;
     xcb_atom_t mAtomoAtivar = XCB_ATOM_NONE;
     xcb_atom_t mAtomoTempoUsuario = XCB_ATOM_NONE;
     xcb_atom_t mAtomoProtocolos = XCB_ATOM_NONE;

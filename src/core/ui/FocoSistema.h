@@ -154,6 +154,10 @@ public:
     virtual void outraAplicacao(bool naTela) = 0;
     // The moment asked for by pedirNoticias() has come, after the events that were waiting.
     virtual void semNoticias() = 0;
+    // A window manager has taken the screen where none ran, or in the place of one that went
+    // away: it manages the program's windows now. What the program asks for the keyboard as it is
+    // told goes to it.
+    virtual void gerenciadorChegou() = 0;
     // False while the user works in another application: nothing of the program is to ask for the
     // keyboard then.
     virtual bool usuarioNoPrograma() const = 0;

@@ -85,8 +85,9 @@ void TradutorX::ouvir(xcb_window_t janela) {
         mMoldurasOutras[moldura] = MolduraOutra{janela, mServidor.acompanhar(moldura)};
 }
 
-void TradutorX::ouvirClientes() {
-    const auto clientes = mServidor.clientes();
+bool TradutorX::ouvirClientes() {
+    // A list left by a window manager that has gone lists nothing any more.
+    const auto clientes = mJanelaGerenciador != XCB_NONE ? mServidor.clientes() : std::nullopt;
     mGerenciador = clientes.has_value();
     const std::vector<xcb_window_t> janelas = clientes ? *clientes : mServidor.filhosDaRaiz();
     // Windows gone are forgotten, with their frames.
@@ -95,12 +96,33 @@ void TradutorX::ouvirClientes() {
     std::erase_if(mMoldurasOutras, [&](const auto& m) { return fora(m.second.janela); });
     std::erase_if(mRecentes, fora);
     for (xcb_window_t w : janelas) ouvir(w);
+    return mGerenciador && std::any_of(janelas.begin(), janelas.end(), [this](xcb_window_t w) { return mServidor.doPrograma(w); });
+}
+
+void TradutorX::lerGerenciador() {
+    const xcb_window_t antes = mJanelaGerenciador;
+    mJanelaGerenciador = mServidor.gerenciadorPresente();
+    // One that comes (where none ran, or in another's place) has taken the screen once it lists a
+    // window of the program: its list is heard anew as it manages each window.
+    if (mJanelaGerenciador != antes) mGerenciadorChegando = mJanelaGerenciador != XCB_NONE;
+    ouvirClientes();
+}
+
+void TradutorX::gerenciadorChegou() {
+    mGerenciadorChegando = false;
+    // As it started it may have put the keyboard on its own window, and a request that went to
+    // nobody meanwhile (or to one that went away before answering it) was never carried out: what
+    // the program asks for now is asked of it, which carries it out once it has started.
+    mPeloGerenciador = true;
+    mVigia.gerenciadorChegou();
+    mPeloGerenciador = false;
 }
 
 void TradutorX::iniciar() {
     mServidor.ouvirRaiz();
     mServidor.ouvirEntradas();
     for (std::uint8_t tecla : mServidor.teclasModificadoras()) mModificadoras.insert(tecla);
+    mJanelaGerenciador = mServidor.gerenciadorPresente();
     ouvirClientes();
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle()) continue;
@@ -263,7 +285,9 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
     switch (tipo) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(evento);
-            if (e->window == mRaiz && e->atom == mServidor.atomoClientes()) ouvirClientes();
+            if (e->window == mRaiz && e->atom == mServidor.atomoGerenciador()) lerGerenciador();
+            if (e->window == mRaiz && e->atom == mServidor.atomoClientes() && ouvirClientes() && mGerenciadorChegando)
+                gerenciadorChegou();
             if (mServidor.ehTempo(e)) {
                 tempoDoServidor(e->time);
                 return true;
@@ -284,7 +308,14 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         }
         case XCB_DESTROY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(evento);
-            return e->event == e->window && saiuDaTela(e->window, true);
+            if (e->event != e->window) return false;
+            // The running window manager gone (killed, or exited without cleaning up): the
+            // screen's property still names its window.
+            if (e->window == mJanelaGerenciador) {
+                lerGerenciador();
+                return true;
+            }
+            return saiuDaTela(e->window, true);
         }
         case XCB_GRAVITY_NOTIFY:
         case XCB_CIRCULATE_NOTIFY: {
@@ -710,6 +741,13 @@ bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
     if (pedido.type != mServidor.atomoAtivar() || pedido.format != 32 || pedido.data.data32[0] != cPELA_APLICACAO ||
         !mServidor.doPrograma(pedido.window))
         return true;
+    // Where no window manager runs nobody hears it (Qt sends it where one that has gone said it
+    // takes them): the program gives the keyboard directly instead, as Qt does without one, through
+    // the same gate.
+    if (mJanelaGerenciador == XCB_NONE) {
+        mServidor.darTeclado(pedido.window, tempoDosPedidos());
+        return false;
+    }
     ++mPedidosVistos;
     if (!mVigia.pedidoDeAtivacao(pedido.window)) return false;
     if (const xcb_timestamp_t tempo = tempoDosPedidos()) pedido.data.data32[1] = tempo;
@@ -759,7 +797,7 @@ bool TradutorX::tecladoVeio(xcb_window_t janela) {
 
 void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
     const xcb_timestamp_t tempo = tempoDosPedidos();
-    if (tecladoEmOutraAplicacao() == true) {
+    if (mPeloGerenciador || tecladoEmOutraAplicacao() == true) {
         mServidor.ativarPelaAplicacao(janela, tempo, atual);
         return;
     }

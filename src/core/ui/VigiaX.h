@@ -38,6 +38,12 @@
 // the server's time in the X Input extension's focus event (the core one has none), kept for a
 // question's half second.
 //
+// A window manager runs only while the window the screen's property names as its own exists and
+// names itself (one killed leaves the screen's properties behind, and Qt goes on sending it its
+// requests): the translator hears it go and come. While none runs it behaves as without one, and a
+// request to activate a window of the program, which nobody would hear, is carried out by giving
+// the keyboard directly; one that comes is told to the watch once it lists a window of the program.
+//
 // The time of the user's last input in the program and the latest server time read are kept for
 // the program's requests, and a moment's wait ends with a word the program sends itself through
 // the server, so that it comes after every event that was already waiting. The program's own move
@@ -70,14 +76,21 @@ public:
     virtual xcb_window_t raiz() const = 0;
     // The window's parent (XCB_NONE when it is gone). One round trip.
     virtual xcb_window_t pai(xcb_window_t janela) = 0;
-    // The windows the window manager manages (nothing without one that lists them), else the
-    // screen's top-level windows. One round trip.
+    // The windows the window manager lists as the ones it manages (nothing where the screen has no
+    // such list), else the screen's top-level windows. One round trip.
     virtual std::optional<std::vector<xcb_window_t>> clientes() = 0;
     virtual std::vector<xcb_window_t> filhosDaRaiz() = 0;
-    // The property of the screen that lists the windows managed; the request to activate a
-    // window; the property that tells a window manager the time of the user's last input in a
-    // window.
+    // The window that the screen's property of the running window manager names, where that window
+    // exists and names itself in the same property (the desktop's conventions' test that a window
+    // manager runs: one that exited or died without cleaning up leaves the screen's property, and
+    // its list of windows, naming a window that is gone); XCB_NONE else. From now on the server
+    // tells of that window being destroyed. Two round trips.
+    virtual xcb_window_t gerenciadorPresente() = 0;
+    // The property of the screen that lists the windows managed; the one that names the running
+    // window manager's window; the request to activate a window; the property that tells a window
+    // manager the time of the user's last input in a window.
     virtual xcb_atom_t atomoClientes() const = 0;
+    virtual xcb_atom_t atomoGerenciador() const = 0;
     virtual xcb_atom_t atomoAtivar() const = 0;
     virtual xcb_atom_t atomoTempoUsuario() const = 0;
     // The protocol messages a window manager sends a window, and the one that hands it the
@@ -226,7 +239,8 @@ public:
     // the program moves it itself, as a client with the keyboard may, and checks that the move took
     // (focoProprio): a window manager that counts the window active already answers a request with
     // nothing, and one that follows the pointer ignores an application's request. Else it asks the
-    // window manager. One round trip (where the keyboard is).
+    // window manager, and always one that has just taken the screen. One round trip (where the
+    // keyboard is).
     void pedirTeclado(xcb_window_t janela, xcb_window_t atual);
     // The program has just moved the keyboard to janela, a window of its own, at a time of its own:
     // the server ignores such a move when another client has moved the keyboard since that time
@@ -247,7 +261,7 @@ public:
         return mRelogioServidor.ultimo() != 0 ? mRelogioServidor.ultimo() : mTempoNoPrograma;
     }
     xcb_timestamp_t tempoUltimaEntrada() const { return mTempoUltima; }
-    // A window manager lists the windows it manages (it takes requests for the keyboard).
+    // A window manager runs and lists the windows it manages (it takes requests for the keyboard).
     bool haGerenciador() const { return mGerenciador; }
     // The server tells every key and click of the user's, wherever it lands: the X Input
     // extension's raw events have been heard (a server without them, or a connection that did not
@@ -328,7 +342,14 @@ private:
     bool ponteiroNoPrograma() const;
     void esquecerMoldura(xcb_window_t janela);
     void ouvir(xcb_window_t janela);
-    void ouvirClientes();
+    // Reads the windows to listen to (the window manager's list, else the screen's top-level
+    // windows): true when the window manager lists a window of the program.
+    bool ouvirClientes();
+    // Whether a window manager runs, asked again: at start, as the screen's property that names
+    // its window changes, as that window is destroyed.
+    void lerGerenciador();
+    // A window manager that came has taken the screen: it lists a window of the program.
+    void gerenciadorChegou();
     bool focoEntrou(const xcb_focus_in_event_t* evento);
     bool focoSaiu(const xcb_focus_out_event_t* evento);
     // The server's focus, asked: where the keyboard is and whether keys follow the pointer.
@@ -426,6 +447,12 @@ private:
     xcb_window_t mApontadaOutra = XCB_NONE;
     std::set<std::uint8_t> mModificadoras;
     bool mSaidaPendente = false;
+    // The running window manager's window (XCB_NONE: none runs); one that came and has not listed a
+    // window of the program yet; the program's requests made as it is told of one that came,
+    // which go to it (see gerenciadorChegou).
+    xcb_window_t mJanelaGerenciador = XCB_NONE;
+    bool mGerenciadorChegando = false;
+    bool mPeloGerenciador = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
     // The other application's window the server said has the keyboard, as it left the program,
