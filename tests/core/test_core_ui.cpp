@@ -2478,6 +2478,57 @@ TEST_F(VigiaXTeste, JanelaNaTelaMapeadaDeNovoNaoEhRetida) {
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 
+// The window manager is killed as a backup's last copy ends, and started again: the question
+// the program then shows is mapped while none runs, and its requests reach nobody. The new window
+// manager puts the keyboard on its own window as it starts (from PointerRoot: nothing of the
+// program's loses it); once it lists the program's windows the question is asked of it, and
+// answered.
+TEST_F(VigiaXTeste, GerenciadorQueVoltaRecebeOPedidoDaPerguntaMostradaSemEle) {
+    constexpr xcb_window_t cNOVO = 0x7400001;  // the new window manager's window
+    std::size_t pedidasSemGerenciador = 0, pedidasDepois = 0;
+    bool semGerenciador = false;
+    const int resposta = perguntar(
+        "Deseja substituí-la?",
+        [&] {
+            focoEntra(x, idX(dialogo));
+            servidor.gerenciador = XCB_NONE;
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+            semGerenciador = !x.haGerenciador();
+        },
+        [&] {
+            QMessageBox* m = pergunta();
+            ASSERT_TRUE(m);
+            mapa(x, idX(*m), true);
+            const auto pedidasDela = [this, m] {
+                return static_cast<std::size_t>(std::count(sistema.pedidas.begin(), sistema.pedidas.end(),
+                                                           m->windowHandle()));
+            };
+            // The keyboard falls back to PointerRoot, nobody there to move it on: the question is
+            // asked for, to nobody.
+            servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+            focoSai(x, idX(dialogo));
+            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+            pedidasSemGerenciador = pedidasDela();
+            // The new one starts, puts the keyboard on its own window, and manages the windows.
+            servidor.gerenciador = cNOVO;
+            servidor.listadas = {ServidorXTeste::cOUTRA};
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
+            servidor.focada = cNOVO;
+            foco(x, XCB_FOCUS_OUT, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL);
+            focoEntra(x, cNOVO);
+            servidor.listadas = {ServidorXTeste::cOUTRA, idX(principal), idX(dialogo), idX(*m)};
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+            pedidasDepois = pedidasDela();
+            focoEntra(x, idX(*m));
+            responderSim();
+        });
+    EXPECT_TRUE(semGerenciador);
+    EXPECT_GT(pedidasDepois, pedidasSemGerenciador);
+    EXPECT_EQ(resposta, Botao::cSIM);
+}
+
 // One caller asks two Sim/Não questions in a row (a backup of several statements asks for each
 // copy it would replace); both boxes stand at one address. A key held since the first (Escape,
 // or the bare letter of "&Não", which the box takes) answers the first with its fresh press, and
