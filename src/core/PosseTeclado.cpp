@@ -658,8 +658,9 @@ void PosseTeclado::semNoticias() {
 void PosseTeclado::gerenciadorChegou() {
     ++mEvento;
     if (!temTeclado() || saindo()) return;
-    const bool entradaFora = mUltimaEntrada.evento > mChegouEm &&
-                             (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
+    const bool entradaFora =
+        mUltimaEntrada.evento > mChegouEm &&
+        (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
     if (entradaFora) return;
     IdJanela alvo = mFase == Fase::Entregando && naTela(mDestino) ? mDestino : 0;
     std::uint64_t ultimoPedido = mChegouEm;

@@ -161,7 +161,9 @@ struct Posse {
                 case Tipo::ForaApontada:
                     posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .ondeApontou = true});
                     break;
-                case Tipo::ForaDeVolta: posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .deVolta = true}); break;
+                case Tipo::ForaDeVolta:
+                    posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .deVolta = true});
+                    break;
                 case Tipo::Nenhuma: posse.focoFora({.destino = ForaDoPrograma::Nenhuma}); break;
                 case Tipo::SemNoticias:
                     if (std::exchange(registro.aguardando, false)) posse.semNoticias();

@@ -96,7 +96,8 @@ bool TradutorX::ouvirClientes() {
     std::erase_if(mMoldurasOutras, [&](const auto& m) { return fora(m.second.janela); });
     std::erase_if(mRecentes, fora);
     for (xcb_window_t w : janelas) ouvir(w);
-    return mGerenciador && std::any_of(janelas.begin(), janelas.end(), [this](xcb_window_t w) { return mServidor.doPrograma(w); });
+    return mGerenciador &&
+           std::any_of(janelas.begin(), janelas.end(), [this](xcb_window_t w) { return mServidor.doPrograma(w); });
 }
 
 void TradutorX::lerGerenciador() {
@@ -854,8 +855,9 @@ void TradutorX::resolverSaida() {
     // to the one the pointer last entered, or not, as its focus event would tell.
     if (outra == true) {
         mOutraContada = mUltimaOutra;
+        const bool ondeApontou = mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra);
         mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao,
-                         .ondeApontou = mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra),
+                         .ondeApontou = ondeApontou,
                          .deVolta = antes != XCB_NONE && mServidor.mesmaAplicacao(antes, mUltimaOutra)});
     } else if (!outra) {
         tecladoNaTela();
