@@ -1604,6 +1604,12 @@ TEST_F(TradutorXTeste, SemGerenciadorAJanelaQueSeMoveNaoEhApontada) {
 // the program asks for the keyboard as it is told goes to that window manager, wherever the
 // keyboard is.
 TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
+    // (The offscreen platform numbers windows from 1, PointerRoot's own number: a window made
+    // later has another.)
+    QWidget segunda;
+    segunda.show();
+    const xcb_window_t minha = idX(segunda);
+    ASSERT_NE(minha, XCB_INPUT_FOCUS_POINTER_ROOT);
     struct Servidor : ServidorXTeste {
         std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO, cBARRA}; }
     };
@@ -1637,15 +1643,15 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         c.sai(x, servidor);
         EXPECT_FALSE(x.haGerenciador()) << c.nome;
         // A click on the other program, the keyboard on the program's window: let go of.
-        servidor.focada = nossa;
+        servidor.focada = minha;
         servidor.sobPonteiro = ServidorXTeste::cOUTRA;
         cliqueBruto(x, 7000);
         EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{XCB_INPUT_FOCUS_POINTER_ROOT}) << c.nome;
         // Qt's request to activate the program's window, back there: given directly.
         servidor.dados.clear();
-        auto pedido = pedidoDeAtivacao(nossa);
+        auto pedido = pedidoDeAtivacao(minha);
         EXPECT_FALSE(x.pedidoDeAtivacao(pedido)) << c.nome;
-        EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{nossa}) << c.nome;
+        EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{minha}) << c.nome;
 
         // The next one comes: told once it lists the program's window, and only once.
         servidor.listadas = {ServidorXTeste::cOUTRA};
@@ -1655,16 +1661,16 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8000);
         EXPECT_EQ(vigia.registro, "") << c.nome;
         EXPECT_TRUE(x.haGerenciador()) << c.nome;
-        servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
-        servidor.focada = nossa;
-        vigia.aoChegarGerenciador = [&] { x.pedirTeclado(nossa, XCB_NONE); };
+        servidor.listadas = {ServidorXTeste::cOUTRA, minha};
+        servidor.focada = minha;
+        vigia.aoChegarGerenciador = [&] { x.pedirTeclado(minha, XCB_NONE); };
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8010);
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8020);
         EXPECT_EQ(vigia.registro, "gerenciador chegou") << c.nome;
-        EXPECT_EQ(servidor.pedidasPelaAplicacao, std::vector<xcb_window_t>{nossa}) << c.nome;
+        EXPECT_EQ(servidor.pedidasPelaAplicacao, std::vector<xcb_window_t>{minha}) << c.nome;
         // Its requests leave as requests again.
         servidor.dados.clear();
-        pedido = pedidoDeAtivacao(nossa);
+        pedido = pedidoDeAtivacao(minha);
         EXPECT_TRUE(x.pedidoDeAtivacao(pedido)) << c.nome;
         EXPECT_TRUE(servidor.dados.empty()) << c.nome;
     }
