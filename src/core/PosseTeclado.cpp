@@ -658,10 +658,13 @@ void PosseTeclado::semNoticias() {
 void PosseTeclado::gerenciadorChegou() {
     ++mEvento;
     if (!temTeclado() || saindo()) return;
+    // A press or key outside the program since the keyboard last reached a window, however long
+    // ago: the user may be working elsewhere.
     const bool entradaFora =
         mUltimaEntrada.evento > mChegouEm &&
         (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
     if (entradaFora) return;
+    // A request not answered since is one the keyboard has reached no window after.
     IdJanela alvo = mFase == Fase::Entregando && naTela(mDestino) ? mDestino : 0;
     std::uint64_t ultimoPedido = mChegouEm;
     if (alvo == 0)
