@@ -107,14 +107,7 @@ public:
         return r ? r->parent : XCB_NONE;
     }
 
-    std::optional<std::vector<xcb_window_t>> clientes() override {
-        if (mAtomoClientes == XCB_ATOM_NONE) return std::nullopt;
-        auto r = aguardar(xcb_get_property_reply(
-            mC, xcb_get_property(mC, 0, mRaiz, mAtomoClientes, XCB_ATOM_WINDOW, 0, 1u << 16), nullptr));
-        if (!r || r->format != 32 || r->type != XCB_ATOM_WINDOW) return std::nullopt;
-        const auto* janelas = static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
-        return std::vector<xcb_window_t>(janelas, janelas + xcb_get_property_value_length(r.get()) / 4);
-    }
+    std::optional<std::vector<xcb_window_t>> clientes() override { return janelasDe(mRaiz, mAtomoClientes, 1u << 16); }
 
     xcb_window_t gerenciadorPresente() override {
         const xcb_window_t janela = janelaNomeada(mRaiz);
@@ -203,18 +196,25 @@ public:
         return evento->window == mJanelaNoticia && evento->atom == mAtomoTempo;
     }
 
+    // The windows (at most maximo) a property of janela lists (nothing: no such property, or
+    // janela is gone). One round trip.
+    std::optional<std::vector<xcb_window_t>> janelasDe(xcb_window_t janela, xcb_atom_t nome, std::uint32_t maximo) {
+        if (nome == XCB_ATOM_NONE) return std::nullopt;
+        // A window gone answers an error, taken here: it is no news for Qt.
+        xcb_generic_error_t* erro = nullptr;
+        auto r = aguardar(
+            xcb_get_property_reply(mC, xcb_get_property(mC, 0, janela, nome, XCB_ATOM_WINDOW, 0, maximo), &erro));
+        std::free(erro);
+        if (!r || r->format != 32 || r->type != XCB_ATOM_WINDOW) return std::nullopt;
+        const auto* janelas = static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+        return std::vector<xcb_window_t>(janelas, janelas + xcb_get_property_value_length(r.get()) / 4);
+    }
+
     // The window that janela's property of the running window manager names (XCB_NONE: none, or
     // janela is gone). One round trip.
     xcb_window_t janelaNomeada(xcb_window_t janela) {
-        if (mAtomoGerenciador == XCB_ATOM_NONE) return XCB_NONE;
-        // A window gone answers an error, taken here: it is no news for Qt.
-        xcb_generic_error_t* erro = nullptr;
-        auto r = aguardar(xcb_get_property_reply(
-            mC, xcb_get_property(mC, 0, janela, mAtomoGerenciador, XCB_ATOM_WINDOW, 0, 1), &erro));
-        std::free(erro);
-        if (!r || r->format != 32 || r->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(r.get()) < 4)
-            return XCB_NONE;
-        return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+        const auto nomeada = janelasDe(janela, mAtomoGerenciador, 1);
+        return nomeada && !nomeada->empty() ? nomeada->front() : XCB_NONE;
     }
 
     // The X Input extension's request to select events (its version 2) at janela for the devices
