@@ -221,8 +221,13 @@ void PosseTeclado::julgar(Desfecho desfecho) {
             const bool mostrou = retomar();
             const IdJanela topo = modalNoTopo();
             if ((mostrou || (topo != 0 && achar(topo)->dados.mensagem)) && mEntradasOuvidas) mNaoVisto = true;
-            // Keys reaching no window, or a blocked one: the modal window is asked for.
-            passarAoModal();
+            // A closing's hand-on kept waiting by the pointing goes on (the window below asked for,
+            // where the keyboard has not reached it). Else keys reaching no window, or a blocked
+            // one: the modal window is asked for.
+            if (mFase == Fase::Entregando)
+                continuarEntrega();
+            else
+                passarAoModal();
             return;
         }
     }
@@ -239,7 +244,7 @@ void PosseTeclado::moveu(bool chegou) {
     if (chegou) mChegouEm = mEvento;
 }
 
-void PosseTeclado::pedirJanela(IdJanela janela, bool outraVez) {
+void PosseTeclado::pedirJanela(IdJanela janela, bool outraVez, bool paraNovoGerenciador) {
     Janela* j = achar(janela);
     // Never a window the window system has not put on screen: the toolkit asks for a new window
     // itself as it maps it.
@@ -256,7 +261,7 @@ void PosseTeclado::pedirJanela(IdJanela janela, bool outraVez) {
     j->enviadoEm = mEvento;
     j->pedidaEm = mEvento;
     j->pedidaMs = mAcoes.agora();
-    mAcoes.pedirTeclado(janela);
+    mAcoes.pedirTeclado(janela, paraNovoGerenciador);
 }
 
 void PosseTeclado::reterPedido(IdJanela janela) {
@@ -422,8 +427,8 @@ bool PosseTeclado::ativacaoPedida(IdJanela janela) {
     Janela* j = achar(janela);
     if (!j) return true;
     // Since it was last shown (a window shown again is new, whatever the window system said of
-    // it before). Unless a window manager that has just taken the screen is asked for it.
-    if (mFocada == janela && j->teveFoco && janela != mParaNovoGerenciador) return false;
+    // it before).
+    if (mFocada == janela && j->teveFoco) return false;
     j->pedidaEm = mEvento;
     j->pedidaMs = mAcoes.agora();
     return true;
@@ -447,6 +452,9 @@ void PosseTeclado::desmapeada(IdJanela janela) {
 
 bool PosseTeclado::focoEm(IdJanela janela) {
     ++mEvento;
+    // Where keys reached the window under the pointer in a closing's hand-on, the hand-on has
+    // landed here: the user stayed (the pointing elsewhere waits for its judgement still).
+    mSobOPonteiro.reset();
     // Whose doing it is, told by what came before it: while the user is away, and while the user
     // is on the way to another application pressed on (the keyboard has not followed yet). A
     // pointing elsewhere is answered by the keyboard reaching that application, or by the end of
@@ -573,6 +581,29 @@ IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
 
 void PosseTeclado::focoFora(const TecladoFora& movimento) {
     ++mEvento;
+    // The server's focus fell back on the pointer as the window with the keyboard closed, and the
+    // window manager has not handed the keyboard on yet: keys reach the window the pointer went
+    // into meanwhile, but that is where the user pointed, not a place the window manager or the
+    // user gave the keyboard. The pointing is answered by where the hand-on lands (a window of the
+    // program where the keyboard does not follow the pointer: the user stayed; the window pointed
+    // at where it does: the user went), or by the user's key or press there.
+    if (movimento.soSobOPonteiro && mFase == Fase::Entregando && mFocada == 0 && !mEmOutraAplicacao) {
+        mSobOPonteiro = movimento;
+        return;
+    }
+    mSobOPonteiro.reset();
+    sair(movimento);
+}
+
+void PosseTeclado::seguirSobOPonteiro() {
+    if (!mSobOPonteiro) return;
+    const TecladoFora movimento = *std::exchange(mSobOPonteiro, std::nullopt);
+    sair(movimento);
+    // The user's input that follows comes after that move.
+    ++mEvento;
+}
+
+void PosseTeclado::sair(const TecladoFora& movimento) {
     const ForaDoPrograma destino = movimento.destino;
     const Saida saida = lerSaida(movimento);
     if (saida.seguiu) julgar(Desfecho::Seguiu);
@@ -676,10 +707,7 @@ void PosseTeclado::gerenciadorChegou() {
     if (alvo == 0 && naTela(mFocada)) alvo = mFocada;
     if (alvo == 0) alvo = abaixo(0);
     if (const IdJanela modal = bloqueadora(alvo)) alvo = modal;
-    if (alvo == 0) return;
-    mParaNovoGerenciador = alvo;
-    pedirJanela(alvo, true);
-    mParaNovoGerenciador = 0;
+    if (alvo != 0) pedirJanela(alvo, true, true);
 }
 
 bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
@@ -754,6 +782,9 @@ void PosseTeclado::tecla(Quando quando) {
         mUltimaEntrada = agora(quando);
         return;
     }
+    // Typed where keys reached the window under the pointer in a closing's hand-on: in the
+    // application pointed at, the user's choice.
+    seguirSobOPonteiro();
     const bool noPrograma = temTeclado() && mFocada != 0;
     // Typed as the user is on the way to where the pointer went: not the user being here. And
     // typed where the keyboard still is as the user points back into the program, before the

@@ -83,7 +83,10 @@
 //    the window used last, which may be another application's, or to none). The window below the
 //    last of the closings is asked for once the keyboard has gone elsewhere, or after a moment
 //    with no word; never ahead, where a request could be granted after a click the user makes
-//    elsewhere meanwhile. The user still counts as here.
+//    elsewhere meanwhile. The user still counts as here. Where the server's focus falls back on
+//    the pointer meanwhile (openbox sets it so), keys reach whatever window the pointer goes into
+//    until the window manager hands the keyboard on: a pointing into another application then is
+//    answered by where the hand-on lands, or by the user's key or press there.
 //  - Fora: the user works in another application (or the keyboard stayed elsewhere however the
 //    program asked; or it came to the program without the user and could not be given back). A
 //    window the program shows is held back off the screen from its show, before the window system
@@ -155,11 +158,15 @@ enum class ForaDoPrograma { OutraAplicacao, Nenhuma };
 // A move of the keyboard out of the program's windows, as the window system tells it: where it
 // went; to the other application's window the pointer last entered; to a window of the
 // application it was last in, out of the program's (the window manager moved it out of that
-// application and back).
+// application and back); only as the window under the pointer, the server's focus having fallen
+// back on the pointer as a window of the program with the keyboard left the screen, while a window
+// manager runs (which focuses a window of its choice next: keys reach the window pointed at only
+// until then).
 struct TecladoFora {
     ForaDoPrograma destino = ForaDoPrograma::Nenhuma;
     bool ondeApontou = false;
     bool deVolta = false;
+    bool soSobOPonteiro = false;
 };
 
 // Where a pointer button was pressed: on a window of the program or its frame, on the
@@ -257,8 +264,10 @@ public:
     virtual void reter(IdJanela janela) = 0;
     // Puts a held window on the screen where it was placed.
     virtual void liberar(IdJanela janela) = 0;
-    // Asks the window system to give janela (a window on screen) the keyboard.
-    virtual void pedirTeclado(IdJanela janela) = 0;
+    // Asks the window system to give janela (a window on screen) the keyboard; paraNovoGerenciador:
+    // of a window manager that has just taken the screen, which knows nothing of where the keyboard
+    // is (the request leaves even for the window that has it).
+    virtual void pedirTeclado(IdJanela janela, bool paraNovoGerenciador) = 0;
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
     // Gives the keyboard back to the other application's window it was in last (the user's press,
@@ -517,11 +526,18 @@ private:
     // move is noted; the move noted (the window of the program it left is returned); a closing's
     // hand-on that it was.
     Saida lerSaida(const TecladoFora& movimento) const;
+    // The keyboard left the program's windows, as told (focoFora without counting an event).
+    void sair(const TecladoFora& movimento);
+    // The user's key outside the program while keys reached the window under the pointer in a
+    // closing's hand-on: the move kept is the user's, as the pointing it followed. (A press there
+    // is the user's way into that application as it is anywhere.)
+    void seguirSobOPonteiro();
     IdJanela anotarSaida(const Saida& saida);
     void entregue(const Saida& saida);
     // Asks the keyboard for janela (a window on screen), once until the keyboard next moves, or
-    // again (outraVez) where the last request moved nothing.
-    void pedirJanela(IdJanela janela, bool outraVez = false);
+    // again (outraVez) where the last request moved nothing; of a window manager that has just
+    // taken the screen (paraNovoGerenciador).
+    void pedirJanela(IdJanela janela, bool outraVez = false, bool paraNovoGerenciador = false);
     // A request kept in while the user is on the way elsewhere: asked again when the user stays.
     void reterPedido(IdJanela janela);
     // The user is no longer on the way elsewhere and is here: what was held meanwhile shows, and
@@ -569,6 +585,10 @@ private:
     // there, or the user has pressed or typed there since (through any moves of the keyboard out of
     // it and back, until the user's next input elsewhere): the one place it may be given back to.
     bool mOutraDoUsuario = false;
+    // A closing's hand-on under way with the server's focus fallen back on the pointer: keys reach
+    // the other application's window the pointer went into, which is no place the user chose; the
+    // move as told, until the hand-on lands or the user types there.
+    std::optional<TecladoFora> mSobOPonteiro;
     // Aqui and Entregando: the window the keyboard is to reach (the newest window shown, the
     // window below the last closing, the window the program gives it back to), and how many times
     // it was asked for during this hand-on; a request kept in while the user was on the way
@@ -576,9 +596,6 @@ private:
     IdJanela mDestino = 0;
     int mPedidos = 0;
     IdJanela mPedidoRetido = 0;
-    // The window asked for of a window manager that has just taken the screen, while it is asked:
-    // its request leaves even where the keyboard is on it.
-    IdJanela mParaNovoGerenciador = 0;
     // Fora and Devolvendo: the application the user went to is still there; how many times the
     // keyboard was given back to it since it last came without the user; the toolkit was not
     // told where the keyboard is.

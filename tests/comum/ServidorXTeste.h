@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/ui/VigiaX.h"
@@ -46,7 +47,16 @@ public:
     }
     std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
     std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
-    xcb_window_t gerenciadorPresente() override { return gerenciador; }
+    // What the screen's property of the running window manager names (naRaiz, where the test sets
+    // it apart from the running one: left behind, or set by a client), and what another window's
+    // names (nomeiam; the running one's names itself); each window read after it was listened to,
+    // or before.
+    xcb_window_t verificacao(xcb_window_t janela) override {
+        if (janela != cRAIZ) verificadas.emplace_back(janela, ouvidas.count(janela) != 0);
+        if (janela == cRAIZ) return naRaiz ? *naRaiz : gerenciador;
+        if (const auto n = nomeiam.find(janela); n != nomeiam.end()) return n->second;
+        return janela == gerenciador ? gerenciador : XCB_NONE;
+    }
     xcb_atom_t atomoClientes() const override { return cCLIENTES; }
     xcb_atom_t atomoGerenciador() const override { return cVERIFICACAO; }
     xcb_atom_t atomoAtivar() const override { return cATIVAR; }
@@ -98,6 +108,9 @@ public:
     // The running window manager's window, as the screen names it and it names itself (XCB_NONE:
     // none runs, or the one named has gone).
     xcb_window_t gerenciador = cGERENCIADOR;
+    std::optional<xcb_window_t> naRaiz;
+    std::map<xcb_window_t, xcb_window_t> nomeiam;
+    std::vector<std::pair<xcb_window_t, bool>> verificadas;
     // The windows the window manager lists, each window's parent (else the screen), and the docks:
     // as the test changes them (a window closed, listed again, framed anew, its number come back as
     // another's).

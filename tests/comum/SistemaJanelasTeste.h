@@ -31,9 +31,9 @@ public:
         else marcadas.erase(janela);
     }
     void devolverTecladoAOutraAplicacao() override { ++devolucoes; }
-    void pedirTeclado(QWindow* janela) override {
+    void pedirTeclado(QWindow* janela, bool paraNovoGerenciador) override {
         pedidas.push_back(janela);
-        SistemaJanelas::pedirTeclado(janela);
+        SistemaJanelas::pedirTeclado(janela, paraNovoGerenciador);
     }
     // The window system's clock, as the test moves it (unset: the program's own); an input stamped
     // at a time of its own (carimbo, when set).

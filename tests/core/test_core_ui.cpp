@@ -664,7 +664,10 @@ struct VigiaRegistro : VigiaJanelas {
     bool focoSaiu(WId) override { return true; }
     void focoFora(const TecladoFora& movimento) override {
         const bool outra = movimento.destino == ForaDoPrograma::OutraAplicacao;
-        anotar(!outra ? "nenhuma" : movimento.ondeApontou ? "fora onde apontou" : "fora");
+        anotar(!outra                     ? "nenhuma"
+               : movimento.soSobOPonteiro ? "sob o ponteiro onde apontou"
+               : movimento.ondeApontou    ? "fora onde apontou"
+                                          : "fora");
         if (outra) deVoltas.push_back(movimento.deVolta);
     }
     bool entrada(WId, TipoEntrada tipo, std::int64_t quando) override {
@@ -1647,9 +1650,15 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         servidor.sobPonteiro = ServidorXTeste::cOUTRA;
         cliqueBruto(x, 7000);
         EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{XCB_INPUT_FOCUS_POINTER_ROOT}) << c.nome;
-        // Qt's request to activate the program's window, back there: given directly.
+        // Qt's request to activate the program's window: given directly instead, through the gate
+        // (kept in while the user works in the program clicked on).
         servidor.dados.clear();
+        vigia.noPrograma = false;
         auto pedido = pedidoDeAtivacao(minha);
+        EXPECT_FALSE(x.pedidoDeAtivacao(pedido)) << c.nome;
+        EXPECT_TRUE(servidor.dados.empty()) << c.nome;
+        vigia.noPrograma = true;
+        pedido = pedidoDeAtivacao(minha);
         EXPECT_FALSE(x.pedidoDeAtivacao(pedido)) << c.nome;
         EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{minha}) << c.nome;
 
@@ -1663,7 +1672,7 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         EXPECT_TRUE(x.haGerenciador()) << c.nome;
         servidor.listadas = {ServidorXTeste::cOUTRA, minha};
         servidor.focada = minha;
-        vigia.aoChegarGerenciador = [&] { x.pedirTeclado(minha, XCB_NONE); };
+        vigia.aoChegarGerenciador = [&] { x.pedirTeclado(minha, XCB_NONE, true); };
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8010);
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8020);
         EXPECT_EQ(vigia.registro, "gerenciador chegou") << c.nome;
@@ -1673,6 +1682,135 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         pedido = pedidoDeAtivacao(minha);
         EXPECT_TRUE(x.pedidoDeAtivacao(pedido)) << c.nome;
         EXPECT_TRUE(servidor.dados.empty()) << c.nome;
+    }
+}
+
+// A window manager runs while the window the screen's property names names itself, listened to
+// before it is asked (its destruction right after is heard). A property that names the screen
+// itself, a window of the program or the frame round one is no window manager's, and is never
+// listened to there: that would replace what Qt, or the watch, listens to at that window.
+TEST_F(TradutorXTeste, JanelaQueNomeiaOGerenciador) {
+    const struct {
+        std::string nome;
+        std::function<void(ServidorXTeste&, xcb_window_t)> nomeada;
+        bool roda;
+        std::vector<std::pair<xcb_window_t, bool>> verificadas;  // read, and listened to before
+    } casos[] = {
+        {"a janela do gerenciador, que nomeia a si mesma", [](auto&, auto) {}, true,
+         {{ServidorXTeste::cGERENCIADOR, true}}},
+        {"uma janela que já não existe: o gerenciador morto",
+         [](auto& s, auto) {
+             s.naRaiz = ServidorXTeste::cGERENCIADOR;
+             s.gerenciador = XCB_NONE;
+         },
+         false, {{ServidorXTeste::cGERENCIADOR, true}}},
+        {"uma janela que nomeia outra", [](auto& s, auto) {
+             s.naRaiz = ServidorXTeste::cOUTRA_DIALOGO;
+             s.nomeiam[ServidorXTeste::cOUTRA_DIALOGO] = ServidorXTeste::cGERENCIADOR;
+         }, false, {{ServidorXTeste::cOUTRA_DIALOGO, true}}},
+        {"a própria tela", [](auto& s, auto) { s.naRaiz = ServidorXTeste::cRAIZ; }, false, {}},
+        {"uma janela do programa", [](auto& s, auto nossa) {
+             s.naRaiz = nossa;
+             s.nomeiam[nossa] = nossa;
+         }, false, {}},
+        {"a moldura em volta dela", [](auto& s, auto nossa) {
+             s.pais[nossa] = ServidorXTeste::cMOLDURA_NOSSA;
+             s.naRaiz = ServidorXTeste::cMOLDURA_NOSSA;
+             s.nomeiam[ServidorXTeste::cMOLDURA_NOSSA] = ServidorXTeste::cMOLDURA_NOSSA;
+         }, false, {}},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        c.nomeada(servidor, nossa);
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        EXPECT_EQ(x.haGerenciador(), c.roda) << c.nome;
+        EXPECT_EQ(servidor.verificadas, c.verificadas) << c.nome;
+        for (const xcb_window_t w : {ServidorXTeste::cRAIZ, nossa, ServidorXTeste::cMOLDURA_NOSSA})
+            EXPECT_FALSE(servidor.ouvidas.count(w)) << c.nome;
+    }
+    // Set so while one runs, then put back: none runs meanwhile, and the program's window is never
+    // listened to.
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
+    for (const xcb_window_t w : {nossa, ServidorXTeste::cRAIZ}) {
+        servidor.naRaiz = w;
+        servidor.nomeiam[w] = w;
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        EXPECT_FALSE(x.haGerenciador());
+        servidor.naRaiz.reset();
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5010);
+        EXPECT_TRUE(x.haGerenciador());
+    }
+    EXPECT_FALSE(servidor.ouvidas.count(nossa));
+    EXPECT_FALSE(servidor.ouvidas.count(ServidorXTeste::cRAIZ));
+}
+
+// A window manager that lists the program's windows before it names its own window has taken the
+// screen as it names it: told then.
+TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
+    ServidorXTeste servidor;
+    servidor.gerenciador = XCB_NONE;
+    VigiaRegistro vigia;
+    TradutorX x(servidor, vigia);
+    x.iniciar();
+    servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
+    EXPECT_EQ(vigia.registro, "");
+    servidor.gerenciador = 0x7400001;
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5010);
+    EXPECT_EQ(vigia.registro, "gerenciador chegou");
+    EXPECT_TRUE(x.haGerenciador());
+}
+
+// The window of the program with the keyboard leaves the screen and the server's focus falls back
+// on the pointer (openbox sets it so), a window manager running: the pointer's going into another
+// application's window is told as keys reaching it only as the window under the pointer, until the
+// window manager hands the keyboard on. Not where the window is still on the screen (xfwm4 leaves
+// the focus on the pointer after a switch), nor without a window manager: there keys go where the
+// pointer is, as ever.
+TEST_F(TradutorXTeste, TecladoQueRecuaAoPonteiroNumFechamento) {
+    // (A window made after the first, whose number is PointerRoot's own on the offscreen platform.)
+    QWidget segunda;
+    segunda.show();
+    const xcb_window_t minha = idX(segunda);
+    struct Servidor : ServidorXTeste {
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO, cBARRA}; }
+    };
+    const struct {
+        std::string nome;
+        bool gerenciador;
+        bool saiDaTela;
+        bool perguntado;  // the server asked where the keyboard went before the screen's event came
+        std::string depois;
+    } casos[] = {
+        {"a janela com o teclado saiu da tela", true, true, false, "sob o ponteiro onde apontou"},
+        {"e o servidor perguntado antes do evento da tela", true, true, true, "sob o ponteiro onde apontou"},
+        {"a janela ainda na tela", true, false, false, "fora onde apontou"},
+        {"sem gerenciador", false, true, false, "fora onde apontou"},
+    };
+    for (const auto& c : casos) {
+        Servidor servidor;
+        if (!c.gerenciador) servidor.gerenciador = XCB_NONE;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        focoEntra(x, minha);
+        if (c.saiDaTela) mapa(x, minha, false);
+        focoSai(x, minha);
+        servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+        if (c.perguntado) x.resolverSaida();
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        vigia.registro.clear();
+        cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 200);
+        EXPECT_EQ(vigia.registro, "apontou na outra; " + c.depois) << c.nome;
+        // The window manager focuses a window: keys follow the pointer no more.
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        vigia.registro.clear();
+        cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 200);
+        EXPECT_EQ(vigia.registro, "apontou na outra; fora onde apontou") << c.nome;
     }
 }
 
@@ -2049,34 +2187,50 @@ TEST_F(TradutorXTeste, CadaEntradaComSeuTempo) {
 // the keyboard went to another application meanwhile, and not forever.
 // The program gives a window of its own the keyboard at the time of its requests (the latest
 // server time read): itself where the keyboard is with the program or on none (and it checks
-// that the move took), through the window manager where it is with another application.
+// that the move took), through the window manager where it is with another application; either
+// only as the gate lets it out. A window manager that has just taken the screen is always asked,
+// gate or not: it knows nothing of where the keyboard is.
 TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
     QWidget dialogo;
     dialogo.show();
     const xcb_window_t alvo = idX(dialogo);
+    enum Saida { Dado, Pedido, Nada };
     const struct {
         std::string nome;
         xcb_window_t focada;
-        bool direto;
+        Saida saida;
+        bool porta = true;  // the gate lets it out
+        bool paraNovo = false;
     } casos[] = {
-        {"com o teclado em nenhuma janela", XCB_NONE, true},
-        {"no ponteiro", XCB_INPUT_FOCUS_POINTER_ROOT, true},
+        {"com o teclado em nenhuma janela", XCB_NONE, Dado},
+        {"no ponteiro", XCB_INPUT_FOCUS_POINTER_ROOT, Dado},
         // A request through it would be swallowed as it was.
-        {"na janela do próprio gerenciador", ServidorXTeste::cGERENCIADOR, true},
-        {"numa janela do programa", nossa, true},
-        {"em outra aplicação", ServidorXTeste::cOUTRA, false},
+        {"na janela do próprio gerenciador", ServidorXTeste::cGERENCIADOR, Dado},
+        {"numa janela do programa", nossa, Dado},
+        {"em outra aplicação", ServidorXTeste::cOUTRA, Pedido},
+        {"numa janela do programa, a porta fechada", nossa, Nada, false},
+        {"em outra aplicação, a porta fechada", ServidorXTeste::cOUTRA, Nada, false},
+        {"ao gerenciador que acaba de chegar, na própria janela", alvo, Pedido, false, true},
+        {"e com o teclado em outra aplicação", ServidorXTeste::cOUTRA, Pedido, false, true},
     };
     for (const auto& c : casos) {
         Traducao t;
         auto& [servidor, vigia, x] = t;
         entradaX(x, 131, 13, 38, 7000);
         servidor.focada = c.focada;
-        x.pedirTeclado(alvo, 0);
-        EXPECT_EQ(servidor.dados, c.direto ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{}) << c.nome;
-        EXPECT_EQ(servidor.temposDados, c.direto ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
+        vigia.recusaPedidos = !c.porta;
+        x.pedirTeclado(alvo, 0, c.paraNovo);
+        const bool dado = c.saida == Dado, pedido = c.saida == Pedido;
+        EXPECT_EQ(servidor.dados, dado ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{}) << c.nome;
+        EXPECT_EQ(servidor.temposDados, dado ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
             << c.nome;
-        EXPECT_EQ(servidor.temposPedidos, c.direto ? 1 : 0) << c.nome;
-        EXPECT_EQ(servidor.pedidasPelaAplicacao, c.direto ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{alvo})
+        if (c.porta) {
+            EXPECT_EQ(servidor.temposPedidos, dado ? 1 : 0) << c.nome;
+        }
+        EXPECT_EQ(servidor.pedidasPelaAplicacao, pedido ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{})
+            << c.nome;
+        EXPECT_EQ(servidor.temposPedidosPelaAplicacao,
+                  pedido ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
             << c.nome;
     }
 }
@@ -2533,6 +2687,40 @@ TEST_F(VigiaXTeste, GerenciadorQueVoltaRecebeOPedidoDaPerguntaMostradaSemEle) {
     EXPECT_TRUE(semGerenciador);
     EXPECT_GT(pedidasDepois, pedidasSemGerenciador);
     EXPECT_EQ(resposta, Botao::cSIM);
+}
+
+// Esc on a dialog, and the pointer onto another program a tenth of a second later, the window
+// manager busy: the dialog leaves the screen, the server's focus falls back on the pointer, the
+// pointer goes into the other program, and only then does the window manager hand the keyboard on.
+// To the main window (click to focus): the user stayed, nothing is given to the other program.
+// To the program pointed at (the keyboard following the pointer): the user went there. A key typed
+// there before the hand-on: the user's choice, and the keyboard goes back to it.
+TEST_F(VigiaXTeste, PonteiroNaOutraEnquantoOGerenciadorEntregaOTeclado) {
+    enum Entrega { AoPrincipal, AOutra, TeclaAntes };
+    for (const Entrega entrega : {AoPrincipal, AOutra, TeclaAntes}) {
+        const int devolucoes = sistema.devolucoes;
+        mapa(x, idX(principal), true);
+        focoEntra(x, idX(principal));
+        dialogo.show();
+        mapa(x, idX(dialogo), true);
+        focoEntra(x, idX(dialogo));
+        dialogo.hide();
+        mapa(x, idX(dialogo), false);
+        focoSai(x, idX(dialogo));
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 200);
+        if (entrega == TeclaAntes) entradaX(x, 131, 13, 38);
+        if (entrega == AOutra) {
+            focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+        } else {
+            focoEntra(x, idX(principal));
+        }
+        EXPECT_EQ(programaTemTeclado(), entrega == AoPrincipal) << entrega;
+        EXPECT_EQ(sistema.devolucoes - devolucoes, entrega == TeclaAntes ? 1 : 0) << entrega;
+        // Back in the program for the next.
+        clique(idX(principal));
+        focoEntra(x, idX(principal));
+    }
 }
 
 // One caller asks two Sim/Não questions in a row (a backup of several statements asks for each

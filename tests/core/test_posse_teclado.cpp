@@ -24,9 +24,9 @@ class Registro : public AcoesTeclado {
 public:
     void reter(IdJanela j) override { anotar("reter", j); }
     void liberar(IdJanela j) override { anotar("liberar", j); }
-    void pedirTeclado(IdJanela j) override {
-        anotar("pedir", j);
-        if (aoPedir) aoPedir(j);
+    // (Of a window manager that has just taken the screen: "pedir ao novo".)
+    void pedirTeclado(IdJanela j, bool paraNovoGerenciador) override {
+        anotar(paraNovoGerenciador ? "pedir ao novo" : "pedir", j);
     }
     void contarFoco(IdJanela j) override { anotar("contar", j); }
     void devolverAOutraAplicacao() override {
@@ -47,8 +47,6 @@ public:
     bool aguardando = false;
     std::int64_t relogio = 1000;
     std::int64_t prazoEm = 0;  // 0: none asked for
-    // What the window system does with a request as it is asked (unset: nothing).
-    std::function<void(IdJanela)> aoPedir;
 
 private:
     void anotar(const char* acao, IdJanela j) {
@@ -58,7 +56,7 @@ private:
 };
 
 enum class Tipo {
-    Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, Nenhuma, SemNoticias, Fecha, Pede,
+    Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma, SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
     Ponteiro, SemEntradas, Pergunta, Gerenciador
 };
@@ -96,6 +94,10 @@ Passo fora() { return {Tipo::Fora}; }
 Passo foraApontada() { return {Tipo::ForaApontada}; }
 // To a window of the application the keyboard was last in, out of the program's.
 Passo foraDeVolta() { return {Tipo::ForaDeVolta}; }
+// Keys reach the other application's window the pointer went into, only as the window under it:
+// the server's focus fell back on the pointer as a window of the program with the keyboard left
+// the screen, and a window manager runs.
+Passo sobOPonteiro() { return {Tipo::SobOPonteiro}; }
 Passo nenhuma() { return {Tipo::Nenhuma}; }
 // A moment passes with no word of the window system (noticed only when a wait was begun).
 Passo semNoticias() { return {Tipo::SemNoticias}; }
@@ -163,6 +165,10 @@ struct Posse {
                     break;
                 case Tipo::ForaDeVolta:
                     posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .deVolta = true});
+                    break;
+                case Tipo::SobOPonteiro:
+                    posse.focoFora(
+                        {.destino = ForaDoPrograma::OutraAplicacao, .ondeApontou = true, .soSobOPonteiro = true});
                     break;
                 case Tipo::Nenhuma: posse.focoFora({.destino = ForaDoPrograma::Nenhuma}); break;
                 case Tipo::SemNoticias:
@@ -1022,6 +1028,40 @@ TEST(PosseTeclado, ApontarEhJulgadoPeloQueOTecladoFaz) {
     });
 }
 
+// A window of the program with the keyboard closes and the server's focus falls back on the pointer
+// (openbox sets it so), and the pointer goes into another program before the window manager hands
+// the keyboard on (busy, or a moment late): keys reach that program only until then, and that is no
+// place the user chose. The pointing is answered by where the hand-on lands (a window of the
+// program, where the keyboard does not follow the pointer: the user stayed; the program pointed
+// at, where it does: the user went), or by the user's key or press in that program meanwhile.
+TEST(PosseTeclado, PonteiroNaOutraDuranteAEntregaDoTeclado) {
+    // S on the backup's question, the pointer onto the other program a tenth of a second later.
+    const Passos questao{teclaEm('B'), fecha('B'), desmapeia('B'), nenhuma(), apontaNaOutra(), sobOPonteiro()};
+    // Esc on a dialog over the main window, the same.
+    const Passos dialogo{teclaEm('D'), fecha('D'), desmapeia('D'), nenhuma(), apontaNaOutra(), sobOPonteiro()};
+    verificar({
+        {"clique para focar: o gerenciador entrega ao diálogo, nada é devolvido", "MDB",
+         Passos{questao, foco('D'), teclaEm('D')}, "", true},
+        {"e a pergunta seguinte aparece passado o momento, sua primeira tecla sem resposta", "MDB",
+         Passos{questao, mostraMensagem('Q', 'D'), foco('D'), espera(PosseTeclado::cAPONTAR_MS), mapeia('Q'),
+                foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
+        {"o diálogo fechado: o gerenciador entrega à janela principal", "MD", Passos{dialogo, foco('M')}, "", true},
+        {"o teclado seguindo o ponteiro: o gerenciador entrega ao programa apontado, o usuário foi", "MDB",
+         Passos{questao, foraApontada(), mostraMensagem('Q', 'D'), teclaQualquer()}, "reter Q", false, "Q"},
+        {"uma tecla na outra aplicação antes da entrega: a escolha do usuário", "MDB",
+         Passos{questao, teclaQualquer(), foco('D')}, "devolver", false, "", "fD"},
+        {"um clique nela: o mesmo", "MDB", Passos{questao, cliqueNaOutra(), foco('D')}, "devolver", false, "",
+         "fD"},
+        {"um clique no programa: o usuário ficou", "MDB", Passos{questao, cliqueEm('D'), foco('D')}, "", true},
+        {"o gerenciador parado além do momento: a entrega segue, a janela abaixo pedida", "MD",
+         Passos{dialogo, espera(PosseTeclado::cAPONTAR_MS)}, "pedir M", true},
+        // xfwm4 leaves the server's focus on the pointer after a switch: keys go where it is.
+        {"fora de uma entrega o ponteiro leva o teclado, como sempre", "MD",
+         {nenhuma(), apontaNaOutra(), sobOPonteiro()}, "pedir D", false},
+    });
+}
+
 // The keyboard is given to another application only back where the user's own press, key or
 // switch sent it, or where it followed the user's pointing (where the keyboard follows the
 // pointer, pointing is the user's choice of window, even with nothing typed there yet): never
@@ -1093,33 +1133,42 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
 TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
     verificar({
         {"o aviso mostrado sem gerenciador, seu pedido a ninguém", "MD",
-         {mostraMensagem('N', 'D'), mapeia('N'), pedido('N'), gerenciadorChega(), foco('N')}, "pedir N", true},
+         {mostraMensagem('N', 'D'), mapeia('N'), pedido('N'), gerenciadorChega(), foco('N')}, "pedir ao novo N",
+         true},
         {"o fim da cópia sem gerenciador, a janela abaixo pedida em vão", "MDPB",
          {teclaEm('B'), fecha('B'), fecha('P'), desmapeia('B'), desmapeia('P'), nenhuma(), semNoticias(),
           semNoticias(), semNoticias(), semNoticias(), semNoticias(), gerenciadorChega()},
-         "pedir D; pedir D; pedir D; pedir D; pedir D", true},
+         "pedir D; pedir D; pedir D; pedir D; pedir ao novo D", true},
         {"o gerenciador morto durante a entrega", "MDB",
          {teclaEm('B'), fecha('B'), desmapeia('B'), nenhuma(), semNoticias(), gerenciadorChega()},
-         "pedir D; pedir D", true},
-        {"nada pedido desde que o teclado chegou: a janela que o tem", "MD", {gerenciadorChega()}, "pedir D", true},
+         "pedir D; pedir ao novo D", true},
+        {"nada pedido desde que o teclado chegou: a janela que o tem", "MD", {gerenciadorChega()}, "pedir ao novo D",
+         true},
         {"ou a modal que a bloqueia", "MD", {mostraMensagem('N', 'D'), mapeia('N'), foco('D'), gerenciadorChega()},
-         "pedir N; pedir N", true},
-        {"o teclado em nenhuma janela: a do topo", "MD", {nenhuma(), gerenciadorChega()}, "pedir D; pedir D", true},
+         "pedir N; pedir ao novo N", true},
+        {"o teclado em nenhuma janela: a do topo", "MD", {nenhuma(), gerenciadorChega()}, "pedir D; pedir ao novo D",
+         true},
+        {"a última janela que pediu, ainda sem resposta: a ajuda, com o teclado no diálogo", "MD",
+         {mostraAjuda('H', 'D'), mapeia('H'), gerenciadorChega()}, "pedir ao novo H", true},
+        {"mas não a que pediu e já foi respondida: o teclado foi à ajuda e depois ao diálogo", "MD",
+         {mostraAjuda('H', 'D'), mapeia('H'), foco('H'), foco('D'), gerenciadorChega()}, "pedir ao novo D", true},
         {"uma tecla no programa depois de um clique na área de trabalho", "MD",
-         {cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), teclaEm('D'), gerenciadorChega()}, "pedir D", true},
+         {cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), teclaEm('D'), gerenciadorChega()}, "pedir ao novo D",
+         true},
+        {"um clique na área de trabalho, e depois o teclado numa caixa: ela", "MD",
+         {mostraMensagem('B', 'D'), mapeia('B'), cliqueAlhures(), foco('B'), gerenciadorChega()}, "pedir ao novo B",
+         true},
         {"um clique na área de trabalho desde então: nada", "MD",
          {cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), gerenciadorChega()}, "", true},
         {"a caminho de outra aplicação: nada", "MD", {cliqueNaOutra(), gerenciadorChega()}, "", true},
         {"o usuário em outra aplicação: nada", "MD", {cliqueNaOutra(), fora(), gerenciadorChega()}, "", false},
     });
-    // The request leaves even for the window with the keyboard; the toolkit's own for it after does
-    // not.
+    // The request leaves, as a request of the new window manager's, even for the window with the
+    // keyboard; the toolkit's own for it after does not.
     Posse p;
     p.abrir("MD");
-    std::string saidas;
-    p.registro.aoPedir = [&](IdJanela j) { saidas += p.posse.ativacaoPedida(j) ? "sai " : "fica "; };
     p.dar({gerenciadorChega(), pedido('D')});
-    EXPECT_EQ(saidas, "sai ");
+    EXPECT_EQ(p.registro.acoes, "pedir ao novo D");
     EXPECT_EQ(p.naoOuvidas, "pD");
 }
 

@@ -55,6 +55,21 @@ xcb_atom_t atomo(xcb_connection_t* c, const std::string& nome) {
     return conhecidos[nome] = r->atom;
 }
 
+// The X library's own calls past the gate (see the end of this file): the program's own requests
+// and moves of the keyboard, which the translator has let out.
+xcb_void_cookie_t enviarSemPorta(xcb_connection_t* c, uint8_t propagar, xcb_window_t destino, uint32_t eventos,
+                                 const char* evento) {
+    using Enviar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, uint32_t, const char*);
+    static const auto enviar = reinterpret_cast<Enviar>(dlsym(RTLD_NEXT, "xcb_send_event"));
+    return enviar(c, propagar, destino, eventos, evento);
+}
+
+xcb_void_cookie_t focarSemPorta(xcb_connection_t* c, uint8_t reverter, xcb_window_t janela, xcb_timestamp_t tempo) {
+    using Focar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, xcb_timestamp_t);
+    static const auto focar = reinterpret_cast<Focar>(dlsym(RTLD_NEXT, "xcb_set_input_focus"));
+    return focar(c, reverter, janela, tempo);
+}
+
 // A request to the window manager about janela, as the desktop's conventions send one: a message
 // of the given type with its data, to the screen.
 void pedirAoGerenciador(xcb_connection_t* c, xcb_window_t janela, const std::string& tipo,
@@ -65,7 +80,7 @@ void pedirAoGerenciador(xcb_connection_t* c, xcb_window_t janela, const std::str
     mensagem.window = janela;
     mensagem.type = atomo(c, tipo);
     std::copy(dados.begin(), dados.end(), mensagem.data.data32);
-    xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+    enviarSemPorta(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&mensagem));
 }
@@ -109,13 +124,9 @@ public:
 
     std::optional<std::vector<xcb_window_t>> clientes() override { return janelasDe(mRaiz, mAtomoClientes, 1u << 16); }
 
-    xcb_window_t gerenciadorPresente() override {
-        const xcb_window_t janela = janelaNomeada(mRaiz);
-        if (janela == XCB_NONE) return XCB_NONE;
-        // Listened to before it is asked, so that its destruction right after is heard (where it
-        // is gone already, the error is dropped and its property cannot be read).
-        ouvir(janela);
-        return janelaNomeada(janela) == janela ? janela : XCB_NONE;
+    xcb_window_t verificacao(xcb_window_t janela) override {
+        const auto nomeada = janelasDe(janela, mAtomoGerenciador, 1);
+        return nomeada && !nomeada->empty() ? nomeada->front() : XCB_NONE;
     }
 
     xcb_atom_t atomoClientes() const override { return mAtomoClientes; }
@@ -210,13 +221,6 @@ public:
         return std::vector<xcb_window_t>(janelas, janelas + xcb_get_property_value_length(r.get()) / 4);
     }
 
-    // The window that janela's property of the running window manager names (XCB_NONE: none, or
-    // janela is gone). One round trip.
-    xcb_window_t janelaNomeada(xcb_window_t janela) {
-        const auto nomeada = janelasDe(janela, mAtomoGerenciador, 1);
-        return nomeada && !nomeada->empty() ? nomeada->front() : XCB_NONE;
-    }
-
     // The X Input extension's request to select events (its version 2) at janela for the devices
     // given. On a connection that did not announce that version the server refuses it, and no
     // such event comes.
@@ -285,7 +289,7 @@ public:
     }
 
     void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo) override {
-        xcb_set_input_focus(mC, XCB_INPUT_FOCUS_PARENT, janela, tempo);
+        focarSemPorta(mC, XCB_INPUT_FOCUS_PARENT, janela, tempo);
         xcb_flush(mC);
     }
 
@@ -429,17 +433,17 @@ public:
         return tradutor->tempoDoTeclado(static_cast<xcb_window_t>(janela->winId()));
     }
 
-    void pedirTeclado(QWindow* janela) override {
+    void pedirTeclado(QWindow* janela, bool paraNovoGerenciador) override {
         TradutorX* tradutor = tradutorX();
         xcb_connection_t* c = conexaoX11();
         // Without a window manager that takes requests, Qt gives it directly.
         if (!janela || !janela->handle() || !c || !tradutor || !tradutor->haGerenciador()) {
-            SistemaJanelas::pedirTeclado(janela);
+            SistemaJanelas::pedirTeclado(janela, paraNovoGerenciador);
             return;
         }
         const QWindow* ativa = QGuiApplication::focusWindow();
         const auto atual = ativa && ativa != janela && ativa->handle() ? static_cast<xcb_window_t>(ativa->winId()) : 0u;
-        tradutor->pedirTeclado(static_cast<xcb_window_t>(janela->winId()), atual);
+        tradutor->pedirTeclado(static_cast<xcb_window_t>(janela->winId()), atual, paraNovoGerenciador);
     }
 
     // The focus event the server would send, sent by the program to its own window.
@@ -511,7 +515,7 @@ void verificarPassagem(QWindow* janela) {
                    stderr);
 }
 
-void SistemaJanelas::pedirTeclado(QWindow* janela) {
+void SistemaJanelas::pedirTeclado(QWindow* janela, bool) {
     if (janela) janela->requestActivate();
 }
 
@@ -545,15 +549,14 @@ std::int64_t relogioMs() {
 // leaves only when the keyboard's watch lets it, with the time of the program's requests.
 extern "C" xcb_void_cookie_t xcb_send_event(xcb_connection_t* c, uint8_t propagar, xcb_window_t destino,
                                             uint32_t eventos, const char* evento) {
-    using Enviar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, uint32_t, const char*);
-    static const auto enviar = reinterpret_cast<Enviar>(dlsym(RTLD_NEXT, "xcb_send_event"));
     zezav::TradutorX* tradutor = zezav::tradutorX();
-    if (!tradutor || (evento[0] & 0x7f) != XCB_CLIENT_MESSAGE) return enviar(c, propagar, destino, eventos, evento);
+    if (!tradutor || (evento[0] & 0x7f) != XCB_CLIENT_MESSAGE)
+        return zezav::enviarSemPorta(c, propagar, destino, eventos, evento);
     xcb_client_message_event_t pedido;
     static_assert(sizeof pedido == 32);
     std::memcpy(&pedido, evento, sizeof pedido);
     if (!tradutor->pedidoDeAtivacao(pedido)) return {0};
-    return enviar(c, propagar, destino, eventos, reinterpret_cast<const char*>(&pedido));
+    return zezav::enviarSemPorta(c, propagar, destino, eventos, reinterpret_cast<const char*>(&pedido));
 }
 
 // Every property the program writes passes the translator too: the time of the user's last input
@@ -577,9 +580,7 @@ extern "C" xcb_void_cookie_t xcb_change_property(xcb_connection_t* c, uint8_t mo
 // one or hears that a blocked one got it: the same gate holds for that.
 extern "C" xcb_void_cookie_t xcb_set_input_focus(xcb_connection_t* c, uint8_t reverter, xcb_window_t janela,
                                                  xcb_timestamp_t tempo) {
-    using Focar = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, xcb_timestamp_t);
-    static const auto focar = reinterpret_cast<Focar>(dlsym(RTLD_NEXT, "xcb_set_input_focus"));
     zezav::TradutorX* tradutor = zezav::tradutorX();
     if (tradutor && !tradutor->focoPedido(janela)) return {0};
-    return focar(c, reverter, janela, tempo);
+    return zezav::focarSemPorta(c, reverter, janela, tempo);
 }

@@ -17,7 +17,9 @@
 // user's last input there. Qt asks for every modal window it maps and for the modal window over a
 // blocked one, whether or not the user is still there: without the gate a window manager would
 // grant it after the user's click in another application, and a question would take the keyboard
-// from a user working elsewhere. verificarPassagem() checks at start that the gate is in place.
+// from a user working elsewhere. The program's own requests and moves of the keyboard pass the same
+// gate inside the translator, which then hands them to the library past it. verificarPassagem()
+// checks at start that the gate is in place.
 //
 // Qt learns that another application took the keyboard only a moment after (it waits for a
 // focus that may come back at once), never where it went, and not at all while the program is
@@ -58,8 +60,10 @@ public:
     virtual void devolverTecladoAOutraAplicacao() {}
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
     // carries the time the gate gives it; with the keyboard on a window of the program already, or
-    // on none, the program moves it itself.
-    virtual void pedirTeclado(QWindow* janela);
+    // on none, the program moves it itself. Of a window manager that has just taken the screen
+    // (paraNovoGerenciador), always as a request, which leaves even for the window that has the
+    // keyboard.
+    virtual void pedirTeclado(QWindow* janela, bool paraNovoGerenciador = false);
     // Tells Qt that janela has the keyboard, as the window system would: it got it while the user
     // was away, and Qt was not told then (X11; elsewhere Qt has been told).
     virtual void contarFoco(QWindow* janela) { (void)janela; }

@@ -317,11 +317,11 @@ void RetornoTeclado::liberar(IdJanela id) {
     if (!mFocoPeloSistema) mPosse.mapeada(id);
 }
 
-void RetornoTeclado::pedirTeclado(IdJanela id) {
+void RetornoTeclado::pedirTeclado(IdJanela id, bool paraNovoGerenciador) {
     QWidget* w = janela(id);
     if (!w || !w->windowHandle()) return;
     const Agindo agindo(mAgindo);
-    sistemaJanelas().pedirTeclado(w->windowHandle());
+    sistemaJanelas().pedirTeclado(w->windowHandle(), paraNovoGerenciador);
 }
 
 void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {

@@ -79,7 +79,7 @@ private:
     // What the model decides (AcoesTeclado).
     void reter(IdJanela janela) override;
     void liberar(IdJanela janela) override;
-    void pedirTeclado(IdJanela janela) override;
+    void pedirTeclado(IdJanela janela, bool paraNovoGerenciador) override;
     void marcarAtencao(IdJanela janela, bool marcar) override;
     void devolverAOutraAplicacao() override;
     void aguardarNoticias() override;

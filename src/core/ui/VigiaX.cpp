@@ -100,37 +100,46 @@ bool TradutorX::ouvirClientes() {
            std::any_of(janelas.begin(), janelas.end(), [this](xcb_window_t w) { return mServidor.doPrograma(w); });
 }
 
+xcb_window_t TradutorX::gerenciadorPresente() {
+    const xcb_window_t janela = mServidor.verificacao(mRaiz);
+    if (janela == XCB_NONE || janela == mRaiz || mServidor.doPrograma(janela) || mMolduras.count(janela)) return XCB_NONE;
+    // (Where it is gone already, the error is dropped and its property cannot be read.)
+    mServidor.ouvir(janela);
+    return mServidor.verificacao(janela) == janela ? janela : XCB_NONE;
+}
+
 void TradutorX::lerGerenciador() {
     const xcb_window_t antes = mJanelaGerenciador;
-    mJanelaGerenciador = mServidor.gerenciadorPresente();
+    mJanelaGerenciador = gerenciadorPresente();
     // One that comes (where none ran, or in another's place) has taken the screen once it lists a
-    // window of the program: its list is heard anew as it manages each window.
+    // window of the program: its list is heard anew as it manages each window (one that wrote its
+    // list before naming its window lists the program's already).
     if (mJanelaGerenciador != antes) mGerenciadorChegando = mJanelaGerenciador != XCB_NONE;
-    ouvirClientes();
+    if (ouvirClientes() && mGerenciadorChegando) gerenciadorChegou();
 }
 
 void TradutorX::gerenciadorChegou() {
     mGerenciadorChegando = false;
     // As it started it may have put the keyboard on its own window, and a request that went to
     // nobody meanwhile (or to one that went away before answering it) was never carried out: what
-    // the program asks for now is asked of it, which carries it out once it has started.
-    mPeloGerenciador = true;
+    // the program asks for now is asked of it (see pedirTeclado), which carries it out once it has
+    // started.
     mVigia.gerenciadorChegou();
-    mPeloGerenciador = false;
 }
 
 void TradutorX::iniciar() {
     mServidor.ouvirRaiz();
     mServidor.ouvirEntradas();
     for (std::uint8_t tecla : mServidor.teclasModificadoras()) mModificadoras.insert(tecla);
-    mJanelaGerenciador = mServidor.gerenciadorPresente();
-    ouvirClientes();
+    // The frames first: a window manager's check never names one.
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle()) continue;
         const auto id = static_cast<xcb_window_t>(w->winId());
         const xcb_window_t pai = mServidor.pai(id);
         if (pai != XCB_NONE && pai != mRaiz) emolduradaEm(id, pai);
     }
+    mJanelaGerenciador = gerenciadorPresente();
+    ouvirClientes();
     mVigia.entradasOuvidas(mServidor.codigoEntradaX() != 0);
     // Where the pointer is now; from here on its crossings tell.
     const xcb_window_t sob = mServidor.sobOPonteiro();
@@ -351,6 +360,7 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
         return true;
     }
     if (!mServidor.doPrograma(janela)) return false;
+    mNossas[janela].foraDaTela = false;
     telaMudou(janela);
     anotarArea(janela);
     mVigia.mapeada(janela);
@@ -368,6 +378,7 @@ bool TradutorX::saiuDaTela(xcb_window_t janela, bool destruida) {
     nossaSaiu(janela);
     ponteiroEm(janela, false);
     if (!destruida) {
+        mNossas[janela].foraDaTela = true;
         mVigia.desmapeada(janela);
         return false;
     }
@@ -560,8 +571,8 @@ void TradutorX::entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8
     ++mEntradasContadas;
     mVigia.ponteiroNaOutra(noRelogio(tempo));
     // With the server's focus on PointerRoot keys go where the pointer is: the keyboard followed
-    // it.
-    if (mFocoNoPonteiro) tecladoNaOutra(janela, true);
+    // it (only as the window under it, where it fell back there in a closing's hand-on).
+    if (mFocoNoPonteiro) tecladoNaOutra(janela, true, mFocoRecuado);
 }
 
 bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
@@ -590,12 +601,12 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
         if (e->detail == XCB_NOTIFY_DETAIL_NONE || e->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT ||
             e->detail == XCB_NOTIFY_DETAIL_INFERIOR) {
             mSaidaPendente = false;
-            mFocoNoPonteiro = e->detail != XCB_NOTIFY_DETAIL_NONE;
+            focoNoPonteiro(e->detail != XCB_NOTIFY_DETAIL_NONE);
             tecladoNaTela();
         }
         return true;
     }
-    mFocoNoPonteiro = false;
+    focoNoPonteiro(false);
     if (nossa) return !tecladoVeio(e->event);
     // The frame around a window of the program's: the window inside tells.
     if (mMolduras.count(e->event)) return true;
@@ -603,6 +614,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     // From inside it to itself: it had the keyboard already.
     if (e->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
         mSaidaPendente = false;
+        mNossaComTeclado = XCB_NONE;
         tecladoNaOutra(e->event, e->event == mApontadaOutra);
     }
     return true;
@@ -746,7 +758,7 @@ bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
     // takes them): the program gives the keyboard directly instead, as Qt does without one, through
     // the same gate.
     if (mJanelaGerenciador == XCB_NONE) {
-        mServidor.darTeclado(pedido.window, tempoDosPedidos());
+        darAoPrograma(pedido.window, tempoDosPedidos());
         return false;
     }
     ++mPedidosVistos;
@@ -783,6 +795,7 @@ std::optional<xcb_timestamp_t> TradutorX::tempoDoTeclado(xcb_window_t janela) co
 
 bool TradutorX::tecladoVeio(xcb_window_t janela) {
     mSaidaPendente = false;
+    mNossaComTeclado = janela;
     mOutraContada = XCB_NONE;
     const bool estava = mVigia.usuarioNoPrograma();
     const bool ouvida = mVigia.focoEm(janela);
@@ -796,14 +809,29 @@ bool TradutorX::tecladoVeio(xcb_window_t janela) {
     return ouvida;
 }
 
-void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
+void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador) {
     const xcb_timestamp_t tempo = tempoDosPedidos();
-    if (mPeloGerenciador || tecladoEmOutraAplicacao() == true) {
+    if (paraNovoGerenciador) {
         mServidor.ativarPelaAplicacao(janela, tempo, atual);
         return;
     }
-    mServidor.darTeclado(janela, tempo);
+    if (tecladoEmOutraAplicacao() == true) {
+        xcb_client_message_event_t pedido{};
+        pedido.response_type = XCB_CLIENT_MESSAGE;
+        pedido.format = 32;
+        pedido.type = mServidor.atomoAtivar();
+        pedido.window = janela;
+        pedido.data.data32[0] = 1;  // asked by an application
+        pedido.data.data32[1] = tempo;
+        if (pedidoDeAtivacao(pedido)) mServidor.ativarPelaAplicacao(janela, pedido.data.data32[1], atual);
+        return;
+    }
+    darAoPrograma(janela, tempo);
     focoProprio(janela);
+}
+
+void TradutorX::darAoPrograma(xcb_window_t janela, xcb_timestamp_t tempo) {
+    if (focoPedido(janela)) mServidor.darTeclado(janela, tempo);
 }
 
 void TradutorX::focoProprio(xcb_window_t janela) {
@@ -830,7 +858,7 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
     const auto janela = mFocoProprio.resposta(
         mEntradasContadas, [this] { return !emOutraAplicacao(mServidor.foco()).has_value(); });
     if (!janela) return;
-    mServidor.darTeclado(*janela, tempo);
+    darAoPrograma(*janela, tempo);
     pedirTempo({});
 }
 
@@ -889,7 +917,7 @@ void TradutorX::tecladoNaTela() {
     mVigia.focoFora(cEM_NENHUMA);
 }
 
-void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
+void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou, bool soSobOPonteiro) {
     const bool deVolta = mUltimaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, janela);
     mUltimaOutra = janela;
     std::erase(mRecentes, janela);
@@ -899,15 +927,31 @@ void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou) {
     // count as the keyboard moving on by itself).
     const xcb_window_t contada = std::exchange(mOutraContada, XCB_NONE);
     if (contada != XCB_NONE && mServidor.mesmaAplicacao(contada, janela)) return;
-    mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .ondeApontou = ondeApontou, .deVolta = deVolta});
+    mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao,
+                     .ondeApontou = ondeApontou,
+                     .deVolta = deVolta,
+                     .soSobOPonteiro = soSobOPonteiro});
 }
 
 std::optional<bool> TradutorX::lerFoco() {
     const xcb_window_t foco = mServidor.foco();
-    mFocoNoPonteiro = foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz;
+    focoNoPonteiro(foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz);
     const std::optional<bool> outra = emOutraAplicacao(foco);
-    if (outra == true) mUltimaOutra = foco;
+    if (outra == true) {
+        mUltimaOutra = foco;
+        mNossaComTeclado = XCB_NONE;
+    }
     return outra;
+}
+
+void TradutorX::focoNoPonteiro(bool sim) {
+    // Fallen back there from a window of the program that has left the screen (the server's focus
+    // reverts to PointerRoot as the window with it is unmapped, where the window manager set it so),
+    // and not yet moved on by the window manager that runs.
+    const auto nossa = mNossas.find(mNossaComTeclado);
+    const bool saiu = mNossaComTeclado != XCB_NONE && (nossa == mNossas.end() || nossa->second.foraDaTela);
+    mFocoRecuado = sim && mGerenciador && saiu && (!mFocoNoPonteiro || mFocoRecuado);
+    mFocoNoPonteiro = sim;
 }
 
 std::optional<bool> TradutorX::tecladoEmOutraAplicacao() { return emOutraAplicacao(mServidor.foco()); }

@@ -80,12 +80,9 @@ public:
     // such list), else the screen's top-level windows. One round trip.
     virtual std::optional<std::vector<xcb_window_t>> clientes() = 0;
     virtual std::vector<xcb_window_t> filhosDaRaiz() = 0;
-    // The window that the screen's property of the running window manager names, where that window
-    // exists and names itself in the same property (the desktop's conventions' test that a window
-    // manager runs: one that exited or died without cleaning up leaves the screen's property, and
-    // its list of windows, naming a window that is gone); XCB_NONE else. From now on the server
-    // tells of that window being destroyed. Two round trips.
-    virtual xcb_window_t gerenciadorPresente() = 0;
+    // The window that janela's property of the running window manager names (XCB_NONE: none, or
+    // janela is gone: the error is taken, no news for Qt). One round trip.
+    virtual xcb_window_t verificacao(xcb_window_t janela) = 0;
     // The property of the screen that lists the windows managed; the one that names the running
     // window manager's window; the request to activate a window; the property that tells a window
     // manager the time of the user's last input in a window.
@@ -143,13 +140,15 @@ public:
     // round trip.
     virtual QRect acompanhar(xcb_window_t moldura) = 0;
     // Gives janela the keyboard directly, at tempo (another client's, now, without a window
-    // manager; a window of the program's again, at a time the server takes). No round trip.
+    // manager; a window of the program's again, at a time the server takes), past the gate: the
+    // translator has let it out. No round trip.
     virtual void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo = XCB_CURRENT_TIME) = 0;
     // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at
     // tempo (0: none known). No round trip.
     virtual void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) = 0;
     // Asks the window manager to activate janela, a window of the program, as an application asks,
-    // at tempo (0: now); atual, the program's window that has the keyboard (0: none). No round trip.
+    // at tempo (0: now); atual, the program's window that has the keyboard (0: none). Past the gate:
+    // the translator has let it out. No round trip.
     virtual void ativarPelaAplicacao(xcb_window_t janela, xcb_timestamp_t tempo, xcb_window_t atual) = 0;
 };
 
@@ -239,9 +238,11 @@ public:
     // the program moves it itself, as a client with the keyboard may, and checks that the move took
     // (focoProprio): a window manager that counts the window active already answers a request with
     // nothing, and one that follows the pointer ignores an application's request. Else it asks the
-    // window manager, and always one that has just taken the screen. One round trip (where the
-    // keyboard is).
-    void pedirTeclado(xcb_window_t janela, xcb_window_t atual);
+    // window manager. Either passes the gate (pedidoDeAtivacao, focoPedido), but a request of a
+    // window manager that has just taken the screen (paraNovoGerenciador), which knows nothing of
+    // where the keyboard is: that is always asked of it, even for the window that has the keyboard.
+    // One round trip (where the keyboard is).
+    void pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador = false);
     // The program has just moved the keyboard to janela, a window of its own, at a time of its own:
     // the server ignores such a move when another client has moved the keyboard since that time
     // (Tk does, at the server's current time, as the pointer leaves a window of it that it counts
@@ -281,6 +282,8 @@ private:
         std::optional<QRect> geometria;
         // The pointer is inside it, as its crossings tell.
         bool ponteiro = false;
+        // Taken off the screen, and not put back since.
+        bool foraDaTela = false;
         // The server's time of the keyboard's last coming to it (none: not told, or its word not
         // read yet); come without Qt hearing of it (its time is no time Qt acts on).
         std::optional<xcb_timestamp_t> tempoDoTeclado;
@@ -345,6 +348,14 @@ private:
     // Reads the windows to listen to (the window manager's list, else the screen's top-level
     // windows): true when the window manager lists a window of the program.
     bool ouvirClientes();
+    // The running window manager's window (XCB_NONE: none runs): the window the screen's property
+    // names, where that window names itself in the same property (the desktop's conventions' test:
+    // one that exited or died without cleaning up leaves the screen's property, and its list of
+    // windows, naming a window that is gone). Listened to before it is asked, so that its
+    // destruction right after is heard. Never the screen itself, nor a window of the program or a
+    // frame round one: listening there would replace what Qt, or the translator, listens to, and a
+    // check that names one is no window manager's.
+    xcb_window_t gerenciadorPresente();
     // Whether a window manager runs, asked again: at start, as the screen's property that names
     // its window changes, as that window is destroyed.
     void lerGerenciador();
@@ -354,11 +365,18 @@ private:
     bool focoSaiu(const xcb_focus_out_event_t* evento);
     // The server's focus, asked: where the keyboard is and whether keys follow the pointer.
     std::optional<bool> lerFoco();
+    // Keys go to the window under the pointer (the server's focus on PointerRoot or on the screen
+    // itself), or not: as told, from where the keyboard was.
+    void focoNoPonteiro(bool sim);
     // The keyboard went to no window, to PointerRoot or to the screen itself: told where keys go.
     void tecladoNaTela();
     // The keyboard is in janela, another application's window (ondeApontou: the one the pointer
-    // last entered): the latest of the other applications', told.
-    void tecladoNaOutra(xcb_window_t janela, bool ondeApontou);
+    // last entered; soSobOPonteiro: only as the window under it, see TecladoFora): the latest of the
+    // other applications', told.
+    void tecladoNaOutra(xcb_window_t janela, bool ondeApontou, bool soSobOPonteiro = false);
+    // The keyboard given directly to janela, a window of the program, at tempo, if the gate lets
+    // it out (focoPedido).
+    void darAoPrograma(xcb_window_t janela, xcb_timestamp_t tempo);
     // janela (another client's, listened to) is a dock, a panel or the desktop.
     bool semTeclado(xcb_window_t janela, Ouvida& ouvida);
     // Whether foco, the server's focus, is another application's window (none: on no window, or
@@ -439,8 +457,12 @@ private:
     bool mAreaDeixada = false;
     QRect mAreaQueSaiu;
     // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
-    // window under the pointer.
+    // window under the pointer. It fell back there as the window of the program that had the
+    // keyboard left the screen, while a window manager runs: its hand-on is under way.
     bool mFocoNoPonteiro = false;
+    bool mFocoRecuado = false;
+    // The window of the program the keyboard last came to, until it goes to another application.
+    xcb_window_t mNossaComTeclado = XCB_NONE;
     // A grab of the pointer is on: the crossings do not tell where it is.
     bool mPonteiroCapturado = false;
     // The other application's window the pointer last entered; the keys that only modify others.
@@ -448,11 +470,9 @@ private:
     std::set<std::uint8_t> mModificadoras;
     bool mSaidaPendente = false;
     // The running window manager's window (XCB_NONE: none runs); one that came and has not listed a
-    // window of the program yet; the program's requests made as it is told of one that came,
-    // which go to it (see gerenciadorChegou).
+    // window of the program yet.
     xcb_window_t mJanelaGerenciador = XCB_NONE;
     bool mGerenciadorChegando = false;
-    bool mPeloGerenciador = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
     // The other application's window the server said has the keyboard, as it left the program,
