@@ -1748,20 +1748,27 @@ TEST_F(TradutorXTeste, JanelaQueNomeiaOGerenciador) {
 }
 
 // A window manager that lists the program's windows before it names its own window has taken the
-// screen as it names it: told then.
+// screen as it names it: told then. The list one that was killed leaves behind names the
+// program's windows too, and says nothing of the next one: that is told once its own list does.
 TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
-    ServidorXTeste servidor;
-    servidor.gerenciador = XCB_NONE;
-    VigiaRegistro vigia;
-    TradutorX x(servidor, vigia);
-    x.iniciar();
-    servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
-    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
-    EXPECT_EQ(vigia.registro, "");
-    servidor.gerenciador = 0x7400001;
-    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5010);
-    EXPECT_EQ(vigia.registro, "gerenciador chegou");
-    EXPECT_TRUE(x.haGerenciador());
+    constexpr xcb_window_t cNOVO = 0x7400001;
+    for (const bool listaAntes : {true, false}) {
+        ServidorXTeste servidor;
+        servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.gerenciador = XCB_NONE;
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+        if (listaAntes) propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
+        EXPECT_EQ(vigia.registro, "") << listaAntes;
+        servidor.gerenciador = cNOVO;
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5010);
+        EXPECT_EQ(vigia.registro, listaAntes ? "gerenciador chegou" : "") << listaAntes;
+        EXPECT_TRUE(x.haGerenciador()) << listaAntes;
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
+        EXPECT_EQ(vigia.registro, "gerenciador chegou") << listaAntes;
+    }
 }
 
 // The window of the program with the keyboard leaves the screen and the server's focus falls back

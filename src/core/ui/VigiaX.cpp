@@ -112,10 +112,16 @@ void TradutorX::lerGerenciador() {
     const xcb_window_t antes = mJanelaGerenciador;
     mJanelaGerenciador = gerenciadorPresente();
     // One that comes (where none ran, or in another's place) has taken the screen once it lists a
-    // window of the program: its list is heard anew as it manages each window (one that wrote its
-    // list before naming its window lists the program's already).
-    if (mJanelaGerenciador != antes) mGerenciadorChegando = mJanelaGerenciador != XCB_NONE;
-    if (ouvirClientes() && mGerenciadorChegando) gerenciadorChegou();
+    // window of the program: its list is heard anew as it manages each window. A list written while
+    // none ran is its own, written before it named its window, and may list the program's already;
+    // the list that stands as it comes is else the one that went away left behind (killed, it
+    // still names the program's windows), which says nothing of the new one.
+    const bool listaPropria = mListaSemGerenciador;
+    if (mJanelaGerenciador != antes) {
+        mGerenciadorChegando = mJanelaGerenciador != XCB_NONE;
+        mListaSemGerenciador = false;
+    }
+    if (ouvirClientes() && mGerenciadorChegando && listaPropria) gerenciadorChegou();
 }
 
 void TradutorX::gerenciadorChegou() {
@@ -296,8 +302,10 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
         case XCB_PROPERTY_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(evento);
             if (e->window == mRaiz && e->atom == mServidor.atomoGerenciador()) lerGerenciador();
-            if (e->window == mRaiz && e->atom == mServidor.atomoClientes() && ouvirClientes() && mGerenciadorChegando)
-                gerenciadorChegou();
+            if (e->window == mRaiz && e->atom == mServidor.atomoClientes()) {
+                if (mJanelaGerenciador == XCB_NONE) mListaSemGerenciador = true;
+                if (ouvirClientes() && mGerenciadorChegando) gerenciadorChegou();
+            }
             if (mServidor.ehTempo(e)) {
                 tempoDoServidor(e->time);
                 return true;

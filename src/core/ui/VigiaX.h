@@ -473,6 +473,8 @@ private:
     // window of the program yet.
     xcb_window_t mJanelaGerenciador = XCB_NONE;
     bool mGerenciadorChegando = false;
+    // The screen's list of the windows managed has been written since none ran.
+    bool mListaSemGerenciador = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
     // The other application's window the server said has the keyboard, as it left the program,
