@@ -762,17 +762,21 @@ bool TradutorX::pedidoDeAtivacao(xcb_client_message_event_t& pedido) {
     if (pedido.type != mServidor.atomoAtivar() || pedido.format != 32 || pedido.data.data32[0] != cPELA_APLICACAO ||
         !mServidor.doPrograma(pedido.window))
         return true;
+    ++mPedidosVistos;
+    if (!ativacaoSai(pedido.window)) return false;
+    if (const xcb_timestamp_t tempo = tempoDosPedidos()) pedido.data.data32[1] = tempo;
+    return true;
+}
+
+bool TradutorX::ativacaoSai(xcb_window_t janela) {
     // Where no window manager runs nobody hears it (Qt sends it where one that has gone said it
     // takes them): the program gives the keyboard directly instead, as Qt does without one, through
     // the same gate.
     if (mJanelaGerenciador == XCB_NONE) {
-        darAoPrograma(pedido.window, tempoDosPedidos());
+        darAoPrograma(janela, tempoDosPedidos());
         return false;
     }
-    ++mPedidosVistos;
-    if (!mVigia.pedidoDeAtivacao(pedido.window)) return false;
-    if (const xcb_timestamp_t tempo = tempoDosPedidos()) pedido.data.data32[1] = tempo;
-    return true;
+    return mVigia.pedidoDeAtivacao(janela);
 }
 
 void TradutorX::propriedade(xcb_window_t janela, xcb_atom_t nome, std::uint32_t& valor) {
@@ -824,14 +828,7 @@ void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraN
         return;
     }
     if (tecladoEmOutraAplicacao() == true) {
-        xcb_client_message_event_t pedido{};
-        pedido.response_type = XCB_CLIENT_MESSAGE;
-        pedido.format = 32;
-        pedido.type = mServidor.atomoAtivar();
-        pedido.window = janela;
-        pedido.data.data32[0] = 1;  // asked by an application
-        pedido.data.data32[1] = tempo;
-        if (pedidoDeAtivacao(pedido)) mServidor.ativarPelaAplicacao(janela, pedido.data.data32[1], atual);
+        if (ativacaoSai(janela)) mServidor.ativarPelaAplicacao(janela, tempo, atual);
         return;
     }
     darAoPrograma(janela, tempo);

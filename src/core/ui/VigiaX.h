@@ -377,6 +377,9 @@ private:
     // The keyboard given directly to janela, a window of the program, at tempo, if the gate lets
     // it out (focoPedido).
     void darAoPrograma(xcb_window_t janela, xcb_timestamp_t tempo);
+    // The gate's answer to a request to activate janela, a window of the program: where no window
+    // manager runs to hear it, the keyboard is given directly instead (and it does not leave).
+    bool ativacaoSai(xcb_window_t janela);
     // janela (another client's, listened to) is a dock, a panel or the desktop.
     bool semTeclado(xcb_window_t janela, Ouvida& ouvida);
     // Whether foco, the server's focus, is another application's window (none: on no window, or
