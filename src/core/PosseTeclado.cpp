@@ -686,15 +686,29 @@ void PosseTeclado::semNoticias() {
     }
 }
 
-void PosseTeclado::gerenciadorChegou() {
+void PosseTeclado::gerenciadorChegou(bool tecladoNoGerenciador) {
     ++mEvento;
-    if (!temTeclado() || saindo()) return;
     // A press or key outside the program since the keyboard last reached a window, however long
     // ago: the user may be working elsewhere.
     const bool entradaFora =
         mUltimaEntrada.evento > mChegouEm &&
         (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
-    if (entradaFora) return;
+    // As it started it took the keyboard from a window of the program to a window of its own, told
+    // as another application's (before a window manager names itself every window is an
+    // application's), and it is still there: no place the user went, where no press, key or switch
+    // of the user's sent it and none came elsewhere since. The user is here, as where the keyboard
+    // fell back on PointerRoot: what was held meanwhile shows, unseen, and the window the keyboard
+    // is to reach is asked for.
+    const bool tomadoPeloGerenciador = tecladoNoGerenciador && mFase == Fase::Fora && mEmOutraAplicacao &&
+                                       mSaidaEm >= mOutraEm && !mOutraDoUsuario && !entradaFora && !saindo();
+    if (tomadoPeloGerenciador) {
+        mFase = Fase::Aqui;
+        mEmOutraAplicacao = false;
+        mOutraPresente = false;
+        if (retomar() && mEntradasOuvidas) mNaoVisto = true;
+        atualizarAtencao();
+    }
+    if (!temTeclado() || saindo() || entradaFora) return;
     // A request not answered since is one the keyboard has reached no window after.
     IdJanela alvo = mFase == Fase::Entregando && naTela(mDestino) ? mDestino : 0;
     std::uint64_t ultimoPedido = mChegouEm;

@@ -90,6 +90,14 @@ public:
         acompanhadas.insert(moldura);
         return moldura == cMOLDURA_OUTRA ? QRect(1000, 100, 240, 200) : QRect();
     }
+    bool perdida(xcb_window_t janela) override {
+        perguntadasSeNaTela.push_back(janela);
+        return perdidas.count(janela) != 0;
+    }
+    void mapear(xcb_window_t janela) override {
+        remapeadas.push_back(janela);
+        perdidas.erase(janela);
+    }
     void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo) override {
         dados.push_back(janela);
         temposDados.push_back(tempo);
@@ -140,6 +148,11 @@ public:
     std::vector<xcb_window_t> pedidasPelaAplicacao;
     std::vector<xcb_timestamp_t> temposPedidosPelaAplicacao;
     int perguntasDeTipo = 0;
+    // The program's windows off the screen with no window manager's mark (a map request that a
+    // window manager dropped as it died); the windows asked about, and those mapped again, in order.
+    std::set<xcb_window_t> perdidas;
+    std::vector<xcb_window_t> perguntadasSeNaTela;
+    std::vector<xcb_window_t> remapeadas;
 };
 
 inline xcb_window_t idX(const QWidget& janela) { return static_cast<xcb_window_t>(janela.window()->winId()); }

@@ -703,8 +703,8 @@ struct VigiaRegistro : VigiaJanelas {
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
-    void gerenciadorChegou() override {
-        anotar("gerenciador chegou");
+    void gerenciadorChegou(bool tecladoNoGerenciador) override {
+        anotar(tecladoNoGerenciador ? "gerenciador chegou com o teclado" : "gerenciador chegou");
         if (aoChegarGerenciador) aoChegarGerenciador();
     }
     bool usuarioNoPrograma() const override { return noPrograma; }
@@ -1769,6 +1769,141 @@ TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
         EXPECT_EQ(vigia.registro, "gerenciador chegou") << listaAntes;
     }
+    // One exits cleanly (its list emptied while none runs), the next lists the program's windows and
+    // is killed, a third names itself: the list written while none ran was the second's, and the
+    // third is told only once its own list comes.
+    ServidorXTeste servidor;
+    servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
+    VigiaRegistro vigia;
+    TradutorX x(servidor, vigia);
+    x.iniciar();
+    servidor.gerenciador = XCB_NONE;
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+    servidor.listadas.clear();
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
+    servidor.gerenciador = cNOVO;
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5010);
+    servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
+    EXPECT_EQ(vigia.registro, "gerenciador chegou");
+    servidor.gerenciador = XCB_NONE;
+    estrutura(x, XCB_DESTROY_NOTIFY, cNOVO);
+    servidor.gerenciador = cNOVO + 1;
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5030);
+    EXPECT_EQ(vigia.registro, "gerenciador chegou");
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5040);
+    EXPECT_EQ(vigia.registro, "gerenciador chegou; gerenciador chegou");
+}
+
+// A map of a top-level window goes to the running window manager as a request, and the server
+// drops it with one that dies holding it (stopped, or crashing as it handles it); one that starts
+// takes on only the windows on the screen or iconified. As the program hears one go, and one
+// come, every window it shows that the server holds off the screen with no window manager's mark
+// is mapped again. The windows it has hidden or holds back are not asked about, and nothing is
+// while the same one runs.
+TEST_F(TradutorXTeste, JanelaQueOGerenciadorMortoNuncaPosNaTela) {
+    constexpr xcb_window_t cNOVO = 0x7400001;
+    QWidget perdida, oculta, retida;
+    perdida.show();
+    oculta.show();
+    oculta.hide();
+    retida.setAttribute(Qt::WA_DontShowOnScreen);
+    retida.show();
+    const xcb_window_t p = idX(perdida), o = idX(oculta), r = idX(retida);
+    const struct {
+        std::string nome;
+        bool rodandoNoInicio;
+        std::function<void(TradutorX&, ServidorXTeste&)> muda;
+        bool reposta;
+    } casos[] = {
+        {"morto: sua janela destruída", true,
+         [](auto& x, auto& s) {
+             s.gerenciador = XCB_NONE;
+             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+         },
+         true},
+        {"outro em seu lugar", true,
+         [](auto& x, auto& s) {
+             s.gerenciador = cNOVO;
+             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+         },
+         true},
+        {"o primeiro a chegar", false,
+         [](auto& x, auto& s) {
+             s.gerenciador = cNOVO;
+             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+         },
+         true},
+        {"o mesmo ainda roda", true,
+         [](auto& x, auto&) { propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000); }, false},
+    };
+    for (const auto& c : casos) {
+        ServidorXTeste servidor;
+        if (!c.rodandoNoInicio) servidor.gerenciador = XCB_NONE;
+        servidor.perdidas = {p, o, r};
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        c.muda(x, servidor);
+        EXPECT_EQ(servidor.remapeadas, c.reposta ? std::vector<xcb_window_t>{p} : std::vector<xcb_window_t>{})
+            << c.nome;
+        const std::set<xcb_window_t> perguntadas(servidor.perguntadasSeNaTela.begin(),
+                                                 servidor.perguntadasSeNaTela.end());
+        EXPECT_EQ(perguntadas.count(p), c.reposta ? 1u : 0u) << c.nome;
+        EXPECT_FALSE(perguntadas.count(o) || perguntadas.count(r)) << c.nome;
+    }
+}
+
+// A window manager starting puts the keyboard on a window of its own. Once it has named itself,
+// that is no application's window, listed or not: the keyboard is on no window (before, every
+// window counts as an application's). As it takes the screen the watch is told whether the
+// keyboard is there.
+TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
+    QWidget segunda;
+    segunda.show();
+    const xcb_window_t minha = idX(segunda);
+    constexpr xcb_window_t cNOVO = 0x7400001, cDO_NOVO = 0x7400002;  // its check window, and another
+    struct Servidor : ServidorXTeste {
+        bool comLista = false;
+        std::optional<std::vector<xcb_window_t>> clientes() override {
+            return comLista ? std::optional(listadas) : std::nullopt;
+        }
+    };
+    const struct {
+        std::string nome;
+        bool nomeadoAntes;  // it names itself before the keyboard's move is read
+        xcb_window_t focoAoListar;
+        std::string registro;
+    } casos[] = {
+        {"nomeado antes: em nenhuma janela", true, cDO_NOVO, "nenhuma; gerenciador chegou com o teclado"},
+        {"nomeado depois: de outra aplicação, como sem gerenciador", false, cDO_NOVO,
+         "fora; gerenciador chegou com o teclado"},
+        {"o teclado já em outra aplicação ao listar", false, ServidorXTeste::cOUTRA, "fora; gerenciador chegou"},
+    };
+    for (const auto& c : casos) {
+        Servidor servidor;
+        servidor.gerenciador = XCB_NONE;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        servidor.focada = minha;
+        focoEntra(x, minha);
+        vigia.registro.clear();
+        const auto nomear = [&] {
+            servidor.gerenciador = cNOVO;
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        };
+        if (c.nomeadoAntes) nomear();
+        servidor.focada = cDO_NOVO;
+        focoSai(x, minha);
+        x.resolverSaida();
+        if (!c.nomeadoAntes) nomear();
+        servidor.focada = c.focoAoListar;
+        servidor.comLista = true;
+        servidor.listadas = {ServidorXTeste::cOUTRA, minha};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+    }
 }
 
 // The window of the program with the keyboard leaves the screen and the server's focus falls back
@@ -1791,10 +1926,12 @@ TEST_F(TradutorXTeste, TecladoQueRecuaAoPonteiroNumFechamento) {
         bool saiDaTela;
         bool perguntado;  // the server asked where the keyboard went before the screen's event came
         std::string depois;
+        bool restaurada = false;  // minimized and restored before it got the keyboard
     } casos[] = {
         {"a janela com o teclado saiu da tela", true, true, false, "sob o ponteiro onde apontou"},
         {"e o servidor perguntado antes do evento da tela", true, true, true, "sob o ponteiro onde apontou"},
         {"a janela ainda na tela", true, false, false, "fora onde apontou"},
+        {"minimizada e restaurada antes, na tela", true, false, false, "fora onde apontou", true},
         {"sem gerenciador", false, true, false, "fora onde apontou"},
     };
     for (const auto& c : casos) {
@@ -1803,6 +1940,10 @@ TEST_F(TradutorXTeste, TecladoQueRecuaAoPonteiroNumFechamento) {
         VigiaRegistro vigia;
         TradutorX x(servidor, vigia);
         x.iniciar();
+        if (c.restaurada) {
+            mapa(x, minha, false);
+            mapa(x, minha, true);
+        }
         focoEntra(x, minha);
         if (c.saiDaTela) mapa(x, minha, false);
         focoSai(x, minha);
@@ -2295,6 +2436,13 @@ TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
         EXPECT_TRUE(tempoDoServidor(x, 90000)) << c.nome;
         EXPECT_EQ(servidor.temposDados, c.feitos) << c.nome;
     }
+    // The gate closed since (the watch counts the user gone): kept in, as any move of the program's.
+    Traducao g;
+    g.servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    g.x.focoProprio(nossa);
+    g.vigia.recusaPedidos = true;
+    tempoDoServidor(g.x, 90000);
+    EXPECT_TRUE(g.servidor.temposDados.empty());
     // Ignored every time: made again a few times, then left.
     Traducao t;
     auto& [servidor, vigia, x] = t;
@@ -2693,6 +2841,57 @@ TEST_F(VigiaXTeste, GerenciadorQueVoltaRecebeOPedidoDaPerguntaMostradaSemEle) {
         });
     EXPECT_TRUE(semGerenciador);
     EXPECT_GT(pedidasDepois, pedidasSemGerenciador);
+    EXPECT_EQ(resposta, Botao::cSIM);
+}
+
+// No window manager runs (none yet, or one killed) while a question waits with the keyboard. The
+// first to start puts the keyboard on a window of its own before it names itself, where the
+// program tells it as another application's. Once it lists the program's windows the user, who
+// did nothing elsewhere, is still in the program: the question is asked of it, and the user's key
+// at the question is heard.
+TEST_F(VigiaXTeste, GerenciadorQueChegaComOTecladoNaSuaJanelaDevolveOAPergunta) {
+    constexpr xcb_window_t cNOVO = 0x7400001, cDO_NOVO = 0x7400002;  // its check window, and another
+    std::size_t pedidasAntes = 0, pedidasDepois = 0;
+    bool tinhaSaido = false, ficou = false, teclaOuvida = false;
+    const int resposta = perguntar(
+        "Deseja substituí-la?",
+        [&] {
+            focoEntra(x, idX(dialogo));
+            servidor.gerenciador = XCB_NONE;
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+        },
+        [&] {
+            QMessageBox* m = pergunta();
+            ASSERT_TRUE(m);
+            mapa(x, idX(*m), true);
+            servidor.focada = idX(*m);
+            focoEntra(x, idX(*m));
+            const auto pedidasDela = [this, m] {
+                return static_cast<std::size_t>(std::count(sistema.pedidas.begin(), sistema.pedidas.end(),
+                                                           m->windowHandle()));
+            };
+            pedidasAntes = pedidasDela();
+            servidor.focada = cDO_NOVO;
+            focoSai(x, idX(*m));
+            x.resolverSaida();
+            tinhaSaido = !programaTemTeclado();
+            servidor.gerenciador = cNOVO;
+            servidor.listadas = {ServidorXTeste::cOUTRA};
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+            servidor.listadas = {ServidorXTeste::cOUTRA, idX(principal), idX(dialogo), idX(*m)};
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+            pedidasDepois = pedidasDela();
+            ficou = programaTemTeclado();
+            servidor.focada = idX(*m);
+            focoEntra(x, idX(*m));
+            entradaX(x, 131, 13, 57, 9000);
+            teclaOuvida = !teclaEm(x, idX(*m), 9000);
+            responderSim();
+        });
+    EXPECT_TRUE(tinhaSaido);
+    EXPECT_EQ(pedidasDepois, pedidasAntes + 1);
+    EXPECT_TRUE(ficou);
+    EXPECT_TRUE(teclaOuvida);
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 

@@ -58,7 +58,7 @@ private:
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma, SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
-    Ponteiro, SemEntradas, Pergunta, Gerenciador
+    Ponteiro, SemEntradas, Pergunta, Gerenciador, GerenciadorComOTeclado
 };
 
 struct Passo {
@@ -137,6 +137,8 @@ Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
 Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
 // A window manager takes the screen (where none ran, or in the place of one that went away).
 Passo gerenciadorChega() { return {Tipo::Gerenciador}; }
+// And the keyboard is on a window of its own.
+Passo gerenciadorChegaComOTeclado() { return {Tipo::GerenciadorComOTeclado}; }
 // The application the user went to leaves the screen, or comes back on it.
 Passo outraSai() { return {.tipo = Tipo::OutraSai, .sim = false}; }
 Passo outraVolta() { return {.tipo = Tipo::OutraSai, .sim = true}; }
@@ -206,6 +208,7 @@ struct Posse {
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
                 case Tipo::Pergunta: posse.pergunta(j, p.sim); break;
                 case Tipo::Gerenciador: posse.gerenciadorChegou(); break;
+                case Tipo::GerenciadorComOTeclado: posse.gerenciadorChegou(true); break;
             }
         }
     }
@@ -1054,6 +1057,11 @@ TEST(PosseTeclado, PonteiroNaOutraDuranteAEntregaDoTeclado) {
         {"um clique nela: o mesmo", "MDB", Passos{questao, cliqueNaOutra(), foco('D')}, "devolver", false, "",
          "fD"},
         {"um clique no programa: o usuário ficou", "MDB", Passos{questao, cliqueEm('D'), foco('D')}, "", true},
+        {"a entrega chega ao diálogo e o usuário digita nele: a caminho ainda, a pergunta seguinte espera o momento",
+         "MDB",
+         Passos{questao, foco('D'), teclaEm('D'), mostraMensagem('Q', 'D'), espera(PosseTeclado::cAPONTAR_MS),
+                mapeia('Q'), foco('Q'), teclaEm('Q'), teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
         {"o gerenciador parado além do momento: a entrega segue, a janela abaixo pedida", "MD",
          Passos{dialogo, espera(PosseTeclado::cAPONTAR_MS)}, "pedir M", true},
         // xfwm4 leaves the server's focus on the pointer after a switch: keys go where it is.
@@ -1129,7 +1137,9 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
 // the program, with no press or key elsewhere since the keyboard last reached a window, the window
 // the keyboard is to reach is asked of it: the destination of a hand-on, else the window that asked
 // last, else the one with the keyboard, else the one on top (the modal window over it). Not while
-// the user is on the way elsewhere, nor once gone.
+// the user is on the way elsewhere, nor once gone; but the keyboard it took from the program to a
+// window of its own, told as another application's, is no going of the user's unless the user's
+// press or key sent it there or came there since.
 TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
     verificar({
         {"o aviso mostrado sem gerenciador, seu pedido a ninguém", "MD",
@@ -1162,6 +1172,20 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
          {cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), gerenciadorChega()}, "", true},
         {"a caminho de outra aplicação: nada", "MD", {cliqueNaOutra(), gerenciadorChega()}, "", true},
         {"o usuário em outra aplicação: nada", "MD", {cliqueNaOutra(), fora(), gerenciadorChega()}, "", false},
+        // The first to start (or one started again) puts the keyboard on a window of its own, told
+        // as another application's where it has not named itself yet.
+        {"o teclado levado à janela do gerenciador, dita de outra aplicação: o usuário ficou", "MD",
+         {fora(), gerenciadorChegaComOTeclado()}, "pedir ao novo D", true},
+        {"e a pergunta mostrada enquanto isso aparece, sem ser vista", "MD",
+         {fora(), mostraMensagem('Q', 'D'), gerenciadorChegaComOTeclado(), mapeia('Q'), foco('Q'), teclaEm('Q'),
+          teclaEm('Q')},
+         "reter Q; liberar Q", true, "", "tQ"},
+        {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()}, "", false},
+        {"o clique que o mandou lá: o usuário foi", "MD", {cliqueAlhures(), fora(), gerenciadorChegaComOTeclado()},
+         "", false},
+        {"o usuário já em outra aplicação, de onde o gerenciador o levou", "MD",
+         {cliqueNaOutra(), fora(), fora(), gerenciadorChegaComOTeclado()}, "", false},
+        {"o teclado já noutra janela quando ele chega: nada", "MD", {fora(), gerenciadorChega()}, "", false},
     });
     // The request leaves, as a request of the new window manager's, even for the window with the
     // keyboard; the toolkit's own for it after does not.

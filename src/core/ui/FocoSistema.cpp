@@ -101,6 +101,7 @@ public:
         mAtomoTempoUsuario = atomo(c, "_NET_WM_USER_TIME");
         mAtomoProtocolos = atomo(c, "WM_PROTOCOLS");
         mAtomoTomarFoco = atomo(c, "WM_TAKE_FOCUS");
+        mAtomoEstado = atomo(c, "WM_STATE");
         mAtomoNoticia = atomo(c, "_ZEZAV_NOTICIA");
         mAtomoTempo = atomo(c, "_ZEZAV_TEMPO");
         // A window of its own, never shown, that the word ending a moment's wait is sent to, and
@@ -288,6 +289,27 @@ public:
         return std::any_of(tipos, tipos + n, [&](xcb_atom_t t) { return t == doca || t == area; });
     }
 
+    bool perdida(xcb_window_t janela) override {
+        const auto atributos = xcb_get_window_attributes(mC, janela);
+        const auto estado = xcb_get_property(mC, 0, janela, mAtomoEstado, mAtomoEstado, 0, 1);
+        // A window gone answers errors, taken here: they are no news for Qt.
+        xcb_generic_error_t* erro = nullptr;
+        auto a = aguardar(xcb_get_window_attributes_reply(mC, atributos, &erro));
+        std::free(std::exchange(erro, nullptr));
+        auto e = aguardar(xcb_get_property_reply(mC, estado, &erro));
+        std::free(erro);
+        if (!a || a->map_state != XCB_MAP_STATE_UNMAPPED) return false;
+        // The state is the property's first word: 0 Withdrawn, 1 Normal, 3 Iconic.
+        constexpr std::uint32_t cRETIRADA = 0;
+        if (!e || e->format != 32 || xcb_get_property_value_length(e.get()) < 4) return true;
+        return *static_cast<const std::uint32_t*>(xcb_get_property_value(e.get())) == cRETIRADA;
+    }
+
+    void mapear(xcb_window_t janela) override {
+        xcb_map_window(mC, janela);
+        xcb_flush(mC);
+    }
+
     void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo) override {
         focarSemPorta(mC, XCB_INPUT_FOCUS_PARENT, janela, tempo);
         xcb_flush(mC);
@@ -320,6 +342,7 @@ private:
     xcb_atom_t mAtomoTempoUsuario = XCB_ATOM_NONE;
     xcb_atom_t mAtomoProtocolos = XCB_ATOM_NONE;
     xcb_atom_t mAtomoTomarFoco = XCB_ATOM_NONE;
+    xcb_atom_t mAtomoEstado = XCB_ATOM_NONE;
     xcb_atom_t mAtomoNoticia = XCB_ATOM_NONE;
     xcb_atom_t mAtomoTempo = XCB_ATOM_NONE;
     xcb_window_t mJanelaNoticia = XCB_NONE;

@@ -120,6 +120,7 @@ void TradutorX::lerGerenciador() {
     if (mJanelaGerenciador != antes) {
         mGerenciadorChegando = mJanelaGerenciador != XCB_NONE;
         mListaSemGerenciador = false;
+        reporPerdidas();
     }
     if (ouvirClientes() && mGerenciadorChegando && listaPropria) gerenciadorChegou();
 }
@@ -130,7 +131,22 @@ void TradutorX::gerenciadorChegou() {
     // nobody meanwhile (or to one that went away before answering it) was never carried out: what
     // the program asks for now is asked of it (see pedirTeclado), which carries it out once it has
     // started.
-    mVigia.gerenciadorChegou();
+    mVigia.gerenciadorChegou(doGerenciador(mServidor.foco()));
+}
+
+bool TradutorX::doGerenciador(xcb_window_t janela) const {
+    if (mJanelaGerenciador == XCB_NONE || janela == XCB_NONE || janela == XCB_INPUT_FOCUS_POINTER_ROOT ||
+        janela == mRaiz || mServidor.doPrograma(janela) || mMolduras.count(janela) || mMoldurasOutras.count(janela))
+        return false;
+    return mServidor.mesmaAplicacao(janela, mJanelaGerenciador);
+}
+
+void TradutorX::reporPerdidas() {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->handle() || !w->isVisible()) continue;
+        const auto janela = static_cast<xcb_window_t>(w->winId());
+        if (mServidor.doPrograma(janela) && mServidor.perdida(janela)) mServidor.mapear(janela);
+    }
 }
 
 void TradutorX::iniciar() {
@@ -965,8 +981,9 @@ std::optional<bool> TradutorX::emOutraAplicacao(xcb_window_t foco) {
     if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
     if (mServidor.doPrograma(foco) || mMolduras.count(foco)) return false;
     // The window manager's own window (it holds the keyboard where it focuses nothing, and keeps
-    // it where its focus of a window failed, the window gone meanwhile): keys reach nobody.
-    if (!deAplicacao(foco)) return std::nullopt;
+    // it where its focus of a window failed, the window gone meanwhile; one starting puts it there
+    // before it lists any window): keys reach nobody.
+    if (doGerenciador(foco) || !deAplicacao(foco)) return std::nullopt;
     return true;
 }
 

@@ -43,6 +43,8 @@
 // requests): the translator hears it go and come. While none runs it behaves as without one, and a
 // request to activate a window of the program, which nobody would hear, is carried out by giving
 // the keyboard directly; one that comes is told to the watch once it lists a window of the program.
+// As one goes or comes, a window the program shows that the server holds off the screen unmarked by
+// any window manager (its map went to one that died holding it) is mapped again.
 //
 // The time of the user's last input in the program and the latest server time read are kept for
 // the program's requests, and a moment's wait ends with a word the program sends itself through
@@ -146,6 +148,13 @@ public:
     // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at
     // tempo (0: none known). No round trip.
     virtual void ativarPeloUsuario(xcb_window_t janela, xcb_timestamp_t tempo) = 0;
+    // janela, a window of the program's, is off the screen and no window manager has marked it (no
+    // WM_STATE, or Withdrawn): none has taken it on. Not where it is iconified (Iconic) or in a
+    // window manager's hands (Normal), nor where it is gone. Two round trips, at once.
+    virtual bool perdida(xcb_window_t janela) = 0;
+    // Maps janela, a window of the program's: where a window manager runs, the server hands it the
+    // request. No round trip.
+    virtual void mapear(xcb_window_t janela) = 0;
     // Asks the window manager to activate janela, a window of the program, as an application asks,
     // at tempo (0: now); atual, the program's window that has the keyboard (0: none). Past the gate:
     // the translator has let it out. No round trip.
@@ -361,6 +370,17 @@ private:
     void lerGerenciador();
     // A window manager that came has taken the screen: it lists a window of the program.
     void gerenciadorChegou();
+    // janela is a window of the running window manager's own (not a frame round another
+    // application's window): no application's.
+    bool doGerenciador(xcb_window_t janela) const;
+    // A window manager went or came: every window the program shows that the server holds off the
+    // screen unmarked by any window manager is mapped again. A map of a top-level window goes to the
+    // running window manager as a request, and the server drops it with one that dies holding it
+    // (stopped, or crashing as it handles it); one that starts takes on only the windows on the
+    // screen or iconified. With none running the server maps it at once; a new one gets the request.
+    // Windows iconified, hidden by the program or held back off the screen on purpose (Qt does not
+    // count those shown) stay as they are.
+    void reporPerdidas();
     bool focoEntrou(const xcb_focus_in_event_t* evento);
     bool focoSaiu(const xcb_focus_out_event_t* evento);
     // The server's focus, asked: where the keyboard is and whether keys follow the pointer.
