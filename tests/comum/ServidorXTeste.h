@@ -94,8 +94,9 @@ public:
         perguntadasSeNaTela.push_back(janela);
         return perdidas.count(janela) != 0;
     }
-    void mapear(xcb_window_t janela) override {
+    void mapear(xcb_window_t janela, QRect area) override {
         remapeadas.push_back(janela);
+        areasRemapeadas.push_back(area);
         perdidas.erase(janela);
     }
     void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo) override {
@@ -149,10 +150,12 @@ public:
     std::vector<xcb_timestamp_t> temposPedidosPelaAplicacao;
     int perguntasDeTipo = 0;
     // The program's windows off the screen with no window manager's mark (a map request that a
-    // window manager dropped as it died); the windows asked about, and those mapped again, in order.
+    // window manager dropped as it died); the windows asked about, and those mapped again (and
+    // where), in order.
     std::set<xcb_window_t> perdidas;
     std::vector<xcb_window_t> perguntadasSeNaTela;
     std::vector<xcb_window_t> remapeadas;
+    std::vector<QRect> areasRemapeadas;
 };
 
 inline xcb_window_t idX(const QWidget& janela) { return static_cast<xcb_window_t>(janela.window()->winId()); }

@@ -1799,11 +1799,13 @@ TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
 // drops it with one that dies holding it (stopped, or crashing as it handles it); one that starts
 // takes on only the windows on the screen or iconified. As the program hears one go, and one
 // come, every window it shows that the server holds off the screen with no window manager's mark
-// is mapped again. The windows it has hidden or holds back are not asked about, and nothing is
-// while the same one runs.
+// is mapped again, where Qt placed it (its move and resize were requests that went the same way).
+// The windows it has hidden or holds back are not asked about, and nothing is while the same one
+// runs.
 TEST_F(TradutorXTeste, JanelaQueOGerenciadorMortoNuncaPosNaTela) {
     constexpr xcb_window_t cNOVO = 0x7400001;
     QWidget perdida, oculta, retida;
+    perdida.setGeometry(200, 300, 500, 128);
     perdida.show();
     oculta.show();
     oculta.hide();
@@ -1846,6 +1848,9 @@ TEST_F(TradutorXTeste, JanelaQueOGerenciadorMortoNuncaPosNaTela) {
         x.iniciar();
         c.muda(x, servidor);
         EXPECT_EQ(servidor.remapeadas, c.reposta ? std::vector<xcb_window_t>{p} : std::vector<xcb_window_t>{})
+            << c.nome;
+        EXPECT_EQ(servidor.areasRemapeadas,
+                  c.reposta ? std::vector<QRect>{QRect(200, 300, 500, 128)} : std::vector<QRect>{})
             << c.nome;
         const std::set<xcb_window_t> perguntadas(servidor.perguntadasSeNaTela.begin(),
                                                  servidor.perguntadasSeNaTela.end());

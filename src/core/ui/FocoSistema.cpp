@@ -305,7 +305,14 @@ public:
         return *static_cast<const std::uint32_t*>(xcb_get_property_value(e.get())) == cRETIRADA;
     }
 
-    void mapear(xcb_window_t janela) override {
+    void mapear(xcb_window_t janela, QRect area) override {
+        const std::uint16_t campos = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                     XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE;
+        const std::array<std::uint32_t, 5> valores = {
+            static_cast<std::uint32_t>(area.x()), static_cast<std::uint32_t>(area.y()),
+            static_cast<std::uint32_t>(std::max(area.width(), 1)), static_cast<std::uint32_t>(std::max(area.height(), 1)),
+            XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(mC, janela, campos, valores.data());
         xcb_map_window(mC, janela);
         xcb_flush(mC);
     }

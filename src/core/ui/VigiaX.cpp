@@ -145,7 +145,12 @@ void TradutorX::reporPerdidas() {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle() || !w->isVisible()) continue;
         const auto janela = static_cast<xcb_window_t>(w->winId());
-        if (mServidor.doPrograma(janela) && mServidor.perdida(janela)) mServidor.mapear(janela);
+        if (!mServidor.doPrograma(janela) || !mServidor.perdida(janela)) continue;
+        // Where Qt has it, in the server's pixels.
+        const qreal escala = w->devicePixelRatio();
+        const QRect area = w->geometry();
+        mServidor.mapear(janela, QRect((QPointF(area.topLeft()) * escala).toPoint(),
+                                       (QSizeF(area.size()) * escala).toSize()));
     }
 }
 

@@ -152,9 +152,10 @@ public:
     // WM_STATE, or Withdrawn): none has taken it on. Not where it is iconified (Iconic) or in a
     // window manager's hands (Normal), nor where it is gone. Two round trips, at once.
     virtual bool perdida(xcb_window_t janela) = 0;
-    // Maps janela, a window of the program's: where a window manager runs, the server hands it the
-    // request. No round trip.
-    virtual void mapear(xcb_window_t janela) = 0;
+    // Puts janela, a window of the program's, at area (on the screen, the window itself without a
+    // frame), on top of the others, and maps it: where a window manager runs, the server hands it
+    // the requests. No round trip.
+    virtual void mapear(xcb_window_t janela, QRect area) = 0;
     // Asks the window manager to activate janela, a window of the program, as an application asks,
     // at tempo (0: now); atual, the program's window that has the keyboard (0: none). Past the gate:
     // the translator has let it out. No round trip.
@@ -374,12 +375,13 @@ private:
     // application's window): no application's.
     bool doGerenciador(xcb_window_t janela) const;
     // A window manager went or came: every window the program shows that the server holds off the
-    // screen unmarked by any window manager is mapped again. A map of a top-level window goes to the
-    // running window manager as a request, and the server drops it with one that dies holding it
-    // (stopped, or crashing as it handles it); one that starts takes on only the windows on the
-    // screen or iconified. With none running the server maps it at once; a new one gets the request.
-    // Windows iconified, hidden by the program or held back off the screen on purpose (Qt does not
-    // count those shown) stay as they are.
+    // screen unmarked by any window manager is mapped again, where Qt placed it and on top. A map
+    // of a top-level window, and a move or resize of one, go to the running window manager as
+    // requests, and the server drops them with one that dies holding them (stopped, or crashing as
+    // it handles them); one that starts takes on only the windows on the screen or iconified. With
+    // none running the server carries them out at once; a new one gets them. Windows iconified,
+    // hidden by the program or held back off the screen on purpose (Qt does not count those shown)
+    // stay as they are.
     void reporPerdidas();
     bool focoEntrou(const xcb_focus_in_event_t* evento);
     bool focoSaiu(const xcb_focus_out_event_t* evento);
