@@ -686,29 +686,31 @@ void PosseTeclado::semNoticias() {
     }
 }
 
-void PosseTeclado::gerenciadorChegou(bool tecladoNoGerenciador) {
+void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     ++mEvento;
-    // A press or key outside the program since the keyboard last reached a window, however long
-    // ago: the user may be working elsewhere.
-    const bool entradaFora =
-        mUltimaEntrada.evento > mChegouEm &&
-        (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
-    // As it started it took the keyboard from a window of the program to a window of its own, told
-    // as another application's (before a window manager names itself every window is an
-    // application's), and it is still there: no place the user went, where no press, key or switch
-    // of the user's sent it and none came elsewhere since. The user is here, as where the keyboard
-    // fell back on PointerRoot: what was held meanwhile shows, unseen, and the window the keyboard
-    // is to reach is asked for.
-    const bool tomadoPeloGerenciador = tecladoNoGerenciador && mFase == Fase::Fora && mEmOutraAplicacao &&
-                                       mSaidaEm >= mOutraEm && !mOutraDoUsuario && !entradaFora && !saindo();
-    if (tomadoPeloGerenciador) {
+    const auto entradaForaDesde = [this](std::uint64_t desde) {
+        return mUltimaEntrada.evento > desde &&
+               (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
+    };
+    // As it started it took the keyboard out of the program to a window of its own, told as another
+    // application's (before a window manager names itself every window is an application's), and
+    // the user counted gone there: no place the user went, where no press, key or switch of the
+    // user's sent it and none came elsewhere since (it may have come back to a window of the
+    // program meanwhile, the user still counted away). The user is here, as where the keyboard fell
+    // back on PointerRoot: the toolkit is told where the keyboard is, what was held meanwhile shows,
+    // unseen, and the window the keyboard is to reach is asked for.
+    if (saidaAoGerenciador && mFase == Fase::Fora && mSaidaEm >= mOutraEm && !mOutraDoUsuario &&
+        !entradaForaDesde(mOutraEm)) {
         mFase = Fase::Aqui;
         mEmOutraAplicacao = false;
         mOutraPresente = false;
+        if (std::exchange(mFocoNaoContado, false) && mFocada != 0) mAcoes.contarFoco(mFocada);
         if (retomar() && mEntradasOuvidas) mNaoVisto = true;
         atualizarAtencao();
     }
-    if (!temTeclado() || saindo() || entradaFora) return;
+    // A press or key outside the program since the keyboard last reached a window, however long
+    // ago: the user may be working elsewhere.
+    if (!temTeclado() || saindo() || entradaForaDesde(mChegouEm)) return;
     // A request not answered since is one the keyboard has reached no window after.
     IdJanela alvo = mFase == Fase::Entregando && naTela(mDestino) ? mDestino : 0;
     std::uint64_t ultimoPedido = mChegouEm;

@@ -366,10 +366,10 @@ public:
     // elsewhere since the keyboard last reached a window, the window the keyboard is to reach is
     // asked for (the destination of a hand-on; else the window that asked last, not answered since;
     // else the one with the keyboard; else the one on top), even where the keyboard is on it.
-    // tecladoNoGerenciador: the keyboard is on a window of the window manager's own: where the
-    // program's window lost it to that window (told as another application's) and the user did
-    // nothing elsewhere since, the user has not left.
-    void gerenciadorChegou(bool tecladoNoGerenciador = false);
+    // saidaAoGerenciador: the keyboard's last move into another application went to a window of
+    // this window manager's own (told as another application's before it named itself): where the
+    // user was counted gone by that move and did nothing elsewhere since, the user has not left.
+    void gerenciadorChegou(bool saidaAoGerenciador = false);
     // The time asked for by aguardarPrazo() has come, and the window system's events that were
     // waiting by then have been told.
     void prazo();

@@ -703,8 +703,8 @@ struct VigiaRegistro : VigiaJanelas {
     void captura(bool ativa) override { anotar(ativa ? "captura" : "fim da captura"); }
     void outraAplicacao(bool naTela) override { anotar(naTela ? "outra voltou" : "outra saiu"); }
     void semNoticias() override { anotar("sem notícias"); }
-    void gerenciadorChegou(bool tecladoNoGerenciador) override {
-        anotar(tecladoNoGerenciador ? "gerenciador chegou com o teclado" : "gerenciador chegou");
+    void gerenciadorChegou(bool saidaAoGerenciador) override {
+        anotar(saidaAoGerenciador ? "gerenciador chegou, a saída para ele" : "gerenciador chegou");
         if (aoChegarGerenciador) aoChegarGerenciador();
     }
     bool usuarioNoPrograma() const override { return noPrograma; }
@@ -1860,9 +1860,10 @@ TEST_F(TradutorXTeste, JanelaQueOGerenciadorMortoNuncaPosNaTela) {
 }
 
 // A window manager starting puts the keyboard on a window of its own. Once it has named itself,
-// that is no application's window, listed or not: the keyboard is on no window (before, every
-// window counts as an application's). As it takes the screen the watch is told whether the
-// keyboard is there.
+// that is no application's window, listed or not, and whether the server says so or its focus
+// event comes there (listened to, as every top-level window is while none has named itself): the
+// keyboard is on no window. Before, it counts as an application's; as the window manager takes the
+// screen, the watch is told whether the keyboard's last move into another application went there.
 TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
     QWidget segunda;
     segunda.show();
@@ -1873,17 +1874,36 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
         std::optional<std::vector<xcb_window_t>> clientes() override {
             return comLista ? std::optional(listadas) : std::nullopt;
         }
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cDO_NOVO}; }
     };
+    using Passo = std::function<void(TradutorX&, Servidor&)>;
+    const Passo perguntado = [](TradutorX& x, Servidor&) { x.resolverSaida(); };
+    const Passo seuEvento = [](TradutorX& x, Servidor&) { focoEntra(x, cDO_NOVO); };
     const struct {
         std::string nome;
         bool nomeadoAntes;  // it names itself before the keyboard's move is read
-        xcb_window_t focoAoListar;
+        Passo lido;         // how the move is read
+        Passo depois;       // what happens before it lists the program's windows
         std::string registro;
     } casos[] = {
-        {"nomeado antes: em nenhuma janela", true, cDO_NOVO, "nenhuma; gerenciador chegou com o teclado"},
-        {"nomeado depois: de outra aplicação, como sem gerenciador", false, cDO_NOVO,
-         "fora; gerenciador chegou com o teclado"},
-        {"o teclado já em outra aplicação ao listar", false, ServidorXTeste::cOUTRA, "fora; gerenciador chegou"},
+        {"nomeado antes, o servidor perguntado: em nenhuma janela", true, perguntado, {},
+         "nenhuma; gerenciador chegou"},
+        {"nomeado antes, seu evento de foco: em nenhuma janela", true, seuEvento, {}, "nenhuma; gerenciador chegou"},
+        {"nomeado depois: de outra aplicação, como sem gerenciador", false, perguntado, {},
+         "fora; gerenciador chegou, a saída para ele"},
+        {"por seu evento de foco", false, seuEvento, {}, "fora; gerenciador chegou, a saída para ele"},
+        {"e o teclado de volta ao programa antes da lista", false, perguntado,
+         [&](TradutorX& x, Servidor& s) {
+             s.focada = minha;
+             focoEntra(x, minha);
+         },
+         "fora; foco; gerenciador chegou, a saída para ele"},
+        {"e depois levado a outra aplicação", false, perguntado,
+         [](TradutorX& x, Servidor& s) {
+             s.focada = ServidorXTeste::cOUTRA;
+             focoEntra(x, ServidorXTeste::cOUTRA);
+         },
+         "fora; fora; gerenciador chegou"},
     };
     for (const auto& c : casos) {
         Servidor servidor;
@@ -1901,13 +1921,15 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
         if (c.nomeadoAntes) nomear();
         servidor.focada = cDO_NOVO;
         focoSai(x, minha);
-        x.resolverSaida();
+        c.lido(x, servidor);
         if (!c.nomeadoAntes) nomear();
-        servidor.focada = c.focoAoListar;
+        if (c.depois) c.depois(x, servidor);
         servidor.comLista = true;
         servidor.listadas = {ServidorXTeste::cOUTRA, minha};
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+        // Its own window is none to give the keyboard back to.
+        EXPECT_NE(x.ultimaOutra(), cDO_NOVO) << c.nome;
     }
 }
 

@@ -137,7 +137,7 @@ Passo captura(bool ativa) { return {.tipo = Tipo::Captura, .sim = ativa}; }
 Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela = j, .entrada = tipo}; }
 // A window manager takes the screen (where none ran, or in the place of one that went away).
 Passo gerenciadorChega() { return {Tipo::Gerenciador}; }
-// And the keyboard is on a window of its own.
+// And the keyboard's last move into another application went to a window of its own.
 Passo gerenciadorChegaComOTeclado() { return {Tipo::GerenciadorComOTeclado}; }
 // The application the user went to leaves the screen, or comes back on it.
 Passo outraSai() { return {.tipo = Tipo::OutraSai, .sim = false}; }
@@ -1176,11 +1176,19 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
         // as another application's where it has not named itself yet.
         {"o teclado levado à janela do gerenciador, dita de outra aplicação: o usuário ficou", "MD",
          {fora(), gerenciadorChegaComOTeclado()}, "pedir ao novo D", true},
+        {"e de volta ao diálogo sem o usuário antes de ele listar: o toolkit avisado", "MD",
+         {fora(), foco('D'), gerenciadorChegaComOTeclado(), teclaEm('D')}, "contar D; pedir ao novo D", true, "",
+         "fD"},
         {"e a pergunta mostrada enquanto isso aparece, sem ser vista", "MD",
          {fora(), mostraMensagem('Q', 'D'), gerenciadorChegaComOTeclado(), mapeia('Q'), foco('Q'), teclaEm('Q'),
           teclaEm('Q')},
          "reter Q; liberar Q", true, "", "tQ"},
         {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()}, "", false},
+        {"um clique na barra de tarefas depois, e o teclado de volta ao diálogo: o usuário foi", "MD",
+         {fora(), cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), gerenciadorChegaComOTeclado()}, "",
+         false, "", "fD"},
+        {"o ponteiro levado a outra aplicação: aqui, e o apontamento julgado", "MD",
+         {fora(), apontaNaOutra(), gerenciadorChegaComOTeclado(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
         {"o clique que o mandou lá: o usuário foi", "MD", {cliqueAlhures(), fora(), gerenciadorChegaComOTeclado()},
          "", false},
         {"o usuário já em outra aplicação, de onde o gerenciador o levou", "MD",

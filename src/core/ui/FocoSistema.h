@@ -160,8 +160,9 @@ public:
     virtual void semNoticias() = 0;
     // A window manager has taken the screen where none ran, or in the place of one that went
     // away: it manages the program's windows now. What the program asks for the keyboard as it is
-    // told goes to it. tecladoNoGerenciador: the keyboard is on a window of its own.
-    virtual void gerenciadorChegou(bool tecladoNoGerenciador) = 0;
+    // told goes to it. saidaAoGerenciador: the keyboard's last move into another application went
+    // to a window of its own (told as another application's before it named itself).
+    virtual void gerenciadorChegou(bool saidaAoGerenciador) = 0;
     // False while the user works in another application: nothing of the program is to ask for the
     // keyboard then.
     virtual bool usuarioNoPrograma() const = 0;

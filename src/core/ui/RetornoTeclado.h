@@ -64,7 +64,7 @@ public:
     void captura(bool ativa) override;
     void outraAplicacao(bool naTela) override;
     void semNoticias() override;
-    void gerenciadorChegou(bool tecladoNoGerenciador) override { mPosse.gerenciadorChegou(tecladoNoGerenciador); }
+    void gerenciadorChegou(bool saidaAoGerenciador) override { mPosse.gerenciadorChegou(saidaAoGerenciador); }
     bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
     // The user was on the way to another application as an input made at quando (the program's
     // clock) was made, or is now: what reached the program then was not meant for it.

@@ -130,8 +130,11 @@ void TradutorX::gerenciadorChegou() {
     // As it started it may have put the keyboard on its own window, and a request that went to
     // nobody meanwhile (or to one that went away before answering it) was never carried out: what
     // the program asks for now is asked of it (see pedirTeclado), which carries it out once it has
-    // started.
-    mVigia.gerenciadorChegou(doGerenciador(mServidor.foco()));
+    // started. Its own window, told as another application's before it named itself, is none to
+    // give the keyboard back to.
+    const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
+    if (saidaAoGerenciador) mUltimaOutra = XCB_NONE;
+    mVigia.gerenciadorChegou(saidaAoGerenciador);
 }
 
 bool TradutorX::doGerenciador(xcb_window_t janela) const {
@@ -644,7 +647,14 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     if (e->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
         mSaidaPendente = false;
         mNossaComTeclado = XCB_NONE;
-        tecladoNaOutra(e->event, e->event == mApontadaOutra);
+        // A window of the window manager's own, listened to while none had named itself (every
+        // top-level window is then an application's): the keyboard on no window.
+        if (doGerenciador(e->event)) {
+            mOutraContada = XCB_NONE;
+            mVigia.focoFora(cEM_NENHUMA);
+        } else {
+            tecladoNaOutra(e->event, e->event == mApontadaOutra);
+        }
     }
     return true;
 }
