@@ -1772,11 +1772,8 @@ TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
     // One exits cleanly (its list emptied while none runs), the next lists the program's windows and
     // is killed, a third names itself: the list written while none ran was the second's, and the
     // third is told only once its own list comes.
-    ServidorXTeste servidor;
-    servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
-    VigiaRegistro vigia;
-    TradutorX x(servidor, vigia);
-    x.iniciar();
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
     servidor.gerenciador = XCB_NONE;
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
     servidor.listadas.clear();
@@ -2678,6 +2675,15 @@ protected:
         return resposta;
     }
     static QMessageBox* pergunta() { return caixasAbertas().empty() ? nullptr : caixasAbertas().front(); }
+    // The running window manager killed: its window destroyed.
+    void matarGerenciador() {
+        servidor.gerenciador = XCB_NONE;
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+    }
+    // How many times the keyboard was asked for janela.
+    std::size_t pedidasDe(const QWidget& janela) const {
+        return static_cast<std::size_t>(std::count(sistema.pedidas.begin(), sistema.pedidas.end(), janela.windowHandle()));
+    }
     static void responderSim() {
         teste::quandoModal<QMessageBox>([](QMessageBox* c) { QTest::keyClick(c->windowHandle(), Qt::Key_Return); });
     }
@@ -2833,24 +2839,19 @@ TEST_F(VigiaXTeste, GerenciadorQueVoltaRecebeOPedidoDaPerguntaMostradaSemEle) {
         "Deseja substituí-la?",
         [&] {
             focoEntra(x, idX(dialogo));
-            servidor.gerenciador = XCB_NONE;
-            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+            matarGerenciador();
             semGerenciador = !x.haGerenciador();
         },
         [&] {
             QMessageBox* m = pergunta();
             ASSERT_TRUE(m);
             mapa(x, idX(*m), true);
-            const auto pedidasDela = [this, m] {
-                return static_cast<std::size_t>(std::count(sistema.pedidas.begin(), sistema.pedidas.end(),
-                                                           m->windowHandle()));
-            };
             // The keyboard falls back to PointerRoot, nobody there to move it on: the question is
             // asked for, to nobody.
             servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
             focoSai(x, idX(dialogo));
             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
-            pedidasSemGerenciador = pedidasDela();
+            pedidasSemGerenciador = pedidasDe(*m);
             // The new one starts, puts the keyboard on its own window, and manages the windows.
             servidor.gerenciador = cNOVO;
             servidor.listadas = {ServidorXTeste::cOUTRA};
@@ -2862,7 +2863,7 @@ TEST_F(VigiaXTeste, GerenciadorQueVoltaRecebeOPedidoDaPerguntaMostradaSemEle) {
             focoEntra(x, cNOVO);
             servidor.listadas = {ServidorXTeste::cOUTRA, idX(principal), idX(dialogo), idX(*m)};
             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
-            pedidasDepois = pedidasDela();
+            pedidasDepois = pedidasDe(*m);
             focoEntra(x, idX(*m));
             responderSim();
         });
@@ -2884,8 +2885,7 @@ TEST_F(VigiaXTeste, GerenciadorQueChegaComOTecladoNaSuaJanelaDevolveOAPergunta) 
         "Deseja substituí-la?",
         [&] {
             focoEntra(x, idX(dialogo));
-            servidor.gerenciador = XCB_NONE;
-            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+            matarGerenciador();
         },
         [&] {
             QMessageBox* m = pergunta();
@@ -2893,11 +2893,7 @@ TEST_F(VigiaXTeste, GerenciadorQueChegaComOTecladoNaSuaJanelaDevolveOAPergunta) 
             mapa(x, idX(*m), true);
             servidor.focada = idX(*m);
             focoEntra(x, idX(*m));
-            const auto pedidasDela = [this, m] {
-                return static_cast<std::size_t>(std::count(sistema.pedidas.begin(), sistema.pedidas.end(),
-                                                           m->windowHandle()));
-            };
-            pedidasAntes = pedidasDela();
+            pedidasAntes = pedidasDe(*m);
             servidor.focada = cDO_NOVO;
             focoSai(x, idX(*m));
             x.resolverSaida();
@@ -2907,7 +2903,7 @@ TEST_F(VigiaXTeste, GerenciadorQueChegaComOTecladoNaSuaJanelaDevolveOAPergunta) 
             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
             servidor.listadas = {ServidorXTeste::cOUTRA, idX(principal), idX(dialogo), idX(*m)};
             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
-            pedidasDepois = pedidasDela();
+            pedidasDepois = pedidasDe(*m);
             ficou = programaTemTeclado();
             servidor.focada = idX(*m);
             focoEntra(x, idX(*m));
