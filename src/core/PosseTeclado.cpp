@@ -236,9 +236,7 @@ void PosseTeclado::julgar(Desfecho desfecho) {
 void PosseTeclado::moveu(bool chegou) {
     // The first move after the user's press or key outside the program answers it; a later one
     // within its moment is a window manager's fallback.
-    const bool foraDoPrograma =
-        mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora;
-    if (foraDoPrograma && mUltimaEntrada.evento > mUltimoFoco && recente(mUltimaEntrada))
+    if (entradaForaDesde(mUltimoFoco) && recente(mUltimaEntrada))
         mForaRespondida = mUltimaEntrada;
     mUltimoFoco = mEvento;
     if (chegou) mChegouEm = mEvento;
@@ -688,10 +686,6 @@ void PosseTeclado::semNoticias() {
 
 void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     ++mEvento;
-    const auto entradaForaDesde = [this](std::uint64_t desde) {
-        return mUltimaEntrada.evento > desde &&
-               (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
-    };
     // As it started it took the keyboard out of the program to a window of its own, told as another
     // application's (before a window manager names itself every window is an application's), and
     // the user counted gone there: no place the user went, where no press, key or switch of the

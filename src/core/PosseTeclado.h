@@ -486,6 +486,11 @@ private:
     bool dentroDe(const Momento& m, std::int64_t ms) const { return m.evento != 0 && mAcoes.agora() - m.ms < ms; }
     bool recente(const Momento& m) const { return dentroDe(m, cMOMENTO_MS); }
     void anotarEntrada(Onde onde, const Quando& quando = {});
+    // The user's latest press or key was outside the program, after the event desde.
+    bool entradaForaDesde(std::uint64_t desde) const {
+        return mUltimaEntrada.evento > desde &&
+               (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures || mUltimaOnde == Onde::TeclaFora);
+    }
     // The user's latest act (press, key, switch, pending pointing) after the event desde, within
     // its moment; a switch counts while it is held, whatever moved since; a press into another
     // application until the keyboard gets there. Where the keyboard comes to janela (0: no move),
