@@ -13,6 +13,9 @@ namespace {
 // forever.
 constexpr int cMAX_PEDIDOS = 4;
 constexpr int cMAX_DEVOLUCOES = 4;
+// How many times the keyboard is asked for as a window manager that has just come moves it
+// elsewhere by itself: one that keeps doing so is not fought.
+constexpr int cMAX_PEDIDOS_GERENCIADOR = 3;
 
 bool contem(const std::vector<IdJanela>& lista, IdJanela janela) {
     return std::find(lista.begin(), lista.end(), janela) != lista.end();
@@ -623,6 +626,16 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
         pedirJanela(antes != 0 && naTela(antes) ? antes : abaixo(0));
         return;
     }
+    // A window manager that has just come moves the keyboard as it starts (xfwm4 to the last
+    // application it finds), and one that has gone leaves it on no window: no act of the user's,
+    // who is still here. The window the keyboard is to reach is asked for again, a few times at
+    // most. (Where none runs, a client that takes the keyboard may be the next window manager
+    // starting, which is asked once it has taken the screen.)
+    if (mFase == Fase::Aqui && gerenciadorMudando() && !saida.doUsuario &&
+        (!mSemGerenciador || destino == ForaDoPrograma::Nenhuma)) {
+        pedirDoGerenciador();
+        return;
+    }
     // To no window, with no press of the user's elsewhere (a window manager restarting, xfwm4
     // putting the server's focus on PointerRoot after a switch; a pointing elsewhere is answered
     // by the keyboard reaching that application only): no place the user works in.
@@ -686,26 +699,71 @@ void PosseTeclado::semNoticias() {
 
 void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     ++mEvento;
+    mSemGerenciador = false;
     // As it started it took the keyboard out of the program to a window of its own, told as another
-    // application's (before a window manager names itself every window is an application's), and
-    // the user counted gone there: no place the user went, where no press, key or switch of the
-    // user's sent it and none came elsewhere since (it may have come back to a window of the
-    // program meanwhile, the user still counted away). The user is here, as where the keyboard fell
-    // back on PointerRoot: the toolkit is told where the keyboard is, what was held meanwhile shows,
-    // unseen, and the window the keyboard is to reach is asked for.
-    if (saidaAoGerenciador && mFase == Fase::Fora && mSaidaEm >= mOutraEm && !mOutraDoUsuario &&
-        !entradaForaDesde(mOutraEm)) {
-        mFase = Fase::Aqui;
+    // application's (before a window manager names itself every window is an application's): the
+    // keyboard is on no window, and no choice of the user's went with that move. The user works
+    // where the latest press or key went: in another application (given back there, if the window
+    // system still knows one), or not.
+    if (saidaAoGerenciador && fora() && mEmOutraAplicacao) {
         mEmOutraAplicacao = false;
+        mOutraDoUsuario = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora;
+        mOutraPresente = mOutraDoUsuario;
+    }
+    gerenciadorMudou();
+}
+
+void PosseTeclado::gerenciadorSaiu() {
+    ++mEvento;
+    mSemGerenciador = true;
+    gerenciadorMudou();
+}
+
+bool PosseTeclado::contadoForaSemAgir() const {
+    return fora() && !mOutraDoUsuario && !entradaForaDesde(0) && (mUltimaOnde == Onde::Programa || !mEmOutraAplicacao);
+}
+
+void PosseTeclado::gerenciadorMudou() {
+    mGerenciadorMudou = {};
+    mPedidosAoGerenciador = 0;
+    if (contadoForaSemAgir()) {
+        // The user is here, as where the keyboard fell back on PointerRoot: the toolkit is told
+        // where the keyboard is, what was held meanwhile shows, unseen, and the window the keyboard
+        // is to reach is asked for.
+        mFase = Fase::Aqui;
         mOutraPresente = false;
         if (std::exchange(mFocoNaoContado, false) && mFocada != 0) mAcoes.contarFoco(mFocada);
         if (retomar() && mEntradasOuvidas) mNaoVisto = true;
         atualizarAtencao();
     }
+    if (fora()) {
+        // The user works in the application the latest press, key or switch sent the keyboard to:
+        // where the keyboard is not there now (on no window, or with the program), it goes back.
+        if (mFase == Fase::Fora && mOutraDoUsuario && mOutraPresente && !mEmOutraAplicacao) {
+            mDevolucoes = 0;
+            devolver();
+        }
+        return;
+    }
     // A press or key outside the program since the keyboard last reached a window, however long
     // ago: the user may be working elsewhere.
-    if (!temTeclado() || saindo() || entradaForaDesde(mChegouEm)) return;
-    // A request not answered since is one the keyboard has reached no window after.
+    if (saindo() || entradaForaDesde(mChegouEm)) return;
+    // Where none runs now, nothing is asked while a window of the program has the keyboard: it
+    // keeps it. A window manager that has just come knows nothing of where the keyboard is, and is
+    // asked even for the window that has it.
+    mGerenciadorMudou = agora();
+    if (!mSemGerenciador || mFocada == 0) pedirDoGerenciador();
+}
+
+bool PosseTeclado::gerenciadorMudando() const {
+    return mGerenciadorMudou.evento != 0 && recente(mGerenciadorMudou) &&
+           mUltimaEntrada.evento < mGerenciadorMudou.evento && mPedidosAoGerenciador < cMAX_PEDIDOS_GERENCIADOR;
+}
+
+void PosseTeclado::pedirDoGerenciador() {
+    // The destination of a hand-on; else the window that asked last, not answered since (a
+    // request the keyboard has reached no window after); else the one with the keyboard; else the
+    // one on top; the modal window over it.
     IdJanela alvo = mFase == Fase::Entregando && naTela(mDestino) ? mDestino : 0;
     std::uint64_t ultimoPedido = mChegouEm;
     if (alvo == 0)
@@ -717,7 +775,9 @@ void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     if (alvo == 0 && naTela(mFocada)) alvo = mFocada;
     if (alvo == 0) alvo = abaixo(0);
     if (const IdJanela modal = bloqueadora(alvo)) alvo = modal;
-    if (alvo != 0) pedirJanela(alvo, true, true);
+    if (alvo == 0) return;
+    ++mPedidosAoGerenciador;
+    pedirJanela(alvo, true, !mSemGerenciador);
 }
 
 bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {

@@ -370,6 +370,12 @@ public:
     // this window manager's own (told as another application's before it named itself): where the
     // user was counted gone by that move and did nothing elsewhere since, the user has not left.
     void gerenciadorChegou(bool saidaAoGerenciador = false);
+    // The window manager has gone (killed, or exited) and none runs: the window system moves the
+    // keyboard no more. Where the user works in the program and the keyboard is on no window (or
+    // goes there, or to another application, as the window manager's windows go), the window the
+    // keyboard is to reach is given it; where the user works in another application, the keyboard
+    // goes back there.
+    void gerenciadorSaiu();
     // The time asked for by aguardarPrazo() has come, and the window system's events that were
     // waiting by then have been told.
     void prazo();
@@ -486,6 +492,21 @@ private:
     bool dentroDe(const Momento& m, std::int64_t ms) const { return m.evento != 0 && mAcoes.agora() - m.ms < ms; }
     bool recente(const Momento& m) const { return dentroDe(m, cMOMENTO_MS); }
     void anotarEntrada(Onde onde, const Quando& quando = {});
+    // A window manager came or went: no act of the user's. The keyboard belongs where the user's
+    // latest press or key was: in the program (the window it is to reach asked for, and asked again
+    // as the window manager moves it elsewhere in the moment after, while the user does nothing),
+    // or in the application the user chose (given back there).
+    void gerenciadorMudou();
+    // The user counted gone by a move of the keyboard that no act of the user's made: nothing of
+    // the user's sent it where it is, and the user's latest press or key was in the program (or
+    // there was none, and the keyboard is on no window now).
+    bool contadoForaSemAgir() const;
+    // The moment after a window manager came or went, the user having done nothing since, with
+    // requests left to make.
+    bool gerenciadorMudando() const;
+    // Asks for the window the keyboard is to reach, of the window manager that has just come (as
+    // its own activation, which it carries out), or, where none runs, directly.
+    void pedirDoGerenciador();
     // The user's latest press or key was outside the program, after the event desde.
     bool entradaForaDesde(std::uint64_t desde) const {
         return mUltimaEntrada.evento > desde &&
@@ -637,6 +658,11 @@ private:
     Momento mDevolucao;
     Momento mForaRespondida;
     QuemMoveu mDecisao;
+    // No window manager runs (as last told); when one last came or went, with the user here, and
+    // how many times the keyboard was asked for since.
+    bool mSemGerenciador = false;
+    Momento mGerenciadorMudou;
+    int mPedidosAoGerenciador = 0;
 };
 
 }  // namespace zezav

@@ -707,6 +707,7 @@ struct VigiaRegistro : VigiaJanelas {
         anotar(saidaAoGerenciador ? "gerenciador chegou, a saída para ele" : "gerenciador chegou");
         if (aoChegarGerenciador) aoChegarGerenciador();
     }
+    void gerenciadorSaiu() override { anotar("gerenciador saiu"); }
     bool usuarioNoPrograma() const override { return noPrograma; }
     void anotar(const char* o) const {
         if (!registro.empty()) registro += "; ";
@@ -1676,7 +1677,7 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8010);
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8020);
         EXPECT_EQ(vigia.registro, "gerenciador chegou") << c.nome;
-        EXPECT_EQ(servidor.pedidasPelaAplicacao, std::vector<xcb_window_t>{minha}) << c.nome;
+        EXPECT_EQ(servidor.ativadas, std::vector<xcb_window_t>{minha}) << c.nome;
         // Its requests leave as requests again.
         servidor.dados.clear();
         pedido = pedidoDeAtivacao(minha);
@@ -1761,7 +1762,8 @@ TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
         servidor.gerenciador = XCB_NONE;
         estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
         if (listaAntes) propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
-        EXPECT_EQ(vigia.registro, "") << listaAntes;
+        EXPECT_EQ(vigia.registro, "gerenciador saiu") << listaAntes;
+        vigia.registro.clear();
         servidor.gerenciador = cNOVO;
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5010);
         EXPECT_EQ(vigia.registro, listaAntes ? "gerenciador chegou" : "") << listaAntes;
@@ -1782,14 +1784,14 @@ TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5010);
     servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
-    EXPECT_EQ(vigia.registro, "gerenciador chegou");
+    EXPECT_EQ(vigia.registro, "gerenciador saiu; gerenciador chegou");
     servidor.gerenciador = XCB_NONE;
     estrutura(x, XCB_DESTROY_NOTIFY, cNOVO);
     servidor.gerenciador = cNOVO + 1;
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5030);
-    EXPECT_EQ(vigia.registro, "gerenciador chegou");
+    EXPECT_EQ(vigia.registro, "gerenciador saiu; gerenciador chegou; gerenciador saiu");
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5040);
-    EXPECT_EQ(vigia.registro, "gerenciador chegou; gerenciador chegou");
+    EXPECT_EQ(vigia.registro, "gerenciador saiu; gerenciador chegou; gerenciador saiu; gerenciador chegou");
 }
 
 // A map of a top-level window goes to the running window manager as a request, and the server
@@ -2366,7 +2368,7 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
     QWidget dialogo;
     dialogo.show();
     const xcb_window_t alvo = idX(dialogo);
-    enum Saida { Dado, Pedido, Nada };
+    enum Saida { Dado, Pedido, Ativada, Nada };
     const struct {
         std::string nome;
         xcb_window_t focada;
@@ -2382,8 +2384,10 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
         {"em outra aplicação", ServidorXTeste::cOUTRA, Pedido},
         {"numa janela do programa, a porta fechada", nossa, Nada, false},
         {"em outra aplicação, a porta fechada", ServidorXTeste::cOUTRA, Nada, false},
-        {"ao gerenciador que acaba de chegar, na própria janela", alvo, Pedido, false, true},
-        {"e com o teclado em outra aplicação", ServidorXTeste::cOUTRA, Pedido, false, true},
+        // As its own activation, which every window manager carries out (xfwm4 refuses an
+        // application's request as it starts).
+        {"ao gerenciador que acaba de chegar, na própria janela", alvo, Ativada, false, true},
+        {"e com o teclado em outra aplicação", ServidorXTeste::cOUTRA, Ativada, false, true},
     };
     for (const auto& c : casos) {
         Traducao t;
@@ -2392,7 +2396,7 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
         servidor.focada = c.focada;
         vigia.recusaPedidos = !c.porta;
         x.pedirTeclado(alvo, 0, c.paraNovo);
-        const bool dado = c.saida == Dado, pedido = c.saida == Pedido;
+        const bool dado = c.saida == Dado, pedido = c.saida == Pedido, ativada = c.saida == Ativada;
         EXPECT_EQ(servidor.dados, dado ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{}) << c.nome;
         EXPECT_EQ(servidor.temposDados, dado ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
             << c.nome;
@@ -2403,6 +2407,10 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
             << c.nome;
         EXPECT_EQ(servidor.temposPedidosPelaAplicacao,
                   pedido ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
+            << c.nome;
+        EXPECT_EQ(servidor.ativadas, ativada ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{})
+            << c.nome;
+        EXPECT_EQ(servidor.temposAtivadas, ativada ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
             << c.nome;
     }
 }

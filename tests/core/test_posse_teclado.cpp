@@ -1183,7 +1183,10 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
          {fora(), mostraMensagem('Q', 'D'), gerenciadorChegaComOTeclado(), mapeia('Q'), foco('Q'), teclaEm('Q'),
           teclaEm('Q')},
          "reter Q; liberar Q", true, "", "tQ"},
-        {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()}, "", false},
+        // The key typed there is the user's latest: the keyboard goes back to the application it
+        // was in before, where the window system knows one.
+        {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()}, "devolver",
+         false},
         {"um clique na barra de tarefas depois, e o teclado de volta ao diálogo: o usuário foi", "MD",
          {fora(), cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), gerenciadorChegaComOTeclado()}, "",
          false, "", "fD"},
@@ -1191,8 +1194,8 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
          {fora(), apontaNaOutra(), gerenciadorChegaComOTeclado(), espera(PosseTeclado::cAPONTAR_MS)}, "pedir D", true},
         {"o clique que o mandou lá: o usuário foi", "MD", {cliqueAlhures(), fora(), gerenciadorChegaComOTeclado()},
          "", false},
-        {"o usuário já em outra aplicação, de onde o gerenciador o levou", "MD",
-         {cliqueNaOutra(), fora(), fora(), gerenciadorChegaComOTeclado()}, "", false},
+        {"o usuário já em outra aplicação, de onde o gerenciador o levou: devolvido lá", "MD",
+         {cliqueNaOutra(), fora(), fora(), gerenciadorChegaComOTeclado()}, "devolver", false},
         {"o teclado já noutra janela quando ele chega: nada", "MD", {fora(), gerenciadorChega()}, "", false},
     });
     // The request leaves, as a request of the new window manager's, even for the window with the

@@ -163,6 +163,8 @@ public:
     // told goes to it. saidaAoGerenciador: the keyboard's last move into another application went
     // to a window of its own (told as another application's before it named itself).
     virtual void gerenciadorChegou(bool saidaAoGerenciador) = 0;
+    // The window manager has gone, and none runs in its place: nobody moves the keyboard on now.
+    virtual void gerenciadorSaiu() = 0;
     // False while the user works in another application: nothing of the program is to ask for the
     // keyboard then.
     virtual bool usuarioNoPrograma() const = 0;

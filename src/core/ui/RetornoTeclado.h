@@ -65,6 +65,7 @@ public:
     void outraAplicacao(bool naTela) override;
     void semNoticias() override;
     void gerenciadorChegou(bool saidaAoGerenciador) override { mPosse.gerenciadorChegou(saidaAoGerenciador); }
+    void gerenciadorSaiu() override { mPosse.gerenciadorSaiu(); }
     bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
     // The user was on the way to another application as an input made at quando (the program's
     // clock) was made, or is now: what reached the program then was not meant for it.

@@ -122,7 +122,10 @@ void TradutorX::lerGerenciador() {
         mListaSemGerenciador = false;
         reporPerdidas();
     }
-    if (ouvirClientes() && mGerenciadorChegando && listaPropria) gerenciadorChegou();
+    const bool lista = ouvirClientes();
+    // Gone with none in its place: nobody moves the keyboard on from here.
+    if (antes != XCB_NONE && mJanelaGerenciador == XCB_NONE) mVigia.gerenciadorSaiu();
+    if (lista && mGerenciadorChegando && listaPropria) gerenciadorChegou();
 }
 
 void TradutorX::gerenciadorChegou() {
@@ -133,7 +136,11 @@ void TradutorX::gerenciadorChegou() {
     // started. Its own window, told as another application's before it named itself, is none to
     // give the keyboard back to.
     const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
-    if (saidaAoGerenciador) mUltimaOutra = XCB_NONE;
+    if (saidaAoGerenciador) {
+        // The application the keyboard was in before, if it is still there.
+        std::erase_if(mRecentes, [this](xcb_window_t w) { return doGerenciador(w); });
+        mUltimaOutra = mRecentes.empty() ? XCB_NONE : mRecentes.back();
+    }
     mVigia.gerenciadorChegou(saidaAoGerenciador);
 }
 
@@ -209,6 +216,10 @@ void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
         }
         w = acima;
     }
+}
+
+bool TradutorX::emolduradaAgora(xcb_window_t janela) const {
+    return std::any_of(mMolduras.begin(), mMolduras.end(), [&](const auto& m) { return m.second.janela == janela; });
 }
 
 void TradutorX::esquecerMoldura(xcb_window_t janela) {
@@ -316,8 +327,13 @@ bool TradutorX::configurada(const xcb_configure_notify_event_t* e, bool sintetic
         std::optional<QRect>& geometria = daMoldura ? moldura->second.geometria : mNossas[e->window].geometria;
         if (std::exchange(geometria, area) == area) return daMoldura;
     }
-    // A frame changes before the window in it, and before the crossings that follow.
-    nossaMudou(daMoldura ? moldura->second.janela : e->window);
+    // A frame changes before the window in it, and before the crossings that follow. Where it is
+    // now on the screen, where the event says: a frame's own (the screen holds it), a window's
+    // without a frame, or the window manager's word on a framed one (a real event of a framed
+    // window tells its place in the frame only, and its frame's event has told).
+    const xcb_window_t janela = daMoldura ? moldura->second.janela : e->window;
+    const bool naTela = daMoldura ? !sintetico : sintetico || !emolduradaAgora(janela);
+    nossaMudou(janela, naTela ? std::optional(area) : std::nullopt);
     return daMoldura;
 }
 
@@ -389,6 +405,12 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
     if (mOuvidas.count(janela)) {
         telaMudou();
         outraVoltou(janela);
+        return true;
+    }
+    // The frame round a window of the program put on the screen (after the window in it, as a
+    // window manager takes it on): that window is.
+    if (const auto moldura = mMolduras.find(janela); moldura != mMolduras.end()) {
+        telaMudou(moldura->second.janela);
         return true;
     }
     if (!mServidor.doPrograma(janela)) return false;
@@ -492,10 +514,24 @@ void TradutorX::tecladoVeioEm(xcb_window_t janela, std::uint8_t modo, std::uint8
 }
 
 void TradutorX::telaMudou(xcb_window_t mapeada) {
-    mTelaMudouEm = mRelogio();
-    mMapeada = mapeada;
-    mAreaDeixada = false;
-    mAreaQueSaiu = {};
+    juntarMudanca();
+    if (mapeada != XCB_NONE)
+        mMapeadas.insert(mapeada);
+    else
+        mQualquerLugar = true;
+}
+
+void TradutorX::juntarMudanca() {
+    // Several changes within an instant add up: a window manager that takes a window on maps its
+    // frame, moves and resizes it (a maximized one comes to cover the pointer), and one that undoes
+    // a maximize resizes it again. The pointer stood still wherever any of them left or came to.
+    const std::int64_t agora = mRelogio();
+    if (mTelaMudouEm == 0 || agora - mTelaMudouEm >= cINSTANTE_MS) {
+        mMapeadas.clear();
+        mQualquerLugar = false;
+        mAreaQueSaiu = {};
+    }
+    mTelaMudouEm = agora;
 }
 
 QRect TradutorX::areaGuardada(xcb_window_t janela) const {
@@ -515,17 +551,12 @@ void TradutorX::outraMoveu(QRect& onde, QRect area) {
 }
 
 void TradutorX::areaDeixada(QRect area) {
-    // Several changes within an instant (a window manager's maximize undone, then a resize): the
-    // pointer stood still anywhere any of them left, or came to.
-    const bool juntar = mAreaDeixada && mTelaMudouEm != 0 && mRelogio() - mTelaMudouEm < cINSTANTE_MS;
-    const QRect antes = juntar ? mAreaQueSaiu : QRect();
-    telaMudou();
-    mAreaDeixada = true;
-    mAreaQueSaiu = antes.united(area);
+    juntarMudanca();
+    mAreaQueSaiu = mAreaQueSaiu.united(area);
 }
 
-void TradutorX::nossaMudou(xcb_window_t janela) {
-    areaDeixada(areaGuardada(janela));
+void TradutorX::nossaMudou(xcb_window_t janela, std::optional<QRect> agora) {
+    areaDeixada(agora ? areaGuardada(janela).united(*agora) : areaGuardada(janela));
     // Where it is now, once Qt has read it too.
     QTimer::singleShot(0, &mContexto, [this, janela] { anotarArea(janela); });
 }
@@ -541,14 +572,11 @@ void TradutorX::anotarArea(xcb_window_t janela) {
 
 bool TradutorX::semMovimento(xcb_window_t dentro, QPoint onde) const {
     if (mTelaMudouEm == 0 || mRelogio() - mTelaMudouEm >= cINSTANTE_MS) return false;
-    // Into the window of the program just put on the screen.
-    if (mMapeada != XCB_NONE) return mMapeada == dentro;
-    // A window of the program left the screen, or one moved: the pointer stood still only if it
-    // was over where the window was or is (where that is not known, the crossing is taken as the
-    // user's motion). Where another application's window that left the screen was is not known:
-    // the pointer is taken to have stood still.
-    if (mAreaDeixada) return mAreaQueSaiu.contains(onde);
-    return true;
+    // Into a window of the program just put on the screen; over where a window of the program was
+    // or now is, one that left the screen or moved (where that is not known, the crossing is taken
+    // as the user's motion). Where another application's window that came or left was is not
+    // known: the pointer is taken to have stood still anywhere.
+    return mQualquerLugar || mMapeadas.count(dentro) != 0 || mAreaQueSaiu.contains(onde);
 }
 
 void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
@@ -855,7 +883,7 @@ bool TradutorX::tecladoVeio(xcb_window_t janela) {
 void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador) {
     const xcb_timestamp_t tempo = tempoDosPedidos();
     if (paraNovoGerenciador) {
-        mServidor.ativarPelaAplicacao(janela, tempo, atual);
+        mServidor.ativarPeloUsuario(janela, tempo);
         return;
     }
     if (tecladoEmOutraAplicacao() == true) {

@@ -445,10 +445,14 @@ private:
     // The window under a still pointer may have changed: a window put on the screen (mapeada, the
     // program's) or taken off it; a window of the program taken off it.
     void telaMudou(xcb_window_t mapeada = XCB_NONE);
+    // A change of what lies under a still pointer begins, or adds to those of the instant.
+    void juntarMudanca();
     void nossaSaiu(xcb_window_t janela);
-    // A window of the program moved or changed size: what was under it may now be under a still
-    // pointer.
-    void nossaMudou(xcb_window_t janela);
+    // A window of the program moved or changed size (agora: where it is now on the screen, where
+    // known): what was under it, or is now, may be under a still pointer.
+    void nossaMudou(xcb_window_t janela, std::optional<QRect> agora = std::nullopt);
+    // janela, a window of the program, is in a frame of a window manager's.
+    bool emolduradaAgora(xcb_window_t janela) const;
     // A window left area (empty: not known), or came to it, under a still pointer.
     void areaDeixada(QRect area);
     // Another application's window (or its frame), where onde says, is now at area on the screen.
@@ -472,14 +476,13 @@ private:
     // The windows listened to that the keyboard went to, the last one last.
     std::vector<xcb_window_t> mRecentes;
     Relogio mRelogio;
-    // When the window under a still pointer last changed (a window left the screen, one of the
-    // program's was put on it), since the user's last press or key (0: not since); the window of
-    // the program last put on it.
+    // When the window under a still pointer last changed (a window left the screen or came on it,
+    // a window moved), since the user's last press or key (0: not since); what the changes of that
+    // instant touched: the windows of the program put on the screen, anywhere (another
+    // application's window came or left, where is not known), the areas windows left or came to.
     std::int64_t mTelaMudouEm = 0;
-    xcb_window_t mMapeada = XCB_NONE;
-    // A window left an area under a still pointer (one of the program's left the screen, or a
-    // window moved), and where (empty: not known).
-    bool mAreaDeixada = false;
+    std::set<xcb_window_t> mMapeadas;
+    bool mQualquerLugar = false;
     QRect mAreaQueSaiu;
     // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
     // window under the pointer. It fell back there as the window of the program that had the
