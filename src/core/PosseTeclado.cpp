@@ -15,7 +15,7 @@ constexpr int cMAX_PEDIDOS = 4;
 constexpr int cMAX_DEVOLUCOES = 4;
 // How many times the keyboard is asked for as a window manager that has just come moves it
 // elsewhere by itself: one that keeps doing so is not fought.
-constexpr int cMAX_PEDIDOS_GERENCIADOR = 3;
+constexpr int cMAX_PEDIDOS_GERENCIADOR = 5;
 
 bool contem(const std::vector<IdJanela>& lista, IdJanela janela) {
     return std::find(lista.begin(), lista.end(), janela) != lista.end();
@@ -438,6 +438,9 @@ bool PosseTeclado::ativacaoPedida(IdJanela janela) {
 void PosseTeclado::mapeada(IdJanela janela) {
     ++mEvento;
     if (Janela* j = achar(janela)) j->mapeada = true;
+    // The window asked of a window manager that has just come, back on the screen in a frame of its
+    // own: the request before it had taken the window on went for nothing.
+    if (janela == mAlvoDoGerenciador && mFocada != janela && temTeclado() && gerenciadorMudando()) pedirDoGerenciador();
 }
 
 void PosseTeclado::desmapeada(IdJanela janela) {
@@ -726,6 +729,7 @@ bool PosseTeclado::contadoForaSemAgir() const {
 void PosseTeclado::gerenciadorMudou() {
     mGerenciadorMudou = {};
     mPedidosAoGerenciador = 0;
+    mAlvoDoGerenciador = 0;
     if (contadoForaSemAgir()) {
         // The user is here, as where the keyboard fell back on PointerRoot: the toolkit is told
         // where the keyboard is, what was held meanwhile shows, unseen, and the window the keyboard
@@ -776,6 +780,10 @@ void PosseTeclado::pedirDoGerenciador() {
     if (alvo == 0) alvo = abaixo(0);
     if (const IdJanela modal = bloqueadora(alvo)) alvo = modal;
     if (alvo == 0) return;
+    mAlvoDoGerenciador = alvo;
+    // Off the screen for now (a window manager taking a window on takes it off the screen and puts
+    // it back in its frame, and the keyboard falls from it): asked for as it comes back.
+    if (!achar(alvo)->mapeada) return;
     ++mPedidosAoGerenciador;
     pedirJanela(alvo, true, !mSemGerenciador);
 }

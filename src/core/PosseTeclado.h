@@ -663,6 +663,7 @@ private:
     bool mSemGerenciador = false;
     Momento mGerenciadorMudou;
     int mPedidosAoGerenciador = 0;
+    IdJanela mAlvoDoGerenciador = 0;  // the window last to be asked for since
 };
 
 }  // namespace zezav

@@ -1179,10 +1179,11 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
         {"e de volta ao diálogo sem o usuário antes de ele listar: o toolkit avisado", "MD",
          {fora(), foco('D'), gerenciadorChegaComOTeclado(), teclaEm('D')}, "contar D; pedir ao novo D", true, "",
          "fD"},
+        // (Asked of it once the window system has put it on the screen.)
         {"e a pergunta mostrada enquanto isso aparece, sem ser vista", "MD",
          {fora(), mostraMensagem('Q', 'D'), gerenciadorChegaComOTeclado(), mapeia('Q'), foco('Q'), teclaEm('Q'),
           teclaEm('Q')},
-         "reter Q; liberar Q", true, "", "tQ"},
+         "reter Q; liberar Q; pedir ao novo Q", true, "", "tQ"},
         // The key typed there is the user's latest: the keyboard goes back to the application it
         // was in before, where the window system knows one.
         {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()}, "devolver",

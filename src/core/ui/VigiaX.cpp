@@ -135,6 +135,13 @@ void TradutorX::gerenciadorChegou() {
     // the program asks for now is asked of it (see pedirTeclado), which carries it out once it has
     // started. Its own window, told as another application's before it named itself, is none to
     // give the keyboard back to.
+    // Keys that follow the pointer (the server's focus on PointerRoot), told as reaching the other
+    // application's window under it, reach whatever window it now manages there: the keyboard is
+    // on no window, as with any window manager (which moves it on, or is asked to).
+    if (std::exchange(mOutraSobOPonteiro, false) && mFocoNoPonteiro) {
+        mOutraContada = XCB_NONE;
+        mVigia.focoFora(cEM_NENHUMA);
+    }
     const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
     if (saidaAoGerenciador) {
         // The application the keyboard was in before, if it is still there.
@@ -291,10 +298,17 @@ void TradutorX::lerTempo(std::uint8_t tipo, const xcb_generic_event_t* evento) {
 }
 
 bool TradutorX::mensagem(const xcb_client_message_event_t* e) {
-    // The window manager's hand-on of the keyboard to a window of the program, at its time.
+    // The window manager's hand-on of the keyboard to a window of the program, at its time. It
+    // moved the keyboard there at that time, which the server ignores where the keyboard moved at a
+    // later one since: a window manager that has just started acts at the time of its start, and
+    // the program may have given the keyboard itself after that, while none ran. The hand-on is
+    // checked as the program's own move is, and made again at the server's time where it came to
+    // nothing.
     if (e->format == 32 && e->type == mServidor.atomoProtocolos() && e->data.data32[0] == mServidor.atomoTomarFoco() &&
-        mServidor.doPrograma(e->window))
+        mServidor.doPrograma(e->window)) {
         mRelogioServidor.conhecido(e->data.data32[1]);
+        focoProprio(e->window);
+    }
     if (!mServidor.ehNoticia(e)) return false;
     mVigia.semNoticias();
     return true;
@@ -408,9 +422,11 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
         return true;
     }
     // The frame round a window of the program put on the screen (after the window in it, as a
-    // window manager takes it on): that window is.
+    // window manager takes it on, once it has): that window is, where it is mapped in it.
     if (const auto moldura = mMolduras.find(janela); moldura != mMolduras.end()) {
-        telaMudou(moldura->second.janela);
+        const xcb_window_t nossa = moldura->second.janela;
+        telaMudou(nossa);
+        if (const auto n = mNossas.find(nossa); n != mNossas.end() && !n->second.foraDaTela) mVigia.mapeada(nossa);
         return true;
     }
     if (!mServidor.doPrograma(janela)) return false;
@@ -679,6 +695,7 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
         // top-level window is then an application's): the keyboard on no window.
         if (doGerenciador(e->event)) {
             mOutraContada = XCB_NONE;
+            mOutraSobOPonteiro = false;
             mVigia.focoFora(cEM_NENHUMA);
         } else {
             tecladoNaOutra(e->event, e->event == mApontadaOutra);
@@ -866,6 +883,7 @@ std::optional<xcb_timestamp_t> TradutorX::tempoDoTeclado(xcb_window_t janela) co
 
 bool TradutorX::tecladoVeio(xcb_window_t janela) {
     mSaidaPendente = false;
+    mOutraSobOPonteiro = false;
     mNossaComTeclado = janela;
     mOutraContada = XCB_NONE;
     const bool estava = mVigia.usuarioNoPrograma();
@@ -962,6 +980,7 @@ void TradutorX::tecladoNaTela() {
     // application's window under the pointer has it (the user's click there moved nothing, and
     // what the user types there reaches it).
     mOutraContada = XCB_NONE;
+    mOutraSobOPonteiro = false;
     if (mFocoNoPonteiro && !mGerenciador) {
         const xcb_window_t sob = mServidor.sobOPonteiro();
         if (outraQueRecebeTeclas(sob)) {
@@ -984,6 +1003,7 @@ void TradutorX::tecladoNaTela() {
 void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou, bool soSobOPonteiro) {
     const bool deVolta = mUltimaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, janela);
     mUltimaOutra = janela;
+    mOutraSobOPonteiro = mFocoNoPonteiro;
     std::erase(mRecentes, janela);
     mRecentes.push_back(janela);
     // Told already, the server asked as the keyboard left the program before this window's own

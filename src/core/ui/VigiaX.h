@@ -253,10 +253,10 @@ public:
     // where the keyboard is: that is always asked of it, even for the window that has the keyboard.
     // One round trip (where the keyboard is).
     void pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador = false);
-    // The program has just moved the keyboard to janela, a window of its own, at a time of its own:
-    // the server ignores such a move when another client has moved the keyboard since that time
-    // (Tk does, at the server's current time, as the pointer leaves a window of it that it counts
-    // focused). The server's time is asked; when its answer comes, core/FocoProprio decides
+    // The program has just moved the keyboard to janela, a window of its own, at a time of its own
+    // (or the window manager has handed it there, at its time): the server ignores such a move when
+    // another client has moved the keyboard since that time (Tk does, at the server's current time,
+    // as the pointer leaves a window of it that it counts focused). The server's time is asked; when its answer comes, core/FocoProprio decides
     // whether the move is made again at that time, which the server takes (the keyboard has not
     // come to janela, the user has done nothing since, no window has it; a few times at most).
     void focoProprio(xcb_window_t janela);
@@ -505,6 +505,9 @@ private:
     bool mListaSemGerenciador = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
+    // The keyboard was last told in that window only because keys follow the pointer into it (the
+    // server's focus on PointerRoot or on the screen itself).
+    bool mOutraSobOPonteiro = false;
     // The other application's window the server said has the keyboard, as it left the program,
     // until that application's own focus event comes (which then tells nothing new) or the
     // keyboard moves on.
