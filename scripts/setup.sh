@@ -7,7 +7,7 @@ pacotes=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-translations-l10n libxcb1-dev
   libpugixml-dev zlib1g-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core poppler-utils
+  fonts-liberation fonts-dejavu-core poppler-utils xvfb
   python3
 )
 
