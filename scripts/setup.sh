@@ -4,10 +4,10 @@ set -euo pipefail
 
 pacotes=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-translations-l10n libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl1-mesa-dev qt6-translations-l10n libxcb1-dev
   libpugixml-dev zlib1g-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core poppler-utils
+  fonts-liberation fonts-dejavu-core poppler-utils xvfb
   python3
 )
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ui/ServidorXReal.h"
 #include "core/ui/VigiaX.h"
 
 namespace zezav {
@@ -494,6 +495,8 @@ public:
 SistemaJanelas* gSubstituto = nullptr;
 
 }  // namespace
+
+std::unique_ptr<ServidorX> servidorXReal(xcb_connection_t* c) { return std::make_unique<ServidorXReal>(c); }
 
 SistemaJanelas& sistemaJanelas() {
     static SistemaJanelasReal real;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -163,11 +164,9 @@ void TradutorX::reporPerdidas() {
         if (!w->handle() || !w->isVisible()) continue;
         const auto janela = static_cast<xcb_window_t>(w->winId());
         if (!mServidor.doPrograma(janela) || !mServidor.perdida(janela)) continue;
-        // Where Qt has it, in the server's pixels.
-        const qreal escala = w->devicePixelRatio();
-        const QRect area = w->geometry();
-        mServidor.mapear(janela, QRect((QPointF(area.topLeft()) * escala).toPoint(),
-                                       (QSizeF(area.size()) * escala).toSize()));
+        // Where Qt has it, in the server's pixels: on a screen of a scale of its own, Qt keeps the
+        // screen's top-left where the server has it and scales positions from there.
+        mServidor.mapear(janela, w->handle()->geometry());
     }
 }
 

@@ -1,0 +1,253 @@
+// The X server as the keyboard's watch asks it (core/ui/ServidorXReal), against a real one: an
+// Xvfb of the test's own, with no window manager, so the server carries out every configure and
+// map at once. Whether a window the program shows is off the screen unmarked by any window manager,
+// and a lost window put back where it was asked and on top.
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <QRect>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/ui/ServidorXReal.h"
+
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+namespace {
+
+using namespace zezav;
+
+// An X server of the test's own: Xvfb on the first free display (it writes the display's number
+// to a pipe once it takes connections, so tests side by side never meet), ended as it goes, or by
+// the system as the test program dies. It does not reset as its last client leaves: the program
+// keeps the atoms it has asked for by name.
+class Xvfb {
+public:
+    Xvfb() {
+        int canal[2];
+        if (pipe2(canal, O_CLOEXEC) != 0) {
+            mErro = std::string("pipe: ") + std::strerror(errno);
+            return;
+        }
+        const std::string fd = std::to_string(canal[1]);
+        const pid_t pai = getpid();
+        mPid = fork();
+        if (mPid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != pai) _exit(1);
+            fcntl(canal[1], F_SETFD, 0);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(canal[1]);
+        if (mPid < 0) {
+            mErro = std::string("fork: ") + std::strerror(errno);
+            close(canal[0]);
+            return;
+        }
+        std::string lido;
+        bool fechado = false;  // the server closed the pipe: it has gone, or never started
+        const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (lido.find('\n') == std::string::npos) {
+            const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - std::chrono::steady_clock::now());
+            pollfd p{canal[0], POLLIN, 0};
+            if (resta.count() <= 0 || poll(&p, 1, static_cast<int>(resta.count())) <= 0) break;
+            char parte[16];
+            const ssize_t n = read(canal[0], parte, sizeof parte);
+            fechado = n <= 0;
+            if (fechado) break;
+            lido.append(parte, static_cast<std::size_t>(n));
+        }
+        close(canal[0]);
+        if (const auto fim = lido.find('\n'); fim != std::string::npos && fim > 0) {
+            mExibicao = ":" + lido.substr(0, fim);
+            return;
+        }
+        if (!fechado) kill(mPid, SIGTERM);
+        int estado = 0;
+        waitpid(mPid, &estado, 0);
+        mPid = -1;
+        mErro = !fechado ? "o Xvfb não abriu uma tela em 30 s"
+                : WIFEXITED(estado) && WEXITSTATUS(estado) == 127
+                    ? "o Xvfb não está instalado (pacote xvfb, que scripts/setup.sh instala)"
+                    : "o Xvfb terminou sem abrir uma tela";
+    }
+    ~Xvfb() {
+        if (mPid <= 0) return;
+        kill(mPid, SIGTERM);
+        waitpid(mPid, nullptr, 0);
+    }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    const std::string& erro() const { return mErro; }
+    const std::string& exibicao() const { return mExibicao; }
+
+private:
+    pid_t mPid = -1;
+    std::string mExibicao, mErro;
+};
+
+// One server for the test program; each test connects to it anew, and its windows go with its
+// connection.
+class ServidorXRealTeste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sXvfb = std::make_unique<Xvfb>(); }
+    static void TearDownTestSuite() { sXvfb.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(sXvfb->erro().empty()) << sXvfb->erro();
+        c = xcb_connect(sXvfb->exibicao().c_str(), nullptr);
+        ASSERT_EQ(xcb_connection_has_error(c), 0) << "sem conexão com " << sXvfb->exibicao();
+        servidor = servidorXReal(c);
+        static constexpr char cESTADO[] = "WM_STATE";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof cESTADO - 1, cESTADO), nullptr), &std::free);
+        ASSERT_TRUE(r);
+        atomoEstado = r->atom;
+    }
+    void TearDown() override {
+        servidor.reset();
+        if (c) xcb_disconnect(c);
+    }
+
+    xcb_window_t criar(xcb_window_t pai, QRect area, bool mapeada) {
+        const xcb_window_t j = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, j, pai, static_cast<std::int16_t>(area.x()),
+                          static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
+                          static_cast<std::uint16_t>(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        if (mapeada) xcb_map_window(c, j);
+        return j;
+    }
+    // WM_STATE as a window manager writes it: the state, and the icon's window (none).
+    void marcar(xcb_window_t janela, std::uint32_t estado) {
+        const std::array<std::uint32_t, 2> palavras = {estado, XCB_NONE};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, janela, atomoEstado, atomoEstado, 32, 2, palavras.data());
+    }
+    std::uint8_t estadoDoMapa(xcb_window_t janela) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, janela), nullptr), &std::free);
+        return r ? r->map_state : 0xff;
+    }
+    QRect area(xcb_window_t janela) {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> r(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, janela), nullptr), &std::free);
+        return r ? QRect(r->x, r->y, r->width, r->height) : QRect();
+    }
+    // The screen's top-level windows, the lowest first.
+    std::vector<xcb_window_t> pilha() {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> r(
+            xcb_query_tree_reply(c, xcb_query_tree(c, servidor->raiz()), nullptr), &std::free);
+        if (!r) return {};
+        const xcb_window_t* filhos = xcb_query_tree_children(r.get());
+        return {filhos, filhos + xcb_query_tree_children_length(r.get())};
+    }
+    // The errors the server sent that wait among the events: no reader of the connection's events
+    // (Qt, in the program) is to see the errors of a question asked past it.
+    int errosEsperando() {
+        xcb_flush(c);
+        int erros = 0;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            erros += e->response_type == 0;
+            std::free(e);
+        }
+        return erros;
+    }
+
+    static inline std::unique_ptr<Xvfb> sXvfb;
+    xcb_connection_t* c = nullptr;
+    std::unique_ptr<ServidorX> servidor;
+    xcb_atom_t atomoEstado = XCB_ATOM_NONE;
+};
+
+// A window is lost where it is off the screen (unmapped) and no window manager has marked it:
+// no WM_STATE, or Withdrawn. Iconified (Iconic) or held by a window manager (Normal), it is not,
+// nor where it is on the screen, or mapped inside a window off it (Unviewable), nor where it is
+// gone, whose errors the question takes itself.
+TEST_F(ServidorXRealTeste, JanelaPerdidaForaDaTelaSemMarcaDeGerenciador) {
+    enum class Onde { ForaDaTela, NaTela, DentroDeUmaForaDaTela, Destruida };
+    constexpr std::uint32_t cRETIRADA = 0, cNORMAL = 1, cICONIZADA = 3;
+    const struct {
+        const char* nome;
+        Onde onde;
+        std::optional<std::uint32_t> estado;
+        bool perdida;
+    } casos[] = {
+        {"fora da tela, sem WM_STATE", Onde::ForaDaTela, std::nullopt, true},
+        {"fora da tela, retirada", Onde::ForaDaTela, cRETIRADA, true},
+        {"iconizada", Onde::ForaDaTela, cICONIZADA, false},
+        {"fora da tela, nas mãos de um gerenciador", Onde::ForaDaTela, cNORMAL, false},
+        {"mapeada dentro de uma janela fora da tela", Onde::DentroDeUmaForaDaTela, std::nullopt, false},
+        {"na tela, sem WM_STATE", Onde::NaTela, std::nullopt, false},
+        {"destruída", Onde::Destruida, std::nullopt, false},
+    };
+    const QRect cAREA(10, 20, 200, 100);
+    for (const auto& caso : casos) {
+        xcb_window_t janela = XCB_NONE;
+        switch (caso.onde) {
+            case Onde::ForaDaTela: janela = criar(servidor->raiz(), cAREA, false); break;
+            case Onde::NaTela: janela = criar(servidor->raiz(), cAREA, true); break;
+            case Onde::DentroDeUmaForaDaTela: janela = criar(criar(servidor->raiz(), cAREA, false), cAREA, true); break;
+            case Onde::Destruida:
+                janela = criar(servidor->raiz(), cAREA, false);
+                xcb_destroy_window(c, janela);
+                break;
+        }
+        if (caso.estado) marcar(janela, *caso.estado);
+        EXPECT_EQ(servidor->perdida(janela), caso.perdida) << caso.nome;
+        EXPECT_EQ(errosEsperando(), 0) << caso.nome;
+    }
+    EXPECT_EQ(xcb_connection_has_error(c), 0);
+}
+
+// A lost window is put at the area asked (to the left of and above the screen's origin too; an
+// empty one as the smallest the server takes), over a window that covered it, and on the screen.
+TEST_F(ServidorXRealTeste, JanelaMapeadaNaAreaPedidaPorCima) {
+    const struct {
+        const char* nome;
+        QRect pedida, posta;
+    } casos[] = {
+        {"na tela", QRect(40, 50, 320, 200), QRect(40, 50, 320, 200)},
+        {"à esquerda e acima da origem", QRect(-30, -20, 100, 80), QRect(-30, -20, 100, 80)},
+        {"vazia", QRect(70, 60, 0, 0), QRect(70, 60, 1, 1)},
+    };
+    for (const auto& caso : casos) {
+        const xcb_window_t perdida = criar(servidor->raiz(), QRect(0, 0, 10, 10), false);
+        const xcb_window_t vizinha = criar(servidor->raiz(), QRect(-50, -50, 700, 600), true);
+        servidor->mapear(perdida, caso.pedida);
+        EXPECT_EQ(area(perdida), caso.posta) << caso.nome;
+        EXPECT_EQ(estadoDoMapa(perdida), XCB_MAP_STATE_VIEWABLE) << caso.nome;
+        const std::vector<xcb_window_t> ordem = pilha();
+        const auto acima = std::find(ordem.begin(), ordem.end(), perdida);
+        EXPECT_TRUE(acima != ordem.end() && std::find(acima, ordem.end(), vizinha) == ordem.end())
+            << caso.nome << ": sob a janela que a cobria";
+        EXPECT_EQ(errosEsperando(), 0) << caso.nome;
+        xcb_destroy_window(c, perdida);
+        xcb_destroy_window(c, vizinha);
+    }
+}
+
+}  // namespace
