@@ -533,7 +533,7 @@ void PosseTeclado::devolver() {
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
-    mAcoes.devolverAOutraAplicacao();
+    mAcoes.devolverAOutraAplicacao(gerenciadorNovo());
     mAcoes.aguardarNoticias();
 }
 
@@ -619,6 +619,10 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
             mFase = Fase::Fora;
             mOutraPresente = true;
             mDevolucoes = 0;
+        } else if (mFase == Fase::Fora && mOutraDoUsuario && gerenciadorMudando() && !saida.doUsuario) {
+            // Taken from there to no window by a window manager that has just come (xfwm4 ends its
+            // start so) or gone: given back again.
+            devolverAoGerenciador();
         }
         return;
     }
@@ -735,17 +739,18 @@ void PosseTeclado::gerenciadorMudou() {
         // where the keyboard is, what was held meanwhile shows, unseen, and the window the keyboard
         // is to reach is asked for.
         mFase = Fase::Aqui;
-        mOutraPresente = false;
         if (std::exchange(mFocoNaoContado, false) && mFocada != 0) mAcoes.contarFoco(mFocada);
         if (retomar() && mEntradasOuvidas) mNaoVisto = true;
         atualizarAtencao();
     }
     if (fora()) {
         // The user works in the application the latest press, key or switch sent the keyboard to:
-        // where the keyboard is not there now (on no window, or with the program), it goes back.
-        if (mFase == Fase::Fora && mOutraDoUsuario && mOutraPresente && !mEmOutraAplicacao) {
-            mDevolucoes = 0;
-            devolver();
+        // where the keyboard is not there now (on no window, or with the program), it goes back;
+        // and again as that application comes back on the screen in the moment after (a window
+        // manager taking a window on takes it off the screen and puts it back in its frame).
+        if (mFase == Fase::Fora && mOutraDoUsuario) {
+            mGerenciadorMudou = agora();
+            devolverAoGerenciador();
         }
         return;
     }
@@ -759,9 +764,19 @@ void PosseTeclado::gerenciadorMudou() {
     if (!mSemGerenciador || mFocada == 0) pedirDoGerenciador();
 }
 
+void PosseTeclado::devolverAoGerenciador() {
+    if (!mOutraPresente || mEmOutraAplicacao) return;
+    ++mPedidosAoGerenciador;
+    mDevolucoes = 0;
+    devolver();
+}
+
+bool PosseTeclado::gerenciadorNovo() const {
+    return mGerenciadorMudou.evento != 0 && recente(mGerenciadorMudou) && mUltimaEntrada.evento < mGerenciadorMudou.evento;
+}
+
 bool PosseTeclado::gerenciadorMudando() const {
-    return mGerenciadorMudou.evento != 0 && recente(mGerenciadorMudou) &&
-           mUltimaEntrada.evento < mGerenciadorMudou.evento && mPedidosAoGerenciador < cMAX_PEDIDOS_GERENCIADOR;
+    return gerenciadorNovo() && mPedidosAoGerenciador < cMAX_PEDIDOS_GERENCIADOR;
 }
 
 void PosseTeclado::pedirDoGerenciador() {
@@ -928,7 +943,10 @@ void PosseTeclado::outraAplicacao(bool naTela) {
     ++mEvento;
     if (!fora()) return;
     mOutraPresente = naTela;
-    if (naTela) return;
+    if (naTela) {
+        if (mFase == Fase::Fora && mOutraDoUsuario && gerenciadorMudando()) devolverAoGerenciador();
+        return;
+    }
     // The window manager hands the keyboard on as it goes; nothing is to be given back to it.
     mOutraSaiu = agora();
     mDevolucao = {};

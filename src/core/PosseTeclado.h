@@ -266,13 +266,16 @@ public:
     virtual void liberar(IdJanela janela) = 0;
     // Asks the window system to give janela (a window on screen) the keyboard; paraNovoGerenciador:
     // of a window manager that has just taken the screen, which knows nothing of where the keyboard
-    // is (the request leaves even for the window that has it).
+    // is (the request leaves even for the window that has it, as the window manager's own
+    // activation, at the window system's time now: it carries out no application's request as it
+    // starts, and acts at the times it has read).
     virtual void pedirTeclado(IdJanela janela, bool paraNovoGerenciador) = 0;
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
     // Gives the keyboard back to the other application's window it was in last (the user's press,
-    // key or switch sent it there).
-    virtual void devolverAOutraAplicacao() = 0;
+    // key or switch sent it there); to a window manager that has just come or gone (aoNovoGerenciador),
+    // which acts at its own times, asked at the window system's time now.
+    virtual void devolverAOutraAplicacao(bool aoNovoGerenciador) = 0;
     // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
     // Tells prazo() in ms milliseconds, once the window system's events waiting by then are read
@@ -501,12 +504,16 @@ private:
     // the user's sent it where it is, and the user's latest press or key was in the program (or
     // there was none, and the keyboard is on no window now).
     bool contadoForaSemAgir() const;
-    // The moment after a window manager came or went, the user having done nothing since, with
+    // The moment after a window manager came or went, the user having done nothing since; with
     // requests left to make.
+    bool gerenciadorNovo() const;
     bool gerenciadorMudando() const;
     // Asks for the window the keyboard is to reach, of the window manager that has just come (as
     // its own activation, which it carries out), or, where none runs, directly.
     void pedirDoGerenciador();
+    // Gives the keyboard back to the application the user chose, where it is on the screen and the
+    // keyboard is not there, counted among the requests of a window manager's coming or going.
+    void devolverAoGerenciador();
     // The user's latest press or key was outside the program, after the event desde.
     bool entradaForaDesde(std::uint64_t desde) const {
         return mUltimaEntrada.evento > desde &&

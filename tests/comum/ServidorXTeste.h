@@ -211,6 +211,18 @@ inline bool emoldurar(TradutorX& x, xcb_window_t janela, xcb_window_t moldura) {
 inline bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
     return estrutura(x, mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY, janela);
 }
+// janela (a frame, or a window on the screen itself) moved or resized to area.
+inline bool configurar(TradutorX& x, xcb_window_t janela, QRect area) {
+    std::array<char, 32> e{};
+    auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e.data());
+    c->response_type = XCB_CONFIGURE_NOTIFY;
+    c->event = c->window = janela;
+    c->x = static_cast<std::int16_t>(area.x());
+    c->y = static_cast<std::int16_t>(area.y());
+    c->width = static_cast<std::uint16_t>(area.width());
+    c->height = static_cast<std::uint16_t>(area.height());
+    return enviar(x, e.data());
+}
 
 // A key pressed at janela (a core event, as Qt gets keys).
 inline bool teclaEm(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo = 1000) {

@@ -1003,6 +1003,39 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
          "mapa; apontou"},
         {"de uma janela dentro dela",
          [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR); }, ""},
+        // A window manager taking the window on maps it in its frame, then the frame, and may
+        // maximize it over the pointer.
+        {"a moldura em que está posta na tela",
+         [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             mapa(x, nossa, true);
+             relogio += TradutorX::cINSTANTE_MS;
+             estrutura(x, XCB_MAP_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+             cruza(x, nossa, true);
+         },
+         "mapa; mapa"},
+        {"a moldura aumentada até debaixo do ponteiro parado",
+         [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             configurar(x, ServidorXTeste::cMOLDURA_NOSSA, QRect(0, 0, 4000, 3000));
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 3500, 2500);
+         },
+         ""},
+        {"posta na tela e logo movida para longe: o ponteiro ainda parado sobre ela",
+         [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             mapa(x, nossa, true);
+             configurar(x, ServidorXTeste::cMOLDURA_NOSSA, QRect(5000, 5000, 10, 10));
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 3500, 2500);
+         },
+         "mapa"},
+        {"movida há um instante: o usuário aponta", [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             configurar(x, ServidorXTeste::cMOLDURA_NOSSA, QRect(0, 0, 4000, 3000));
+             relogio += TradutorX::cINSTANTE_MS;
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 3500, 2500);
+         },
+         "apontou"},
     };
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};
@@ -1428,6 +1461,42 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
     }
 }
 
+// Keys that follow the pointer while no window manager runs (the server's focus on PointerRoot)
+// reach the other application's window under it: told as the keyboard there. A window manager
+// that comes manages what lies under the pointer from then on (its frame, the program's window it
+// puts over it), and the keyboard is on no window, as with any window manager: told so before its
+// arrival, so that the keyboard is given back where the user chose. Not where that window has
+// the keyboard itself.
+TEST_F(TradutorXTeste, TeclasQueSeguemOPonteiroQuandoUmGerenciadorChega) {
+    struct SemGerenciador : ServidorXTeste {
+        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA}; }
+    };
+    constexpr xcb_window_t cNOVO = 0x7400001;
+    for (const bool peloPonteiro : {true, false}) {
+        SemGerenciador servidor;
+        servidor.gerenciador = XCB_NONE;
+        servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        if (peloPonteiro) {
+            servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        } else {
+            servidor.focada = ServidorXTeste::cOUTRA;
+            focoEntra(x, ServidorXTeste::cOUTRA);
+        }
+        servidor.gerenciador = cNOVO;
+        servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        EXPECT_EQ(vigia.registro, peloPonteiro ? "fora; nenhuma; gerenciador chegou" : "fora; gerenciador chegou")
+            << peloPonteiro;
+        // Still where the keyboard is to go back to.
+        EXPECT_EQ(x.ultimaOutra(), ServidorXTeste::cOUTRA) << peloPonteiro;
+    }
+}
+
 // Without a window manager nothing moves the keyboard on a click, and the program does what the
 // click meant: a press on another application's window (one that takes keys) lets go of the
 // keyboard a window of the program has, so that keys follow the pointer there; a press on a window
@@ -1677,6 +1746,7 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8010);
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8020);
         EXPECT_EQ(vigia.registro, "gerenciador chegou") << c.nome;
+        tempoDoServidor(x, 8030);
         EXPECT_EQ(servidor.ativadas, std::vector<xcb_window_t>{minha}) << c.nome;
         // Its requests leave as requests again.
         servidor.dados.clear();
@@ -1792,6 +1862,15 @@ TEST_F(TradutorXTeste, GerenciadorQueListaAntesDeSeNomear) {
     EXPECT_EQ(vigia.registro, "gerenciador saiu; gerenciador chegou; gerenciador saiu");
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5040);
     EXPECT_EQ(vigia.registro, "gerenciador saiu; gerenciador chegou; gerenciador saiu; gerenciador chegou");
+    // One replaced by another straight away (the screen's property names the new one's window):
+    // none ran meanwhile, and nothing went.
+    Traducao r;
+    r.servidor.gerenciador = cNOVO;
+    propriedade(r.x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 6000);
+    EXPECT_EQ(r.vigia.registro, "");
+    r.servidor.listadas = {ServidorXTeste::cOUTRA, nossa};
+    propriedade(r.x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 6010);
+    EXPECT_EQ(r.vigia.registro, "gerenciador chegou");
 }
 
 // A map of a top-level window goes to the running window manager as a request, and the server
@@ -1930,6 +2009,44 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
         // Its own window is none to give the keyboard back to.
         EXPECT_NE(x.ultimaOutra(), cDO_NOVO) << c.nome;
     }
+    // Taken there from another application's window: that one is still where the keyboard goes
+    // back to.
+    Servidor servidor;
+    servidor.gerenciador = XCB_NONE;
+    VigiaRegistro vigia;
+    TradutorX x(servidor, vigia);
+    x.iniciar();
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    focoSai(x, ServidorXTeste::cOUTRA);
+    focoEntra(x, cDO_NOVO);
+    servidor.gerenciador = cNOVO;
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+    servidor.comLista = true;
+    servidor.listadas = {ServidorXTeste::cOUTRA, minha};
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+    EXPECT_EQ(vigia.registro, "fora; fora; gerenciador chegou, a saída para ele");
+    EXPECT_EQ(x.ultimaOutra(), ServidorXTeste::cOUTRA);
+    // The server asked as the keyboard left the program names a window inside another
+    // application (not listened to, whose own leaving is never heard); the keyboard then goes to
+    // the window manager's own window, and back to that application: a move of its own, told.
+    Servidor s2;
+    s2.gerenciador = XCB_NONE;
+    VigiaRegistro v2;
+    TradutorX x2(s2, v2);
+    x2.iniciar();
+    s2.focada = minha;
+    focoEntra(x2, minha);
+    v2.registro.clear();
+    s2.focada = ServidorXTeste::cOUTRA_DENTRO;
+    focoSai(x2, minha);
+    x2.resolverSaida();
+    s2.gerenciador = cNOVO;
+    propriedade(x2, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+    s2.focada = cDO_NOVO;
+    focoEntra(x2, cDO_NOVO);
+    s2.focada = ServidorXTeste::cOUTRA;
+    focoEntra(x2, ServidorXTeste::cOUTRA);
+    EXPECT_EQ(v2.registro, "fora; nenhuma; fora");
 }
 
 // The window of the program with the keyboard leaves the screen and the server's focus falls back
@@ -2368,13 +2485,12 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
     QWidget dialogo;
     dialogo.show();
     const xcb_window_t alvo = idX(dialogo);
-    enum Saida { Dado, Pedido, Ativada, Nada };
+    enum Saida { Dado, Pedido, Nada };
     const struct {
         std::string nome;
         xcb_window_t focada;
         Saida saida;
         bool porta = true;  // the gate lets it out
-        bool paraNovo = false;
     } casos[] = {
         {"com o teclado em nenhuma janela", XCB_NONE, Dado},
         {"no ponteiro", XCB_INPUT_FOCUS_POINTER_ROOT, Dado},
@@ -2384,10 +2500,6 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
         {"em outra aplicação", ServidorXTeste::cOUTRA, Pedido},
         {"numa janela do programa, a porta fechada", nossa, Nada, false},
         {"em outra aplicação, a porta fechada", ServidorXTeste::cOUTRA, Nada, false},
-        // As its own activation, which every window manager carries out (xfwm4 refuses an
-        // application's request as it starts).
-        {"ao gerenciador que acaba de chegar, na própria janela", alvo, Ativada, false, true},
-        {"e com o teclado em outra aplicação", ServidorXTeste::cOUTRA, Ativada, false, true},
     };
     for (const auto& c : casos) {
         Traducao t;
@@ -2395,8 +2507,8 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
         entradaX(x, 131, 13, 38, 7000);
         servidor.focada = c.focada;
         vigia.recusaPedidos = !c.porta;
-        x.pedirTeclado(alvo, 0, c.paraNovo);
-        const bool dado = c.saida == Dado, pedido = c.saida == Pedido, ativada = c.saida == Ativada;
+        x.pedirTeclado(alvo, 0);
+        const bool dado = c.saida == Dado, pedido = c.saida == Pedido;
         EXPECT_EQ(servidor.dados, dado ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{}) << c.nome;
         EXPECT_EQ(servidor.temposDados, dado ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
             << c.nome;
@@ -2408,10 +2520,47 @@ TEST_F(TradutorXTeste, TecladoPedidoParaUmaJanelaDoPrograma) {
         EXPECT_EQ(servidor.temposPedidosPelaAplicacao,
                   pedido ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
             << c.nome;
-        EXPECT_EQ(servidor.ativadas, ativada ? std::vector<xcb_window_t>{alvo} : std::vector<xcb_window_t>{})
-            << c.nome;
-        EXPECT_EQ(servidor.temposAtivadas, ativada ? std::vector<xcb_timestamp_t>{7000} : std::vector<xcb_timestamp_t>{})
-            << c.nome;
+    }
+}
+
+// A window manager that has just come (or one that has gone) moves the keyboard at the times it
+// has read: one starting acts at the time of its start, and the server ignores a move older than
+// its last one, which the program's own, made while none ran, may be. What the program asks of it
+// (a window of its own, as the window manager's own activation, which it carries out even for the
+// window that has the keyboard; the keyboard given back to the application the user chose) leaves
+// once the server has told its time now, at that time; not where the user has pressed, typed or
+// pointed meanwhile. Any other give-back leaves at once, at the time of the program's requests.
+TEST_F(TradutorXTeste, PedidoAoGerenciadorQueAcabaDeChegarNoTempoDeAgora) {
+    QWidget dialogo;
+    dialogo.show();
+    const xcb_window_t alvo = idX(dialogo);
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&)> pede;
+        bool entradaNoMeio;
+        std::vector<xcb_window_t> ativadas;
+        std::vector<xcb_timestamp_t> tempos;
+    } casos[] = {
+        {"uma janela do programa", [&](TradutorX& x) { x.pedirTeclado(alvo, 0, true); }, false, {alvo}, {7500}},
+        {"e uma tecla antes do tempo", [&](TradutorX& x) { x.pedirTeclado(alvo, 0, true); }, true, {}, {}},
+        {"a devolução à outra aplicação", [](TradutorX& x) { x.devolverTeclado(true); }, false,
+         {ServidorXTeste::cOUTRA}, {7500}},
+        {"e um clique antes do tempo", [](TradutorX& x) { x.devolverTeclado(true); }, true, {}, {}},
+        {"a devolução de sempre: já, no tempo dos pedidos", [](TradutorX& x) { x.devolverTeclado(); }, false,
+         {ServidorXTeste::cOUTRA}, {7000}},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        entradaX(x, 131, 13, 38, 7000);
+        servidor.focada = alvo;
+        c.pede(x);
+        if (c.entradaNoMeio) cliqueBruto(x, 7200);
+        tempoDoServidor(x, 7500);
+        EXPECT_EQ(servidor.ativadas, c.ativadas) << c.nome;
+        EXPECT_EQ(servidor.temposAtivadas, c.tempos) << c.nome;
+        EXPECT_TRUE(servidor.pedidasPelaAplicacao.empty()) << c.nome;
     }
 }
 
@@ -2498,6 +2647,47 @@ TEST_F(TradutorXTeste, MovimentoProprioDoTecladoFeitoDeNovo) {
     for (int i = 0; i < 3; ++i) tres.x.focoProprio(nossa);
     for (xcb_timestamp_t tempo = 90000; tempo < 90010; ++tempo) tempoDoServidor(tres.x, tempo);
     EXPECT_EQ(tres.servidor.temposDados, (std::vector<xcb_timestamp_t>{90002, 90003}));
+}
+
+// The window manager hands the keyboard to a window of the program at its own time, telling the
+// window so: one that has just started acts at the time of its start, and the server ignores the
+// move where the keyboard moved at a later time since (the program's own move, while none ran).
+// The hand-on is checked as the program's own move is: made again at the server's time where the
+// keyboard is on no window when the time comes; not where it came, nor where the user has done
+// anything since.
+TEST_F(TradutorXTeste, EntregaDoGerenciadorConferida) {
+    const struct {
+        std::string nome;
+        std::function<void(TradutorX&, ServidorXTeste&)> depois;
+        std::vector<xcb_window_t> dados;
+    } casos[] = {
+        {"ignorada pelo servidor", [](auto&, auto&) {}, {nossa}},
+        {"feita", [&](auto& x, auto& s) {
+             s.focada = nossa;
+             focoEntra(x, nossa);
+         }, {}},
+        {"uma tecla do usuário desde então", [](auto& x, auto&) { entradaX(x, 131, 13, 38, 5050); }, {}},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+        xcb_client_message_event_t entrega{};
+        entrega.response_type = XCB_CLIENT_MESSAGE;
+        entrega.format = 32;
+        entrega.window = nossa;
+        entrega.type = ServidorXTeste::cPROTOCOLOS;
+        entrega.data.data32[0] = ServidorXTeste::cTOMAR_FOCO;
+        entrega.data.data32[1] = 5000;
+        EXPECT_FALSE(enviar(x, &entrega)) << c.nome;
+        EXPECT_EQ(servidor.temposPedidos, 1) << c.nome;
+        c.depois(x, servidor);
+        tempoDoServidor(x, 5100);
+        EXPECT_EQ(servidor.dados, c.dados) << c.nome;
+        if (!c.dados.empty()) {
+            EXPECT_EQ(servidor.temposDados, std::vector<xcb_timestamp_t>{5100}) << c.nome;
+        }
+    }
 }
 
 // The server's answers to the times asked come in the order asked, each to whoever asked it: a

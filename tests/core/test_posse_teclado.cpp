@@ -29,9 +29,10 @@ public:
         anotar(paraNovoGerenciador ? "pedir ao novo" : "pedir", j);
     }
     void contarFoco(IdJanela j) override { anotar("contar", j); }
-    void devolverAOutraAplicacao() override {
+    // (Through a window manager that has just come or gone: "devolver ao novo".)
+    void devolverAOutraAplicacao(bool aoNovoGerenciador) override {
         if (!acoes.empty()) acoes += "; ";
-        acoes += "devolver";
+        acoes += aoNovoGerenciador ? "devolver ao novo" : "devolver";
     }
     // The moment's wait is over only if one was begun.
     void aguardarNoticias() override { aguardando = true; }
@@ -58,7 +59,7 @@ private:
 enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma, SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
-    Ponteiro, SemEntradas, Pergunta, Gerenciador, GerenciadorComOTeclado
+    Ponteiro, SemEntradas, Pergunta, Gerenciador, GerenciadorComOTeclado, GerenciadorSai
 };
 
 struct Passo {
@@ -139,6 +140,8 @@ Passo entrada(char j, TipoEntrada tipo) { return {.tipo = Tipo::Entrada, .janela
 Passo gerenciadorChega() { return {Tipo::Gerenciador}; }
 // And the keyboard's last move into another application went to a window of its own.
 Passo gerenciadorChegaComOTeclado() { return {Tipo::GerenciadorComOTeclado}; }
+// The window manager goes, and none runs in its place.
+Passo gerenciadorSai() { return {Tipo::GerenciadorSai}; }
 // The application the user went to leaves the screen, or comes back on it.
 Passo outraSai() { return {.tipo = Tipo::OutraSai, .sim = false}; }
 Passo outraVolta() { return {.tipo = Tipo::OutraSai, .sim = true}; }
@@ -209,6 +212,7 @@ struct Posse {
                 case Tipo::Pergunta: posse.pergunta(j, p.sim); break;
                 case Tipo::Gerenciador: posse.gerenciadorChegou(); break;
                 case Tipo::GerenciadorComOTeclado: posse.gerenciadorChegou(true); break;
+                case Tipo::GerenciadorSai: posse.gerenciadorSaiu(); break;
             }
         }
     }
@@ -1186,8 +1190,8 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
          "reter Q; liberar Q; pedir ao novo Q", true, "", "tQ"},
         // The key typed there is the user's latest: the keyboard goes back to the application it
         // was in before, where the window system knows one.
-        {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()}, "devolver",
-         false},
+        {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()},
+         "devolver ao novo", false},
         {"um clique na barra de tarefas depois, e o teclado de volta ao diálogo: o usuário foi", "MD",
          {fora(), cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), gerenciadorChegaComOTeclado()}, "",
          false, "", "fD"},
@@ -1196,7 +1200,7 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
         {"o clique que o mandou lá: o usuário foi", "MD", {cliqueAlhures(), fora(), gerenciadorChegaComOTeclado()},
          "", false},
         {"o usuário já em outra aplicação, de onde o gerenciador o levou: devolvido lá", "MD",
-         {cliqueNaOutra(), fora(), fora(), gerenciadorChegaComOTeclado()}, "devolver", false},
+         {cliqueNaOutra(), fora(), fora(), gerenciadorChegaComOTeclado()}, "devolver ao novo", false},
         {"o teclado já noutra janela quando ele chega: nada", "MD", {fora(), gerenciadorChega()}, "", false},
     });
     // The request leaves, as a request of the new window manager's, even for the window with the
@@ -1206,6 +1210,64 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
     p.dar({gerenciadorChega(), pedido('D')});
     EXPECT_EQ(p.registro.acoes, "pedir ao novo D");
     EXPECT_EQ(p.naoOuvidas, "pD");
+}
+
+// A window manager that comes or goes is no act of the user's: the keyboard belongs where the
+// user's latest press or key was. In the program: the window it is to reach is asked of the new
+// window manager, also where the user was counted gone by a move of the keyboard nobody made, and
+// again as the window manager moves the keyboard elsewhere by itself, or takes the window off the
+// screen and puts it back in its frame, in the moment after (until the user does anything, a few
+// times at most); where none runs now, given directly where the keyboard fell on no window (not
+// where another application took it: that may be the next window manager starting). In another
+// application: given back there, and again as the window manager takes it from there, or that
+// application comes back on the screen, in the moment after.
+TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
+    verificar({
+        // xfwm4, started again, gives the keyboard to the last application it finds.
+        {"o clique no programa, e o teclado levado por si a outra aplicação: pedido ao novo", "MD",
+         {cliqueEm('D'), fora(), gerenciadorChega()}, "pedir ao novo D", true},
+        {"e ele o leva de novo a outra, por si, no momento seguinte: pedido outra vez", "MD",
+         {cliqueEm('D'), gerenciadorChega(), fora()}, "pedir ao novo D; pedir ao novo D", true},
+        {"ou a nenhuma janela", "MD", {cliqueEm('D'), gerenciadorChega(), nenhuma()},
+         "pedir ao novo D; pedir ao novo D", true},
+        {"não depois de um clique do usuário", "MD", {cliqueEm('D'), gerenciadorChega(), cliqueNaOutra(), fora()},
+         "pedir ao novo D", false},
+        {"nem passado o momento", "MD", {cliqueEm('D'), gerenciadorChega(), espera(PosseTeclado::cMOMENTO_MS), fora()},
+         "pedir ao novo D", false},
+        {"nem mais que algumas vezes", "MD",
+         {cliqueEm('D'), gerenciadorChega(), fora(), fora(), fora(), fora(), fora()},
+         "pedir ao novo D; pedir ao novo D; pedir ao novo D; pedir ao novo D; pedir ao novo D", false},
+        // (A window manager replacing another takes each window off the screen and puts it back in
+        // a frame of its own, the keyboard falling from it.)
+        {"a janela tirada da tela e posta de volta pelo novo: pedida de novo", "MD",
+         {cliqueEm('D'), gerenciadorChega(), desmapeia('D'), nenhuma(), mapeia('D')},
+         "pedir ao novo D; pedir ao novo D", true},
+        {"a chegada durante a entrega do teclado: a entrega continua", "MDB",
+         {teclaEm('B'), fecha('B'), desmapeia('B'), nenhuma(), gerenciadorChega(), semNoticias()},
+         "pedir ao novo D; pedir D", true},
+        {"a troca para outra aplicação: nada", "MD",
+         {teclaQualquer(), captura(true), teclaQualquer(), fora(), soltura(), captura(false), gerenciadorChega()}, "",
+         false},
+        {"uma tecla com o teclado em nenhuma janela: nada", "MD", {fora(), nenhuma(), teclaQualquer(), gerenciadorChega()},
+         "", false},
+        {"o usuário em outra aplicação, o teclado levado a nenhuma janela: devolvido ao novo", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), gerenciadorChega()}, "devolver ao novo", false},
+        {"e a aplicação de volta à tela no momento seguinte: devolvido de novo", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), gerenciadorChega(), outraSai(), outraVolta()},
+         "devolver ao novo; devolver ao novo", false},
+        {"o teclado lá, e levado pelo novo a nenhuma janela: devolvido", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), nenhuma()}, "devolver ao novo", false},
+        {"e a janela do gerenciador saída da tela antes de ele se nomear: devolvido ainda", "MD",
+         {cliqueNaOutra(), fora(), fora(), outraSai(), gerenciadorChegaComOTeclado()}, "devolver ao novo", false},
+        // Killed for good: nobody moves the keyboard on.
+        {"o gerenciador saiu com o teclado em nenhuma janela: dado à janela da frente", "M",
+         {nenhuma(), gerenciadorSai()}, "pedir M", true},
+        {"ou caído a nenhuma janela depois de ele sair", "M", {gerenciadorSai(), nenhuma()}, "pedir M", true},
+        {"mas não onde outra aplicação o toma", "M", {gerenciadorSai(), fora()}, "", false},
+        {"nem depois de um clique na área de trabalho", "M", {nenhuma(), cliqueAlhures(), gerenciadorSai()}, "", true},
+        {"o usuário em outra aplicação, o teclado caído a nenhuma janela: devolvido lá", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), gerenciadorSai()}, "devolver ao novo", false},
+    });
 }
 
 // The user's own press outside the program outranks a give-back still pending: the keyboard that

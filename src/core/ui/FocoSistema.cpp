@@ -419,8 +419,8 @@ public:
         xcb_flush(c);
     }
 
-    void devolverTecladoAOutraAplicacao() override {
-        if (TradutorX* tradutor = tradutorX()) tradutor->devolverTeclado();
+    void devolverTecladoAOutraAplicacao(bool aoNovoGerenciador) override {
+        if (TradutorX* tradutor = tradutorX()) tradutor->devolverTeclado(aoNovoGerenciador);
     }
 
     std::uint32_t tempoDe(const QInputEvent& evento) override {

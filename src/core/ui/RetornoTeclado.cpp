@@ -329,7 +329,9 @@ void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
     if (w && w->windowHandle()) sistemaJanelas().pedirAtencao(w->windowHandle(), marcar);
 }
 
-void RetornoTeclado::devolverAOutraAplicacao() { sistemaJanelas().devolverTecladoAOutraAplicacao(); }
+void RetornoTeclado::devolverAOutraAplicacao(bool aoNovoGerenciador) {
+    sistemaJanelas().devolverTecladoAOutraAplicacao(aoNovoGerenciador);
+}
 
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
 

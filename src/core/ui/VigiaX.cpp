@@ -898,11 +898,11 @@ bool TradutorX::tecladoVeio(xcb_window_t janela) {
 }
 
 void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador) {
-    const xcb_timestamp_t tempo = tempoDosPedidos();
     if (paraNovoGerenciador) {
-        mServidor.ativarPeloUsuario(janela, tempo);
+        pedirAoNovo([this, janela](xcb_timestamp_t tempo) { mServidor.ativarPeloUsuario(janela, tempo); });
         return;
     }
+    const xcb_timestamp_t tempo = tempoDosPedidos();
     if (tecladoEmOutraAplicacao() == true) {
         if (ativacaoSai(janela)) mServidor.ativarPelaAplicacao(janela, tempo, atual);
         return;
@@ -943,17 +943,29 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
     pedirTempo({});
 }
 
-void TradutorX::devolverTeclado() {
+void TradutorX::devolverTeclado(bool aoNovoGerenciador) {
     if (mUltimaOutra == XCB_NONE) return;
     // Without a window manager nobody hears a request: the keyboard is given directly, now (a
     // time of the user's would be older than the program's own move it undoes). A window manager
     // is asked at the time of the program's requests: one that weighs times (metacity, KWin)
     // refuses a request older than the move it undoes (a script's activation, made after the
     // user's last input), and that time is still older than any click the user has made since.
+    // One that has just come is asked at the server's time now (see pedirAoNovo).
     if (!mGerenciador)
         mServidor.darTeclado(mUltimaOutra);
+    else if (aoNovoGerenciador)
+        pedirAoNovo([this](xcb_timestamp_t tempo) {
+            if (mUltimaOutra != XCB_NONE) mServidor.ativarPeloUsuario(mUltimaOutra, tempo);
+        });
     else
         mServidor.ativarPeloUsuario(mUltimaOutra, tempoDosPedidos());
+}
+
+void TradutorX::pedirAoNovo(std::function<void(xcb_timestamp_t)> pedido) {
+    const std::uint64_t entradas = mEntradasContadas;
+    pedirTempo([this, entradas, pedido = std::move(pedido)](xcb_timestamp_t tempo) {
+        if (mEntradasContadas == entradas) pedido(tempo);
+    });
 }
 
 void TradutorX::resolverSaida() {

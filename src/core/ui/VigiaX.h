@@ -222,8 +222,9 @@ public:
     Passagem conferirPassagem(const std::function<void()>& ativar);
     // Gives the keyboard back to the other application's window it was in last (if one is known
     // and still there): through the window manager, as a task bar asks, at the time of the
-    // program's requests; without one, directly.
-    void devolverTeclado();
+    // program's requests (of one that has just come, aoNovoGerenciador, at the server's time now);
+    // without one, directly.
+    void devolverTeclado(bool aoNovoGerenciador = false);
     // The other application's window the keyboard was in last (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
     // The server's time now, as near as the program can tell from the times its events carry
@@ -250,9 +251,16 @@ public:
     // nothing, and one that follows the pointer ignores an application's request. Else it asks the
     // window manager. Either passes the gate (pedidoDeAtivacao, focoPedido), but a request of a
     // window manager that has just taken the screen (paraNovoGerenciador), which knows nothing of
-    // where the keyboard is: that is always asked of it, even for the window that has the keyboard.
-    // One round trip (where the keyboard is).
+    // where the keyboard is: that is always asked of it, even for the window that has the keyboard,
+    // as its own activation (xfwm4 carries out no application's request as it starts), at the
+    // server's time now (see pedirAoNovo). One round trip (where the keyboard is).
     void pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador = false);
+    // A request to a window manager that has just come or gone, made once the server's time is
+    // known (asked now): it moves the keyboard at the times it has read (its start's, where it has
+    // read nothing since), and the server ignores a move older than the last one, which the
+    // program's own may have been, made at the latest time the program had read. Not where the
+    // user has pressed, typed or pointed since: what the user does then decides.
+    void pedirAoNovo(std::function<void(xcb_timestamp_t)> pedido);
     // The program has just moved the keyboard to janela, a window of its own, at a time of its own
     // (or the window manager has handed it there, at its time): the server ignores such a move when
     // another client has moved the keyboard since that time (Tk does, at the server's current time,
