@@ -3116,6 +3116,97 @@ TEST_F(VigiaXTeste, GerenciadorQueChegaComOTecladoNaSuaJanelaDevolveOAPergunta) 
     EXPECT_EQ(resposta, Botao::cSIM);
 }
 
+// The program, its main window shown and told by the X server's events, for a window manager's
+// going and coming: each row its own.
+struct ProgramaNoServidorX {
+    ProgramaNoServidorX() {
+        mostrarPrincipal(principal);
+        retorno.focoPeloSistema(true);
+        x.iniciar();
+        servidor.focada = idX(principal);
+        focoEntra(x, idX(principal));
+        cliqueNoPrograma(x, servidor, idX(principal));
+    }
+    ~ProgramaNoServidorX() { retorno.focoPeloSistema(false); }
+    // The windows the keyboard was asked for since the mark.
+    std::vector<QWindow*> pedidasDesde(std::size_t marca) const {
+        return {sistema.pedidas.begin() + static_cast<std::ptrdiff_t>(marca), sistema.pedidas.end()};
+    }
+    QApplication& app = aplicacao();
+    teste::SistemaJanelasTeste sistema;
+    QWidget principal;
+    RetornoTeclado retorno{&principal};
+    ServidorXTeste servidor;
+    TradutorX x{servidor, retorno};
+};
+
+// The user works in the main window (clicked it); the window manager is killed for good. The
+// keyboard falls on no window as its frames go (the program had given it to the main window itself
+// while it was stopped, reverting to the frame), before or after the program hears it go: nobody
+// moves it on now, and the main window is given it, so that its menus' keys work at once. Where
+// the user pressed on the desktop since, nothing is given.
+TEST(VigiaX, GerenciadorMortoComOTecladoEmNenhumaJanelaDaAJanelaDaFrente) {
+    enum Ordem { QuedaAntes, QuedaDepois, CliqueNaAreaDeTrabalho };
+    for (const Ordem ordem : {QuedaAntes, QuedaDepois, CliqueNaAreaDeTrabalho}) {
+        ProgramaNoServidorX p;
+        TradutorX& x = p.x;
+        ServidorXTeste& servidor = p.servidor;
+        if (ordem == CliqueNaAreaDeTrabalho) {
+            apontar(x, servidor, XCB_NONE);
+            cliqueBruto(x, 1200);
+        }
+        const std::size_t marca = p.sistema.pedidas.size();
+        const auto cai = [&] {
+            servidor.focada = XCB_NONE;
+            focoSai(x, idX(p.principal));
+            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONE);
+        };
+        if (ordem != QuedaDepois) cai();
+        servidor.gerenciador = XCB_NONE;
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+        if (ordem == QuedaDepois) cai();
+        EXPECT_EQ(p.pedidasDesde(marca), ordem == CliqueNaAreaDeTrabalho
+                                             ? std::vector<QWindow*>{}
+                                             : std::vector<QWindow*>{p.principal.windowHandle()})
+            << ordem;
+    }
+}
+
+// xfwm4, started again while the user works in the main window, gives the keyboard to another
+// application as it starts, and carries out no application's request then. The program asks the
+// new window manager for the main window as it lists the program's windows, and again as it moves
+// the keyboard elsewhere by itself: the user is still in the program. Where the user clicked into
+// the other application before the kill, nothing is asked.
+TEST(VigiaX, GerenciadorQueVoltaDandoOTecladoAOutraTemAJanelaPedidaDeVolta) {
+    constexpr xcb_window_t cNOVO = 0x7400001;
+    for (const bool usuarioNaOutra : {false, true}) {
+        ProgramaNoServidorX p;
+        TradutorX& x = p.x;
+        ServidorXTeste& servidor = p.servidor;
+        if (usuarioNaOutra) {
+            apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
+            cliqueBruto(x, 1300);
+            servidor.focada = ServidorXTeste::cOUTRA;
+            focoSai(x, idX(p.principal));
+            focoEntra(x, ServidorXTeste::cOUTRA);
+        }
+        servidor.gerenciador = XCB_NONE;
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+        const std::size_t marca = p.sistema.pedidas.size();
+        servidor.gerenciador = cNOVO;
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        servidor.listadas = {ServidorXTeste::cOUTRA, idX(p.principal)};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        const std::size_t naChegada = p.pedidasDesde(marca).size();
+        servidor.focada = ServidorXTeste::cOUTRA;
+        if (!usuarioNaOutra) focoSai(x, idX(p.principal));
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        EXPECT_EQ(naChegada, usuarioNaOutra ? 0u : 1u) << usuarioNaOutra;
+        EXPECT_EQ(p.pedidasDesde(marca).size(), usuarioNaOutra ? 0u : 2u) << usuarioNaOutra;
+        EXPECT_EQ(p.retorno.temTeclado(), !usuarioNaOutra) << usuarioNaOutra;
+    }
+}
+
 // Esc on a dialog, and the pointer onto another program a tenth of a second later, the window
 // manager busy: the dialog leaves the screen, the server's focus falls back on the pointer, the
 // pointer goes into the other program, and only then does the window manager hand the keyboard on.
