@@ -712,7 +712,7 @@ void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     // keyboard is on no window, and no choice of the user's went with that move. The user works
     // where the latest press or key went: in another application (given back there, if the window
     // system still knows one), or not.
-    if (saidaAoGerenciador && fora() && mEmOutraAplicacao) {
+    if (saidaAoGerenciador && mEmOutraAplicacao) {
         mEmOutraAplicacao = false;
         mOutraDoUsuario = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora;
         mOutraPresente = mOutraDoUsuario;

@@ -364,14 +364,19 @@ public:
     void semNoticias();
     // A window manager has taken the screen, where none ran or in the place of one that went away.
     // It knows nothing of where the keyboard was: a request that went to nobody, or to one that
-    // went away before answering it, was never carried out, and as it started it may have put the
-    // keyboard on a window of its own. While the user works in the program, with no press or key
-    // elsewhere since the keyboard last reached a window, the window the keyboard is to reach is
-    // asked for (the destination of a hand-on; else the window that asked last, not answered since;
-    // else the one with the keyboard; else the one on top), even where the keyboard is on it.
+    // went away before answering it, was never carried out, and as it starts it may put the
+    // keyboard on a window of its own, or on another application's. Its coming is no act of the
+    // user's: where the user works in the program (no press or key elsewhere since the keyboard
+    // last reached a window; or counted gone by a move of the keyboard nobody made, the latest
+    // press or key having been in the program), the window the keyboard is to reach is asked of it
+    // (the destination of a hand-on; else the window that asked last, not answered since; else the
+    // one with the keyboard; else the one on top), even where the keyboard is on it; and again, in
+    // the moment after, while the user does nothing, as it moves the keyboard elsewhere or puts the
+    // window back on the screen in its frame. Where the user works in another application (the
+    // latest press, key or switch sent the keyboard there), the keyboard goes back there.
     // saidaAoGerenciador: the keyboard's last move into another application went to a window of
-    // this window manager's own (told as another application's before it named itself): where the
-    // user was counted gone by that move and did nothing elsewhere since, the user has not left.
+    // this window manager's own (told as another application's before it named itself): it is on
+    // no window, and the user works where the latest press or key went.
     void gerenciadorChegou(bool saidaAoGerenciador = false);
     // The window manager has gone (killed, or exited) and none runs: the window system moves the
     // keyboard no more. Where the user works in the program and the keyboard is on no window (or

@@ -1025,7 +1025,7 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
          [&](auto& x) {
              emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
              mapa(x, nossa, true);
-             configurar(x, ServidorXTeste::cMOLDURA_NOSSA, QRect(5000, 5000, 10, 10));
+             configurar(x, ServidorXTeste::cMOLDURA_NOSSA, QRect(-3000, -3000, 10, 10));
              cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 3500, 2500);
          },
          "mapa"},

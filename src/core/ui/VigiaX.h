@@ -42,7 +42,9 @@
 // names itself (one killed leaves the screen's properties behind, and Qt goes on sending it its
 // requests): the translator hears it go and come. While none runs it behaves as without one, and a
 // request to activate a window of the program, which nobody would hear, is carried out by giving
-// the keyboard directly; one that comes is told to the watch once it lists a window of the program.
+// the keyboard directly; one that goes with none in its place is told to the watch, and one that
+// comes once it lists a window of the program. A window manager's hand-on of the keyboard to a
+// window of the program (its word to the window) is checked as the program's own move is.
 // As one goes or comes, a window the program shows that the server holds off the screen unmarked by
 // any window manager (its map went to one that died holding it) is mapped again.
 //
