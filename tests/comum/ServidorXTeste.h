@@ -176,6 +176,18 @@ inline xcb_client_message_event_t pedidoDeAtivacao(xcb_window_t janela, std::uin
     return pedido;
 }
 
+// The window manager's word to janela that it hands it the keyboard, at its time (WM_TAKE_FOCUS).
+inline bool tomarFoco(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo) {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = janela;
+    m.type = ServidorXTeste::cPROTOCOLOS;
+    m.data.data32[0] = ServidorXTeste::cTOMAR_FOCO;
+    m.data.data32[1] = tempo;
+    return enviar(x, &m);
+}
+
 // The keyboard coming to (XCB_FOCUS_IN) or leaving janela, from or to another top-level window
 // (or in the mode of a grab; or with another detail).
 inline bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,

@@ -1954,6 +1954,16 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
         }
         std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cDO_NOVO}; }
     };
+    // A translator over the server, with no window manager running yet.
+    struct SemGerenciadorAinda {
+        SemGerenciadorAinda() {
+            servidor.gerenciador = XCB_NONE;
+            x.iniciar();
+        }
+        Servidor servidor;
+        VigiaRegistro vigia;
+        TradutorX x{servidor, vigia};
+    };
     using Passo = std::function<void(TradutorX&, Servidor&)>;
     const Passo perguntado = [](TradutorX& x, Servidor&) { x.resolverSaida(); };
     const Passo seuEvento = [](TradutorX& x, Servidor&) { focoEntra(x, cDO_NOVO); };
@@ -1984,11 +1994,8 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
          "fora; fora; gerenciador chegou"},
     };
     for (const auto& c : casos) {
-        Servidor servidor;
-        servidor.gerenciador = XCB_NONE;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        SemGerenciadorAinda t;
+        auto& [servidor, vigia, x] = t;
         servidor.focada = minha;
         focoEntra(x, minha);
         vigia.registro.clear();
@@ -2011,11 +2018,8 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
     }
     // Taken there from another application's window: that one is still where the keyboard goes
     // back to.
-    Servidor servidor;
-    servidor.gerenciador = XCB_NONE;
-    VigiaRegistro vigia;
-    TradutorX x(servidor, vigia);
-    x.iniciar();
+    SemGerenciadorAinda t;
+    auto& [servidor, vigia, x] = t;
     focoEntra(x, ServidorXTeste::cOUTRA);
     focoSai(x, ServidorXTeste::cOUTRA);
     focoEntra(x, cDO_NOVO);
@@ -2029,11 +2033,8 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
     // The server asked as the keyboard left the program names a window inside another
     // application (not listened to, whose own leaving is never heard); the keyboard then goes to
     // the window manager's own window, and back to that application: a move of its own, told.
-    Servidor s2;
-    s2.gerenciador = XCB_NONE;
-    VigiaRegistro v2;
-    TradutorX x2(s2, v2);
-    x2.iniciar();
+    SemGerenciadorAinda t2;
+    auto& [s2, v2, x2] = t2;
     s2.focada = minha;
     focoEntra(x2, minha);
     v2.registro.clear();
@@ -2672,14 +2673,7 @@ TEST_F(TradutorXTeste, EntregaDoGerenciadorConferida) {
         Traducao t;
         auto& [servidor, vigia, x] = t;
         servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
-        xcb_client_message_event_t entrega{};
-        entrega.response_type = XCB_CLIENT_MESSAGE;
-        entrega.format = 32;
-        entrega.window = nossa;
-        entrega.type = ServidorXTeste::cPROTOCOLOS;
-        entrega.data.data32[0] = ServidorXTeste::cTOMAR_FOCO;
-        entrega.data.data32[1] = 5000;
-        EXPECT_FALSE(enviar(x, &entrega)) << c.nome;
+        EXPECT_FALSE(tomarFoco(x, nossa, 5000)) << c.nome;
         EXPECT_EQ(servidor.temposPedidos, 1) << c.nome;
         c.depois(x, servidor);
         tempoDoServidor(x, 5100);
@@ -2717,17 +2711,8 @@ TEST_F(TradutorXTeste, TemposPedidosRespondidosEmOrdem) {
 // hand-on to another application's window, not an earlier time. The time of the user's last input
 // that Qt writes on a window stays no later than the user's last input in the program.
 TEST_F(TradutorXTeste, PedidosLevamOUltimoTempoLido) {
-    const auto tomarFoco = [](xcb_window_t janela, std::uint32_t tempo) {
-        return [janela, tempo](TradutorX& x) {
-            xcb_client_message_event_t m{};
-            m.response_type = XCB_CLIENT_MESSAGE;
-            m.format = 32;
-            m.window = janela;
-            m.type = ServidorXTeste::cPROTOCOLOS;
-            m.data.data32[0] = ServidorXTeste::cTOMAR_FOCO;
-            m.data.data32[1] = tempo;
-            EXPECT_FALSE(enviar(x, &m));
-        };
+    const auto entrega = [](xcb_window_t janela, std::uint32_t tempo) {
+        return [janela, tempo](TradutorX& x) { EXPECT_FALSE(tomarFoco(x, janela, tempo)); };
     };
     const struct {
         std::string nome;
@@ -2735,9 +2720,9 @@ TEST_F(TradutorXTeste, PedidosLevamOUltimoTempoLido) {
         std::uint32_t levado;
     } casos[] = {
         {"nada depois do clique", [](auto&) {}, 1100},
-        {"o teclado entregue a uma janela do programa", tomarFoco(nossa, 1500), 1500},
-        {"entregue antes", tomarFoco(nossa, 900), 1100},
-        {"a uma janela de outra aplicação", tomarFoco(ServidorXTeste::cOUTRA, 1500), 1100},
+        {"o teclado entregue a uma janela do programa", entrega(nossa, 1500), 1500},
+        {"entregue antes", entrega(nossa, 900), 1100},
+        {"a uma janela de outra aplicação", entrega(ServidorXTeste::cOUTRA, 1500), 1100},
         {"uma propriedade mudada",
          [](auto& x) {
              xcb_property_notify_event_t e{};
