@@ -772,7 +772,8 @@ void PosseTeclado::devolverAoGerenciador() {
 }
 
 bool PosseTeclado::gerenciadorNovo() const {
-    return mGerenciadorMudou.evento != 0 && recente(mGerenciadorMudou) && mUltimaEntrada.evento < mGerenciadorMudou.evento;
+    return mGerenciadorMudou.evento != 0 && recente(mGerenciadorMudou) &&
+           mUltimaEntrada.evento < mGerenciadorMudou.evento;
 }
 
 bool PosseTeclado::gerenciadorMudando() const {

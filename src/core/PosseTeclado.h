@@ -273,8 +273,8 @@ public:
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
     // Gives the keyboard back to the other application's window it was in last (the user's press,
-    // key or switch sent it there); to a window manager that has just come or gone (aoNovoGerenciador),
-    // which acts at its own times, asked at the window system's time now.
+    // key or switch sent it there); to a window manager that has just come or gone
+    // (aoNovoGerenciador), which acts at its own times, asked at the window system's time now.
     virtual void devolverAOutraAplicacao(bool aoNovoGerenciador) = 0;
     // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
@@ -380,7 +380,7 @@ public:
     void gerenciadorChegou(bool saidaAoGerenciador = false);
     // The window manager has gone (killed, or exited) and none runs: the window system moves the
     // keyboard no more. Where the user works in the program and the keyboard is on no window (or
-    // goes there, or to another application, as the window manager's windows go), the window the
+    // falls there in the moment after, as the window manager's windows go), the window the
     // keyboard is to reach is given it; where the user works in another application, the keyboard
     // goes back there.
     void gerenciadorSaiu();
@@ -670,8 +670,9 @@ private:
     Momento mDevolucao;
     Momento mForaRespondida;
     QuemMoveu mDecisao;
-    // No window manager runs (as last told); when one last came or went, with the user here, and
-    // how many times the keyboard was asked for since.
+    // No window manager runs (as last told); when one last came or went, with the user in the
+    // program or in the application the user chose, and how many times the keyboard was asked for
+    // or given back since.
     bool mSemGerenciador = false;
     Momento mGerenciadorMudou;
     int mPedidosAoGerenciador = 0;

@@ -134,8 +134,7 @@ void TradutorX::gerenciadorChegou() {
     // As it started it may have put the keyboard on its own window, and a request that went to
     // nobody meanwhile (or to one that went away before answering it) was never carried out: what
     // the program asks for now is asked of it (see pedirTeclado), which carries it out once it has
-    // started. Its own window, told as another application's before it named itself, is none to
-    // give the keyboard back to.
+    // started.
     // Keys that follow the pointer (the server's focus on PointerRoot), told as reaching the other
     // application's window under it, reach whatever window it now manages there: the keyboard is
     // on no window, as with any window manager (which moves it on, or is asked to).
@@ -143,9 +142,10 @@ void TradutorX::gerenciadorChegou() {
         mOutraContada = XCB_NONE;
         mVigia.focoFora(cEM_NENHUMA);
     }
+    // Its own window, told as another application's before it named itself, is none to give the
+    // keyboard back to: the application the keyboard was in before is, if it is still there.
     const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
     if (saidaAoGerenciador) {
-        // The application the keyboard was in before, if it is still there.
         std::erase_if(mRecentes, [this](xcb_window_t w) { return doGerenciador(w); });
         mUltimaOutra = mRecentes.empty() ? XCB_NONE : mRecentes.back();
     }

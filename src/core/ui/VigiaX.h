@@ -266,9 +266,10 @@ public:
     // The program has just moved the keyboard to janela, a window of its own, at a time of its own
     // (or the window manager has handed it there, at its time): the server ignores such a move when
     // another client has moved the keyboard since that time (Tk does, at the server's current time,
-    // as the pointer leaves a window of it that it counts focused). The server's time is asked; when its answer comes, core/FocoProprio decides
-    // whether the move is made again at that time, which the server takes (the keyboard has not
-    // come to janela, the user has done nothing since, no window has it; a few times at most).
+    // as the pointer leaves a window of it that it counts focused). The server's time is asked;
+    // when its answer comes, core/FocoProprio decides whether the move is made again at that time,
+    // which the server takes (the keyboard has not come to janela, the user has done nothing since,
+    // no window has it; a few times at most).
     void focoProprio(xcb_window_t janela);
     // The time the program's requests for the keyboard carry: the latest server time the program
     // has read (an event's, or the window manager's hand-on of the keyboard to a window of the
