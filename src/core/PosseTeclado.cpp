@@ -13,9 +13,6 @@ namespace {
 // forever.
 constexpr int cMAX_PEDIDOS = 4;
 constexpr int cMAX_DEVOLUCOES = 4;
-// How many times the keyboard is asked for as a window manager that has just come moves it
-// elsewhere by itself: one that keeps doing so is not fought.
-constexpr int cMAX_PEDIDOS_GERENCIADOR = 5;
 
 bool contem(const std::vector<IdJanela>& lista, IdJanela janela) {
     return std::find(lista.begin(), lista.end(), janela) != lista.end();
@@ -440,7 +437,7 @@ void PosseTeclado::mapeada(IdJanela janela) {
     if (Janela* j = achar(janela)) j->mapeada = true;
     // The window asked of a window manager that has just come, back on the screen in a frame of its
     // own: the request before it had taken the window on went for nothing.
-    if (janela == mAlvoDoGerenciador && mFocada != janela && temTeclado() && gerenciadorMudando()) pedirDoGerenciador();
+    if (janela != 0 && janela == mMomento.alvo()) pedirAoGerenciador(false);
 }
 
 void PosseTeclado::desmapeada(IdJanela janela) {
@@ -533,7 +530,7 @@ void PosseTeclado::devolver() {
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
-    mAcoes.devolverAOutraAplicacao(gerenciadorNovo());
+    mAcoes.devolverAOutraAplicacao(mMomento.semAtoDesde(mUltimaEntrada.evento, mAcoes.agora()));
     mAcoes.aguardarNoticias();
 }
 
@@ -619,10 +616,10 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
             mFase = Fase::Fora;
             mOutraPresente = true;
             mDevolucoes = 0;
-        } else if (mFase == Fase::Fora && mOutraDoUsuario && gerenciadorMudando() && !saida.doUsuario) {
+        } else if (!saida.doUsuario) {
             // Taken from there to no window by a window manager that has just come (xfwm4 ends its
             // start so) or gone: given back again.
-            devolverAoGerenciador();
+            pedirAoGerenciador(false);
         }
         return;
     }
@@ -638,11 +635,7 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
     // who is still here. The window the keyboard is to reach is asked for again, a few times at
     // most. (Where none runs, a client that takes the keyboard may be the next window manager
     // starting, which is asked once it has taken the screen.)
-    if (mFase == Fase::Aqui && gerenciadorMudando() && !saida.doUsuario &&
-        (!mSemGerenciador || destino == ForaDoPrograma::Nenhuma)) {
-        pedirDoGerenciador();
-        return;
-    }
+    if (mFase == Fase::Aqui && !saida.doUsuario && pedirAoGerenciador(false)) return;
     // To no window, with no press of the user's elsewhere (a window manager restarting, xfwm4
     // putting the server's focus on PointerRoot after a switch; a pointing elsewhere is answered
     // by the keyboard reaching that application only): no place the user works in.
@@ -706,7 +699,6 @@ void PosseTeclado::semNoticias() {
 
 void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     ++mEvento;
-    mSemGerenciador = false;
     // As it started it took the keyboard out of the program to a window of its own, told as another
     // application's (before a window manager names itself every window is an application's): the
     // keyboard is on no window, and no choice of the user's went with that move. The user works
@@ -717,23 +709,19 @@ void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
         mOutraDoUsuario = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora;
         mOutraPresente = mOutraDoUsuario;
     }
-    gerenciadorMudou();
+    gerenciadorMudou(true);
 }
 
 void PosseTeclado::gerenciadorSaiu() {
     ++mEvento;
-    mSemGerenciador = true;
-    gerenciadorMudou();
+    gerenciadorMudou(false);
 }
 
 bool PosseTeclado::contadoForaSemAgir() const {
     return fora() && !mOutraDoUsuario && !entradaForaDesde(0) && (mUltimaOnde == Onde::Programa || !mEmOutraAplicacao);
 }
 
-void PosseTeclado::gerenciadorMudou() {
-    mGerenciadorMudou = {};
-    mPedidosAoGerenciador = 0;
-    mAlvoDoGerenciador = 0;
+void PosseTeclado::gerenciadorMudou(bool haGerenciador) {
     if (contadoForaSemAgir()) {
         // The user is here, as where the keyboard fell back on PointerRoot: the toolkit is told
         // where the keyboard is, what was held meanwhile shows, unseen, and the window the keyboard
@@ -743,47 +731,62 @@ void PosseTeclado::gerenciadorMudou() {
         if (retomar() && mEntradasOuvidas) mNaoVisto = true;
         atualizarAtencao();
     }
-    if (fora()) {
-        // The user works in the application the latest press, key or switch sent the keyboard to:
-        // where the keyboard is not there now (on no window, or with the program), it goes back;
-        // and again as that application comes back on the screen in the moment after (a window
-        // manager taking a window on takes it off the screen and puts it back in its frame).
-        if (mFase == Fase::Fora && mOutraDoUsuario) {
-            mGerenciadorMudou = agora();
-            devolverAoGerenciador();
-        }
-        return;
-    }
+    mMomento.mudou(haGerenciador, donoDoTeclado(), mEvento, mAcoes.agora());
+    pedirAoGerenciador(true);
+}
+
+MomentoDoGerenciador::Dono PosseTeclado::donoDoTeclado() const {
+    using enum MomentoDoGerenciador::Dono;
+    // Where the latest press, key or switch sent it: not where the keyboard went by itself.
+    if (fora()) return mFase == Fase::Fora && mOutraDoUsuario ? OutraAplicacao : Ninguem;
     // A press or key outside the program since the keyboard last reached a window, however long
     // ago: the user may be working elsewhere.
-    if (saindo() || entradaForaDesde(mChegouEm)) return;
-    // Where none runs now, nothing is asked while a window of the program has the keyboard: it
-    // keeps it. A window manager that has just come knows nothing of where the keyboard is, and is
-    // asked even for the window that has it.
-    mGerenciadorMudou = agora();
-    if (!mSemGerenciador || mFocada == 0) pedirDoGerenciador();
+    return saindo() || entradaForaDesde(mChegouEm) ? Ninguem : Programa;
 }
 
-void PosseTeclado::devolverAoGerenciador() {
-    if (!mOutraPresente || mEmOutraAplicacao) return;
-    ++mPedidosAoGerenciador;
-    mDevolucoes = 0;
-    devolver();
+MomentoDoGerenciador::Teclado PosseTeclado::tecladoParaODono() const {
+    using enum MomentoDoGerenciador::Teclado;
+    const bool naOutra = mMomento.dono() == MomentoDoGerenciador::Dono::OutraAplicacao;
+    if (mEmOutraAplicacao) return naOutra ? NoDono : NaOutra;
+    if (mFocada == 0) return EmNenhuma;
+    return !naOutra && (mMomento.alvo() == 0 || mMomento.alvo() == mFocada) ? NoDono : NoPrograma;
 }
 
-bool PosseTeclado::gerenciadorNovo() const {
-    return mGerenciadorMudou.evento != 0 && recente(mGerenciadorMudou) &&
-           mUltimaEntrada.evento < mGerenciadorMudou.evento;
+bool PosseTeclado::pedirAoGerenciador(bool primeiro) {
+    const auto pedir = [&] {
+        const MomentoDoGerenciador::Teclado teclado = tecladoParaODono();
+        return primeiro ? mMomento.pedirAgora(teclado)
+                        : mMomento.pedirDeNovo(teclado, mUltimaEntrada.evento, mAcoes.agora());
+    };
+    switch (mMomento.dono()) {
+        case MomentoDoGerenciador::Dono::Ninguem: return false;
+        case MomentoDoGerenciador::Dono::Programa: {
+            const IdJanela alvo = temTeclado() ? alvoDoGerenciador() : 0;
+            if (alvo == 0) return false;
+            mMomento.mirar(alvo);
+            if (!pedir()) return false;
+            // Off the screen for now (a window manager taking a window on takes it off the screen
+            // and puts it back in its frame, and the keyboard falls from it): asked for as it comes
+            // back.
+            if (achar(alvo)->mapeada) {
+                mMomento.pediu();
+                pedirJanela(alvo, true, mMomento.haGerenciador());
+            }
+            return true;
+        }
+        case MomentoDoGerenciador::Dono::OutraAplicacao:
+            // Given back while the user still counts as working there, and that application is on
+            // the screen.
+            if (mFase != Fase::Fora || !mOutraDoUsuario || !mOutraPresente || !pedir()) return false;
+            mMomento.pediu();
+            mDevolucoes = 0;
+            devolver();
+            return true;
+    }
+    return false;
 }
 
-bool PosseTeclado::gerenciadorMudando() const {
-    return gerenciadorNovo() && mPedidosAoGerenciador < cMAX_PEDIDOS_GERENCIADOR;
-}
-
-void PosseTeclado::pedirDoGerenciador() {
-    // The destination of a hand-on; else the window that asked last, not answered since (a
-    // request the keyboard has reached no window after); else the one with the keyboard; else the
-    // one on top; the modal window over it.
+IdJanela PosseTeclado::alvoDoGerenciador() const {
     IdJanela alvo = mFase == Fase::Entregando && naTela(mDestino) ? mDestino : 0;
     std::uint64_t ultimoPedido = mChegouEm;
     if (alvo == 0)
@@ -795,13 +798,29 @@ void PosseTeclado::pedirDoGerenciador() {
     if (alvo == 0 && naTela(mFocada)) alvo = mFocada;
     if (alvo == 0) alvo = abaixo(0);
     if (const IdJanela modal = bloqueadora(alvo)) alvo = modal;
-    if (alvo == 0) return;
-    mAlvoDoGerenciador = alvo;
-    // Off the screen for now (a window manager taking a window on takes it off the screen and puts
-    // it back in its frame, and the keyboard falls from it): asked for as it comes back.
-    if (!achar(alvo)->mapeada) return;
-    ++mPedidosAoGerenciador;
-    pedirJanela(alvo, true, !mSemGerenciador);
+    return alvo;
+}
+
+void MomentoDoGerenciador::mudou(bool haGerenciador, Dono dono, std::uint64_t evento, std::int64_t ms) {
+    *this = {};
+    mHaGerenciador = haGerenciador;
+    mDono = dono;
+    mEvento = evento;
+    mMs = ms;
+}
+
+bool MomentoDoGerenciador::semAtoDesde(std::uint64_t ultimaEntrada, std::int64_t agora) const {
+    return mDono != Dono::Ninguem && mEvento != 0 && agora - mMs < cDURACAO_MS && ultimaEntrada < mEvento;
+}
+
+bool MomentoDoGerenciador::pedir(Teclado teclado, bool primeiro) const {
+    if (mDono == Dono::Ninguem) return false;
+    // Where none runs: from no window, or from the program's to the application the user works in.
+    if (!mHaGerenciador)
+        return teclado == Teclado::EmNenhuma || (mDono == Dono::OutraAplicacao && teclado == Teclado::NoPrograma);
+    // One that has just come is asked for the program's window even where the keyboard is already;
+    // in the moment after, only where it moved it away.
+    return (primeiro && mDono == Dono::Programa) || teclado != Teclado::NoDono;
 }
 
 bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
@@ -945,7 +964,7 @@ void PosseTeclado::outraAplicacao(bool naTela) {
     if (!fora()) return;
     mOutraPresente = naTela;
     if (naTela) {
-        if (mFase == Fase::Fora && mOutraDoUsuario && gerenciadorMudando()) devolverAoGerenciador();
+        pedirAoGerenciador(false);
         return;
     }
     // The window manager hands the keyboard on as it goes; nothing is to be given back to it.

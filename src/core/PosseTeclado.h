@@ -255,6 +255,65 @@ using CausasAchadas = std::array<std::pair<CausaMaquina, bool>, cCAUSAS - 1>;
 // it. No cause, however strong its own cell, lifts the outcome another found cause allows.
 QuemMoveu decidir(AtoUsuario ato, const CausasAchadas& achadas, const TabelaQuemMoveu& tabela = cQUEM_MOVEU);
 
+// The moment after a window manager came, or went with none in its place: no act of the user's.
+// The keyboard belongs where the user's latest press or key was (its owner: the program, or the
+// application the user chose), and is asked for there as the moment begins. A window manager that
+// has just come knows nothing of where the keyboard is: it is asked for the program's window even
+// where the keyboard is already. Where none runs, nobody moves the keyboard on, and a client that takes it may be the
+// next window manager starting: the keyboard is moved only from no window, or from the program's
+// to the application the user works in. In the moment after, while the user does nothing, a
+// window manager moves the keyboard by itself and takes windows off the screen to put them back in
+// frames of its own: each time the keyboard is not where it belongs, it is asked for again, a few
+// times at most. Display-free: the model tells it where the keyboard is and what the user did, and
+// makes the requests it allows.
+class MomentoDoGerenciador {
+public:
+    // Where the keyboard belongs: nowhere the moment acts on (the user may be working elsewhere, or
+    // on the way there); the program; the application the user chose.
+    enum class Dono { Ninguem, Programa, OutraAplicacao };
+    // Where the keyboard is, for the owner: where it belongs (the window asked for, or, before one
+    // is, any window of the program; the application the user chose), on another window of the
+    // program, on no window, in another application.
+    enum class Teclado { NoDono, NoPrograma, EmNenhuma, NaOutra };
+    // How long the moment lasts (a loaded window manager takes its windows on within tenths of a
+    // second), and how many times the keyboard is asked for in it: a window manager that keeps
+    // moving it elsewhere is not fought.
+    static constexpr std::int64_t cDURACAO_MS = 2000;
+    static constexpr int cMAX_PEDIDOS = 5;
+
+    // A window manager came (haGerenciador), or went with none in its place: the moment before is
+    // over, and the next one begins at evento (the model's count of events) and ms (its clock), for
+    // dono.
+    void mudou(bool haGerenciador, Dono dono, std::uint64_t evento, std::int64_t ms);
+    bool haGerenciador() const { return mHaGerenciador; }
+    Dono dono() const { return mDono; }
+    // The window last to be asked for in the moment, for the program (0: none yet).
+    IdJanela alvo() const { return mAlvo; }
+    void mirar(IdJanela janela) { mAlvo = janela; }
+    // The window manager is new to where the keyboard is: its moment began less than cDURACAO_MS
+    // ago, and the user's latest press or key (ultimaEntrada, its event; 0: none) came before it.
+    bool semAtoDesde(std::uint64_t ultimaEntrada, std::int64_t agora) const;
+    // Whether the keyboard is asked for where it belongs, with it where teclado says: as the moment
+    // begins; again, in the moment after (its window manager still new, requests left).
+    bool pedirAgora(Teclado teclado) const { return pedir(teclado, true); }
+    bool pedirDeNovo(Teclado teclado, std::uint64_t ultimaEntrada, std::int64_t agora) const {
+        return semAtoDesde(ultimaEntrada, agora) && mPedidos < cMAX_PEDIDOS && pedir(teclado, false);
+    }
+    // A request was made.
+    void pediu() { ++mPedidos; }
+
+private:
+    // The rule where none runs, and where one has just come: see the class's comment.
+    bool pedir(Teclado teclado, bool primeiro) const;
+
+    bool mHaGerenciador = true;
+    Dono mDono = Dono::Ninguem;
+    std::uint64_t mEvento = 0;
+    std::int64_t mMs = 0;
+    int mPedidos = 0;
+    IdJanela mAlvo = 0;
+};
+
 // What the model asks of the desktop layer.
 class AcoesTeclado {
 public:
@@ -500,25 +559,31 @@ private:
     bool dentroDe(const Momento& m, std::int64_t ms) const { return m.evento != 0 && mAcoes.agora() - m.ms < ms; }
     bool recente(const Momento& m) const { return dentroDe(m, cMOMENTO_MS); }
     void anotarEntrada(Onde onde, const Quando& quando = {});
-    // A window manager came or went: no act of the user's. The keyboard belongs where the user's
-    // latest press or key was: in the program (the window it is to reach asked for, and asked again
-    // as the window manager moves it elsewhere in the moment after, while the user does nothing),
-    // or in the application the user chose (given back there).
-    void gerenciadorMudou();
+    // A window manager came (haGerenciador), or went with none in its place: no act of the user's.
+    // The moment after it begins (see MomentoDoGerenciador), for where the user's latest press or
+    // key was, and the keyboard is asked for there.
+    void gerenciadorMudou(bool haGerenciador);
     // The user counted gone by a move of the keyboard that no act of the user's made: nothing of
     // the user's sent it where it is, and the user's latest press or key was in the program (or
     // there was none, and the keyboard is on no window now).
     bool contadoForaSemAgir() const;
-    // The moment after a window manager came or went, the user having done nothing since; with
-    // requests left to make.
-    bool gerenciadorNovo() const;
-    bool gerenciadorMudando() const;
-    // Asks for the window the keyboard is to reach, of the window manager that has just come (as
-    // its own activation, which it carries out), or, where none runs, directly.
-    void pedirDoGerenciador();
-    // Gives the keyboard back to the application the user chose, where it is on the screen and the
-    // keyboard is not there, counted among the requests of a window manager's coming or going.
-    void devolverAoGerenciador();
+    // Where the keyboard belongs as a window manager comes or goes: in the program (no press or
+    // key elsewhere since the keyboard last reached a window, not on the way elsewhere), in the
+    // application the user's latest press, key or switch sent it to, or nowhere the moment acts on.
+    MomentoDoGerenciador::Dono donoDoTeclado() const;
+    // Where the keyboard is, for the moment's owner.
+    MomentoDoGerenciador::Teclado tecladoParaODono() const;
+    // The keyboard asked for where it belongs, as the moment after a window manager came or went
+    // begins (primeiro) or again in it, where the moment's rule says so and the owner still holds:
+    // the window the keyboard is to reach, of the window manager that has just come (as its own
+    // activation, which it carries out) or, where none runs, directly; or given back to the
+    // application the user chose, where it is on the screen. False where the rule says nothing is
+    // to be asked.
+    bool pedirAoGerenciador(bool primeiro);
+    // The window the keyboard is to reach in the program as a window manager comes or goes (0:
+    // none): the destination of a hand-on; else the window that asked last, not answered since;
+    // else the one with the keyboard; else the one on top; the modal window over it.
+    IdJanela alvoDoGerenciador() const;
     // The user's latest press or key was outside the program, after the event desde.
     bool entradaForaDesde(std::uint64_t desde) const {
         return mUltimaEntrada.evento > desde &&
@@ -670,13 +735,8 @@ private:
     Momento mDevolucao;
     Momento mForaRespondida;
     QuemMoveu mDecisao;
-    // No window manager runs (as last told); when one last came or went, with the user in the
-    // program or in the application the user chose, and how many times the keyboard was asked for
-    // or given back since.
-    bool mSemGerenciador = false;
-    Momento mGerenciadorMudou;
-    int mPedidosAoGerenciador = 0;
-    IdJanela mAlvoDoGerenciador = 0;  // the window last to be asked for since
+    // The moment after a window manager last came or went.
+    MomentoDoGerenciador mMomento;
 };
 
 }  // namespace zezav

@@ -1212,6 +1212,70 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
     EXPECT_EQ(p.naoOuvidas, "pD");
 }
 
+// The moment after a window manager came or went, on its own: whether the keyboard is asked for
+// where it belongs, as the moment begins and again in it, with a window manager that has just come
+// or with none.
+TEST(MomentoDoGerenciador, QuandoOTecladoEhPedidoDeNovo) {
+    using Dono = MomentoDoGerenciador::Dono;
+    using Teclado = MomentoDoGerenciador::Teclado;
+    constexpr std::uint64_t cEVENTO = 10;
+    constexpr std::int64_t cMS = 5000;
+    const struct {
+        std::string nome;
+        bool haGerenciador;
+        Dono dono;
+        Teclado teclado;
+        bool agora;    // asked as the moment begins
+        bool deNovo;   // asked again in it, the user having done nothing, with time and requests left
+    } casos[] = {
+        {"o novo, o teclado na janela pedida: pedido assim mesmo, não de novo", true, Dono::Programa, Teclado::NoDono,
+         true, false},
+        {"o novo, o teclado levado a outra aplicação", true, Dono::Programa, Teclado::NaOutra, true, true},
+        {"o novo, o teclado em outra janela do programa", true, Dono::Programa, Teclado::NoPrograma, true, true},
+        {"o novo, o teclado em nenhuma janela", true, Dono::Programa, Teclado::EmNenhuma, true, true},
+        {"o novo, o usuário em outra aplicação, o teclado em nenhuma janela", true, Dono::OutraAplicacao,
+         Teclado::EmNenhuma, true, true},
+        {"o novo, o usuário em outra aplicação, o teclado no programa", true, Dono::OutraAplicacao,
+         Teclado::NoPrograma, true, true},
+        {"nenhum, o teclado numa janela do programa: fica", false, Dono::Programa, Teclado::NoDono, false, false},
+        {"nenhum, o teclado em outra janela do programa: fica", false, Dono::Programa, Teclado::NoPrograma, false,
+         false},
+        {"nenhum, o teclado em nenhuma janela: dado", false, Dono::Programa, Teclado::EmNenhuma, true, true},
+        {"nenhum, o teclado tomado por outra aplicação, talvez o próximo gerenciador: fica", false, Dono::Programa,
+         Teclado::NaOutra, false, false},
+        {"nenhum, o usuário em outra aplicação, o teclado no programa: devolvido", false, Dono::OutraAplicacao,
+         Teclado::NoPrograma, true, true},
+        {"nenhum, o usuário em outra aplicação, o teclado em nenhuma janela: devolvido", false, Dono::OutraAplicacao,
+         Teclado::EmNenhuma, true, true},
+        {"nenhum, o teclado lá: fica", false, Dono::OutraAplicacao, Teclado::NoDono, false, false},
+        {"o usuário a caminho de outra aplicação: nada", true, Dono::Ninguem, Teclado::EmNenhuma, false, false},
+    };
+    for (const auto& c : casos) {
+        MomentoDoGerenciador m;
+        m.mudou(c.haGerenciador, c.dono, cEVENTO, cMS);
+        EXPECT_EQ(m.pedirAgora(c.teclado), c.agora) << c.nome;
+        EXPECT_EQ(m.pedirDeNovo(c.teclado, cEVENTO - 1, cMS + 1), c.deNovo) << c.nome;
+    }
+    // Again only while the user does nothing, within the moment, a few times at most.
+    MomentoDoGerenciador m;
+    m.mudou(true, Dono::Programa, cEVENTO, cMS);
+    EXPECT_TRUE(m.semAtoDesde(0, cMS)) << "nenhuma entrada do usuário ainda";
+    EXPECT_FALSE(m.semAtoDesde(cEVENTO + 1, cMS + 1)) << "uma tecla ou um clique depois";
+    EXPECT_FALSE(m.semAtoDesde(cEVENTO - 1, cMS + MomentoDoGerenciador::cDURACAO_MS)) << "passado o momento";
+    EXPECT_TRUE(m.semAtoDesde(cEVENTO - 1, cMS + MomentoDoGerenciador::cDURACAO_MS - 1)) << "no fim do momento";
+    for (int i = 0; i < MomentoDoGerenciador::cMAX_PEDIDOS; ++i) {
+        EXPECT_TRUE(m.pedirDeNovo(Teclado::EmNenhuma, 0, cMS)) << i;
+        m.pediu();
+    }
+    EXPECT_FALSE(m.pedirDeNovo(Teclado::EmNenhuma, 0, cMS)) << "pedido vezes demais";
+    // A change begins the moment anew: its requests, its owner, its window.
+    m.mirar(id('D'));
+    m.mudou(false, Dono::OutraAplicacao, cEVENTO + 5, cMS + 100);
+    EXPECT_TRUE(m.pedirDeNovo(Teclado::EmNenhuma, cEVENTO, cMS + 100));
+    EXPECT_EQ(m.alvo(), 0u);
+    EXPECT_FALSE(m.haGerenciador());
+}
+
 // A window manager that comes or goes is no act of the user's: the keyboard belongs where the
 // user's latest press or key was. In the program: the window it is to reach is asked of the new
 // window manager, also where the user was counted gone by a move of the keyboard nobody made, and
