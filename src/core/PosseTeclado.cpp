@@ -738,7 +738,7 @@ void PosseTeclado::gerenciadorMudou(bool haGerenciador) {
 MomentoDoGerenciador::Dono PosseTeclado::donoDoTeclado() const {
     using enum MomentoDoGerenciador::Dono;
     // Where the latest press, key or switch sent it: not where the keyboard went by itself.
-    if (fora()) return mFase == Fase::Fora && mOutraDoUsuario ? OutraAplicacao : Ninguem;
+    if (fora()) return mOutraDoUsuario ? OutraAplicacao : Ninguem;
     // A press or key outside the program since the keyboard last reached a window, however long
     // ago: the user may be working elsewhere.
     return saindo() || entradaForaDesde(mChegouEm) ? Ninguem : Programa;
@@ -777,7 +777,7 @@ bool PosseTeclado::pedirAoGerenciador(bool primeiro) {
         case MomentoDoGerenciador::Dono::OutraAplicacao:
             // Given back while the user still counts as working there, and that application is on
             // the screen.
-            if (mFase != Fase::Fora || !mOutraDoUsuario || !mOutraPresente || !pedir()) return false;
+            if (!fora() || !mOutraDoUsuario || !mOutraPresente || !pedir()) return false;
             mMomento.pediu();
             mDevolucoes = 0;
             devolver();
@@ -818,9 +818,9 @@ bool MomentoDoGerenciador::pedir(Teclado teclado, bool primeiro) const {
     // Where none runs: from no window, or from the program's to the application the user works in.
     if (!mHaGerenciador)
         return teclado == Teclado::EmNenhuma || (mDono == Dono::OutraAplicacao && teclado == Teclado::NoPrograma);
-    // One that has just come is asked for the program's window even where the keyboard is already;
-    // in the moment after, only where it moved it away.
-    return (primeiro && mDono == Dono::Programa) || teclado != Teclado::NoDono;
+    // One that has just come is asked even where the keyboard is already; in the moment after, only
+    // where it moved it away.
+    return primeiro || teclado != Teclado::NoDono;
 }
 
 bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
