@@ -775,9 +775,8 @@ bool PosseTeclado::pedirAoGerenciador(bool primeiro) {
             return true;
         }
         case MomentoDoGerenciador::Dono::OutraAplicacao:
-            // Given back while the user still counts as working there, and that application is on
-            // the screen.
-            if (!fora() || !mOutraDoUsuario || !mOutraPresente || !pedir()) return false;
+            // Given back while the user is still away, and that application is on the screen.
+            if (!fora() || !mOutraPresente || !pedir()) return false;
             mMomento.pediu();
             mDevolucoes = 0;
             devolver();

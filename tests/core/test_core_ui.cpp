@@ -1029,6 +1029,13 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
              cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 3500, 2500);
          },
          "mapa"},
+        // A window's own event, inside a frame, tells where it is in the frame.
+        {"movida dentro da moldura: o ponteiro onde ela estaria na tela se movendo", [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             configurar(x, nossa, QRect(0, 0, 4000, 3000));
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 3500, 2500);
+         },
+         "apontou"},
         {"movida há um instante: o usuário aponta", [&](auto& x) {
              emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
              configurar(x, ServidorXTeste::cMOLDURA_NOSSA, QRect(0, 0, 4000, 3000));
@@ -1742,7 +1749,7 @@ TEST_F(TradutorXTeste, GerenciadorSoEnquantoSuaJanelaExiste) {
         EXPECT_TRUE(x.haGerenciador()) << c.nome;
         servidor.listadas = {ServidorXTeste::cOUTRA, minha};
         servidor.focada = minha;
-        vigia.aoChegarGerenciador = [&] { x.pedirTeclado(minha, XCB_NONE, true); };
+        vigia.aoChegarGerenciador = [&] { x.pedirAoNovoGerenciador(minha); };
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8010);
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 8020);
         EXPECT_EQ(vigia.registro, "gerenciador chegou") << c.nome;
@@ -2542,8 +2549,8 @@ TEST_F(TradutorXTeste, PedidoAoGerenciadorQueAcabaDeChegarNoTempoDeAgora) {
         std::vector<xcb_window_t> ativadas;
         std::vector<xcb_timestamp_t> tempos;
     } casos[] = {
-        {"uma janela do programa", [&](TradutorX& x) { x.pedirTeclado(alvo, 0, true); }, false, {alvo}, {7500}},
-        {"e uma tecla antes do tempo", [&](TradutorX& x) { x.pedirTeclado(alvo, 0, true); }, true, {}, {}},
+        {"uma janela do programa", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, false, {alvo}, {7500}},
+        {"e uma tecla antes do tempo", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, true, {}, {}},
         {"a devolução à outra aplicação", [](TradutorX& x) { x.devolverTeclado(true); }, false,
          {ServidorXTeste::cOUTRA}, {7500}},
         {"e um clique antes do tempo", [](TradutorX& x) { x.devolverTeclado(true); }, true, {}, {}},

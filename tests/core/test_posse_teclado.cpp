@@ -1334,6 +1334,12 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          "devolver ao novo", false},
         {"uma tecla com o teclado em nenhuma janela: nada", "MD", {fora(), nenhuma(), teclaQualquer(), gerenciadorChega()},
          "", false},
+        // A click on the bare desktop chose no application: the keyboard the window manager hands
+        // to the one it was in before, and takes from there, goes nowhere again.
+        {"um clique na área de trabalho depois da outra aplicação: nada é devolvido", "MD",
+         {cliqueNaOutra(), fora(), cliqueAlhures(), nenhuma(), gerenciadorChega(), fora(), nenhuma(), outraSai(),
+          outraVolta()},
+         "", false},
         {"o usuário em outra aplicação, o teclado levado a nenhuma janela: devolvido ao novo", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), gerenciadorChega()}, "devolver ao novo", false},
         {"e a aplicação de volta à tela no momento seguinte: devolvido de novo", "MD",

@@ -472,9 +472,14 @@ public:
             SistemaJanelas::pedirTeclado(janela, paraNovoGerenciador);
             return;
         }
+        const auto id = static_cast<xcb_window_t>(janela->winId());
+        if (paraNovoGerenciador) {
+            tradutor->pedirAoNovoGerenciador(id);
+            return;
+        }
         const QWindow* ativa = QGuiApplication::focusWindow();
         const auto atual = ativa && ativa != janela && ativa->handle() ? static_cast<xcb_window_t>(ativa->winId()) : 0u;
-        tradutor->pedirTeclado(static_cast<xcb_window_t>(janela->winId()), atual, paraNovoGerenciador);
+        tradutor->pedirTeclado(id, atual);
     }
 
     // The focus event the server would send, sent by the program to its own window.

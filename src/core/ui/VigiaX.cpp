@@ -138,10 +138,9 @@ void TradutorX::gerenciadorChegou() {
     // Keys that follow the pointer (the server's focus on PointerRoot), told as reaching the other
     // application's window under it, reach whatever window it now manages there: the keyboard is
     // on no window, as with any window manager (which moves it on, or is asked to).
-    if (std::exchange(mOutraSobOPonteiro, false) && mFocoNoPonteiro) {
-        mOutraContada = XCB_NONE;
-        mVigia.focoFora(cEM_NENHUMA);
-    }
+    // (No move the server was asked about is counted then: that is read with the keyboard on a
+    // window, and keys follow the pointer only after a focus event that forgets it.)
+    if (std::exchange(mOutraSobOPonteiro, false) && mFocoNoPonteiro) mVigia.focoFora(cEM_NENHUMA);
     // Its own window, told as another application's before it named itself, is none to give the
     // keyboard back to: the application the keyboard was in before is, if it is still there.
     const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
@@ -897,11 +896,11 @@ bool TradutorX::tecladoVeio(xcb_window_t janela) {
     return ouvida;
 }
 
-void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador) {
-    if (paraNovoGerenciador) {
-        pedirAoNovo([this, janela](xcb_timestamp_t tempo) { mServidor.ativarPeloUsuario(janela, tempo); });
-        return;
-    }
+void TradutorX::pedirAoNovoGerenciador(xcb_window_t janela) {
+    pedirAoNovo([this, janela](xcb_timestamp_t tempo) { mServidor.ativarPeloUsuario(janela, tempo); });
+}
+
+void TradutorX::pedirTeclado(xcb_window_t janela, xcb_window_t atual) {
     const xcb_timestamp_t tempo = tempoDosPedidos();
     if (tecladoEmOutraAplicacao() == true) {
         if (ativacaoSai(janela)) mServidor.ativarPelaAplicacao(janela, tempo, atual);

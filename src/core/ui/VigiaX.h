@@ -251,12 +251,14 @@ public:
     // the program moves it itself, as a client with the keyboard may, and checks that the move took
     // (focoProprio): a window manager that counts the window active already answers a request with
     // nothing, and one that follows the pointer ignores an application's request. Else it asks the
-    // window manager. Either passes the gate (pedidoDeAtivacao, focoPedido), but a request of a
-    // window manager that has just taken the screen (paraNovoGerenciador), which knows nothing of
-    // where the keyboard is: that is always asked of it, even for the window that has the keyboard,
-    // as its own activation (xfwm4 carries out no application's request as it starts), at the
-    // server's time now (see pedirAoNovo). One round trip (where the keyboard is).
-    void pedirTeclado(xcb_window_t janela, xcb_window_t atual, bool paraNovoGerenciador = false);
+    // window manager. Either passes the gate (pedidoDeAtivacao, focoPedido). One round trip (where
+    // the keyboard is).
+    void pedirTeclado(xcb_window_t janela, xcb_window_t atual);
+    // Asks a window manager that has just taken the screen, which knows nothing of where the
+    // keyboard is, to give janela (a window of the program) the keyboard: always, even for the
+    // window that has it, as its own activation (xfwm4 carries out no application's request as it
+    // starts), at the server's time now (see pedirAoNovo).
+    void pedirAoNovoGerenciador(xcb_window_t janela);
     // A request to a window manager that has just come or gone, made once the server's time is
     // known (asked now): it moves the keyboard at the times it has read (its start's, where it has
     // read nothing since), and the server ignores a move older than the last one, which the
