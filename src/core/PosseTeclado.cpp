@@ -549,9 +549,14 @@ PosseTeclado::Saida PosseTeclado::lerSaida(const TecladoFora& movimento) const {
     saida.ultimo = ultimoAto(mUltimoFoco).onde;
     // Or back in the application the user's press or keys chose, with no input of the user's
     // elsewhere since: the window manager moved the keyboard out of it and back (KWin does, within
-    // 2 ms of the click there), which leaves the user's choice as it was.
+    // 2 ms of the click there), or the same move was told again (the server's focus read ahead of
+    // its own event, which comes after), which leaves the user's choice as it was. No input since
+    // the keyboard last reached another application: the press that sent it there may have been
+    // placed elsewhere, before the keyboard had ever been in that application.
+    const bool semEntradaDesde = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora ||
+                                 mUltimaEntrada.evento < mOutraEm;
     const bool aindaEscolhida = destino == ForaDoPrograma::OutraAplicacao && movimento.deVolta && mOutraDoUsuario &&
-                                (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora);
+                                semEntradaDesde;
     saida.doUsuario = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu || aindaEscolhida;
     // The user's own press outside the program after the keyboard was given back outranks it.
     const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&

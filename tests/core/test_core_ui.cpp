@@ -1366,6 +1366,30 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
              focoEntra(x, ServidorXTeste::cOUTRA);
          },
          "fora"},
+        {"PointerRoot dito pelo servidor, e o evento da tela chega depois: um movimento só",
+         [&](auto& x, auto& s) {
+             focoSai(x, nossa);
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+             x.resolverSaida();
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+         },
+         "nenhuma"},
+        {"e de novo PointerRoot depois de outra janela: outro movimento",
+         [&](auto& x, auto& s) {
+             focoSai(x, nossa);
+             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+             x.resolverSaida();
+             focoEntra(x, ServidorXTeste::cOUTRA);
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+         },
+         "nenhuma; fora; nenhuma"},
+        {"nenhuma janela dita pelo servidor, e o evento da tela de outro movimento", [&](auto& x, auto& s) {
+             focoSai(x, nossa);
+             s.focada = XCB_NONE;
+             x.resolverSaida();
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+         },
+         "nenhuma; nenhuma"},
         {"e o teclado que sai dela e volta: outro movimento",
          [&](auto& x, auto& s) {
              focoSai(x, nossa);
@@ -1465,6 +1489,22 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
             x.devolverTeclado();
             EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{c.sob}) << c.nome;
         }
+    }
+    // The user's click there lets go of the keyboard: the server, asked as the program's window
+    // lost it, already says PointerRoot when the screen's own event of that move comes. Told twice,
+    // the second would be the keyboard moving on by itself, and the click that sent it there lost.
+    for (const bool servidorPrimeiro : {true, false}) {
+        SemGerenciador servidor;
+        servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        focoSai(x, nossa);
+        servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+        if (servidorPrimeiro) x.resolverSaida();
+        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        x.resolverSaida();
+        EXPECT_EQ(vigia.registro, "fora") << servidorPrimeiro;
     }
 }
 

@@ -1334,6 +1334,15 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          "devolver ao novo", false},
         {"uma tecla com o teclado em nenhuma janela: nada", "MD", {fora(), nenhuma(), teclaQualquer(), gerenciadorChega()},
          "", false},
+        // A click into an application the keyboard had never been in is placed elsewhere; the
+        // server's focus, read as the program's window lost the keyboard, may be told again by its
+        // own event after: still where the user went.
+        {"o clique que levou o teclado a outra aplicação, o mesmo movimento dito duas vezes", "MD",
+         {cliqueAlhures(), fora(), foraDeVolta(), gerenciadorChega()}, "devolver ao novo", false},
+        {"mas não depois de um clique na barra de tarefas, já lá: o teclado voltou lá por si", "MD",
+         {cliqueNaOutra(), fora(), cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), foraDeVolta(),
+          gerenciadorChega()},
+         "", false},
         // A click on the bare desktop chose no application: the keyboard the window manager hands
         // to the one it was in before, and takes from there, goes nowhere again.
         {"um clique na área de trabalho depois da outra aplicação: nada é devolvido", "MD",

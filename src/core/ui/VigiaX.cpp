@@ -676,10 +676,15 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
             e->detail == XCB_NOTIFY_DETAIL_INFERIOR) {
             mSaidaPendente = false;
             focoNoPonteiro(e->detail != XCB_NOTIFY_DETAIL_NONE);
+            // Read from the server as the program's window lost the keyboard, and told then. Told
+            // again, the keyboard would seem to move on by itself, and the user's click that sent
+            // it there would be forgotten.
+            if (std::exchange(mTelaContada, std::nullopt) == e->detail) return true;
             tecladoNaTela();
         }
         return true;
     }
+    mTelaContada.reset();
     focoNoPonteiro(false);
     if (nossa) return !tecladoVeio(e->event);
     // The frame around a window of the program's: the window inside tells.
@@ -970,7 +975,8 @@ void TradutorX::pedirAoNovo(std::function<void(xcb_timestamp_t)> pedido) {
 void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
     const xcb_window_t antes = mUltimaOutra;
-    const std::optional<bool> outra = lerFoco();
+    const xcb_window_t foco = mServidor.foco();
+    const std::optional<bool> outra = lerFoco(foco);
     // To a window of the program: its own focus event is on its way. To another application's:
     // to the one the pointer last entered, or not, as its focus event would tell.
     if (outra == true) {
@@ -980,6 +986,11 @@ void TradutorX::resolverSaida() {
                          .ondeApontou = ondeApontou,
                          .deVolta = antes != XCB_NONE && mServidor.mesmaAplicacao(antes, mUltimaOutra)});
     } else if (!outra) {
+        // On no window, PointerRoot or the screen itself: the screen's own event of that move
+        // comes after, and tells the same move.
+        if (foco == XCB_NONE) mTelaContada = XCB_NOTIFY_DETAIL_NONE;
+        if (foco == XCB_INPUT_FOCUS_POINTER_ROOT) mTelaContada = XCB_NOTIFY_DETAIL_POINTER_ROOT;
+        if (foco == mRaiz) mTelaContada = XCB_NOTIFY_DETAIL_INFERIOR;
         tecladoNaTela();
     }
 }
@@ -1027,8 +1038,7 @@ void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou, bool soSob
                      .soSobOPonteiro = soSobOPonteiro});
 }
 
-std::optional<bool> TradutorX::lerFoco() {
-    const xcb_window_t foco = mServidor.foco();
+std::optional<bool> TradutorX::lerFoco(xcb_window_t foco) {
     focoNoPonteiro(foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz);
     const std::optional<bool> outra = emOutraAplicacao(foco);
     if (outra == true) {

@@ -398,8 +398,8 @@ private:
     void reporPerdidas();
     bool focoEntrou(const xcb_focus_in_event_t* evento);
     bool focoSaiu(const xcb_focus_out_event_t* evento);
-    // The server's focus, asked: where the keyboard is and whether keys follow the pointer.
-    std::optional<bool> lerFoco();
+    // The server's focus, foco, as asked: where the keyboard is and whether keys follow the pointer.
+    std::optional<bool> lerFoco(xcb_window_t foco);
     // Keys go to the window under the pointer (the server's focus on PointerRoot or on the screen
     // itself), or not: as told, from where the keyboard was.
     void focoNoPonteiro(bool sim);
@@ -525,6 +525,9 @@ private:
     // until that application's own focus event comes (which then tells nothing new) or the
     // keyboard moves on.
     xcb_window_t mOutraContada = XCB_NONE;
+    // The same for the keyboard on no window, on PointerRoot or on the screen itself: the detail of
+    // the screen's own event still to come (none: nothing told ahead of it).
+    std::optional<std::uint8_t> mTelaContada;
     // The window whose leaving took the application the keyboard was in off the screen.
     xcb_window_t mSaiu = XCB_NONE;
     xcb_timestamp_t mTempoNoPrograma = 0;
