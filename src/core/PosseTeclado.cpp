@@ -814,7 +814,7 @@ void MomentoDoGerenciador::mudou(bool haGerenciador, Dono dono, std::uint64_t ev
 }
 
 bool MomentoDoGerenciador::semAtoDesde(std::uint64_t ultimaEntrada, std::int64_t agora) const {
-    return mDono != Dono::Ninguem && mEvento != 0 && agora - mMs < cDURACAO_MS && ultimaEntrada < mEvento;
+    return mDono != Dono::Ninguem && agora - mMs < cDURACAO_MS && ultimaEntrada < mEvento;
 }
 
 bool MomentoDoGerenciador::pedir(Teclado teclado, bool primeiro) const {

@@ -258,14 +258,15 @@ QuemMoveu decidir(AtoUsuario ato, const CausasAchadas& achadas, const TabelaQuem
 // The moment after a window manager came, or went with none in its place: no act of the user's.
 // The keyboard belongs where the user's latest press or key was (its owner: the program, or the
 // application the user chose), and is asked for there as the moment begins. A window manager that
-// has just come knows nothing of where the keyboard is: it is asked for the program's window even
-// where the keyboard is already. Where none runs, nobody moves the keyboard on, and a client that takes it may be the
-// next window manager starting: the keyboard is moved only from no window, or from the program's
-// to the application the user works in. In the moment after, while the user does nothing, a
-// window manager moves the keyboard by itself and takes windows off the screen to put them back in
-// frames of its own: each time the keyboard is not where it belongs, it is asked for again, a few
-// times at most. Display-free: the model tells it where the keyboard is and what the user did, and
-// makes the requests it allows.
+// has just come knows nothing of where the keyboard is: it is asked even where the keyboard is
+// already (one that replaces another is no different, whether or not a moment with none was
+// heard between the two). Where none runs, nobody moves the keyboard on, and a client that takes
+// it may be the next window manager starting: the keyboard is moved only from no window, or from
+// the program's to the application the user works in. In the moment after, while the user does
+// nothing, a window manager moves the keyboard by itself and takes windows off the screen to put
+// them back in frames of its own: each time the keyboard is not where it belongs, it is asked for
+// again, a few times at most. Display-free: the model tells it where the keyboard is and what the
+// user did, and makes the requests it allows.
 class MomentoDoGerenciador {
 public:
     // Where the keyboard belongs: nowhere the moment acts on (the user may be working elsewhere, or
