@@ -1270,14 +1270,17 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
 // the program then is told as the keyboard on no window (so that the modal window is asked for);
 // not once the keyboard is on a window again.
 TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
-    // The pointer into the other application's window, the keyboard out of the program's, and the
-    // server asked: it has gone to focada.
-    const auto apontouESaiuPara = [this](xcb_window_t focada) {
-        return [this, focada](TradutorX& x, ServidorXTeste& s) {
+    // The keyboard out of the program's window, and the server asked: it has gone to focada.
+    const auto saiuPara = [this](TradutorX& x, ServidorXTeste& s, xcb_window_t focada) {
+        focoSai(x, nossa);
+        s.focada = focada;
+        x.resolverSaida();
+    };
+    // The same after the pointer went into the other application's window.
+    const auto apontouESaiuPara = [saiuPara](xcb_window_t focada) {
+        return [saiuPara, focada](TradutorX& x, ServidorXTeste& s) {
             cruza(x, ServidorXTeste::cOUTRA, true);
-            focoSai(x, nossa);
-            s.focada = focada;
-            x.resolverSaida();
+            saiuPara(x, s, focada);
         };
     };
     const struct {
@@ -1300,9 +1303,7 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
         {"uma aplicação que o gerenciador acaba de listar: a lista lida de novo",
          [&](auto& x, auto& s) {
              s.listadas.push_back(0x7500001);
-             focoSai(x, nossa);
-             s.focada = 0x7500003;
-             x.resolverSaida();
+             saiuPara(x, s, 0x7500003);
          },
          "fora"},
         {"PointerRoot, e o ponteiro entra na janela do programa",
@@ -1313,9 +1314,7 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
          "nenhuma; nenhuma"},
         {"PointerRoot dito pelo servidor",
          [&](auto& x, auto& s) {
-             focoSai(x, nossa);
-             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
-             x.resolverSaida();
+             saiuPara(x, s, XCB_INPUT_FOCUS_POINTER_ROOT);
              foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
          },
          "nenhuma; nenhuma"},
@@ -1360,41 +1359,31 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
         // that sent it there forgotten.
         {"o servidor diz a outra aplicação, e o evento dela chega depois: um movimento só",
          [&](auto& x, auto& s) {
-             focoSai(x, nossa);
-             s.focada = ServidorXTeste::cOUTRA;
-             x.resolverSaida();
+             saiuPara(x, s, ServidorXTeste::cOUTRA);
              focoEntra(x, ServidorXTeste::cOUTRA);
          },
          "fora"},
         {"PointerRoot dito pelo servidor, e o evento da tela chega depois: um movimento só",
          [&](auto& x, auto& s) {
-             focoSai(x, nossa);
-             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
-             x.resolverSaida();
+             saiuPara(x, s, XCB_INPUT_FOCUS_POINTER_ROOT);
              foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
          },
          "nenhuma"},
         {"e de novo PointerRoot depois de outra janela: outro movimento",
          [&](auto& x, auto& s) {
-             focoSai(x, nossa);
-             s.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
-             x.resolverSaida();
+             saiuPara(x, s, XCB_INPUT_FOCUS_POINTER_ROOT);
              focoEntra(x, ServidorXTeste::cOUTRA);
              foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
          },
          "nenhuma; fora; nenhuma"},
         {"nenhuma janela dita pelo servidor, e o evento da tela de outro movimento", [&](auto& x, auto& s) {
-             focoSai(x, nossa);
-             s.focada = XCB_NONE;
-             x.resolverSaida();
+             saiuPara(x, s, XCB_NONE);
              foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
          },
          "nenhuma; nenhuma"},
         {"e o teclado que sai dela e volta: outro movimento",
          [&](auto& x, auto& s) {
-             focoSai(x, nossa);
-             s.focada = ServidorXTeste::cOUTRA;
-             x.resolverSaida();
+             saiuPara(x, s, ServidorXTeste::cOUTRA);
              focoEntra(x, ServidorXTeste::cOUTRA);
              focoSai(x, ServidorXTeste::cOUTRA);
              focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
