@@ -433,8 +433,9 @@ public:
     // one with the keyboard; else the one on top), even where the keyboard is on it; and again, in
     // the moment after, while the user does nothing, as it moves the keyboard elsewhere or puts the
     // window back on the screen in its frame. Where the user works in another application (the
-    // latest press, key or switch sent the keyboard there), the keyboard goes back there.
-    // saidaAoGerenciador: the keyboard's last move into another application went to a window of
+    // latest press, key or switch sent the keyboard there), the keyboard is asked for there, even
+    // where it is there already, and again as it is taken from there or that application is put
+    // back on the screen (see MomentoDoGerenciador). saidaAoGerenciador: the keyboard's last move into another application went to a window of
     // this window manager's own (told as another application's before it named itself): it is on
     // no window, and the user works where the latest press or key went.
     void gerenciadorChegou(bool saidaAoGerenciador = false);
