@@ -621,9 +621,10 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
             mFase = Fase::Fora;
             mOutraPresente = true;
             mDevolucoes = 0;
-        } else if (!saida.doUsuario) {
-            // Taken from there to no window by a window manager that has just come (xfwm4 ends its
-            // start so) or gone: given back again.
+        } else {
+            // Taken from there to no window by a window manager that has just come (xfwm4 and
+            // metacity end their start so) or gone: given back again. (A press of the user's in
+            // that application before it came, which the move may seem to answer, chose it.)
             pedirAoGerenciador(false);
         }
         return;
@@ -742,8 +743,10 @@ void PosseTeclado::gerenciadorMudou(bool haGerenciador) {
 
 MomentoDoGerenciador::Dono PosseTeclado::donoDoTeclado() const {
     using enum MomentoDoGerenciador::Dono;
-    // Where the latest press, key or switch sent it: not where the keyboard went by itself.
-    if (fora()) return mOutraDoUsuario ? OutraAplicacao : Ninguem;
+    // Where the latest press, key or switch sent it: not where the keyboard went by itself, nor
+    // where the user has pressed elsewhere since it got there (the bare desktop chooses none; a
+    // task bar or another application, what the new window manager makes of that press).
+    if (fora()) return mOutraDoUsuario && !pressionouAlhures() ? OutraAplicacao : Ninguem;
     // A press or key outside the program since the keyboard last reached a window, however long
     // ago: the user may be working elsewhere.
     return saindo() || entradaForaDesde(mChegouEm) ? Ninguem : Programa;
@@ -754,7 +757,7 @@ MomentoDoGerenciador::Teclado PosseTeclado::tecladoParaODono() const {
     const bool naOutra = mMomento.dono() == MomentoDoGerenciador::Dono::OutraAplicacao;
     if (mEmOutraAplicacao) return naOutra ? NoDono : NaOutra;
     if (mFocada == 0) return EmNenhuma;
-    return !naOutra && (mMomento.alvo() == 0 || mMomento.alvo() == mFocada) ? NoDono : NoPrograma;
+    return !naOutra && mMomento.alvo() == mFocada ? NoDono : NoPrograma;
 }
 
 bool PosseTeclado::pedirAoGerenciador(bool primeiro) {
@@ -780,8 +783,9 @@ bool PosseTeclado::pedirAoGerenciador(bool primeiro) {
             return true;
         }
         case MomentoDoGerenciador::Dono::OutraAplicacao:
-            // Given back while the user is still away, and that application is on the screen.
-            if (!fora() || !mOutraPresente || !pedir()) return false;
+            // Given back while the user is still away (devolver() asks for it where that
+            // application is still on the screen).
+            if (!fora() || !pedir()) return false;
             mMomento.pediu();
             mDevolucoes = 0;
             devolver();

@@ -272,9 +272,8 @@ public:
     // Where the keyboard belongs: nowhere the moment acts on (the user may be working elsewhere, or
     // on the way there); the program; the application the user chose.
     enum class Dono { Ninguem, Programa, OutraAplicacao };
-    // Where the keyboard is, for the owner: where it belongs (the window asked for, or, before one
-    // is, any window of the program; the application the user chose), on another window of the
-    // program, on no window, in another application.
+    // Where the keyboard is, for the owner: where it belongs (the window asked for; the application
+    // the user chose), on another window of the program, on no window, in another application.
     enum class Teclado { NoDono, NoPrograma, EmNenhuma, NaOutra };
     // How long the moment lasts (a loaded window manager takes its windows on within tenths of a
     // second), and how many times the keyboard is asked for in it: a window manager that keeps
@@ -604,6 +603,9 @@ private:
     // since (or, where no press outside is heard, the pointer is outside them): where it goes
     // next is the user's doing.
     bool clicouFora() const;
+    // The user's latest press was outside the program and not on the application the keyboard is
+    // in, since the keyboard last reached another application's window.
+    bool pressionouAlhures() const { return mUltimaOnde == Onde::Alhures && mUltimaEntrada.evento > mOutraEm; }
     // A pointing into another application's window waits for its judgement.
     bool apontandoFora() const { return mApontouOutra.pendente; }
     // A switch begun from the keyboard is held (its grab on).

@@ -1376,6 +1376,18 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
              foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
          },
          "nenhuma; fora; nenhuma"},
+        {"nenhuma janela dita pelo servidor, e o evento da tela depois: um movimento só",
+         [&](auto& x, auto& s) {
+             saiuPara(x, s, XCB_NONE);
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONE);
+         },
+         "nenhuma"},
+        {"a própria tela dita pelo servidor, e o evento dela depois: um movimento só",
+         [&](auto& x, auto& s) {
+             saiuPara(x, s, ServidorXTeste::cRAIZ);
+             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
+         },
+         "nenhuma"},
         {"nenhuma janela dita pelo servidor, e o evento da tela de outro movimento", [&](auto& x, auto& s) {
              saiuPara(x, s, XCB_NONE);
              foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
