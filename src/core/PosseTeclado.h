@@ -432,9 +432,10 @@ public:
     // one with the keyboard; else the one on top), even where the keyboard is on it; and again, in
     // the moment after, while the user does nothing, as it moves the keyboard elsewhere or puts the
     // window back on the screen in its frame. Where the user works in another application (the
-    // latest press, key or switch sent the keyboard there), the keyboard is asked for there, even
-    // where it is there already, and again as it is taken from there or that application is put
-    // back on the screen (see MomentoDoGerenciador). saidaAoGerenciador: the keyboard's last move into another application went to a window of
+    // latest press, key or switch sent the keyboard there, and no press elsewhere since), the
+    // keyboard is asked for there, even where it is there already, and again as it is taken from
+    // there or that application is put back on the screen (see MomentoDoGerenciador).
+    // saidaAoGerenciador: the keyboard's last move into another application went to a window of
     // this window manager's own (told as another application's before it named itself): it is on
     // no window, and the user works where the latest press or key went.
     void gerenciadorChegou(bool saidaAoGerenciador = false);
@@ -570,7 +571,8 @@ private:
     bool contadoForaSemAgir() const;
     // Where the keyboard belongs as a window manager comes or goes: in the program (no press or
     // key elsewhere since the keyboard last reached a window, not on the way elsewhere), in the
-    // application the user's latest press, key or switch sent it to, or nowhere the moment acts on.
+    // application the user's press, key or switch sent it to (no press elsewhere since it got
+    // there), or nowhere the moment acts on.
     MomentoDoGerenciador::Dono donoDoTeclado() const;
     // Where the keyboard is, for the moment's owner.
     MomentoDoGerenciador::Teclado tecladoParaODono() const;

@@ -1286,8 +1286,9 @@ TEST(MomentoDoGerenciador, QuandoOTecladoEhPedidoDeNovo) {
 // screen and puts it back in its frame, in the moment after (until the user does anything, a few
 // times at most); where none runs now, given directly where the keyboard fell on no window (not
 // where another application took it: that may be the next window manager starting). In another
-// application: given back there, and again as the window manager takes it from there, or that
-// application comes back on the screen, in the moment after.
+// application the user chose, with no press elsewhere since: asked for there of a new window
+// manager even where it is there, given back where none runs, and again as the window manager
+// takes it from there, or that application comes back on the screen, in the moment after.
 TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
     verificar({
         // xfwm4, started again, gives the keyboard to the last application it finds.
