@@ -202,6 +202,12 @@ inline bool foco(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint
 }
 inline bool focoEntra(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_IN, janela); }
 inline bool focoSai(TradutorX& x, xcb_window_t janela) { return foco(x, XCB_FOCUS_OUT, janela); }
+// The screen itself hearing the keyboard come: to no window (XCB_NOTIFY_DETAIL_NONE), to PointerRoot
+// (XCB_NOTIFY_DETAIL_POINTER_ROOT), to the root window from one of its own (XCB_NOTIFY_DETAIL_INFERIOR),
+// or on its way to a window below it from elsewhere (XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL).
+inline bool telaEntra(TradutorX& x, std::uint8_t detalhe) {
+    return foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, detalhe);
+}
 
 // A window put on or taken off the screen, or destroyed, as its own listeners hear it.
 inline bool estrutura(TradutorX& x, std::uint8_t tipo, xcb_window_t janela) {

@@ -1308,7 +1308,7 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
          "fora"},
         {"PointerRoot, e o ponteiro entra na janela do programa",
          [&](auto& x, auto&) {
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
              foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
          },
          "nenhuma; nenhuma"},
@@ -1322,18 +1322,18 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
         // afterwards, keys go.
         {"PointerRoot, e o ponteiro que entra numa janela do programa leva o teclado com ele",
          [&](auto& x, auto& s) {
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
              apontar(x, s, nossa);
          },
          "nenhuma; apontou; foco"},
         {"e o que entra em outra aplicação", [&](auto& x, auto&) {
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
              cruza(x, ServidorXTeste::cOUTRA, true);
          },
          "nenhuma; apontou na outra; fora onde apontou"},
         {"o teclado numa janela de novo: o ponteiro que passa não diz nada",
          [&](auto& x, auto&) {
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
              focoEntra(x, ServidorXTeste::cOUTRA);
              foco(x, XCB_FOCUS_IN, nossa, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
          },
@@ -1342,7 +1342,7 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
         // to the window under the pointer, as with PointerRoot.
         {"o teclado na própria tela, e o ponteiro que entra em outra aplicação",
          [&](auto& x, auto&) {
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
+             telaEntra(x, XCB_NOTIFY_DETAIL_INFERIOR);
              cruza(x, ServidorXTeste::cOUTRA, true);
          },
          "nenhuma; apontou na outra; fora onde apontou"},
@@ -1366,31 +1366,31 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
         {"PointerRoot dito pelo servidor, e o evento da tela chega depois: um movimento só",
          [&](auto& x, auto& s) {
              saiuPara(x, s, XCB_INPUT_FOCUS_POINTER_ROOT);
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
          },
          "nenhuma"},
         {"e de novo PointerRoot depois de outra janela: outro movimento",
          [&](auto& x, auto& s) {
              saiuPara(x, s, XCB_INPUT_FOCUS_POINTER_ROOT);
              focoEntra(x, ServidorXTeste::cOUTRA);
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
          },
          "nenhuma; fora; nenhuma"},
         {"nenhuma janela dita pelo servidor, e o evento da tela depois: um movimento só",
          [&](auto& x, auto& s) {
              saiuPara(x, s, XCB_NONE);
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONE);
+             telaEntra(x, XCB_NOTIFY_DETAIL_NONE);
          },
          "nenhuma"},
         {"a própria tela dita pelo servidor, e o evento dela depois: um movimento só",
          [&](auto& x, auto& s) {
              saiuPara(x, s, ServidorXTeste::cRAIZ);
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR);
+             telaEntra(x, XCB_NOTIFY_DETAIL_INFERIOR);
          },
          "nenhuma"},
         {"nenhuma janela dita pelo servidor, e o evento da tela de outro movimento", [&](auto& x, auto& s) {
              saiuPara(x, s, XCB_NONE);
-             foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
          },
          "nenhuma; nenhuma"},
         {"e o teclado que sai dela e volta: outro movimento",
@@ -1415,7 +1415,7 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
 // application the user clicked and back (KWin, within 2 ms) leaves the user's choice as it was.
 TEST_F(TradutorXTeste, TecladoDeVoltaAAplicacaoEmQueEstava) {
     const auto naTela = [](TradutorX& x) {
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
     };
     const struct {
         std::string nome;
@@ -1483,7 +1483,7 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
         VigiaRegistro vigia;
         TradutorX x(servidor, vigia);
         x.iniciar();
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, c.detalhe);
+        telaEntra(x, c.detalhe);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
         // Given back there, directly.
         if (c.registro == "fora") {
@@ -1503,7 +1503,7 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
         focoSai(x, nossa);
         servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
         if (servidorPrimeiro) x.resolverSaida();
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         x.resolverSaida();
         EXPECT_EQ(vigia.registro, "fora") << servidorPrimeiro;
     }
@@ -1529,7 +1529,7 @@ TEST_F(TradutorXTeste, TeclasQueSeguemOPonteiroQuandoUmGerenciadorChega) {
         x.iniciar();
         if (peloPonteiro) {
             servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
-            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+            telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         } else {
             servidor.focada = ServidorXTeste::cOUTRA;
             focoEntra(x, ServidorXTeste::cOUTRA);
@@ -1615,7 +1615,7 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         // Another client puts the keyboard on PointerRoot, the pointer on the window pressed.
         servidor.focada = cPONTEIRO;
         vigia.registro.clear();
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         EXPECT_EQ(vigia.registro, "nenhuma") << pressionou;
         EXPECT_EQ(servidor.dados, pressionou ? std::vector<xcb_window_t>{minha} : std::vector<xcb_window_t>{})
             << pressionou;
@@ -1637,7 +1637,7 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         TradutorX x(servidor, vigia);
         x.iniciar();
         servidor.focada = cPONTEIRO;
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         vigia.registro.clear();
         apontar(x, servidor, minha);
         EXPECT_TRUE(servidor.dados.empty()) << "o ponteiro só passa";
@@ -1674,14 +1674,14 @@ TEST_F(TradutorXTeste, SemGerenciadorOCliqueDizOndeFicaOTeclado) {
         cliqueNoPrograma(x, servidor, minha);
         propriedadeMudou(x, 1100 + TradutorX::cMOMENTO_PRESSAO_MS);
         servidor.focada = cPONTEIRO;
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         EXPECT_TRUE(servidor.dados.empty());
     }
     // With a window manager the watch alone decides: one that leaves the keyboard on PointerRoot
     // (xfwm4 after a switch) focuses the window under the pointer as it likes.
     Traducao t;
     t.servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
-    foco(t.x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+    telaEntra(t.x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
     t.vigia.registro.clear();
     cliqueNoPrograma(t.x, t.servidor, minha);
     EXPECT_EQ(t.vigia.registro.rfind("apontou; foco", 0), 0u) << t.vigia.registro;
@@ -2141,13 +2141,13 @@ TEST_F(TradutorXTeste, TecladoQueRecuaAoPonteiroNumFechamento) {
         focoSai(x, minha);
         servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
         if (c.perguntado) x.resolverSaida();
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         vigia.registro.clear();
         cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 200);
         EXPECT_EQ(vigia.registro, "apontou na outra; " + c.depois) << c.nome;
         // The window manager focuses a window: keys follow the pointer no more.
         focoEntra(x, ServidorXTeste::cOUTRA);
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         vigia.registro.clear();
         cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 200);
         EXPECT_EQ(vigia.registro, "apontou na outra; fora onde apontou") << c.nome;
@@ -3081,7 +3081,7 @@ TEST_F(VigiaXTeste, GerenciadorQueVoltaRecebeOPedidoDaPerguntaMostradaSemEle) {
             // asked for, to nobody.
             servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
             focoSai(x, idX(dialogo));
-            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+            telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
             pedidasSemGerenciador = pedidasDe(*m);
             // The new one starts, puts the keyboard on its own window, and manages the windows.
             servidor.gerenciador = cNOVO;
@@ -3090,7 +3090,7 @@ TEST_F(VigiaXTeste, GerenciadorQueVoltaRecebeOPedidoDaPerguntaMostradaSemEle) {
             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
             servidor.focada = cNOVO;
             foco(x, XCB_FOCUS_OUT, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
-            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL);
+            telaEntra(x, XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL);
             focoEntra(x, cNOVO);
             servidor.listadas = {ServidorXTeste::cOUTRA, idX(principal), idX(dialogo), idX(*m)};
             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
@@ -3192,7 +3192,7 @@ TEST(VigiaX, GerenciadorMortoComOTecladoEmNenhumaJanelaDaAJanelaDaFrente) {
         const auto cai = [&] {
             servidor.focada = XCB_NONE;
             focoSai(x, idX(p.principal));
-            foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONE);
+            telaEntra(x, XCB_NOTIFY_DETAIL_NONE);
         };
         if (ordem != QuedaDepois) cai();
         servidor.gerenciador = XCB_NONE;
@@ -3258,7 +3258,7 @@ TEST_F(VigiaXTeste, PonteiroNaOutraEnquantoOGerenciadorEntregaOTeclado) {
         dialogo.hide();
         mapa(x, idX(dialogo), false);
         focoSai(x, idX(dialogo));
-        foco(x, XCB_FOCUS_IN, ServidorXTeste::cRAIZ, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 200);
         if (entrega == TeclaAntes) entradaX(x, 131, 13, 38);
         if (entrega == AOutra) {
