@@ -301,6 +301,13 @@ public:
     }
     // A request was made.
     void pediu() { ++mPedidos; }
+    // The window manager that has just come carried out none of the requests and left the keyboard
+    // where teclado says: given to the application the user chose directly, from no window only
+    // (taken from nobody, and no move of the window manager's undone).
+    bool darDiretamente(Teclado teclado, std::uint64_t ultimaEntrada, std::int64_t agora) const {
+        return mHaGerenciador && mDono == Dono::OutraAplicacao && teclado == Teclado::EmNenhuma &&
+               semAtoDesde(ultimaEntrada, agora);
+    }
 
 private:
     // The rule where none runs, and where one has just come: see the class's comment.
@@ -313,6 +320,13 @@ private:
     int mPedidos = 0;
     IdJanela mAlvo = 0;
 };
+
+// How the keyboard is given back to another application: asked of the window manager, as a task bar
+// asks; asked of one that has just come or gone, at the window system's time now (it acts at its
+// own times); or given directly, where one that has just come carried out none of those requests
+// and left the keyboard on no window (icewm replacing another counts that application active
+// already, and asks the server for nothing).
+enum class Devolucao { AoGerenciador, AoNovoGerenciador, Direta };
 
 // What the model asks of the desktop layer.
 class AcoesTeclado {
@@ -332,9 +346,8 @@ public:
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
     // Gives the keyboard back to the other application's window it was in last (the user's press,
-    // key or switch sent it there); to a window manager that has just come or gone
-    // (aoNovoGerenciador), which acts at its own times, asked at the window system's time now.
-    virtual void devolverAOutraAplicacao(bool aoNovoGerenciador) = 0;
+    // key or switch sent it there), as como says.
+    virtual void devolverAOutraAplicacao(Devolucao como) = 0;
     // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
     // Tells prazo() in ms milliseconds, once the window system's events waiting by then are read

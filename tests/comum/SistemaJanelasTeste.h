@@ -30,7 +30,7 @@ public:
         if (pedir) marcadas.insert(janela);
         else marcadas.erase(janela);
     }
-    void devolverTecladoAOutraAplicacao(bool) override { ++devolucoes; }
+    void devolverTecladoAOutraAplicacao(Devolucao) override { ++devolucoes; }
     void pedirTeclado(QWindow* janela, bool paraNovoGerenciador) override {
         pedidas.push_back(janela);
         SistemaJanelas::pedirTeclado(janela, paraNovoGerenciador);

@@ -2172,6 +2172,21 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
         EXPECT_EQ(servidor.temposAtivadas, std::vector<xcb_timestamp_t>{5000});
         EXPECT_TRUE(servidor.dados.empty());
     }
+    // Given directly past a window manager that carried out no request: from no window only.
+    for (const xcb_window_t focada :
+         {xcb_window_t{XCB_NONE}, xcb_window_t{XCB_INPUT_FOCUS_POINTER_ROOT}, ServidorXTeste::cRAIZ, ServidorXTeste::cOUTRA}) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+        focoEntra(x, nossa);
+        servidor.focada = focada;
+        x.devolverTeclado(Devolucao::Direta);
+        EXPECT_EQ(servidor.dados, focada == ServidorXTeste::cOUTRA
+                                      ? std::vector<xcb_window_t>{}
+                                      : std::vector<xcb_window_t>{ServidorXTeste::cOUTRA_DIALOGO})
+            << focada;
+        EXPECT_TRUE(servidor.ativadas.empty()) << focada;
+    }
     struct SemGerenciador : ServidorXTeste {
         std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
         std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO}; }
@@ -2592,9 +2607,9 @@ TEST_F(TradutorXTeste, PedidoAoGerenciadorQueAcabaDeChegarNoTempoDeAgora) {
     } casos[] = {
         {"uma janela do programa", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, false, {alvo}, {7500}},
         {"e uma tecla antes do tempo", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, true, {}, {}},
-        {"a devolução à outra aplicação", [](TradutorX& x) { x.devolverTeclado(true); }, false,
+        {"a devolução à outra aplicação", [](TradutorX& x) { x.devolverTeclado(Devolucao::AoNovoGerenciador); }, false,
          {ServidorXTeste::cOUTRA}, {7500}},
-        {"e um clique antes do tempo", [](TradutorX& x) { x.devolverTeclado(true); }, true, {}, {}},
+        {"e um clique antes do tempo", [](TradutorX& x) { x.devolverTeclado(Devolucao::AoNovoGerenciador); }, true, {}, {}},
         {"a devolução de sempre: já, no tempo dos pedidos", [](TradutorX& x) { x.devolverTeclado(); }, false,
          {ServidorXTeste::cOUTRA}, {7000}},
     };

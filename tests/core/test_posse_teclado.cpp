@@ -29,10 +29,12 @@ public:
         anotar(paraNovoGerenciador ? "pedir ao novo" : "pedir", j);
     }
     void contarFoco(IdJanela j) override { anotar("contar", j); }
-    // (Through a window manager that has just come or gone: "devolver ao novo".)
-    void devolverAOutraAplicacao(bool aoNovoGerenciador) override {
+    // (Through a window manager that has just come or gone: "devolver ao novo"; past it: "dar".)
+    void devolverAOutraAplicacao(Devolucao como) override {
         if (!acoes.empty()) acoes += "; ";
-        acoes += aoNovoGerenciador ? "devolver ao novo" : "devolver";
+        acoes += como == Devolucao::AoNovoGerenciador ? "devolver ao novo"
+                 : como == Devolucao::Direta          ? "dar lá"
+                                                      : "devolver";
     }
     // The moment's wait is over only if one was begun.
     void aguardarNoticias() override { aguardando = true; }
@@ -1386,6 +1388,28 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          "devolver ao novo; devolver ao novo", false},
         {"o usuário em outra aplicação, o teclado levado a nenhuma janela: devolvido ao novo", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), gerenciadorChega()}, "devolver ao novo", false},
+        // icewm replacing another counts that application active already: it carries out no request
+        // for it, and leaves the keyboard on no window.
+        {"pedido em vão ao novo, o teclado deixado em nenhuma janela: dado lá, uma vez", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias()},
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; dar lá", false},
+        {"mas não onde ele o deixa no programa", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), foco('D'), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias()},
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo", false, "", "fD"},
+        {"nem depois de uma tecla do usuário", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), nenhuma(), teclaQualquer(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias()},
+         "devolver ao novo; devolver ao novo; devolver; devolver; devolver", false},
+        {"nem passado o momento", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
+          espera(PosseTeclado::cMOMENTO_MS), semNoticias()},
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo", false},
+        {"nem sem gerenciador, que a recebe direto desde o começo", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorSai(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias()},
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo", false},
         {"e a aplicação de volta à tela no momento seguinte: devolvido de novo", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), gerenciadorChega(), outraSai(), outraVolta()},
          "devolver ao novo; devolver ao novo", false},

@@ -419,8 +419,8 @@ public:
         xcb_flush(c);
     }
 
-    void devolverTecladoAOutraAplicacao(bool aoNovoGerenciador) override {
-        if (TradutorX* tradutor = tradutorX()) tradutor->devolverTeclado(aoNovoGerenciador);
+    void devolverTecladoAOutraAplicacao(Devolucao como) override {
+        if (TradutorX* tradutor = tradutorX()) tradutor->devolverTeclado(como);
     }
 
     std::uint32_t tempoDe(const QInputEvent& evento) override {

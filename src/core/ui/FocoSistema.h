@@ -57,8 +57,8 @@ public:
     // Asks the window manager to give the keyboard back to the other application's window that
     // had it last, as a task bar does; without a window manager, gives it directly (X11; elsewhere
     // nothing).
-    // Of a window manager that has just come (aoNovoGerenciador), at the server's time now.
-    virtual void devolverTecladoAOutraAplicacao(bool aoNovoGerenciador = false) { (void)aoNovoGerenciador; }
+    // Of a window manager that has just come, at the server's time now; or directly (see Devolucao).
+    virtual void devolverTecladoAOutraAplicacao(Devolucao como = Devolucao::AoGerenciador) { (void)como; }
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
     // carries the time the gate gives it; with the keyboard on a window of the program already, or
     // on none, the program moves it itself. Of a window manager that has just taken the screen

@@ -329,8 +329,8 @@ void RetornoTeclado::marcarAtencao(IdJanela id, bool marcar) {
     if (w && w->windowHandle()) sistemaJanelas().pedirAtencao(w->windowHandle(), marcar);
 }
 
-void RetornoTeclado::devolverAOutraAplicacao(bool aoNovoGerenciador) {
-    sistemaJanelas().devolverTecladoAOutraAplicacao(aoNovoGerenciador);
+void RetornoTeclado::devolverAOutraAplicacao(Devolucao como) {
+    sistemaJanelas().devolverTecladoAOutraAplicacao(como);
 }
 
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }

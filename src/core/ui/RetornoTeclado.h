@@ -82,7 +82,7 @@ private:
     void liberar(IdJanela janela) override;
     void pedirTeclado(IdJanela janela, bool paraNovoGerenciador) override;
     void marcarAtencao(IdJanela janela, bool marcar) override;
-    void devolverAOutraAplicacao(bool aoNovoGerenciador) override;
+    void devolverAOutraAplicacao(Devolucao como) override;
     void aguardarNoticias() override;
     void aguardarPrazo(std::int64_t ms) override;
     void contarFoco(IdJanela janela) override;

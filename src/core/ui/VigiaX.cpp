@@ -947,17 +947,22 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
     pedirTempo({});
 }
 
-void TradutorX::devolverTeclado(bool aoNovoGerenciador) {
+void TradutorX::devolverTeclado(Devolucao como) {
     if (mUltimaOutra == XCB_NONE) return;
     // Without a window manager nobody hears a request: the keyboard is given directly, now (a
     // time of the user's would be older than the program's own move it undoes). A window manager
     // is asked at the time of the program's requests: one that weighs times (metacity, KWin)
     // refuses a request older than the move it undoes (a script's activation, made after the
     // user's last input), and that time is still older than any click the user has made since.
-    // One that has just come is asked at the server's time now (see pedirAoNovo).
+    // One that has just come is asked at the server's time now (see pedirAoNovo). Given directly
+    // past one (Devolucao::Direta), only from no window, read now: a move of its own not read yet
+    // is not undone.
     if (!mGerenciador)
         mServidor.darTeclado(mUltimaOutra);
-    else if (aoNovoGerenciador)
+    else if (como == Devolucao::Direta) {
+        const xcb_window_t foco = mServidor.foco();
+        if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) mServidor.darTeclado(mUltimaOutra);
+    } else if (como == Devolucao::AoNovoGerenciador)
         pedirAoNovo([this](xcb_timestamp_t tempo) {
             if (mUltimaOutra != XCB_NONE) mServidor.ativarPeloUsuario(mUltimaOutra, tempo);
         });

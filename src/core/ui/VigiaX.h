@@ -224,9 +224,9 @@ public:
     Passagem conferirPassagem(const std::function<void()>& ativar);
     // Gives the keyboard back to the other application's window it was in last (if one is known
     // and still there): through the window manager, as a task bar asks, at the time of the
-    // program's requests (of one that has just come, aoNovoGerenciador, at the server's time now);
-    // without one, directly.
-    void devolverTeclado(bool aoNovoGerenciador = false);
+    // program's requests (of one that has just come, at the server's time now); without one, or
+    // where como asks it, directly, and then only from no window.
+    void devolverTeclado(Devolucao como = Devolucao::AoGerenciador);
     // The other application's window the keyboard was in last (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
     // The server's time now, as near as the program can tell from the times its events carry
