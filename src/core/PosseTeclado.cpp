@@ -522,15 +522,12 @@ void PosseTeclado::devolver() {
     // Only where the user's own press, key, switch or followed pointing sent the keyboard: never
     // where the user only pointed and the keyboard did not follow, nor to an application it went
     // to by itself.
-    const bool escolhida = mOutraPresente && mOutraDoUsuario;
-    Devolucao como = mMomento.semAtoDesde(mUltimaEntrada.evento, mAcoes.agora()) ? Devolucao::AoNovoGerenciador
-                                                                                 : Devolucao::AoGerenciador;
     // Asked in vain of a window manager that has just come, with the keyboard left on no window:
     // once more, directly.
-    if (escolhida && mDevolucoes == cMAX_DEVOLUCOES &&
-        mMomento.darDiretamente(tecladoParaODono(), mUltimaEntrada.evento, mAcoes.agora()))
-        como = Devolucao::Direta;
-    else if (!escolhida || mDevolucoes >= cMAX_DEVOLUCOES) {
+    const bool escolhida = mOutraPresente && mOutraDoUsuario;
+    const bool direta = escolhida && mDevolucoes == cMAX_DEVOLUCOES &&
+                        mMomento.darDiretamente(tecladoParaODono(), mUltimaEntrada.evento, mAcoes.agora());
+    if (!direta && (!escolhida || mDevolucoes >= cMAX_DEVOLUCOES)) {
         mFase = Fase::Fora;
         passarAoModal();
         return;
@@ -538,7 +535,10 @@ void PosseTeclado::devolver() {
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
-    mAcoes.devolverAOutraAplicacao(como);
+    mAcoes.devolverAOutraAplicacao(direta ? Devolucao::Direta
+                                   : mMomento.semAtoDesde(mUltimaEntrada.evento, mAcoes.agora())
+                                       ? Devolucao::AoNovoGerenciador
+                                       : Devolucao::AoGerenciador);
     mAcoes.aguardarNoticias();
 }
 

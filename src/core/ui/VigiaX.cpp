@@ -960,8 +960,7 @@ void TradutorX::devolverTeclado(Devolucao como) {
     if (!mGerenciador)
         mServidor.darTeclado(mUltimaOutra);
     else if (como == Devolucao::Direta) {
-        const xcb_window_t foco = mServidor.foco();
-        if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) mServidor.darTeclado(mUltimaOutra);
+        if (emNenhumaJanela(mServidor.foco())) mServidor.darTeclado(mUltimaOutra);
     } else if (como == Devolucao::AoNovoGerenciador)
         pedirAoNovo([this](xcb_timestamp_t tempo) {
             if (mUltimaOutra != XCB_NONE) mServidor.ativarPeloUsuario(mUltimaOutra, tempo);
@@ -1065,8 +1064,12 @@ void TradutorX::focoNoPonteiro(bool sim) {
 
 std::optional<bool> TradutorX::tecladoEmOutraAplicacao() { return emOutraAplicacao(mServidor.foco()); }
 
+bool TradutorX::emNenhumaJanela(xcb_window_t foco) const {
+    return foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz;
+}
+
 std::optional<bool> TradutorX::emOutraAplicacao(xcb_window_t foco) {
-    if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz) return std::nullopt;
+    if (emNenhumaJanela(foco)) return std::nullopt;
     if (mServidor.doPrograma(foco) || mMolduras.count(foco)) return false;
     // The window manager's own window (it holds the keyboard where it focuses nothing, and keeps
     // it where its focus of a window failed, the window gone meanwhile; one starting puts it there

@@ -420,6 +420,8 @@ private:
     // Whether foco, the server's focus, is another application's window (none: on no window, or
     // on a window of no application: the window manager's own).
     std::optional<bool> emOutraAplicacao(xcb_window_t foco);
+    // The server's focus on no window: none, PointerRoot or the screen itself.
+    bool emNenhumaJanela(xcb_window_t foco) const;
     // janela, neither the program's nor the screen, is an application's: a client with a window
     // the window manager lists, or the frame round one (the list read again if it is not found).
     bool deAplicacao(xcb_window_t janela);
