@@ -11,7 +11,7 @@ namespace {
 // keyboard elsewhere (asked again whenever it moves on), and how many times the keyboard is given
 // back to the application the user went to: a window manager that keeps refusing is not asked
 // forever.
-constexpr int cMAX_PEDIDOS = 4;
+constexpr int cMAX_PEDIDOS_ENTREGA = 4;
 constexpr int cMAX_DEVOLUCOES = 4;
 
 bool contem(const std::vector<IdJanela>& lista, IdJanela janela) {
@@ -93,8 +93,12 @@ void PosseTeclado::anotarEntrada(Onde onde, const Quando& quando) {
     // says now.
     julgar(Desfecho::Superado);
     mApontouPrograma = {};
-    // Input of the user's in the program since: a later move of the keyboard is no fallback.
-    if (onde == Onde::Programa) mForaRespondida = {};
+    // Input of the user's in the program since: a later move of the keyboard is no fallback, and no
+    // other application is the user's choice.
+    if (onde == Onde::Programa) {
+        mForaRespondida = {};
+        esquecerOutra();
+    }
 }
 
 PosseTeclado::Ato PosseTeclado::ultimoAto(std::uint64_t desde, IdJanela janela) const {
@@ -320,7 +324,7 @@ void PosseTeclado::continuarEntrega() {
     // below failed as the program closed that one too), the keyboard reaches nobody: a request
     // that moved nothing is asked again, and the program keeps counting on the keyboard.
     const bool emNenhuma = mFocada == 0 && !mEmOutraAplicacao;
-    if (mPedidos >= cMAX_PEDIDOS) {
+    if (mPedidos >= cMAX_PEDIDOS_ENTREGA) {
         // Asked for in vain, moment after moment: the keyboard stays where it went. In another
         // application the program no longer counts on having it.
         if (emNenhuma)
@@ -519,19 +523,19 @@ bool PosseTeclado::focoSemUsuario() {
 }
 
 void PosseTeclado::devolver() {
-    // Only where the user's own press, key, switch or followed pointing sent the keyboard: never
-    // where the user only pointed and the keyboard did not follow, nor to an application it went
-    // to by itself.
-    // Asked in vain of a window manager that has just come, with the keyboard left on no window:
-    // once more, directly.
-    const bool escolhida = mOutraPresente && mOutraDoUsuario;
-    const bool direta = escolhida && mDevolucoes == cMAX_DEVOLUCOES &&
-                        mMomento.darDiretamente(tecladoParaODono(), mUltimaEntrada.evento, mAcoes.agora());
-    if (!direta && (!escolhida || mDevolucoes >= cMAX_DEVOLUCOES)) {
+    // Only to the application the user's own press, key, switch or followed pointing chose, still
+    // on the screen: never where the user only pointed and the keyboard did not follow, nor to an
+    // application it went to by itself. A few times; then, asked in vain of a window manager that
+    // has just come, with the keyboard left on no window, once more, directly.
+    const auto ficar = [this] {
         mFase = Fase::Fora;
         passarAoModal();
-        return;
-    }
+    };
+    if (!mOutraPresente || !mOutraEscolhida) return ficar();
+    const bool direta = mDevolucoes == cMAX_DEVOLUCOES &&
+                        mMomento.darDiretamente(tecladoParaODono(), mUltimaEntrada.evento, mAcoes.agora());
+    if (mDevolucoes >= cMAX_DEVOLUCOES && !direta) return ficar();
+    if (direta) mMomento.deuDiretamente();
     ++mDevolucoes;
     mFase = Fase::Devolvendo;
     mDevolucao = agora();
@@ -546,6 +550,7 @@ PosseTeclado::Saida PosseTeclado::lerSaida(const TecladoFora& movimento) const {
     Saida saida;
     const ForaDoPrograma destino = movimento.destino;
     saida.destino = destino;
+    saida.naEscolhida = destino == ForaDoPrograma::OutraAplicacao && movimento.deVolta;
     saida.clicou = clicouFora();
     // The keyboard going to the window the pointer was moved into, in the moment after: the user
     // followed the pointing there. (To another application's window, the window manager moved it
@@ -563,8 +568,7 @@ PosseTeclado::Saida PosseTeclado::lerSaida(const TecladoFora& movimento) const {
     // placed elsewhere, before the keyboard had ever been in that application.
     const bool semEntradaDesde = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora ||
                                  mUltimaEntrada.evento < mOutraEm;
-    const bool aindaEscolhida = destino == ForaDoPrograma::OutraAplicacao && movimento.deVolta && mOutraDoUsuario &&
-                                semEntradaDesde;
+    const bool aindaEscolhida = saida.naEscolhida && mOutraEscolhida && semEntradaDesde;
     saida.doUsuario = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu || aindaEscolhida;
     // The user's own press outside the program after the keyboard was given back outranks it.
     const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&
@@ -578,13 +582,19 @@ IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
     moveu(paraOutra);
     const IdJanela antes = std::exchange(mFocada, 0);
     mEmOutraAplicacao = paraOutra;
-    // Given back, it lands where the user had sent it; moved to no window by the machine (a window
-    // manager restarting), it is still where the user sent it as far as giving it back goes.
-    if (!saida.devolvido) {
-        if (paraOutra)
-            mOutraDoUsuario = saida.doUsuario;
-        else if (saida.ultimo == Onde::Alhures)
-            mOutraDoUsuario = false;
+    // A move that answers the user's act chooses where it went: the application pressed on,
+    // switched to or pointed at (and followed); no application, where a press on the bare desktop
+    // or a panel sent it to no window. Any other move is the keyboard's own, and leaves the choice
+    // as it was: it is in the application chosen only if the window system says so (given back,
+    // it may land elsewhere: a window manager starting takes it to a window of its own).
+    const bool respondeAto = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu;
+    if (paraOutra) {
+        if (respondeAto && !saida.devolvido)
+            escolherOutra();
+        else
+            mNaEscolhida = saida.naEscolhida;
+    } else if (!saida.devolvido && saida.ultimo == Onde::Alhures) {
+        esquecerOutra();
     }
     if (paraOutra) {
         mOutraEm = mEvento;
@@ -624,10 +634,10 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
     const IdJanela antes = anotarSaida(saida);
     if (fora()) {
         mFocoNaoContado = false;
-        // Back where the user went, or on to another application.
+        // Back where the user went, or on to another application (the one chosen is still there).
         if (destino == ForaDoPrograma::OutraAplicacao) {
             mFase = Fase::Fora;
-            mOutraPresente = true;
+            if (mNaEscolhida) mOutraPresente = true;
             mDevolucoes = 0;
         } else {
             // Taken from there to no window by a window manager that has just come (xfwm4 and
@@ -713,15 +723,16 @@ void PosseTeclado::semNoticias() {
 
 void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     ++mEvento;
-    // As it started it took the keyboard out of the program to a window of its own, told as another
-    // application's (before a window manager names itself every window is an application's): the
-    // keyboard is on no window, and no choice of the user's went with that move. The user works
-    // where the latest press or key went: in another application (given back there, if the window
-    // system still knows one), or not.
-    if (saidaAoGerenciador && mEmOutraAplicacao) {
+    // As it started it took the keyboard to a window of its own, told as another application's
+    // (before a window manager names itself every window is an application's): the keyboard is on
+    // no window. Like any move of the keyboard's own, that one chose nothing. Where it answered the
+    // user's press elsewhere, the press chose no application, as one on the bare desktop does; the
+    // user's press or keys there are the user working outside the program, in the application the
+    // keyboard was in before (the desktop layer gives it back there).
+    if (saidaAoGerenciador) {
+        if (mEmOutraAplicacao && mNaEscolhida && mUltimaOnde != Onde::NaOutra && mUltimaOnde != Onde::TeclaFora)
+            esquecerOutra();
         mEmOutraAplicacao = false;
-        mOutraDoUsuario = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora;
-        mOutraPresente = mOutraDoUsuario;
     }
     gerenciadorMudou(true);
 }
@@ -732,7 +743,7 @@ void PosseTeclado::gerenciadorSaiu() {
 }
 
 bool PosseTeclado::contadoForaSemAgir() const {
-    return fora() && !mOutraDoUsuario && !entradaForaDesde(0) && (mUltimaOnde == Onde::Programa || !mEmOutraAplicacao);
+    return fora() && !mOutraEscolhida && !entradaForaDesde(0) && (mUltimaOnde == Onde::Programa || !mEmOutraAplicacao);
 }
 
 void PosseTeclado::gerenciadorMudou(bool haGerenciador) {
@@ -754,7 +765,7 @@ MomentoDoGerenciador::Dono PosseTeclado::donoDoTeclado() const {
     // Where the latest press, key or switch sent it: not where the keyboard went by itself, nor
     // where the user has pressed elsewhere since it got there (the bare desktop chooses none; a
     // task bar or another application, what the new window manager makes of that press).
-    if (fora()) return mOutraDoUsuario && !pressionouAlhures() ? OutraAplicacao : Ninguem;
+    if (fora()) return mOutraEscolhida && !pressionouAlhures() ? OutraAplicacao : Ninguem;
     // A press or key outside the program since the keyboard last reached a window, however long
     // ago: the user may be working elsewhere.
     return saindo() || entradaForaDesde(mChegouEm) ? Ninguem : Programa;
@@ -763,7 +774,7 @@ MomentoDoGerenciador::Dono PosseTeclado::donoDoTeclado() const {
 MomentoDoGerenciador::Teclado PosseTeclado::tecladoParaODono() const {
     using enum MomentoDoGerenciador::Teclado;
     const bool naOutra = mMomento.dono() == MomentoDoGerenciador::Dono::OutraAplicacao;
-    if (mEmOutraAplicacao) return naOutra ? NoDono : NaOutra;
+    if (mEmOutraAplicacao) return naOutra && mNaEscolhida ? NoDono : NaOutra;
     if (mFocada == 0) return EmNenhuma;
     return !naOutra && mMomento.alvo() == mFocada ? NoDono : NoPrograma;
 }
@@ -894,7 +905,7 @@ void PosseTeclado::pressao(OndePressao onde, Quando quando) {
             // keyboard is there already (a window manager handed it on as the program closed a
             // window, a moment before the press), no move will answer the press: the user works
             // there from now on.
-            mOutraDoUsuario = true;
+            escolherOutra();
             anotarEntrada(Onde::NaOutra, quando);
             if (mEmOutraAplicacao && !fora()) usuarioSaiu(ForaDoPrograma::OutraAplicacao);
             return;
@@ -921,7 +932,7 @@ void PosseTeclado::tecla(Quando quando) {
     // pointed at is still the user's return, and is never given away).
     if (noPrograma ? apontandoFora() : mApontouPrograma.pendente) return;
     // Typed in the application the keyboard is in: the user works there.
-    if (mEmOutraAplicacao && !temTeclado()) mOutraDoUsuario = true;
+    if (mEmOutraAplicacao && !temTeclado()) escolherOutra();
     anotarEntrada(noPrograma ? Onde::Programa : Onde::TeclaFora, quando);
 }
 
@@ -989,6 +1000,18 @@ void PosseTeclado::outraAplicacao(bool naTela) {
     if (mFase == Fase::Devolvendo) mFase = Fase::Fora;
 }
 
+void PosseTeclado::escolherOutra() {
+    mEscolhidaEm = mEvento;
+    mOutraEscolhida = true;
+    mNaEscolhida = true;
+    mOutraPresente = true;
+}
+
+OutraEscolhida PosseTeclado::outraEscolhida() const {
+    if (!mOutraEscolhida) return OutraEscolhida::Nenhuma;
+    return mNaEscolhida ? OutraEscolhida::AUltima : OutraEscolhida::Anterior;
+}
+
 void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {
     mFase = Fase::Fora;
     mSaidaEm = mEvento;
@@ -1005,7 +1028,7 @@ void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {
 void PosseTeclado::usuarioVoltou() {
     mFase = Fase::Aqui;
     mDevolucoes = 0;
-    mOutraDoUsuario = false;
+    esquecerOutra();
     mNaoVisto = false;
     const bool contar = std::exchange(mFocoNaoContado, false);
     if (!mostrarRetidas()) {

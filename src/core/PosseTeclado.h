@@ -157,8 +157,9 @@ enum class ForaDoPrograma { OutraAplicacao, Nenhuma };
 
 // A move of the keyboard out of the program's windows, as the window system tells it: where it
 // went; to the other application's window the pointer last entered; to a window of the
-// application it was last in, out of the program's (the window manager moved it out of that
-// application and back); only as the window under the pointer, the server's focus having fallen
+// application the user chose (see PosseTeclado::outraEscolhida; where none is chosen, of the
+// application it was last in: the window manager moved it out of that application and back); only
+// as the window under the pointer, the server's focus having fallen
 // back on the pointer as a window of the program with the keyboard left the screen, while a window
 // manager runs (which focuses a window of its choice next: keys reach the window pointed at only
 // until then).
@@ -168,6 +169,11 @@ struct TecladoFora {
     bool deVolta = false;
     bool soSobOPonteiro = false;
 };
+
+// Which other application the user chose, as the model counts it: none (the user's acts chose the
+// program, or nothing); the one the keyboard went to last; one it was in before (the keyboard has
+// moved on by itself since, and goes back there).
+enum class OutraEscolhida { Nenhuma, AUltima, Anterior };
 
 // Where a pointer button was pressed: on a window of the program or its frame, on the
 // application that has the keyboard, or elsewhere (a task bar, the desktop, another application).
@@ -255,6 +261,10 @@ using CausasAchadas = std::array<std::pair<CausaMaquina, bool>, cCAUSAS - 1>;
 // it. No cause, however strong its own cell, lifts the outcome another found cause allows.
 QuemMoveu decidir(AtoUsuario ato, const CausasAchadas& achadas, const TabelaQuemMoveu& tabela = cQUEM_MOVEU);
 
+// How long the window system may lag behind what made it move the keyboard or a window: a loaded
+// window manager answers within tenths of a second.
+inline constexpr std::int64_t cATRASO_DO_SISTEMA_MS = 2000;
+
 // The moment after a window manager came, or went with none in its place: no act of the user's.
 // The keyboard belongs where the user's latest press or key was (its owner: the program, or the
 // application the user chose), and is asked for there as the moment begins. A window manager that
@@ -276,10 +286,11 @@ public:
     // the user chose), on another window of the program, on no window, in another application.
     enum class Teclado { NoDono, NoPrograma, EmNenhuma, NaOutra };
     // How long the moment lasts (a loaded window manager takes its windows on within tenths of a
-    // second), and how many times the keyboard is asked for in it: a window manager that keeps
-    // moving it elsewhere is not fought.
-    static constexpr std::int64_t cDURACAO_MS = 2000;
-    static constexpr int cMAX_PEDIDOS = 5;
+    // second: as long as the window system may lag behind what made it move the keyboard), and how
+    // many times the keyboard is asked for in it: a window manager that keeps moving it elsewhere is
+    // not fought.
+    static constexpr std::int64_t cDURACAO_MS = cATRASO_DO_SISTEMA_MS;
+    static constexpr int cMAX_PEDIDOS_DO_MOMENTO = 5;
 
     // A window manager came (haGerenciador), or went with none in its place: the moment before is
     // over, and the next one begins at evento (the model's count of events) and ms (its clock), for
@@ -297,17 +308,18 @@ public:
     // begins; again, in the moment after (its window manager still new, requests left).
     bool pedirAgora(Teclado teclado) const { return pedir(teclado, true); }
     bool pedirDeNovo(Teclado teclado, std::uint64_t ultimaEntrada, std::int64_t agora) const {
-        return semAtoDesde(ultimaEntrada, agora) && mPedidos < cMAX_PEDIDOS && pedir(teclado, false);
+        return semAtoDesde(ultimaEntrada, agora) && mPedidos < cMAX_PEDIDOS_DO_MOMENTO && pedir(teclado, false);
     }
     // A request was made.
     void pediu() { ++mPedidos; }
     // The window manager that has just come carried out none of the requests and left the keyboard
     // where teclado says: given to the application the user chose directly, from no window only
-    // (taken from nobody, and no move of the window manager's undone).
+    // (taken from nobody, and no move of the window manager's undone), once in the moment.
     bool darDiretamente(Teclado teclado, std::uint64_t ultimaEntrada, std::int64_t agora) const {
-        return mHaGerenciador && mDono == Dono::OutraAplicacao && teclado == Teclado::EmNenhuma &&
+        return mHaGerenciador && mDono == Dono::OutraAplicacao && teclado == Teclado::EmNenhuma && !mDadoDiretamente &&
                semAtoDesde(ultimaEntrada, agora);
     }
+    void deuDiretamente() { mDadoDiretamente = true; }
 
 private:
     // The rule where none runs, and where one has just come: see the class's comment.
@@ -318,6 +330,7 @@ private:
     std::uint64_t mEvento = 0;
     std::int64_t mMs = 0;
     int mPedidos = 0;
+    bool mDadoDiretamente = false;
     IdJanela mAlvo = 0;
 };
 
@@ -365,9 +378,9 @@ public:
     enum class Fase { Aqui, Entregando, Fora, Devolvendo };
 
     // How long the window system may lag behind what made it move the keyboard: a request, a
-    // closing, the user's press or key elsewhere. A loaded window manager answers within tenths of
-    // a second; what is older names no cause, and no act of the user's.
-    static constexpr std::int64_t cMOMENTO_MS = 2000;
+    // closing, the user's press or key elsewhere. What is older names no cause, and no act of the
+    // user's.
+    static constexpr std::int64_t cMOMENTO_MS = cATRASO_DO_SISTEMA_MS;
     // How long after a pointing the keyboard's move is its outcome: window managers that let the
     // keyboard follow the pointer do so at once (xfwm4, icewm) or after a delay the user sets
     // (openbox's 200 ms, up to half a second and more), later on a loaded machine; one that does
@@ -488,6 +501,9 @@ public:
     bool aCaminhoDeOutra() const { return aCaminhoDeOutra(mAcoes.agora()); }
     // The last reading of the table (while the user was away, or on the way).
     const QuemMoveu& ultimaDecisao() const { return mDecisao; }
+    // Which other application the user chose (see mOutraEscolhida): the desktop layer gives the
+    // keyboard back to that application's window, whatever other application it has gone to since.
+    OutraEscolhida outraEscolhida() const;
 
 private:
     struct Janela {
@@ -529,9 +545,11 @@ private:
     // or to none) says of the user: where it went; whether the user had pressed outside the program
     // and it had not moved since; whether it followed the user's pointing there within its moment;
     // whether it is the user's own doing (a press, a switch, a followed pointing); whether it is the
-    // program's give-back landing; the user's latest act before it.
+    // program's give-back landing; whether it went to the application the user chose; the user's
+    // latest act before it.
     struct Saida {
         ForaDoPrograma destino = ForaDoPrograma::Nenhuma;
+        bool naEscolhida = false;
         bool clicou = false;
         bool seguiu = false;
         bool doUsuario = false;
@@ -619,8 +637,9 @@ private:
     // next is the user's doing.
     bool clicouFora() const;
     // The user's latest press was outside the program and not on the application the keyboard is
-    // in, since the keyboard last reached another application's window.
-    bool pressionouAlhures() const { return mUltimaOnde == Onde::Alhures && mUltimaEntrada.evento > mOutraEm; }
+    // in, since the user last chose another application (a move of the keyboard's own since
+    // answers nothing).
+    bool pressionouAlhures() const { return mUltimaOnde == Onde::Alhures && mUltimaEntrada.evento > mEscolhidaEm; }
     // A pointing into another application's window waits for its judgement.
     bool apontandoFora() const { return mApontouOutra.pendente; }
     // A switch begun from the keyboard is held (its grab on).
@@ -687,6 +706,10 @@ private:
     // it, if that application is still there, up to a few times; else it stays, and the user's
     // first key or click in the program is the return.
     void devolver();
+    // The user's act chose the application the keyboard is in (or goes to, answering it); or the
+    // user's act was in the program, or nowhere: no other application is chosen.
+    void escolherOutra();
+    void esquecerOutra() { mOutraEscolhida = false; }
     void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();
     // Shows the held windows, in the order they were held; the toolkit gives the last modal one
@@ -706,10 +729,21 @@ private:
     std::uint64_t mOutraEm = 0;       // when it last went to another application's window
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
-    // The keyboard is in another application because the user's own press, key or switch sent it
-    // there, or the user has pressed or typed there since (through any moves of the keyboard out of
-    // it and back, until the user's next input elsewhere): the one place it may be given back to.
-    bool mOutraDoUsuario = false;
+    // The user chose another application: the one place the keyboard may be given back to, and
+    // where it belongs as a window manager comes or goes. Only the user's own acts change the
+    // choice, here and nowhere else (escolherOutra, esquecerOutra): a press on the application the
+    // keyboard is in, a key typed there, or the keyboard's move that answers the user's press,
+    // switch or pointing, chooses that application; the user's return to the program, or a press
+    // on the bare desktop or a panel answered by the keyboard going to no window, ends the choice.
+    // The keyboard's own moves never choose and never end it, in whatever order they are read: a
+    // window manager taking a frame away, starting, leaving or replacing another, the server's
+    // revert to the screen, PointerRoot or no window, another application's activation, the
+    // program's own give-back. Where the keyboard has moved on by itself to another application
+    // since, that one is not the chosen one (mNaEscolhida), and the keyboard goes back to the one
+    // chosen.
+    bool mOutraEscolhida = false;
+    bool mNaEscolhida = false;
+    std::uint64_t mEscolhidaEm = 0;  // when it was last chosen
     // A closing's hand-on under way with the server's focus fallen back on the pointer: keys reach
     // the other application's window the pointer went into, which is no place the user chose; the
     // move as told, until the hand-on lands or the user types there.
@@ -721,7 +755,7 @@ private:
     IdJanela mDestino = 0;
     int mPedidos = 0;
     IdJanela mPedidoRetido = 0;
-    // Fora and Devolvendo: the application the user went to is still there; how many times the
+    // Fora and Devolvendo: the application the user chose is still there; how many times the
     // keyboard was given back to it since it last came without the user; the toolkit was not
     // told where the keyboard is.
     bool mOutraPresente = false;

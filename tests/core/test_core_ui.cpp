@@ -709,6 +709,7 @@ struct VigiaRegistro : VigiaJanelas {
     }
     void gerenciadorSaiu() override { anotar("gerenciador saiu"); }
     bool usuarioNoPrograma() const override { return noPrograma; }
+    OutraEscolhida outraEscolhida() const override { return escolha; }
     void anotar(const char* o) const {
         if (!registro.empty()) registro += "; ";
         registro += o;
@@ -734,6 +735,7 @@ struct VigiaRegistro : VigiaJanelas {
     bool ouvirEntradas = true;
     bool ouvirFoco = true;  // Qt hears of the keyboard's coming
     bool noPrograma = true;
+    OutraEscolhida escolha = OutraEscolhida::Nenhuma;  // as the model counts the user's choice
     bool recusaPedidos = false;  // the model keeps requests in though the user is here
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
     std::function<void()> aoChegarGerenciador;  // what the program does as it is told one came
@@ -2172,20 +2174,42 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
         EXPECT_EQ(servidor.temposAtivadas, std::vector<xcb_timestamp_t>{5000});
         EXPECT_TRUE(servidor.dados.empty());
     }
-    // Given directly past a window manager that carried out no request: from no window only.
-    for (const xcb_window_t focada :
-         {xcb_window_t{XCB_NONE}, xcb_window_t{XCB_INPUT_FOCUS_POINTER_ROOT}, ServidorXTeste::cRAIZ, ServidorXTeste::cOUTRA}) {
+    // Given directly past a window manager that carried out no request: once the server has told
+    // its time now, at that time (a later move of the window manager's wins), and only from no
+    // window, as the server has it then; not after a click of the user's meanwhile.
+    // (A window made after the first, whose number is PointerRoot's own on the offscreen platform.)
+    QWidget segunda;
+    segunda.show();
+    const xcb_window_t minha = idX(segunda);
+    ASSERT_NE(minha, static_cast<xcb_window_t>(XCB_INPUT_FOCUS_POINTER_ROOT));
+    const struct {
+        xcb_window_t focada;  // the server's focus as its time comes
+        bool clique;          // the user clicks before it comes
+        bool dado;
+    } diretas[] = {
+        {XCB_NONE, false, true},
+        {XCB_INPUT_FOCUS_POINTER_ROOT, false, true},
+        {ServidorXTeste::cRAIZ, false, true},
+        {ServidorXTeste::cOUTRA, false, false},
+        {minha, false, false},
+        {XCB_NONE, true, false},
+    };
+    for (const auto& c : diretas) {
         Traducao t;
         auto& [servidor, vigia, x] = t;
         focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
-        focoEntra(x, nossa);
-        servidor.focada = focada;
+        focoEntra(x, minha);
         x.devolverTeclado(Devolucao::Direta);
-        EXPECT_EQ(servidor.dados, focada == ServidorXTeste::cOUTRA
-                                      ? std::vector<xcb_window_t>{}
-                                      : std::vector<xcb_window_t>{ServidorXTeste::cOUTRA_DIALOGO})
-            << focada;
-        EXPECT_TRUE(servidor.ativadas.empty()) << focada;
+        EXPECT_TRUE(servidor.dados.empty()) << c.focada;
+        if (c.clique) cliqueBruto(x, 7200);
+        servidor.focada = c.focada;
+        tempoDoServidor(x, 7500);
+        EXPECT_EQ(servidor.dados, c.dado ? std::vector<xcb_window_t>{ServidorXTeste::cOUTRA_DIALOGO}
+                                         : std::vector<xcb_window_t>{})
+            << c.focada;
+        EXPECT_EQ(servidor.temposDados, c.dado ? std::vector<xcb_timestamp_t>{7500} : std::vector<xcb_timestamp_t>{})
+            << c.focada;
+        EXPECT_TRUE(servidor.ativadas.empty()) << c.focada;
     }
     struct SemGerenciador : ServidorXTeste {
         std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
@@ -2198,6 +2222,68 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
     x.devolverTeclado();
     EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
     EXPECT_TRUE(servidor.ativadas.empty());
+}
+
+// The keyboard goes back to the application the user chose, as the watch counts it after each
+// event: where it has moved on by itself to another application since (a window manager's own
+// window before it names itself, another application's activation), to the chosen one's window it
+// was in last; a move back into the chosen application is told as such, whatever came between.
+// The watch hears of the chosen application leaving the screen or coming back, not of the other
+// one; where none is chosen, of the one the keyboard was in last, which it goes back to.
+TEST_F(TradutorXTeste, DevolucaoAAplicacaoQueOUsuarioEscolheu) {
+    constexpr xcb_window_t cTERCEIRA = 0x7400001;
+    const struct {
+        std::string nome;
+        OutraEscolhida depois;  // as the watch counts it once the keyboard moved on by itself
+        std::function<void(TradutorX&)> entao;
+        std::vector<xcb_window_t> ativadas;
+        std::string registro;
+    } casos[] = {
+        {"levado por si a outra aplicação: devolvido à escolhida", OutraEscolhida::Anterior, [](TradutorX&) {},
+         {ServidorXTeste::cOUTRA_DIALOGO}, ""},
+        {"e a outra saída da tela: nada dito, devolvido à escolhida", OutraEscolhida::Anterior,
+         [](TradutorX& x) { mapa(x, cTERCEIRA, false); }, {ServidorXTeste::cOUTRA_DIALOGO}, ""},
+        {"a escolhida saída da tela: dito, e de volta", OutraEscolhida::Anterior,
+         [](TradutorX& x) {
+             mapa(x, ServidorXTeste::cOUTRA, false);
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, true);
+         },
+         {ServidorXTeste::cOUTRA_DIALOGO}, "outra saiu; outra voltou"},
+        {"nenhuma escolhida: devolvido onde esteve por último", OutraEscolhida::Nenhuma, [](TradutorX&) {}, {cTERCEIRA},
+         ""},
+        {"e ela saída da tela: dito", OutraEscolhida::Nenhuma, [](TradutorX& x) { mapa(x, cTERCEIRA, false); }, {},
+         "outra saiu"},
+    };
+    for (const auto& c : casos) {
+        Traducao t;
+        auto& [servidor, vigia, x] = t;
+        servidor.listadas.push_back(cTERCEIRA);
+        propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6000);
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        vigia.escolha = OutraEscolhida::AUltima;
+        focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+        EXPECT_EQ(x.escolhida(), ServidorXTeste::cOUTRA_DIALOGO) << c.nome;
+        vigia.escolha = c.depois;
+        focoEntra(x, cTERCEIRA);
+        focoEntra(x, nossa);
+        vigia.registro.clear();
+        c.entao(x);
+        EXPECT_EQ(vigia.registro, c.registro) << c.nome;
+        x.devolverTeclado();
+        EXPECT_EQ(servidor.ativadas, c.ativadas) << c.nome;
+    }
+    // Back in the chosen application after another: told as in the one chosen.
+    Traducao t;
+    auto& [servidor, vigia, x] = t;
+    servidor.listadas.push_back(cTERCEIRA);
+    propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6000);
+    vigia.escolha = OutraEscolhida::AUltima;
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    vigia.escolha = OutraEscolhida::Anterior;
+    focoEntra(x, cTERCEIRA);
+    focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+    EXPECT_EQ(vigia.deVoltas, (std::vector<bool>{false, false, true}));
 }
 
 // The start check: Qt's own request to activate a window of the program, and the time it writes

@@ -1123,8 +1123,10 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
          {teclaEm('B'), fecha('B'), cliqueNaOutra(), desmapeia('B'), fora(), nenhuma(), foraDeVolta(), espera(1300),
           foco('M'), teclaEm('M')},
          "devolver", false, "", "fMtM"},
-        {"mas levado de lá a outra aplicação: fica com o programa", "MD",
-         {cliqueNaOutra(), fora(), nenhuma(), fora(), espera(1300), foco('D')}, "", false, "", "fD"},
+        // The keyboard's own move to another application chose nothing: it goes back to the one
+        // the user chose (the desktop layer knows its window).
+        {"mas levado de lá por si a outra aplicação: devolvido à que o usuário escolheu", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), fora(), espera(1300), foco('D')}, "devolver", false, "", "fD"},
         // Back by pointing, the keyboard following: the press that chose the other application is
         // answered, and a later move out of it and back is the window manager's alone.
         {"o usuário voltou apontando, e o teclado tirado da outra aplicação e devolvido a ela: nada a devolver", "MD",
@@ -1268,7 +1270,7 @@ TEST(MomentoDoGerenciador, QuandoOTecladoEhPedidoDeNovo) {
     EXPECT_FALSE(m.semAtoDesde(cEVENTO + 1, cMS + 1)) << "uma tecla ou um clique depois";
     EXPECT_FALSE(m.semAtoDesde(cEVENTO - 1, cMS + MomentoDoGerenciador::cDURACAO_MS)) << "passado o momento";
     EXPECT_TRUE(m.semAtoDesde(cEVENTO - 1, cMS + MomentoDoGerenciador::cDURACAO_MS - 1)) << "no fim do momento";
-    for (int i = 0; i < MomentoDoGerenciador::cMAX_PEDIDOS; ++i) {
+    for (int i = 0; i < MomentoDoGerenciador::cMAX_PEDIDOS_DO_MOMENTO; ++i) {
         EXPECT_TRUE(m.pedirDeNovo(Teclado::EmNenhuma, 0, cMS)) << i;
         m.pediu();
     }
@@ -1306,6 +1308,8 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          "pedir ao novo D", false},
         {"nem onde o teclado seguiu o ponteiro do usuário", "MD",
          {cliqueEm('D'), gerenciadorChega(), apontaNaOutra(), foraApontada()}, "pedir ao novo D", false},
+        {"ainda no fim do momento", "MD", {cliqueEm('D'), gerenciadorChega(), espera(PosseTeclado::cMOMENTO_MS - 500), fora()},
+         "pedir ao novo D; pedir ao novo D", true},
         {"nem passado o momento", "MD", {cliqueEm('D'), gerenciadorChega(), espera(PosseTeclado::cMOMENTO_MS), fora()},
          "pedir ao novo D", false},
         {"nem mais que algumas vezes", "MD",
@@ -1406,6 +1410,14 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          {cliqueNaOutra(), fora(), gerenciadorChega(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
           espera(PosseTeclado::cMOMENTO_MS), semNoticias()},
          "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo", false},
+        // Once in the moment, however often the series of give-backs begins again in it.
+        {"e a aplicação saída da tela e de volta depois: pedida de novo, mas dada diretamente uma vez só", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias(), outraSai(), outraVolta(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias()},
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; dar lá; "
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo",
+         false},
         {"nem sem gerenciador, que a recebe direto desde o começo", "MD",
          {cliqueNaOutra(), fora(), gerenciadorSai(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
           semNoticias(), semNoticias()},
@@ -1428,8 +1440,6 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
         {"dado diretamente sem nenhum, ainda a caminho quando um chega: pedido ao novo", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), gerenciadorSai(), gerenciadorChega()},
          "devolver ao novo; devolver ao novo", false},
-        {"e a janela do gerenciador saída da tela antes de ele se nomear: devolvido ainda", "MD",
-         {cliqueNaOutra(), fora(), fora(), outraSai(), gerenciadorChegaComOTeclado()}, "devolver ao novo", false},
         // Killed for good: nobody moves the keyboard on.
         {"o gerenciador saiu com o teclado em nenhuma janela: dado à janela da frente", "M",
          {nenhuma(), gerenciadorSai()}, "pedir M", true},
@@ -1438,6 +1448,60 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
         {"nem depois de um clique na área de trabalho", "M", {nenhuma(), cliqueAlhures(), gerenciadorSai()}, "", true},
         {"o usuário em outra aplicação, o teclado caído a nenhuma janela: devolvido lá", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), gerenciadorSai()}, "devolver ao novo", false},
+    });
+}
+
+// Only the user's own acts choose the application the keyboard belongs to: a press on it, a key
+// typed in it, a switch or a pointing that the keyboard followed there (the keyboard's move that
+// answers them). The keyboard's own moves neither choose nor end a choice, in whatever order they
+// are read: a window manager taking a frame away, starting, leaving or replacing another, the
+// server's revert to the screen or to PointerRoot, a move told as another application's that is
+// the same, or the window manager's own. The orders were read from the window system as metacity
+// replaced openbox, and as xfwm4 started where none ran, while the user worked in another
+// application the keyboard had never been in before the click there; then the same moves in
+// another order, and the user's own acts between them.
+TEST(PosseTeclado, SoAtosDoUsuarioEscolhemOndeFicaOTeclado) {
+    // The main window clicked; then the other application pointed at and clicked (placed elsewhere:
+    // the keyboard had never been there) and the keyboard gone there; keys typed there.
+    const Passos naOutra{cliqueEm('M'), apontaNaOutra(), cliqueAlhures(), foraApontada(), espera(900),
+                          teclaQualquer(), teclaQualquer(), teclaQualquer(), espera(800)};
+    // The question of a dialog clicked and Tab typed on it, then the other application clicked
+    // where no window manager runs: the program lets go of the keyboard, which follows the pointer
+    // there.
+    const Passos daPergunta{cliqueEm('B'), teclaEm('B'), apontaNaOutra(), cliqueAlhures(),
+                                           foraApontada(), espera(2000)};
+    verificar({
+        // metacity replacing openbox: openbox takes the frame away (the keyboard falls to the
+        // screen itself) and puts the window back on the screen; it sets PointerRoot as it goes,
+        // and the keyboard, following the pointer, is told as in an application not known as the
+        // same; metacity comes.
+        {"o substituto: a moldura tirada, a janela de volta, o teclado no ponteiro dito de outra aplicação", "M",
+         Passos{naOutra, nenhuma(), outraSai(), outraVolta(), foraApontada(), nenhuma(), gerenciadorChega()},
+         "devolver ao novo", false},
+        {"e o teclado no ponteiro antes que a janela volte à tela", "M",
+         Passos{naOutra, nenhuma(), outraSai(), foraApontada(), outraVolta(), nenhuma(), gerenciadorChega()},
+         "devolver ao novo", false},
+        {"e um momento sem nenhum entre os dois", "M",
+         Passos{naOutra, nenhuma(), outraSai(), outraVolta(), gerenciadorSai(), foraApontada(), nenhuma(),
+                gerenciadorChega()},
+         "devolver ao novo; devolver ao novo; devolver ao novo", false},
+        {"mas um clique na área de trabalho entre os dois: nada é devolvido", "M",
+         Passos{naOutra, nenhuma(), outraSai(), outraVolta(), cliqueAlhures(), gerenciadorChega()}, "", false},
+        {"e um clique no programa entre os dois: o programa pedido ao que chega", "M",
+         Passos{naOutra, nenhuma(), outraSai(), outraVolta(), cliqueEm('M'), gerenciadorChega()}, "pedir ao novo M",
+         true},
+        // xfwm4 starting where none ran: it takes the keyboard to a window of its own (told as
+        // another application's: it has not named itself) and gives it to the dialog under the
+        // question; then it names itself.
+        {"a primeira partida: o teclado à janela dele, depois ao diálogo", "MDB",
+         Passos{daPergunta, fora(), foco('D'), gerenciadorChegaComOTeclado()}, "devolver; devolver ao novo", false, "",
+         "fD"},
+        {"e ao diálogo antes da janela dele", "MDB",
+         Passos{daPergunta, foco('D'), fora(), gerenciadorChegaComOTeclado()}, "devolver; devolver ao novo", false, "",
+         "fD"},
+        {"mas um clique na pergunta entre os dois: a pergunta fica com ele", "MDB",
+         Passos{daPergunta, fora(), foco('D'), cliqueEm('B'), gerenciadorChegaComOTeclado()},
+         "devolver; contar D; pedir B; pedir ao novo B", true, "", "fD"},
     });
 }
 

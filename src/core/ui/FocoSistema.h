@@ -169,6 +169,9 @@ public:
     // False while the user works in another application: nothing of the program is to ask for the
     // keyboard then.
     virtual bool usuarioNoPrograma() const = 0;
+    // Which other application the user chose: the keyboard goes back to it only, whatever
+    // application it has moved on to by itself since.
+    virtual OutraEscolhida outraEscolhida() const = 0;
     // A request to give janela, a window of the program, the keyboard is about to leave the
     // program (Qt's own or the program's). False when it is not to leave.
     virtual bool pedidoDeAtivacao(WId janela) = 0;

@@ -147,6 +147,7 @@ void TradutorX::gerenciadorChegou() {
     if (saidaAoGerenciador) {
         std::erase_if(mRecentes, [this](xcb_window_t w) { return doGerenciador(w); });
         mUltimaOutra = mRecentes.empty() ? XCB_NONE : mRecentes.back();
+        if (doGerenciador(mEscolhida)) mEscolhida = mUltimaOutra;
     }
     mVigia.gerenciadorChegou(saidaAoGerenciador);
 }
@@ -254,6 +255,27 @@ xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
 }
 
 bool TradutorX::evento(const xcb_generic_event_t* evento) {
+    const bool engolido = tratar(evento);
+    anotarEscolha();
+    return engolido;
+}
+
+void TradutorX::anotarEscolha() {
+    switch (mVigia.outraEscolhida()) {
+        case OutraEscolhida::Nenhuma: mEscolhida = XCB_NONE; return;
+        case OutraEscolhida::AUltima:
+            if (mUltimaOutra != XCB_NONE) mEscolhida = mUltimaOutra;
+            return;
+        case OutraEscolhida::Anterior: return;
+    }
+}
+
+bool TradutorX::daEscolhida(xcb_window_t janela, xcb_window_t ultima) const {
+    const xcb_window_t escolhida = mEscolhida != XCB_NONE ? mEscolhida : ultima;
+    return escolhida != XCB_NONE && mServidor.mesmaAplicacao(escolhida, janela);
+}
+
+bool TradutorX::tratar(const xcb_generic_event_t* evento) {
     const std::uint8_t tipo = evento->response_type & 0x7f;
     const bool sintetico = (evento->response_type & 0x80) != 0;
     if (!sintetico) lerTempo(tipo, evento);
@@ -796,25 +818,32 @@ OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
 void TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
     std::erase(mRecentes, janela);
     if (destruida) mOuvidas.erase(janela);
-    if (janela != mUltimaOutra) return;
+    const bool ultima = janela == mUltimaOutra;
+    const bool escolhida = janela == mEscolhida;
+    if (!ultima && !escolhida) return;
     // Another window of that application that the keyboard has been in, if one is left.
-    mUltimaOutra = XCB_NONE;
-    for (auto it = mRecentes.rbegin(); it != mRecentes.rend(); ++it)
-        if (mServidor.mesmaAplicacao(*it, janela)) {
-            mUltimaOutra = *it;
-            return;
-        }
+    xcb_window_t resta = XCB_NONE;
+    for (auto it = mRecentes.rbegin(); it != mRecentes.rend() && resta == XCB_NONE; ++it)
+        if (mServidor.mesmaAplicacao(*it, janela)) resta = *it;
+    if (ultima) mUltimaOutra = resta;
+    if (escolhida) mEscolhida = resta;
+    if (resta != XCB_NONE) return;
     mSaiu = destruida ? XCB_NONE : janela;
-    mVigia.outraAplicacao(false);
+    mSaiuUltima = ultima;
+    mSaiuEscolhida = escolhida;
+    // The watch hears of the application the user chose, where one is: the keyboard goes back
+    // nowhere else. (Another that the keyboard moved on to by itself leaving takes nothing from it.)
+    if (escolhida || mEscolhida == XCB_NONE) mVigia.outraAplicacao(false);
 }
 
 void TradutorX::outraVoltou(xcb_window_t janela) {
     // Mapped again (a window manager that restarts maps every window anew; a window restored).
     if (janela != mSaiu) return;
     mSaiu = XCB_NONE;
-    mUltimaOutra = janela;
+    if (mSaiuUltima) mUltimaOutra = janela;
+    if (mSaiuEscolhida) mEscolhida = janela;
     mRecentes.push_back(janela);
-    mVigia.outraAplicacao(true);
+    if (mSaiuEscolhida || mEscolhida == XCB_NONE) mVigia.outraAplicacao(true);
 }
 
 bool TradutorX::focoPedido(xcb_window_t janela) {
@@ -948,25 +977,30 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
 }
 
 void TradutorX::devolverTeclado(Devolucao como) {
-    if (mUltimaOutra == XCB_NONE) return;
+    // To the application the user chose, where the keyboard has moved on by itself since.
+    const auto alvo = [this] { return mEscolhida != XCB_NONE ? mEscolhida : mUltimaOutra; };
+    if (alvo() == XCB_NONE) return;
     // Without a window manager nobody hears a request: the keyboard is given directly, now (a
     // time of the user's would be older than the program's own move it undoes). A window manager
     // is asked at the time of the program's requests: one that weighs times (metacity, KWin)
     // refuses a request older than the move it undoes (a script's activation, made after the
     // user's last input), and that time is still older than any click the user has made since.
     // One that has just come is asked at the server's time now (see pedirAoNovo). Given directly
-    // past one (Devolucao::Direta), only from no window, read now: a move of its own not read yet
-    // is not undone.
+    // past one (Devolucao::Direta) at the server's time now too, so that the server ignores it
+    // after a later move of the window manager's; and only from no window, read as the time comes:
+    // a move of its own not read yet is not undone.
     if (!mGerenciador)
-        mServidor.darTeclado(mUltimaOutra);
-    else if (como == Devolucao::Direta) {
-        if (emNenhumaJanela(mServidor.foco())) mServidor.darTeclado(mUltimaOutra);
-    } else if (como == Devolucao::AoNovoGerenciador)
-        pedirAoNovo([this](xcb_timestamp_t tempo) {
-            if (mUltimaOutra != XCB_NONE) mServidor.ativarPeloUsuario(mUltimaOutra, tempo);
+        mServidor.darTeclado(alvo());
+    else if (como == Devolucao::Direta)
+        pedirAoNovo([this, alvo](xcb_timestamp_t tempo) {
+            if (alvo() != XCB_NONE && emNenhumaJanela(mServidor.foco())) mServidor.darTeclado(alvo(), tempo);
+        });
+    else if (como == Devolucao::AoNovoGerenciador)
+        pedirAoNovo([this, alvo](xcb_timestamp_t tempo) {
+            if (alvo() != XCB_NONE) mServidor.ativarPeloUsuario(alvo(), tempo);
         });
     else
-        mServidor.ativarPeloUsuario(mUltimaOutra, tempoDosPedidos());
+        mServidor.ativarPeloUsuario(alvo(), tempoDosPedidos());
 }
 
 void TradutorX::pedirAoNovo(std::function<void(xcb_timestamp_t)> pedido) {
@@ -988,7 +1022,7 @@ void TradutorX::resolverSaida() {
         const bool ondeApontou = mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra);
         mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao,
                          .ondeApontou = ondeApontou,
-                         .deVolta = antes != XCB_NONE && mServidor.mesmaAplicacao(antes, mUltimaOutra)});
+                         .deVolta = daEscolhida(mUltimaOutra, antes)});
     } else if (!outra) {
         // On no window, PointerRoot or the screen itself: the screen's own event of that move
         // comes after, and tells the same move.
@@ -997,6 +1031,7 @@ void TradutorX::resolverSaida() {
         if (foco == mRaiz) mTelaContada = XCB_NOTIFY_DETAIL_INFERIOR;
         tecladoNaTela();
     }
+    anotarEscolha();
 }
 
 void TradutorX::tecladoNaTela() {
@@ -1026,7 +1061,7 @@ void TradutorX::tecladoNaTela() {
 }
 
 void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou, bool soSobOPonteiro) {
-    const bool deVolta = mUltimaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, janela);
+    const bool deVolta = daEscolhida(janela, mUltimaOutra);
     mUltimaOutra = janela;
     mOutraSobOPonteiro = mFocoNoPonteiro;
     std::erase(mRecentes, janela);

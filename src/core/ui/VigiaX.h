@@ -143,9 +143,10 @@ public:
     // moving or changing size, before the crossings that follow from it; where it is now. One
     // round trip.
     virtual QRect acompanhar(xcb_window_t moldura) = 0;
-    // Gives janela the keyboard directly, at tempo (another client's, now, without a window
-    // manager; a window of the program's again, at a time the server takes), past the gate: the
-    // translator has let it out. No round trip.
+    // Gives janela the keyboard directly, at tempo (another client's: now, without a window
+    // manager, or at the server's time past one that carried out nothing; a window of the
+    // program's again, at a time the server takes), past the gate: the translator has let it out.
+    // No round trip.
     virtual void darTeclado(xcb_window_t janela, xcb_timestamp_t tempo = XCB_CURRENT_TIME) = 0;
     // Asks the window manager to activate janela as a task bar asks, on the user's behalf, at
     // tempo (0: none known). No round trip.
@@ -222,13 +223,17 @@ public:
         bool tempos = false;
     };
     Passagem conferirPassagem(const std::function<void()>& ativar);
-    // Gives the keyboard back to the other application's window it was in last (if one is known
-    // and still there): through the window manager, as a task bar asks, at the time of the
-    // program's requests (of one that has just come, at the server's time now); without one, or
-    // where como asks it, directly, and then only from no window.
+    // Gives the keyboard back to the application the user chose, at the window of it the keyboard
+    // was in last (where none is known chosen, the other application's window it was in last; if
+    // one is known and still there): through the window manager, as a task bar asks, at the time
+    // of the program's requests (of one that has just come, at the server's time now); without one,
+    // directly; where como asks it, directly past one, at the server's time now and only from no
+    // window.
     void devolverTeclado(Devolucao como = Devolucao::AoGerenciador);
-    // The other application's window the keyboard was in last (XCB_NONE: none known).
+    // The other application's window the keyboard was in last; the window of the application the
+    // user chose, as the watch counts it (XCB_NONE: none known).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
+    xcb_window_t escolhida() const { return mEscolhida; }
     // The server's time now, as near as the program can tell from the times its events carry
     // (core/RelogioServidor): never earlier than the latest read.
     xcb_timestamp_t agoraNoServidor() const;
@@ -335,6 +340,14 @@ private:
         QRect area;  // where it is on the screen, as far as told
     };
 
+    // One event, by kind (see evento).
+    bool tratar(const xcb_generic_event_t* evento);
+    // The window of the application the user chose, as the watch counts it once it has been told
+    // what the server said: the one the keyboard went to last, or the one kept, or none.
+    void anotarEscolha();
+    // janela, another application's window the keyboard went to, is of the application the user
+    // chose (where none is known chosen: of the one of ultima, the window it was in before).
+    bool daEscolhida(xcb_window_t janela, xcb_window_t ultima) const;
     // The events by kind.
     bool estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento);
     bool entradaX(const xcb_generic_event_t* evento);
@@ -520,6 +533,9 @@ private:
     bool mListaSemGerenciador = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
+    // The window of the application the user chose that the keyboard was in last (see
+    // anotarEscolha; XCB_NONE: none chosen, or none of it left on the screen).
+    xcb_window_t mEscolhida = XCB_NONE;
     // The keyboard was last told in that window only because keys follow the pointer into it (the
     // server's focus on PointerRoot or on the screen itself).
     bool mOutraSobOPonteiro = false;
@@ -530,8 +546,11 @@ private:
     // The same for the keyboard on no window, on PointerRoot or on the screen itself: the detail of
     // the screen's own event still to come (none: nothing told ahead of it).
     std::optional<std::uint8_t> mTelaContada;
-    // The window whose leaving took the application the keyboard was in off the screen.
+    // The window whose leaving took the application the keyboard was in, or the one the user
+    // chose, off the screen; and which of them it was.
     xcb_window_t mSaiu = XCB_NONE;
+    bool mSaiuUltima = false;
+    bool mSaiuEscolhida = false;
     xcb_timestamp_t mTempoNoPrograma = 0;
     // The server's clock, as the times its events carry tell it (and the latest time read).
     RelogioServidor mRelogioServidor;
