@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTranslator>
 #include <QUrl>
 
@@ -453,6 +455,30 @@ TEST_F(RetornoTecladoTeste, JanelaNativaDentroDeUmaJanelaDoPrograma) {
         EXPECT_TRUE(retorno.entrada(nativa, tipo, relogioMs()));
         EXPECT_TRUE(retorno.temTeclado());
     }
+    retorno.focoPeloSistema(false);
+}
+
+// The keyboard came to the main window while the user was away, with nowhere to give it back (the
+// application the user chose has left the screen): the toolkit was not told. The user's first key
+// there brings the user back, and the toolkit counts the window active before it handles that key:
+// a menu's key or a shortcut acts at the first press.
+TEST_F(RetornoTecladoTeste, PrimeiraTeclaDaVoltaAgeNaJanelaQueTemOTeclado) {
+    int acionado = 0;
+    auto* atalho = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), &principal);
+    QObject::connect(atalho, &QShortcut::activated, [&] { ++acionado; });
+    ASSERT_TRUE(ativa(&principal));
+    retorno.focoPeloSistema(true);
+    retorno.pressao(OndePressao::OutraAplicacao, relogioMs());
+    retorno.focoFora({.destino = ForaDoPrograma::OutraAplicacao});
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+    retorno.outraAplicacao(false);
+    ASSERT_FALSE(retorno.focoEm(principal.winId()));
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    // The watch hears the key first; the toolkit, right after, with no event read between.
+    EXPECT_TRUE(retorno.entrada(principal.winId(), TipoEntrada::Tecla, relogioMs()));
+    QTest::keyClick(principal.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(acionado, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &principal);
     retorno.focoPeloSistema(false);
 }
 

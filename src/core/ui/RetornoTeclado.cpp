@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <optional>
 #include <utility>
 
@@ -344,7 +345,13 @@ std::int64_t RetornoTeclado::agora() const { return relogioMs(); }
 
 void RetornoTeclado::contarFoco(IdJanela id) {
     QWidget* w = janela(id);
-    if (w && w->windowHandle()) sistemaJanelas().contarFoco(w->windowHandle());
+    if (!w || !w->windowHandle()) return;
+    // Qt counts the window active at once: the key that brings the user back is handled right
+    // after this, before the window system's word (sent through it) could reach Qt, and a menu's key
+    // or a shortcut acts only in the active window.
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        w->windowHandle(), Qt::ActiveWindowFocusReason);
+    sistemaJanelas().contarFoco(w->windowHandle());
 }
 
 }  // namespace zezav
