@@ -156,13 +156,12 @@ struct DadosJanela {
 enum class ForaDoPrograma { OutraAplicacao, Nenhuma };
 
 // A move of the keyboard out of the program's windows, as the window system tells it: where it
-// went; to the other application's window the pointer last entered; to a window of the
-// application the user chose (see PosseTeclado::outraEscolhida; where none is chosen, of the
-// application it was last in: the window manager moved it out of that application and back); only
-// as the window under the pointer, the server's focus having fallen
-// back on the pointer as a window of the program with the keyboard left the screen, while a window
-// manager runs (which focuses a window of its choice next: keys reach the window pointed at only
-// until then).
+// went; to the other application's window the pointer last entered; to a window of the application
+// the user chose (see PosseTeclado::outraEscolhida; where none is chosen, of the application it was
+// last in: the window manager moved it out of that application and back); only as the window under
+// the pointer, the server's focus having fallen back on the pointer as a window of the program with
+// the keyboard left the screen, while a window manager runs (which focuses a window of its choice
+// next: keys reach the window pointed at only until then).
 struct TecladoFora {
     ForaDoPrograma destino = ForaDoPrograma::Nenhuma;
     bool ondeApontou = false;
@@ -336,9 +335,9 @@ private:
 
 // How the keyboard is given back to another application: asked of the window manager, as a task bar
 // asks; asked of one that has just come or gone, at the window system's time now (it acts at its
-// own times); or given directly, where one that has just come carried out none of those requests
-// and left the keyboard on no window (icewm replacing another counts that application active
-// already, and asks the server for nothing).
+// own times); or given directly, at the window system's time now, where one that has just come
+// carried out none of those requests and left the keyboard on no window (icewm replacing another
+// counts that application active already, and asks the server for nothing).
 enum class Devolucao { AoGerenciador, AoNovoGerenciador, Direta };
 
 // What the model asks of the desktop layer.
@@ -742,6 +741,8 @@ private:
     // since, that one is not the chosen one (mNaEscolhida), and the keyboard goes back to the one
     // chosen.
     bool mOutraEscolhida = false;
+    // Where the keyboard is, not who chose: the application it went to last is the one chosen (each
+    // move to another application says so, as the window system tells it).
     bool mNaEscolhida = false;
     std::uint64_t mEscolhidaEm = 0;  // when it was last chosen
     // A closing's hand-on under way with the server's focus fallen back on the pointer: keys reach
