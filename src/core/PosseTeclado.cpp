@@ -589,11 +589,11 @@ IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
     // it may land elsewhere: a window manager starting takes it to a window of its own).
     const bool respondeAto = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu;
     if (paraOutra) {
-        if (respondeAto && !saida.devolvido)
+        if (respondeAto)
             escolherOutra();
         else
             mNaEscolhida = saida.naEscolhida;
-    } else if (!saida.devolvido && saida.ultimo == Onde::Alhures) {
+    } else if (saida.ultimo == Onde::Alhures) {
         esquecerOutra();
     }
     if (paraOutra) {
@@ -634,11 +634,16 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
     const IdJanela antes = anotarSaida(saida);
     if (fora()) {
         mFocoNaoContado = false;
-        // Back where the user went, or on to another application (the one chosen is still there).
+        // Back where the user went, or on to another application by itself (the one chosen is still
+        // there, and is asked for again where a window manager has just come: xfwm4 starting
+        // activates the last application it finds).
         if (destino == ForaDoPrograma::OutraAplicacao) {
             mFase = Fase::Fora;
-            if (mNaEscolhida) mOutraPresente = true;
             mDevolucoes = 0;
+            if (mNaEscolhida)
+                mOutraPresente = true;
+            else
+                pedirAoGerenciador(false);
         } else {
             // Taken from there to no window by a window manager that has just come (xfwm4 and
             // metacity end their start so) or gone: given back again. (A press of the user's in

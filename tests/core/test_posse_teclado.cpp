@@ -1127,6 +1127,14 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
         // the user chose (the desktop layer knows its window).
         {"mas levado de lá por si a outra aplicação: devolvido à que o usuário escolheu", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), fora(), espera(1300), foco('D')}, "devolver", false, "", "fD"},
+        {"mas a escolhida saída da tela antes: nada a devolver", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), fora(), espera(1300), foco('D')}, "", false, "", "fD"},
+        {"e uma tecla na outra, que o usuário escolhe assim: devolvido lá", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), fora(), teclaQualquer(), espera(1300), foco('D')}, "devolver", false, "",
+         "fD"},
+        // A click on the bare desktop, answered by the keyboard going to no window, chose none.
+        {"um clique na área de trabalho, e o teclado levado ao programa por si: nada a devolver", "MD",
+         {cliqueNaOutra(), fora(), cliqueAlhures(), nenhuma(), espera(1300), foco('D')}, "", false, "", "fD"},
         // Back by pointing, the keyboard following: the press that chose the other application is
         // answered, and a later move out of it and back is the window manager's alone.
         {"o usuário voltou apontando, e o teclado tirado da outra aplicação e devolvido a ela: nada a devolver", "MD",
@@ -1300,6 +1308,8 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          {cliqueEm('D'), fora(), gerenciadorChega()}, "pedir ao novo D", true},
         {"e ele o leva de novo a outra, por si, no momento seguinte: pedido outra vez", "MD",
          {cliqueEm('D'), gerenciadorChega(), fora()}, "pedir ao novo D; pedir ao novo D", true},
+        {"o usuário em outra aplicação, e o novo o leva por si a mais outra: pedido de volta à escolhida", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), fora()}, "devolver ao novo; devolver ao novo", false},
         {"ou a nenhuma janela", "MD", {cliqueEm('D'), gerenciadorChega(), nenhuma()},
          "pedir ao novo D; pedir ao novo D", true},
         {"não depois de um clique do usuário", "MD", {cliqueEm('D'), gerenciadorChega(), cliqueNaOutra(), fora()},

@@ -147,7 +147,6 @@ void TradutorX::gerenciadorChegou() {
     if (saidaAoGerenciador) {
         std::erase_if(mRecentes, [this](xcb_window_t w) { return doGerenciador(w); });
         mUltimaOutra = mRecentes.empty() ? XCB_NONE : mRecentes.back();
-        if (doGerenciador(mEscolhida)) mEscolhida = mUltimaOutra;
     }
     mVigia.gerenciadorChegou(saidaAoGerenciador);
 }
