@@ -560,6 +560,7 @@ PosseTeclado::Saida PosseTeclado::lerSaida(const TecladoFora& movimento) const {
     // (where the keyboard follows the pointer, pointing is how the user chooses a window), not by
     // itself; or to no window by a press on the desktop or a panel.
     saida.ultimo = ultimoAto(mUltimoFoco).onde;
+    saida.respondeAto = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu;
     // Or back in the application the user's press or keys chose, with no input of the user's
     // elsewhere since: the window manager moved the keyboard out of it and back (KWin does, within
     // 2 ms of the click there), or the same move was told again (the server's focus read ahead of
@@ -569,7 +570,7 @@ PosseTeclado::Saida PosseTeclado::lerSaida(const TecladoFora& movimento) const {
     const bool semEntradaDesde = mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora ||
                                  mUltimaEntrada.evento < mOutraEm;
     const bool aindaEscolhida = saida.naEscolhida && mOutraEscolhida && semEntradaDesde;
-    saida.doUsuario = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu || aindaEscolhida;
+    saida.doUsuario = saida.respondeAto || aindaEscolhida;
     // The user's own press outside the program after the keyboard was given back outranks it.
     const bool pressionouDepois = mUltimaEntrada.evento > mDevolucao.evento &&
                                   (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::Alhures);
@@ -587,18 +588,15 @@ IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
     // or a panel sent it to no window. Any other move is the keyboard's own, and leaves the choice
     // as it was: it is in the application chosen only if the window system says so (given back,
     // it may land elsewhere: a window manager starting takes it to a window of its own).
-    const bool respondeAto = saida.clicou || saida.ultimo == Onde::Troca || saida.seguiu;
     if (paraOutra) {
-        if (respondeAto)
+        if (saida.respondeAto)
             escolherOutra();
         else
             mNaEscolhida = saida.naEscolhida;
-    } else if (saida.ultimo == Onde::Alhures) {
-        esquecerOutra();
-    }
-    if (paraOutra) {
         mOutraEm = mEvento;
         mDevolucao = {};
+    } else if (saida.ultimo == Onde::Alhures) {
+        esquecerOutra();
     }
     return antes;
 }

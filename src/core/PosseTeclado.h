@@ -543,7 +543,8 @@ private:
     // What a move of the keyboard out of the program's windows (to another application's window,
     // or to none) says of the user: where it went; whether the user had pressed outside the program
     // and it had not moved since; whether it followed the user's pointing there within its moment;
-    // whether it is the user's own doing (a press, a switch, a followed pointing); whether it is the
+    // whether it answers the user's act (a press, a switch, a followed pointing); whether it is the
+    // user's own doing (that, or back in the application the user chose); whether it is the
     // program's give-back landing; whether it went to the application the user chose; the user's
     // latest act before it.
     struct Saida {
@@ -551,6 +552,7 @@ private:
         bool naEscolhida = false;
         bool clicou = false;
         bool seguiu = false;
+        bool respondeAto = false;
         bool doUsuario = false;
         bool devolvido = false;
         Onde ultimo = Onde::Nenhum;
