@@ -499,6 +499,14 @@ bool PosseTeclado::focoEm(IdJanela janela) {
     return true;
 }
 
+void PosseTeclado::voltarSobOPonteiro(IdJanela janela) {
+    const IdJanela modal = bloqueadora(janela);
+    const IdJanela alvo = modal != 0 ? modal : janela;
+    if (!naTela(alvo)) return;
+    mAcoes.contarFoco(alvo);
+    pedirJanela(alvo);
+}
+
 void PosseTeclado::passarAoModal() {
     // A blocked window takes no key: the keyboard goes on to the modal window above it. While the
     // user is away that takes nothing from anyone only when the keyboard stays with the program.
@@ -731,10 +739,14 @@ void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     // no window. Like any move of the keyboard's own, that one chose nothing. Where it answered the
     // user's press elsewhere, the press chose no application, as one on the bare desktop does; the
     // user's press or keys there are the user working outside the program, in the application the
-    // keyboard was in before (the desktop layer gives it back there).
+    // keyboard was in before, which the desktop layer counts it in now: that one is chosen.
     if (saidaAoGerenciador) {
-        if (mEmOutraAplicacao && mNaEscolhida && mUltimaOnde != Onde::NaOutra && mUltimaOnde != Onde::TeclaFora)
-            esquecerOutra();
+        if (mOutraEscolhida && mEmOutraAplicacao && mNaEscolhida) {
+            if (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora)
+                mAcoes.outraEscolhidaAqui();
+            else
+                esquecerOutra();
+        }
         mEmOutraAplicacao = false;
     }
     gerenciadorMudou(true);
@@ -882,8 +894,11 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
             // The return. The key that makes it answers nothing only when it would answer what
             // the user has not seen.
             const bool aguardava = aguardaOUsuario();
+            const bool peloPonteiro = tipo == TipoEntrada::Tecla && teclasSeguemOPonteiro() &&
+                                      !(mOutraEscolhida && mOutraPresente) && retidas().empty();
             anotarEntrada(Onde::Programa, quando);
             usuarioVoltou();
+            if (peloPonteiro) voltarSobOPonteiro(janela);
             return tipo == TipoEntrada::Clique || !aguardava;
         }
     }
@@ -1008,11 +1023,11 @@ void PosseTeclado::escolherOutra() {
     mOutraEscolhida = true;
     mNaEscolhida = true;
     mOutraPresente = true;
+    mAcoes.outraEscolhidaAqui();
 }
 
-OutraEscolhida PosseTeclado::outraEscolhida() const {
-    if (!mOutraEscolhida) return OutraEscolhida::Nenhuma;
-    return mNaEscolhida ? OutraEscolhida::AUltima : OutraEscolhida::Anterior;
+void PosseTeclado::esquecerOutra() {
+    if (std::exchange(mOutraEscolhida, false)) mAcoes.outraEsquecida();
 }
 
 void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {

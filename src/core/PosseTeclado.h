@@ -157,8 +157,8 @@ enum class ForaDoPrograma { OutraAplicacao, Nenhuma };
 
 // A move of the keyboard out of the program's windows, as the window system tells it: where it
 // went; to the other application's window the pointer last entered; to a window of the application
-// the user chose (see PosseTeclado::outraEscolhida; where none is chosen, of the application it was
-// last in: the window manager moved it out of that application and back); only as the window under
+// the user chose (see AcoesTeclado::outraEscolhidaAqui; none, where no application is chosen); only
+// as the window under
 // the pointer, the server's focus having fallen back on the pointer as a window of the program with
 // the keyboard left the screen, while a window manager runs (which focuses a window of its choice
 // next: keys reach the window pointed at only until then).
@@ -168,11 +168,6 @@ struct TecladoFora {
     bool deVolta = false;
     bool soSobOPonteiro = false;
 };
-
-// Which other application the user chose, as the model counts it: none (the user's acts chose the
-// program, or nothing); the one the keyboard went to last; one it was in before (the keyboard has
-// moved on by itself since, and goes back there).
-enum class OutraEscolhida { Nenhuma, AUltima, Anterior };
 
 // Where a pointer button was pressed: on a window of the program or its frame, on the
 // application that has the keyboard, or elsewhere (a task bar, the desktop, another application).
@@ -357,9 +352,18 @@ public:
     virtual void pedirTeclado(IdJanela janela, bool paraNovoGerenciador) = 0;
     // Marks janela as asking for the user's attention, or takes the mark away.
     virtual void marcarAtencao(IdJanela janela, bool marcar) = 0;
-    // Gives the keyboard back to the other application's window it was in last (the user's press,
-    // key or switch sent it there), as como says.
+    // Gives the keyboard back to the application the user chose, at the window of it the keyboard
+    // was in last that is still on the screen, as como says.
     virtual void devolverAOutraAplicacao(Devolucao como) = 0;
+    // The user chose the other application the keyboard was last told in (a press or key there,
+    // or the keyboard's move there answering the user's act); no other application is chosen any
+    // more. The desktop layer keeps the chosen application from these words alone: the keyboard
+    // goes back there, each move out of the program says whether it went there (TecladoFora's
+    // deVolta), and the model hears that application leave the screen and come back
+    // (PosseTeclado::outraAplicacao); where none is chosen, of the application the keyboard was
+    // last in.
+    virtual void outraEscolhidaAqui() = 0;
+    virtual void outraEsquecida() = 0;
     // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
     // Tells prazo() in ms milliseconds, once the window system's events waiting by then are read
@@ -440,8 +444,9 @@ public:
     // The keyboard was taken from the window that has it by a grab (a window manager's switcher,
     // Alt+Tab held; a menu), or the grab ended.
     void captura(bool ativa);
-    // The application the keyboard went to last left the screen (closed, minimised: no window of
-    // it the keyboard was in is left to give the keyboard back to), or is back on it.
+    // The application the user chose (where none is chosen, the one the keyboard went to last) left
+    // the screen (closed, minimised: no window of it the keyboard was in is left to give the
+    // keyboard back to), or is back on it.
     void outraAplicacao(bool naTela);
     // A moment has passed since aguardarNoticias(), and the window system's events that were
     // waiting by then have been told.
@@ -500,9 +505,6 @@ public:
     bool aCaminhoDeOutra() const { return aCaminhoDeOutra(mAcoes.agora()); }
     // The last reading of the table (while the user was away, or on the way).
     const QuemMoveu& ultimaDecisao() const { return mDecisao; }
-    // Which other application the user chose (see mOutraEscolhida): the desktop layer gives the
-    // keyboard back to that application's window, whatever other application it has gone to since.
-    OutraEscolhida outraEscolhida() const;
 
 private:
     struct Janela {
@@ -701,6 +703,16 @@ private:
     // works in the program); with the keyboard on no window and the user here, the modal window
     // on top is asked for.
     void passarAoModal();
+    // The keyboard is on no window, as last told, and a key reached a window of the program all the
+    // same: keys follow the pointer (the server's focus on PointerRoot or on the screen itself).
+    bool teclasSeguemOPonteiro() const { return mFocada == 0 && !mEmOutraAplicacao; }
+    // The user came back by a key that followed the pointer into janela, with no other application
+    // chosen and still there to go back to: janela (or the modal window over it) is where the user
+    // is. The toolkit counts it as having the keyboard at once, so that the key's menu or shortcut
+    // acts (keys reach only the window under the pointer, which the toolkit does not count as
+    // active), and it is given the keyboard, with a window manager running as without one. Where
+    // the application chosen is still there, the user's click says which window is meant.
+    void voltarSobOPonteiro(IdJanela janela);
     // The keyboard came to a window of the program with a cause other than the user.
     bool focoSemUsuario();
     // Gives the keyboard back where the user's own press, key, switch or followed pointing sent
@@ -710,7 +722,7 @@ private:
     // The user's act chose the application the keyboard is in (or goes to, answering it); or the
     // user's act was in the program, or nowhere: no other application is chosen.
     void escolherOutra();
-    void esquecerOutra() { mOutraEscolhida = false; }
+    void esquecerOutra();
     void usuarioSaiu(ForaDoPrograma destino);
     void usuarioVoltou();
     // Shows the held windows, in the order they were held; the toolkit gives the last modal one
@@ -732,7 +744,9 @@ private:
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
     // The user chose another application: the one place the keyboard may be given back to, and
     // where it belongs as a window manager comes or goes. Only the user's own acts change the
-    // choice, here and nowhere else (escolherOutra, esquecerOutra): a press on the application the
+    // choice, here and nowhere else (escolherOutra, esquecerOutra, which tell the desktop layer:
+    // it keeps that application's window, and hears it leave the screen and come back, from these
+    // words alone): a press on the application the
     // keyboard is in, a key typed there, or the keyboard's move that answers the user's press,
     // switch or pointing, chooses that application; the user's return to the program, or a press
     // on the bare desktop or a panel answered by the keyboard going to no window, ends the choice.
@@ -744,7 +758,8 @@ private:
     // chosen.
     bool mOutraEscolhida = false;
     // Where the keyboard is, not who chose: the application it went to last is the one chosen (each
-    // move to another application says so, as the window system tells it).
+    // move to another application says so, as the desktop layer tells it from the choice it was
+    // told).
     bool mNaEscolhida = false;
     std::uint64_t mEscolhidaEm = 0;  // when it was last chosen
     // A closing's hand-on under way with the server's focus fallen back on the pointer: keys reach

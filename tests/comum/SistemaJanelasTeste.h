@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/ui/FocoSistema.h"
+#include "core/ui/VigiaX.h"
 
 namespace zezav::teste {
 
@@ -30,7 +31,17 @@ public:
         if (pedir) marcadas.insert(janela);
         else marcadas.erase(janela);
     }
-    void devolverTecladoAOutraAplicacao(Devolucao) override { ++devolucoes; }
+    // Counted, and carried out by the translator where one is given.
+    void devolverTecladoAOutraAplicacao(Devolucao como) override {
+        ++devolucoes;
+        if (tradutor) tradutor->devolverTeclado(como);
+    }
+    void outraEscolhidaAqui() override {
+        if (tradutor) tradutor->outraEscolhidaAqui();
+    }
+    void outraEsquecida() override {
+        if (tradutor) tradutor->outraEsquecida();
+    }
     void pedirTeclado(QWindow* janela, bool paraNovoGerenciador) override {
         pedidas.push_back(janela);
         SistemaJanelas::pedirTeclado(janela, paraNovoGerenciador);
@@ -73,6 +84,9 @@ public:
     std::optional<std::uint32_t> tecladoEm;
     std::set<QWindow*> marcadas;
     int devolucoes = 0;  // times the keyboard was given back to the other application
+    // The X server's translator the program's words about another application go to (none: they
+    // go nowhere).
+    TradutorX* tradutor = nullptr;
     std::vector<QWindow*> pedidas;  // the windows the keyboard was asked for, in order
 };
 

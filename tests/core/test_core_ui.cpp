@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
-#include <qpa/qwindowsysteminterface.h>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QLabel>
@@ -47,6 +46,7 @@
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/ui/FiltroTeclasQt.h"
+#include "core/ui/FocoDoQt.h"
 #include "core/ui/FocoSistema.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
@@ -458,28 +458,43 @@ TEST_F(RetornoTecladoTeste, JanelaNativaDentroDeUmaJanelaDoPrograma) {
     retorno.focoPeloSistema(false);
 }
 
-// The keyboard came to the main window while the user was away, with nowhere to give it back (the
-// application the user chose has left the screen): the toolkit was not told. The user's first key
-// there brings the user back, and the toolkit counts the window active before it handles that key:
-// a menu's key or a shortcut acts at the first press.
+// The user's first key in the main window after the user was away, with nowhere to give the keyboard
+// back (the application the user chose has left the screen): the key brings the user back, and the
+// toolkit counts the window active before it handles that key, so that a menu's key or a shortcut
+// acts at the first press. Whether the keyboard came to the window without the user (the toolkit
+// was not told), or stayed on no window with keys following the pointer into it. Not where the
+// application chosen is still there: the key that followed the pointer is no choice of a window.
 TEST_F(RetornoTecladoTeste, PrimeiraTeclaDaVoltaAgeNaJanelaQueTemOTeclado) {
     int acionado = 0;
     auto* atalho = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), &principal);
     QObject::connect(atalho, &QShortcut::activated, [&] { ++acionado; });
-    ASSERT_TRUE(ativa(&principal));
-    retorno.focoPeloSistema(true);
-    retorno.pressao(OndePressao::OutraAplicacao, relogioMs());
-    retorno.focoFora({.destino = ForaDoPrograma::OutraAplicacao});
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
-    retorno.outraAplicacao(false);
-    ASSERT_FALSE(retorno.focoEm(principal.winId()));
-    ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    // The watch hears the key first; the toolkit, right after, with no event read between.
-    EXPECT_TRUE(retorno.entrada(principal.winId(), TipoEntrada::Tecla, relogioMs()));
-    QTest::keyClick(principal.windowHandle(), Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(acionado, 1);
-    EXPECT_EQ(QApplication::activeWindow(), &principal);
-    retorno.focoPeloSistema(false);
+    enum Caso { VeioSemOUsuario, PeloPonteiro, PeloPonteiroComAOutraLa };
+    for (const Caso caso : {VeioSemOUsuario, PeloPonteiro, PeloPonteiroComAOutraLa}) {
+        acionado = 0;
+        principal.activateWindow();
+        ASSERT_TRUE(ativa(&principal)) << caso;
+        // (What the toolkit still has to tell of the case before is told first.)
+        QTest::qWait(700);
+        retorno.focoPeloSistema(true);
+        retorno.pressao(OndePressao::OutraAplicacao, relogioMs());
+        retorno.focoFora({.destino = ForaDoPrograma::OutraAplicacao});
+        contarFocoNoQt(nullptr);
+        if (caso != PeloPonteiroComAOutraLa) retorno.outraAplicacao(false);
+        if (caso == VeioSemOUsuario)
+            ASSERT_FALSE(retorno.focoEm(principal.winId()));
+        else
+            retorno.focoFora({.destino = ForaDoPrograma::Nenhuma});
+        ASSERT_EQ(QApplication::activeWindow(), nullptr) << caso;
+        // The watch hears the key first; the toolkit, right after, with no event read between.
+        EXPECT_TRUE(retorno.entrada(principal.winId(), TipoEntrada::Tecla, relogioMs())) << caso;
+        QTest::keyClick(principal.windowHandle(), Qt::Key_F, Qt::AltModifier);
+        const bool age = caso != PeloPonteiroComAOutraLa;
+        EXPECT_EQ(acionado, age ? 1 : 0) << caso;
+        EXPECT_EQ(QApplication::activeWindow(), age ? &principal : nullptr) << caso;
+        EXPECT_EQ(sistema.pedidas.empty(), caso != PeloPonteiro) << caso;
+        sistema.pedidas.clear();
+        retorno.focoPeloSistema(false);
+    }
 }
 
 // The user leaves before the work shows its progress window: the window is shown to the program
@@ -735,7 +750,6 @@ struct VigiaRegistro : VigiaJanelas {
     }
     void gerenciadorSaiu() override { anotar("gerenciador saiu"); }
     bool usuarioNoPrograma() const override { return noPrograma; }
-    OutraEscolhida outraEscolhida() const override { return escolha; }
     void anotar(const char* o) const {
         if (!registro.empty()) registro += "; ";
         registro += o;
@@ -761,7 +775,6 @@ struct VigiaRegistro : VigiaJanelas {
     bool ouvirEntradas = true;
     bool ouvirFoco = true;  // Qt hears of the keyboard's coming
     bool noPrograma = true;
-    OutraEscolhida escolha = OutraEscolhida::Nenhuma;  // as the model counts the user's choice
     bool recusaPedidos = false;  // the model keeps requests in though the user is here
     bool voltaNoFoco = false;  // the keyboard coming brings the user back
     std::function<void()> aoChegarGerenciador;  // what the program does as it is told one came
@@ -1439,7 +1452,7 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
 }
 
 // Each move of the keyboard to another application's window says whether it is back in the
-// application it was last in, out of the program's: a window manager that moves it out of the
+// application the user chose (there, as the watch said): a window manager that moves it out of the
 // application the user clicked and back (KWin, within 2 ms) leaves the user's choice as it was.
 TEST_F(TradutorXTeste, TecladoDeVoltaAAplicacaoEmQueEstava) {
     const auto naTela = [](TradutorX& x) {
@@ -1452,21 +1465,25 @@ TEST_F(TradutorXTeste, TecladoDeVoltaAAplicacaoEmQueEstava) {
     } casos[] = {
         {"tirado dela e devolvido", [&](auto& x, auto&) {
              focoEntra(x, ServidorXTeste::cOUTRA);
+             x.outraEscolhidaAqui();
              naTela(x);
              focoEntra(x, ServidorXTeste::cOUTRA);
          }, {false, true}},
         {"a outra janela dela", [&](auto& x, auto&) {
              focoEntra(x, ServidorXTeste::cOUTRA);
+             x.outraEscolhidaAqui();
              naTela(x);
              focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
          }, {false, true}},
         {"levado a outra aplicação", [&](auto& x, auto&) {
              focoEntra(x, ServidorXTeste::cOUTRA);
+             x.outraEscolhidaAqui();
              naTela(x);
              focoEntra(x, ServidorXTeste::cBARRA);
          }, {false, false}},
         {"de volta passando pelo programa, dito pelo servidor", [&](auto& x, auto& s) {
              focoEntra(x, ServidorXTeste::cOUTRA);
+             x.outraEscolhidaAqui();
              focoEntra(x, nossa);
              focoSai(x, nossa);
              s.focada = ServidorXTeste::cOUTRA_DENTRO;
@@ -1513,8 +1530,9 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
         x.iniciar();
         telaEntra(x, c.detalhe);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
-        // Given back there, directly.
+        // Given back there, directly, once chosen.
         if (c.registro == "fora") {
+            x.outraEscolhidaAqui();
             x.devolverTeclado();
             EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{c.sob}) << c.nome;
         }
@@ -2193,6 +2211,7 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
         EXPECT_TRUE(servidor.ativadas.empty());
         focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
         cliqueBruto(x, 1000);
+        x.outraEscolhidaAqui();
         propriedadeMudou(x, 5000);
         focoEntra(x, nossa);
         x.devolverTeclado();
@@ -2224,6 +2243,7 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
         Traducao t;
         auto& [servidor, vigia, x] = t;
         focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
+        x.outraEscolhidaAqui();
         focoEntra(x, minha);
         x.devolverTeclado(Devolucao::Direta);
         EXPECT_TRUE(servidor.dados.empty()) << c.focada;
@@ -2245,41 +2265,60 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
     TradutorX x(servidor, vigia);
     x.iniciar();
     focoEntra(x, ServidorXTeste::cOUTRA);
+    x.outraEscolhidaAqui();
     x.devolverTeclado();
     EXPECT_EQ(servidor.dados, std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
     EXPECT_TRUE(servidor.ativadas.empty());
 }
 
-// The keyboard goes back to the application the user chose, as the watch counts it after each
-// event: where it has moved on by itself to another application since (a window manager's own
-// window before it names itself, another application's activation), to the chosen one's window it
-// was in last; a move back into the chosen application is told as such, whatever came between.
-// The watch hears of the chosen application leaving the screen or coming back, not of the other
-// one; where none is chosen, of the one the keyboard was in last, which it goes back to.
+// The keyboard goes back to the application the user chose, as the watch said (and nowhere where
+// it said none is chosen): where it has moved on by itself to another application since (a window
+// manager's own window before it names itself, another application's activation), to the chosen
+// one's window it was in last that is on the screen; a move back into the chosen application is
+// told as such, whatever came between. The watch hears of the chosen application leaving the
+// screen or coming back, each window of it kept apart from the other applications' (none of whose
+// leavings hides its return), not of the other one; where none is chosen, of the one the keyboard
+// was in last.
 TEST_F(TradutorXTeste, DevolucaoAAplicacaoQueOUsuarioEscolheu) {
     constexpr xcb_window_t cTERCEIRA = 0x7400001;
     const struct {
         std::string nome;
-        OutraEscolhida depois;  // as the watch counts it once the keyboard moved on by itself
+        bool esquecida;  // the watch says no application is chosen before the keyboard moves on
         std::function<void(TradutorX&)> entao;
         std::vector<xcb_window_t> ativadas;
         std::string registro;
     } casos[] = {
-        {"levado por si a outra aplicação: devolvido à escolhida", OutraEscolhida::Anterior, [](TradutorX&) {},
+        {"levado por si a outra aplicação: devolvido à escolhida", false, [](TradutorX&) {},
          {ServidorXTeste::cOUTRA_DIALOGO}, ""},
-        {"e a outra saída da tela: nada dito, devolvido à escolhida", OutraEscolhida::Anterior,
+        {"e a outra saída da tela: nada dito, devolvido à escolhida", false,
          [](TradutorX& x) { mapa(x, cTERCEIRA, false); }, {ServidorXTeste::cOUTRA_DIALOGO}, ""},
-        {"a escolhida saída da tela: dito, e de volta", OutraEscolhida::Anterior,
+        {"a escolhida saída da tela: dito, e de volta", false,
          [](TradutorX& x) {
              mapa(x, ServidorXTeste::cOUTRA, false);
              mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
              mapa(x, ServidorXTeste::cOUTRA_DIALOGO, true);
          },
          {ServidorXTeste::cOUTRA_DIALOGO}, "outra saiu; outra voltou"},
-        {"nenhuma escolhida: devolvido onde esteve por último", OutraEscolhida::Nenhuma, [](TradutorX&) {}, {cTERCEIRA},
-         ""},
-        {"e ela saída da tela: dito", OutraEscolhida::Nenhuma, [](TradutorX& x) { mapa(x, cTERCEIRA, false); }, {},
-         "outra saiu"},
+        {"a escolhida sai, a outra sai, a escolhida volta: devolvido à escolhida", false,
+         [](TradutorX& x) {
+             mapa(x, ServidorXTeste::cOUTRA, false);
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
+             mapa(x, cTERCEIRA, false);
+             mapa(x, ServidorXTeste::cOUTRA, true);
+         },
+         {ServidorXTeste::cOUTRA}, "outra saiu; outra voltou"},
+        {"a janela escolhida fechada, outra dela fica: devolvido a essa", false,
+         [](TradutorX& x) { estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO); },
+         {ServidorXTeste::cOUTRA}, ""},
+        {"e a escolhida fechada de vez: dito, nada a devolver", false,
+         [](TradutorX& x) {
+             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO);
+             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+             mapa(x, ServidorXTeste::cOUTRA, true);
+         },
+         {}, "outra saiu"},
+        {"nenhuma escolhida: nada a devolver", true, [](TradutorX&) {}, {}, ""},
+        {"e a última saída da tela: dito", true, [](TradutorX& x) { mapa(x, cTERCEIRA, false); }, {}, "outra saiu"},
     };
     for (const auto& c : casos) {
         Traducao t;
@@ -2287,10 +2326,9 @@ TEST_F(TradutorXTeste, DevolucaoAAplicacaoQueOUsuarioEscolheu) {
         servidor.listadas.push_back(cTERCEIRA);
         propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6000);
         focoEntra(x, ServidorXTeste::cOUTRA);
-        vigia.escolha = OutraEscolhida::AUltima;
+        x.outraEscolhidaAqui();
         focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
-        EXPECT_EQ(x.escolhida(), ServidorXTeste::cOUTRA_DIALOGO) << c.nome;
-        vigia.escolha = c.depois;
+        if (c.esquecida) x.outraEsquecida();
         focoEntra(x, cTERCEIRA);
         focoEntra(x, nossa);
         vigia.registro.clear();
@@ -2304,9 +2342,8 @@ TEST_F(TradutorXTeste, DevolucaoAAplicacaoQueOUsuarioEscolheu) {
     auto& [servidor, vigia, x] = t;
     servidor.listadas.push_back(cTERCEIRA);
     propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6000);
-    vigia.escolha = OutraEscolhida::AUltima;
     focoEntra(x, ServidorXTeste::cOUTRA);
-    vigia.escolha = OutraEscolhida::Anterior;
+    x.outraEscolhidaAqui();
     focoEntra(x, cTERCEIRA);
     focoEntra(x, ServidorXTeste::cOUTRA_DIALOGO);
     EXPECT_EQ(vigia.deVoltas, (std::vector<bool>{false, false, true}));
@@ -2729,6 +2766,7 @@ TEST_F(TradutorXTeste, PedidoAoGerenciadorQueAcabaDeChegarNoTempoDeAgora) {
         Traducao t;
         auto& [servidor, vigia, x] = t;
         focoEntra(x, ServidorXTeste::cOUTRA);
+        x.outraEscolhidaAqui();
         entradaX(x, 131, 13, 38, 7000);
         servidor.focada = alvo;
         c.pede(x);
@@ -2989,10 +3027,11 @@ TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
         Traducao t;
         auto& [servidor, vigia, x] = t;
         for (xcb_window_t w : c.focadas) focoEntra(x, w);
+        x.outraEscolhidaAqui();
         EXPECT_TRUE(estrutura(x, c.saida, c.saiu)) << c.nome;
         if (c.volta) estrutura(x, XCB_MAP_NOTIFY, c.saiu);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
-        EXPECT_EQ(x.ultimaOutra(), c.devolverA) << c.nome;
+        EXPECT_EQ(x.alvoDaDevolucao(), c.devolverA) << c.nome;
     }
 }
 
@@ -3365,6 +3404,107 @@ TEST(VigiaX, GerenciadorQueVoltaDandoOTecladoAOutraTemAJanelaPedidaDeVolta) {
         EXPECT_EQ(p.pedidasDesde(marca).size(), usuarioNaOutra ? 0u : 2u) << usuarioNaOutra;
         EXPECT_EQ(p.retorno.temTeclado(), !usuarioNaOutra) << usuarioNaOutra;
     }
+}
+
+// The user clicks into the other application and types there; openbox is replaced by metacity, as
+// the program read it over a relay: openbox, leaving, lists that application no more and takes its
+// frame away (the keyboard falls on PointerRoot; its window off the screen and back on it), its
+// check window goes with metacity's named already, and metacity lists no window at first; then it
+// takes both windows into frames of its own (each off the screen and back) and lists them, and the
+// pointer, still over the other application, crosses into its window as it comes back. metacity is asked
+// for the application the user chose, after it named itself: the crossing is no act of the
+// user's, and what the program asks once the server's time comes is not dropped. So too with the
+// moment with no window manager between the two (where the keyboard is given there directly
+// first), and with the keyboard's fall read after the arrival.
+TEST(VigiaX, GerenciadorQueSubstituiOutroEhPedidoParaAAplicacaoEscolhida) {
+    enum Ordem { ComoLido, NenhumEntreOsDois, QuedaDepoisDaChegada };
+    constexpr xcb_window_t cNOVO = 0x7400001, cMOLDURA_NOVA = 0x7400005, cMOLDURA_NOVA_NOSSA = 0x7400006;
+    for (const Ordem ordem : {ComoLido, NenhumEntreOsDois, QuedaDepoisDaChegada}) {
+        ProgramaNoServidorX p;
+        TradutorX& x = p.x;
+        ServidorXTeste& servidor = p.servidor;
+        p.sistema.tradutor = &x;
+        const xcb_window_t principal = idX(p.principal);
+        apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
+        cliqueBruto(x, 2000);
+        servidor.focada = ServidorXTeste::cOUTRA;
+        focoSai(x, principal);
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        entradaX(x, 131, 13, 38, 2100);
+        ASSERT_FALSE(p.retorno.temTeclado()) << ordem;
+        const auto queda = [&] {
+            servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+            focoSai(x, ServidorXTeste::cOUTRA);
+            telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+            foco(x, XCB_FOCUS_IN, ServidorXTeste::cOUTRA, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
+        };
+        // Off the screen, into another parent, back on the screen.
+        const auto reemoldurar = [&](xcb_window_t janela, xcb_window_t moldura) {
+            mapa(x, janela, false);
+            servidor.pais[janela] = moldura;
+            emoldurar(x, janela, moldura);
+            mapa(x, janela, true);
+        };
+        servidor.listadas = {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4000);
+        if (ordem != QuedaDepoisDaChegada) queda();
+        reemoldurar(ServidorXTeste::cOUTRA, ServidorXTeste::cRAIZ);
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_OUTRA);
+        cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_VIRTUAL, 1100, 250, 4001);
+        servidor.listadas = {};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4002);
+        if (ordem == NenhumEntreOsDois) {
+            servidor.gerenciador = XCB_NONE;
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+            servidor.gerenciador = cNOVO;
+        } else {
+            servidor.gerenciador = cNOVO;
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+        }
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        const std::size_t antes = servidor.ativadas.size();
+        reemoldurar(principal, cMOLDURA_NOVA_NOSSA);
+        reemoldurar(ServidorXTeste::cOUTRA, cMOLDURA_NOVA);
+        servidor.listadas = {principal, ServidorXTeste::cOUTRA};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
+        cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_VIRTUAL, 1100, 250, 5021);
+        if (ordem == QuedaDepoisDaChegada) queda();
+        for (xcb_timestamp_t t = 5030; t < 5034; ++t) tempoDoServidor(x, t);
+        const std::vector<xcb_window_t> depois(servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(antes),
+                                               servidor.ativadas.end());
+        ASSERT_FALSE(depois.empty()) << ordem;
+        EXPECT_EQ(depois.back(), ServidorXTeste::cOUTRA) << ordem;
+        EXPECT_FALSE(p.retorno.temTeclado()) << ordem;
+    }
+}
+
+// The user clicks into an application; the keyboard moves on by itself to a third one (its
+// activation), then comes to the program with no act of the user's: it goes back to the
+// application the user chose, as the model told the translator, not to the one it was in last.
+TEST(VigiaX, TecladoDevolvidoAAplicacaoQueOUsuarioEscolheu) {
+    constexpr xcb_window_t cTERCEIRA = 0x7400001;
+    ProgramaNoServidorX p;
+    TradutorX& x = p.x;
+    ServidorXTeste& servidor = p.servidor;
+    p.sistema.tradutor = &x;
+    servidor.listadas.push_back(cTERCEIRA);
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 1500);
+    const xcb_window_t principal = idX(p.principal);
+    apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
+    cliqueBruto(x, 2000);
+    servidor.focada = ServidorXTeste::cOUTRA;
+    focoSai(x, principal);
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    servidor.focada = cTERCEIRA;
+    focoSai(x, ServidorXTeste::cOUTRA);
+    focoEntra(x, cTERCEIRA);
+    propriedadeMudou(x, 2000 + static_cast<xcb_timestamp_t>(PosseTeclado::cMOMENTO_MS) + 100);
+    servidor.focada = principal;
+    focoSai(x, cTERCEIRA);
+    focoEntra(x, principal);
+    EXPECT_FALSE(p.retorno.temTeclado());
+    EXPECT_EQ(servidor.ativadas, std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
 }
 
 // Esc on a dialog, and the pointer onto another program a tenth of a second later, the window

@@ -36,6 +36,10 @@ public:
                  : como == Devolucao::Direta          ? "dar lá"
                                                       : "devolver";
     }
+    // The application the user chose, as told to the desktop layer (which keeps it from these
+    // words alone).
+    void outraEscolhidaAqui() override { escolhida = true; }
+    void outraEsquecida() override { escolhida = false; }
     // The moment's wait is over only if one was begun.
     void aguardarNoticias() override { aguardando = true; }
     // Comes due as the clock passes it (see Posse::dar).
@@ -46,6 +50,7 @@ public:
     }
     std::int64_t agora() const override { return relogio; }
     std::string acoes;
+    bool escolhida = false;
     std::set<char> marcadas;
     bool aguardando = false;
     std::int64_t relogio = 1000;
@@ -1276,8 +1281,8 @@ TEST(MomentoDoGerenciador, QuandoOTecladoEhPedidoDeNovo) {
     m.mudou(true, Dono::Programa, cEVENTO, cMS);
     EXPECT_TRUE(m.semAtoDesde(0, cMS)) << "nenhuma entrada do usuário ainda";
     EXPECT_FALSE(m.semAtoDesde(cEVENTO + 1, cMS + 1)) << "uma tecla ou um clique depois";
-    EXPECT_FALSE(m.semAtoDesde(cEVENTO - 1, cMS + MomentoDoGerenciador::cDURACAO_MS)) << "passado o momento";
-    EXPECT_TRUE(m.semAtoDesde(cEVENTO - 1, cMS + MomentoDoGerenciador::cDURACAO_MS - 1)) << "no fim do momento";
+    EXPECT_FALSE(m.semAtoDesde(cEVENTO - 1, cMS + 2000)) << "passado o momento";
+    EXPECT_TRUE(m.semAtoDesde(cEVENTO - 1, cMS + 1999)) << "no fim do momento";
     for (int i = 0; i < MomentoDoGerenciador::cMAX_PEDIDOS_DO_MOMENTO; ++i) {
         EXPECT_TRUE(m.pedirDeNovo(Teclado::EmNenhuma, 0, cMS)) << i;
         m.pediu();
@@ -1318,9 +1323,10 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          "pedir ao novo D", false},
         {"nem onde o teclado seguiu o ponteiro do usuário", "MD",
          {cliqueEm('D'), gerenciadorChega(), apontaNaOutra(), foraApontada()}, "pedir ao novo D", false},
-        {"ainda no fim do momento", "MD", {cliqueEm('D'), gerenciadorChega(), espera(PosseTeclado::cMOMENTO_MS - 500), fora()},
+        // (Two seconds: a loaded window manager takes its windows on within tenths of one.)
+        {"ainda no fim do momento", "MD", {cliqueEm('D'), gerenciadorChega(), espera(1900), fora()},
          "pedir ao novo D; pedir ao novo D", true},
-        {"nem passado o momento", "MD", {cliqueEm('D'), gerenciadorChega(), espera(PosseTeclado::cMOMENTO_MS), fora()},
+        {"nem passado o momento", "MD", {cliqueEm('D'), gerenciadorChega(), espera(2000), fora()},
          "pedir ao novo D", false},
         {"nem mais que algumas vezes", "MD",
          {cliqueEm('D'), gerenciadorChega(), fora(), fora(), fora(), fora(), fora()},
@@ -1428,6 +1434,13 @@ TEST(PosseTeclado, GerenciadorQueChegaOuSaiNaoEhAtoDoUsuario) {
          "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; dar lá; "
          "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo",
          false},
+        {"e dois momentos seguidos: dado diretamente uma vez em cada", "MD",
+         {cliqueNaOutra(), fora(), gerenciadorChega(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias(), gerenciadorChega(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
+          semNoticias(), semNoticias()},
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; dar lá; "
+         "devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; devolver ao novo; dar lá",
+         false},
         {"nem sem gerenciador, que a recebe direto desde o começo", "MD",
          {cliqueNaOutra(), fora(), gerenciadorSai(), nenhuma(), semNoticias(), semNoticias(), semNoticias(),
           semNoticias(), semNoticias()},
@@ -1512,6 +1525,64 @@ TEST(PosseTeclado, SoAtosDoUsuarioEscolhemOndeFicaOTeclado) {
         {"mas um clique na pergunta entre os dois: a pergunta fica com ele", "MDB",
          Passos{daPergunta, fora(), foco('D'), cliqueEm('B'), gerenciadorChegaComOTeclado()},
          "devolver; contar D; pedir B; pedir ao novo B", true, "", "fD"},
+    });
+}
+
+// The desktop layer keeps the application the user chose from the model's words alone: it is told
+// as the user's own act chooses one (a press there, a key there, the keyboard's move that answers
+// the user's press or switch), and as the user's return or a press on the bare desktop answered by
+// no window ends the choice; never as the keyboard moves by itself.
+TEST(PosseTeclado, EscolhaDitaAoSistemaDeJanelas) {
+    const struct {
+        std::string nome;
+        Passos passos;
+        bool escolhida;
+    } casos[] = {
+        {"um clique na outra aplicação", {cliqueNaOutra(), fora()}, true},
+        {"e a volta ao programa", {cliqueNaOutra(), fora(), cliqueEm('D'), foco('D')}, false},
+        {"a troca para outra aplicação", {alternarPara('D'), teclaQualquer(), captura(true), teclaQualquer(), fora(),
+                                          soltura(), captura(false)},
+         true},
+        {"o teclado levado por si a outra aplicação", {fora()}, false},
+        {"e uma tecla lá", {fora(), teclaQualquer()}, true},
+        {"escolhida, e o teclado levado por si a mais outra, a nenhuma janela, por um gerenciador que chega",
+         {cliqueNaOutra(), fora(), fora(), nenhuma(), gerenciadorChega(), gerenciadorSai()}, true},
+        {"um clique na área de trabalho respondido por nenhuma janela", {cliqueNaOutra(), fora(), cliqueAlhures(),
+                                                                         nenhuma()},
+         false},
+    };
+    for (const auto& c : casos) {
+        Posse p;
+        p.abrir("MD");
+        p.dar(c.passos);
+        EXPECT_EQ(p.registro.escolhida, c.escolhida) << c.nome;
+    }
+}
+
+// A key reaches a window of the program while the keyboard is on no window: keys follow the pointer
+// (the server's focus on PointerRoot, or on the screen itself), with a window manager running or
+// not. Where no other application is chosen and still there (none was, or the one chosen has
+// gone), that key is the user's return to the window under the pointer (or the modal window over
+// it): the toolkit counts it as having the keyboard at once, so that the key's menu or shortcut
+// acts, and it is asked for. Where the application chosen is still there, the key brings the user
+// back as ever and nothing more; so too a click, which the window manager answers itself.
+TEST(PosseTeclado, TeclaQueSegueOPonteiroAoProgramaEhAVolta) {
+    verificar({
+        {"a aplicação escolhida fechada, o teclado no ponteiro: a janela sob ele", "M",
+         {cliqueNaOutra(), fora(), outraSai(), nenhuma(), teclaEm('M')}, "contar M; pedir M", true},
+        {"e o teclado dado à janela sem o usuário antes de cair no ponteiro", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), foco('D'), nenhuma(), teclaEm('D')}, "pedir D; contar D", true, "",
+         "fD"},
+        {"nenhuma escolhida: um clique na área de trabalho antes", "MD",
+         {cliqueNaOutra(), fora(), cliqueAlhures(), nenhuma(), teclaEm('D')}, "pedir D; contar D", true},
+        {"a janela bloqueada por uma pergunta: a pergunta, e a tecla não a responde", "MDB",
+         {cliqueNaOutra(), fora(), outraSai(), nenhuma(), teclaEm('D')}, "pedir B; contar B", true, "", "tD"},
+        // (The modal window on top is asked for with the keyboard on no window, as ever.)
+        {"a escolhida ainda lá: nada mais", "MD", {cliqueNaOutra(), fora(), nenhuma(), teclaEm('D')}, "pedir D", true},
+        {"um clique: nada mais", "MD", {cliqueNaOutra(), fora(), outraSai(), nenhuma(), cliqueEm('D')}, "pedir D",
+         true},
+        {"a escolhida ainda lá, só a janela principal: nada", "M", {cliqueNaOutra(), fora(), nenhuma(), teclaEm('M')},
+         "", true},
     });
 }
 

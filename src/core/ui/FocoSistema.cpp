@@ -423,6 +423,14 @@ public:
         if (TradutorX* tradutor = tradutorX()) tradutor->devolverTeclado(como);
     }
 
+    void outraEscolhidaAqui() override {
+        if (TradutorX* tradutor = tradutorX()) tradutor->outraEscolhidaAqui();
+    }
+
+    void outraEsquecida() override {
+        if (TradutorX* tradutor = tradutorX()) tradutor->outraEsquecida();
+    }
+
     std::uint32_t tempoDe(const QInputEvent& evento) override {
         // The server's own stamp, where the program reads the server: else the program's clock.
         if (TradutorX* tradutor = tradutorX())

@@ -59,6 +59,11 @@ public:
     // nothing).
     // Of a window manager that has just come, at the server's time now; or directly (see Devolucao).
     virtual void devolverTecladoAOutraAplicacao(Devolucao como = Devolucao::AoGerenciador) { (void)como; }
+    // The user chose the other application the keyboard was last told in, or no other application
+    // any more (AcoesTeclado::outraEscolhidaAqui): where the keyboard goes back (X11; elsewhere
+    // nothing).
+    virtual void outraEscolhidaAqui() {}
+    virtual void outraEsquecida() {}
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
     // carries the time the gate gives it; with the keyboard on a window of the program already, or
     // on none, the program moves it itself. Of a window manager that has just taken the screen
@@ -154,8 +159,9 @@ public:
     // The keyboard was grabbed from the window that has it (a window manager's switcher, a menu),
     // or the grab ended.
     virtual void captura(bool ativa) = 0;
-    // The application the keyboard went to last left the screen (no window of it the keyboard was
-    // in is left to give the keyboard back to), or is back on it.
+    // The application the user chose (where none is chosen, the one the keyboard went to last) left
+    // the screen (no window of it the keyboard was in is left to give the keyboard back to), or is
+    // back on it.
     virtual void outraAplicacao(bool naTela) = 0;
     // The moment asked for by pedirNoticias() has come, after the events that were waiting.
     virtual void semNoticias() = 0;
@@ -169,9 +175,6 @@ public:
     // False while the user works in another application: nothing of the program is to ask for the
     // keyboard then.
     virtual bool usuarioNoPrograma() const = 0;
-    // Which other application the user chose: the keyboard goes back to it only, whatever
-    // application it has moved on to by itself since.
-    virtual OutraEscolhida outraEscolhida() const = 0;
     // A request to give janela, a window of the program, the keyboard is about to leave the
     // program (Qt's own or the program's). False when it is not to leave.
     virtual bool pedidoDeAtivacao(WId janela) = 0;

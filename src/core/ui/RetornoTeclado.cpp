@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 #include <optional>
 #include <utility>
 
+#include "core/ui/FocoDoQt.h"
 #include "core/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/MensagemUnica.h"
@@ -334,6 +334,10 @@ void RetornoTeclado::devolverAOutraAplicacao(Devolucao como) {
     sistemaJanelas().devolverTecladoAOutraAplicacao(como);
 }
 
+void RetornoTeclado::outraEscolhidaAqui() { sistemaJanelas().outraEscolhidaAqui(); }
+
+void RetornoTeclado::outraEsquecida() { sistemaJanelas().outraEsquecida(); }
+
 void RetornoTeclado::aguardarNoticias() { mNoticias.start(); }
 
 void RetornoTeclado::aguardarPrazo(std::int64_t ms) {
@@ -346,11 +350,9 @@ std::int64_t RetornoTeclado::agora() const { return relogioMs(); }
 void RetornoTeclado::contarFoco(IdJanela id) {
     QWidget* w = janela(id);
     if (!w || !w->windowHandle()) return;
-    // Qt counts the window active at once: the key that brings the user back is handled right
-    // after this, before the window system's word (sent through it) could reach Qt, and a menu's key
-    // or a shortcut acts only in the active window.
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
-        w->windowHandle(), Qt::ActiveWindowFocusReason);
+    // Qt counts the window active at once; the window system's word, sent through it, follows for
+    // the rest of Qt's books.
+    contarFocoNoQt(w->windowHandle());
     sistemaJanelas().contarFoco(w->windowHandle());
 }
 

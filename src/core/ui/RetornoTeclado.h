@@ -67,7 +67,6 @@ public:
     void gerenciadorChegou(bool saidaAoGerenciador) override { mPosse.gerenciadorChegou(saidaAoGerenciador); }
     void gerenciadorSaiu() override { mPosse.gerenciadorSaiu(); }
     bool usuarioNoPrograma() const override { return mPosse.temTeclado(); }
-    OutraEscolhida outraEscolhida() const override { return mPosse.outraEscolhida(); }
     // The user was on the way to another application as an input made at quando (the program's
     // clock) was made, or is now: what reached the program then was not meant for it.
     bool aCaminhoDeOutra(std::int64_t quando) const override { return mPosse.aCaminhoDeOutra(quando); }
@@ -84,6 +83,8 @@ private:
     void pedirTeclado(IdJanela janela, bool paraNovoGerenciador) override;
     void marcarAtencao(IdJanela janela, bool marcar) override;
     void devolverAOutraAplicacao(Devolucao como) override;
+    void outraEscolhidaAqui() override;
+    void outraEsquecida() override;
     void aguardarNoticias() override;
     void aguardarPrazo(std::int64_t ms) override;
     void contarFoco(IdJanela janela) override;

@@ -95,7 +95,6 @@ bool TradutorX::ouvirClientes() {
     auto fora = [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); };
     std::erase_if(mOuvidas, [&](const auto& o) { return fora(o.first); });
     std::erase_if(mMoldurasOutras, [&](const auto& m) { return fora(m.second.janela); });
-    std::erase_if(mRecentes, fora);
     for (xcb_window_t w : janelas) ouvir(w);
     return mGerenciador &&
            std::any_of(janelas.begin(), janelas.end(), [this](xcb_window_t w) { return mServidor.doPrograma(w); });
@@ -145,8 +144,10 @@ void TradutorX::gerenciadorChegou() {
     // keyboard back to: the application the keyboard was in before is, if it is still there.
     const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
     if (saidaAoGerenciador) {
-        std::erase_if(mRecentes, [this](xcb_window_t w) { return doGerenciador(w); });
-        mUltimaOutra = mRecentes.empty() ? XCB_NONE : mRecentes.back();
+        std::erase_if(mVisitadas, [this](const Visitada& v) { return doGerenciador(v.janela); });
+        mUltimaOutra = XCB_NONE;
+        for (auto it = mVisitadas.rbegin(); it != mVisitadas.rend() && mUltimaOutra == XCB_NONE; ++it)
+            if (it->naTela) mUltimaOutra = it->janela;
     }
     mVigia.gerenciadorChegou(saidaAoGerenciador);
 }
@@ -255,23 +256,41 @@ xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
 
 bool TradutorX::evento(const xcb_generic_event_t* evento) {
     const bool engolido = tratar(evento);
-    anotarEscolha();
+    contarPresenca();
     return engolido;
 }
 
-void TradutorX::anotarEscolha() {
-    switch (mVigia.outraEscolhida()) {
-        case OutraEscolhida::Nenhuma: mEscolhida = XCB_NONE; return;
-        case OutraEscolhida::AUltima:
-            if (mUltimaOutra != XCB_NONE) mEscolhida = mUltimaOutra;
-            return;
-        case OutraEscolhida::Anterior: return;
-    }
+bool TradutorX::daEscolhida(xcb_window_t janela) const {
+    return mEscolhida != XCB_NONE && mServidor.mesmaAplicacao(mEscolhida, janela);
 }
 
-bool TradutorX::daEscolhida(xcb_window_t janela, xcb_window_t ultima) const {
-    const xcb_window_t escolhida = mEscolhida != XCB_NONE ? mEscolhida : ultima;
-    return escolhida != XCB_NONE && mServidor.mesmaAplicacao(escolhida, janela);
+void TradutorX::visitar(xcb_window_t janela) {
+    std::erase_if(mVisitadas, [&](const Visitada& v) { return v.janela == janela; });
+    mVisitadas.push_back({janela});
+}
+
+xcb_window_t TradutorX::naTelaDe(xcb_window_t aplicacao) const {
+    if (aplicacao == XCB_NONE) return XCB_NONE;
+    for (auto it = mVisitadas.rbegin(); it != mVisitadas.rend(); ++it)
+        if (it->naTela && mServidor.mesmaAplicacao(it->janela, aplicacao)) return it->janela;
+    return XCB_NONE;
+}
+
+void TradutorX::contarPresenca() {
+    const xcb_window_t aplicacao = mEscolhida != XCB_NONE ? mEscolhida : mUltimaOutra;
+    const auto dela = [&](const Visitada& v) {
+        return aplicacao != XCB_NONE && mServidor.mesmaAplicacao(v.janela, aplicacao);
+    };
+    std::erase_if(mVisitadas, [&](const Visitada& v) { return v.destruida && !dela(v); });
+    // Known only by a window the keyboard has been in (the server asked may name one inside it,
+    // whose leaving is never heard).
+    const bool conhecida = std::any_of(mVisitadas.begin(), mVisitadas.end(), dela);
+    const Presenca agora{conhecida ? aplicacao : xcb_window_t{XCB_NONE}, naTelaDe(aplicacao) != XCB_NONE};
+    const bool mesma = agora.aplicacao != XCB_NONE && mPresenca.aplicacao != XCB_NONE &&
+                       mServidor.mesmaAplicacao(agora.aplicacao, mPresenca.aplicacao);
+    const bool mudou = mesma && agora.naTela != mPresenca.naTela;
+    mPresenca = agora;
+    if (mudou) mVigia.outraAplicacao(agora.naTela);
 }
 
 bool TradutorX::tratar(const xcb_generic_event_t* evento) {
@@ -435,11 +454,6 @@ bool TradutorX::reemoldurada(xcb_window_t janela, xcb_window_t pai) {
 }
 
 bool TradutorX::voltouATela(xcb_window_t janela) {
-    if (mOuvidas.count(janela)) {
-        telaMudou();
-        outraVoltou(janela);
-        return true;
-    }
     // The frame round a window of the program put on the screen (after the window in it, as a
     // window manager takes it on, once it has): that window is, where it is mapped in it.
     if (const auto moldura = mMolduras.find(janela); moldura != mMolduras.end()) {
@@ -448,7 +462,7 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
         if (const auto n = mNossas.find(nossa); n != mNossas.end() && !n->second.foraDaTela) mVigia.mapeada(nossa);
         return true;
     }
-    if (!mServidor.doPrograma(janela)) return false;
+    if (!mServidor.doPrograma(janela)) return outraVoltou(janela);
     mNossas[janela].foraDaTela = false;
     telaMudou(janela);
     anotarArea(janela);
@@ -457,12 +471,9 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
 }
 
 bool TradutorX::saiuDaTela(xcb_window_t janela, bool destruida) {
-    if (mOuvidas.count(janela)) {
-        telaMudou();
-        outraSaiu(janela, destruida);
-        return true;
-    }
-    if (!mServidor.doPrograma(janela)) return false;
+    // (The frame round a window of the program leaves with it: the window tells.)
+    if (mMolduras.count(janela)) return false;
+    if (!mServidor.doPrograma(janela)) return outraSaiu(janela, destruida);
     mFocoProprio.saiu(janela);
     nossaSaiu(janela);
     ponteiroEm(janela, false);
@@ -808,41 +819,41 @@ OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
         return mPonteiroCapturado ? OndePressao::Programa : OndePressao::Alhures;
     // Any window of the application that has the keyboard, as far as the keyboard has been there.
     if (mUltimaOutra != XCB_NONE)
-        for (xcb_window_t w : mRecentes)
-            if (mServidor.mesmaAplicacao(w, mUltimaOutra) && (w == topo || topoDe(w) == topo))
+        for (const Visitada& v : mVisitadas)
+            if (v.naTela && mServidor.mesmaAplicacao(v.janela, mUltimaOutra) &&
+                (v.janela == topo || topoDe(v.janela) == topo))
                 return OndePressao::OutraAplicacao;
     return OndePressao::Alhures;
 }
 
-void TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
-    std::erase(mRecentes, janela);
+bool TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
+    // Wherever it was, and whether or not it is listed now (a window manager that replaces another
+    // lists no window at first, and takes each off the screen to put it in a frame of its own): a
+    // crossing right after is no pointing. Its application's leaving is told once the event has
+    // been read (see contarPresenca).
+    telaMudou();
+    bool nossa = mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0;
+    for (Visitada& v : mVisitadas)
+        if (v.janela == janela) {
+            v.naTela = false;
+            v.destruida = v.destruida || destruida;
+            nossa = true;
+        }
     if (destruida) mOuvidas.erase(janela);
-    const bool ultima = janela == mUltimaOutra;
-    const bool escolhida = janela == mEscolhida;
-    if (!ultima && !escolhida) return;
-    // Another window of that application that the keyboard has been in, if one is left.
-    xcb_window_t resta = XCB_NONE;
-    for (auto it = mRecentes.rbegin(); it != mRecentes.rend() && resta == XCB_NONE; ++it)
-        if (mServidor.mesmaAplicacao(*it, janela)) resta = *it;
-    if (ultima) mUltimaOutra = resta;
-    if (escolhida) mEscolhida = resta;
-    if (resta != XCB_NONE) return;
-    mSaiu = destruida ? XCB_NONE : janela;
-    mSaiuUltima = ultima;
-    mSaiuEscolhida = escolhida;
-    // The watch hears of the application the user chose, where one is: the keyboard goes back
-    // nowhere else. (Another that the keyboard moved on to by itself leaving takes nothing from it.)
-    if (escolhida || mEscolhida == XCB_NONE) mVigia.outraAplicacao(false);
+    return nossa;
 }
 
-void TradutorX::outraVoltou(xcb_window_t janela) {
-    // Mapped again (a window manager that restarts maps every window anew; a window restored).
-    if (janela != mSaiu) return;
-    mSaiu = XCB_NONE;
-    if (mSaiuUltima) mUltimaOutra = janela;
-    if (mSaiuEscolhida) mEscolhida = janela;
-    mRecentes.push_back(janela);
-    if (mSaiuEscolhida || mEscolhida == XCB_NONE) mVigia.outraAplicacao(true);
+bool TradutorX::outraVoltou(xcb_window_t janela) {
+    // Mapped again (a window manager that restarts, or replaces another, maps every window anew; a
+    // window restored).
+    telaMudou();
+    bool nossa = mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0;
+    for (Visitada& v : mVisitadas)
+        if (v.janela == janela && !v.destruida) {
+            v.naTela = true;
+            nossa = true;
+        }
+    return nossa;
 }
 
 bool TradutorX::focoPedido(xcb_window_t janela) {
@@ -976,8 +987,9 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
 }
 
 void TradutorX::devolverTeclado(Devolucao como) {
-    // To the application the user chose, where the keyboard has moved on by itself since.
-    const auto alvo = [this] { return mEscolhida != XCB_NONE ? mEscolhida : mUltimaOutra; };
+    // To the application the user chose, where the keyboard has moved on by itself since; read
+    // again as the server's time comes.
+    const auto alvo = [this] { return alvoDaDevolucao(); };
     if (alvo() == XCB_NONE) return;
     // Without a window manager nobody hears a request: the keyboard is given directly, now (a
     // time of the user's would be older than the program's own move it undoes). A window manager
@@ -1011,7 +1023,6 @@ void TradutorX::pedirAoNovo(std::function<void(xcb_timestamp_t)> pedido) {
 
 void TradutorX::resolverSaida() {
     if (!std::exchange(mSaidaPendente, false)) return;
-    const xcb_window_t antes = mUltimaOutra;
     const xcb_window_t foco = mServidor.foco();
     const std::optional<bool> outra = lerFoco(foco);
     // To a window of the program: its own focus event is on its way. To another application's:
@@ -1021,7 +1032,7 @@ void TradutorX::resolverSaida() {
         const bool ondeApontou = mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra);
         mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao,
                          .ondeApontou = ondeApontou,
-                         .deVolta = daEscolhida(mUltimaOutra, antes)});
+                         .deVolta = daEscolhida(mUltimaOutra)});
     } else if (!outra) {
         // On no window, PointerRoot or the screen itself: the screen's own event of that move
         // comes after, and tells the same move.
@@ -1030,7 +1041,7 @@ void TradutorX::resolverSaida() {
         if (foco == mRaiz) mTelaContada = XCB_NOTIFY_DETAIL_INFERIOR;
         tecladoNaTela();
     }
-    anotarEscolha();
+    contarPresenca();
 }
 
 void TradutorX::tecladoNaTela() {
@@ -1060,11 +1071,10 @@ void TradutorX::tecladoNaTela() {
 }
 
 void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou, bool soSobOPonteiro) {
-    const bool deVolta = daEscolhida(janela, mUltimaOutra);
+    const bool deVolta = daEscolhida(janela);
     mUltimaOutra = janela;
     mOutraSobOPonteiro = mFocoNoPonteiro;
-    std::erase(mRecentes, janela);
-    mRecentes.push_back(janela);
+    visitar(janela);
     // Told already, the server asked as the keyboard left the program before this window's own
     // event came: the same move, not a second one (which, with no act of the user's since, would
     // count as the keyboard moving on by itself).

@@ -223,17 +223,21 @@ public:
         bool tempos = false;
     };
     Passagem conferirPassagem(const std::function<void()>& ativar);
+    // The watch's word that the user chose the other application the keyboard was last told in
+    // (AcoesTeclado::outraEscolhidaAqui), or none any more: the only place the chosen application
+    // is set.
+    void outraEscolhidaAqui() { mEscolhida = mUltimaOutra; }
+    void outraEsquecida() { mEscolhida = XCB_NONE; }
     // Gives the keyboard back to the application the user chose, at the window of it the keyboard
-    // was in last (where none is known chosen, the other application's window it was in last; if
-    // one is known and still there): through the window manager, as a task bar asks, at the time
-    // of the program's requests (of one that has just come, at the server's time now); without one,
-    // directly; where como asks it, directly past one, at the server's time now and only from no
-    // window.
+    // was in last that is on the screen (none: nothing is given): through the window manager, as a
+    // task bar asks, at the time of the program's requests (of one that has just come, at the
+    // server's time now); without one, directly; where como asks it, directly past one, at the
+    // server's time now and only from no window.
     void devolverTeclado(Devolucao como = Devolucao::AoGerenciador);
-    // The other application's window the keyboard was in last; the window of the application the
-    // user chose, as the watch counts it (XCB_NONE: none known).
+    // The other application's window the keyboard was in last (XCB_NONE: none yet); where it goes
+    // back (see devolverTeclado; XCB_NONE: nowhere).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
-    xcb_window_t escolhida() const { return mEscolhida; }
+    xcb_window_t alvoDaDevolucao() const { return naTelaDe(mEscolhida); }
     // The server's time now, as near as the program can tell from the times its events carry
     // (core/RelogioServidor): never earlier than the latest read.
     xcb_timestamp_t agoraNoServidor() const;
@@ -342,12 +346,18 @@ private:
 
     // One event, by kind (see evento).
     bool tratar(const xcb_generic_event_t* evento);
-    // The window of the application the user chose, as the watch counts it once it has been told
-    // what the server said: the one the keyboard went to last, or the one kept, or none.
-    void anotarEscolha();
     // janela, another application's window the keyboard went to, is of the application the user
-    // chose (where none is known chosen: of the one of ultima, the window it was in before).
-    bool daEscolhida(xcb_window_t janela, xcb_window_t ultima) const;
+    // chose.
+    bool daEscolhida(xcb_window_t janela) const;
+    // The keyboard went to janela, another application's window listened to: it is the last of
+    // the windows it has been in.
+    void visitar(xcb_window_t janela);
+    // The window of aplicacao's application (any window of it) the keyboard was in last that is on
+    // the screen (XCB_NONE: none).
+    xcb_window_t naTelaDe(xcb_window_t aplicacao) const;
+    // Tells the watch, once an event has been read, that the application it hears of (see
+    // Presenca) left the screen or came back.
+    void contarPresenca();
     // The events by kind.
     bool estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento);
     bool entradaX(const xcb_generic_event_t* evento);
@@ -467,9 +477,12 @@ private:
     // The top-level window that holds another application's window (asked once per window
     // listened to).
     xcb_window_t topoDe(xcb_window_t janela);
-    // Another application's window left the screen (destruida: for good), or came back on it.
-    void outraSaiu(xcb_window_t janela, bool destruida);
-    void outraVoltou(xcb_window_t janela);
+    // A window not the program's (another application's, a frame round one, the window manager's
+    // own) left the screen (destruida: for good), or came back on it: what lies under a still
+    // pointer changed, and a window the keyboard has been in is on the screen or not. True when it
+    // is one the translator listens to for itself.
+    bool outraSaiu(xcb_window_t janela, bool destruida);
+    bool outraVoltou(xcb_window_t janela);
     // The window under a still pointer may have changed: a window put on the screen (mapeada, the
     // program's) or taken off it; a window of the program taken off it.
     void telaMudou(xcb_window_t mapeada = XCB_NONE);
@@ -501,8 +514,17 @@ private:
     std::map<xcb_window_t, Moldura> mMolduras;
     std::map<xcb_window_t, Ouvida> mOuvidas;
     std::map<xcb_window_t, MolduraOutra> mMoldurasOutras;
-    // The windows listened to that the keyboard went to, the last one last.
-    std::vector<xcb_window_t> mRecentes;
+    // The other applications' windows the keyboard went to, the last one last, each until it is
+    // destroyed (however the window manager lists it meanwhile: one that replaces another lists
+    // none at first), and whether it is on the screen. A window destroyed is kept while its
+    // application is the one the watch hears of, which has left for good where none of its
+    // windows is left.
+    struct Visitada {
+        xcb_window_t janela = XCB_NONE;
+        bool naTela = true;
+        bool destruida = false;
+    };
+    std::vector<Visitada> mVisitadas;
     Relogio mRelogio;
     // When the window under a still pointer last changed (a window left the screen or came on it,
     // a window moved), since the user's last press or key (0: not since); what the changes of that
@@ -533,9 +555,19 @@ private:
     bool mListaSemGerenciador = false;
     bool mGerenciador = false;
     xcb_window_t mUltimaOutra = XCB_NONE;
-    // The window of the application the user chose that the keyboard was in last (see
-    // anotarEscolha; XCB_NONE: none chosen, or none of it left on the screen).
+    // A window of the application the user chose, as the watch last said (outraEscolhidaAqui,
+    // outraEsquecida; XCB_NONE: none chosen). Set nowhere else: the keyboard goes back to that
+    // application, whatever application it moved on to by itself since.
     xcb_window_t mEscolhida = XCB_NONE;
+    // The application the watch hears leave the screen and come back (the one chosen; where none
+    // is, the one the keyboard was in last), and whether it was on the screen as last told. A
+    // change of application tells nothing: the watch counts the application it chooses, or the
+    // keyboard goes to, as on the screen.
+    struct Presenca {
+        xcb_window_t aplicacao = XCB_NONE;
+        bool naTela = false;
+    };
+    Presenca mPresenca;
     // The keyboard was last told in that window only because keys follow the pointer into it (the
     // server's focus on PointerRoot or on the screen itself).
     bool mOutraSobOPonteiro = false;
@@ -546,11 +578,6 @@ private:
     // The same for the keyboard on no window, on PointerRoot or on the screen itself: the detail of
     // the screen's own event still to come (none: nothing told ahead of it).
     std::optional<std::uint8_t> mTelaContada;
-    // The window whose leaving took the application the keyboard was in, or the one the user
-    // chose, off the screen; and which of them it was.
-    xcb_window_t mSaiu = XCB_NONE;
-    bool mSaiuUltima = false;
-    bool mSaiuEscolhida = false;
     xcb_timestamp_t mTempoNoPrograma = 0;
     // The server's clock, as the times its events carry tell it (and the latest time read).
     RelogioServidor mRelogioServidor;
