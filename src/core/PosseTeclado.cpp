@@ -430,7 +430,7 @@ bool PosseTeclado::ativacaoPedida(IdJanela janela) {
     if (!j) return true;
     // Since it was last shown (a window shown again is new, whatever the window system said of
     // it before).
-    if (mFocada == janela && j->teveFoco) return false;
+    if (mFocada == janela && j->teveFoco && !mFocadaSobOPonteiro) return false;
     j->pedidaEm = mEvento;
     j->pedidaMs = mAcoes.agora();
     return true;
@@ -455,7 +455,7 @@ void PosseTeclado::desmapeada(IdJanela janela) {
     mJanelas.erase(janela);
 }
 
-bool PosseTeclado::focoEm(IdJanela janela) {
+bool PosseTeclado::focoEm(IdJanela janela, bool soSobOPonteiro) {
     ++mEvento;
     // Where keys reached the window under the pointer in a closing's hand-on, the hand-on has
     // landed here: the user stayed (the pointing elsewhere waits for its judgement still).
@@ -472,6 +472,7 @@ bool PosseTeclado::focoEm(IdJanela janela) {
     if (apontou) mApontouPrograma = {};
     moveu(true);
     const IdJanela anterior = std::exchange(mFocada, janela);
+    mFocadaSobOPonteiro = soSobOPonteiro;
     mEmOutraAplicacao = false;
     Janela* j = achar(janela);
     if (pesar) {
@@ -590,6 +591,7 @@ IdJanela PosseTeclado::anotarSaida(const Saida& saida) {
     const bool paraOutra = saida.destino == ForaDoPrograma::OutraAplicacao;
     moveu(paraOutra);
     const IdJanela antes = std::exchange(mFocada, 0);
+    mFocadaSobOPonteiro = false;
     mEmOutraAplicacao = paraOutra;
     // A move that answers the user's act chooses where it went: the application pressed on,
     // switched to or pointed at (and followed); no application, where a press on the bare desktop
@@ -875,7 +877,13 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
             // there: not the user being here. It ends nothing; a question's own guard keeps it
             // from answering.
             if (tipo == TipoEntrada::Tecla && apontandoFora()) return true;
-            anotarEntrada(Onde::Programa, quando);
+            {
+                // Here by the keyboard's following the pointer into the window (the user's pointing
+                // back, a window manager running): the toolkit has not been told, as at a return.
+                const bool peloPonteiro = mFase == Fase::Aqui && mFocadaSobOPonteiro && sobOPonteiro(tipo);
+                anotarEntrada(Onde::Programa, quando);
+                if (peloPonteiro) voltarSobOPonteiro(janela);
+            }
             // The first of a return that no act of the user's made answers nothing; but a key
             // typed with the pointer resting on the program's windows is typed looking at them,
             // whether or not its coming there was heard as a pointing (a crossing as a window
@@ -894,9 +902,10 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
             // The return. The key that makes it answers nothing only when it would answer what
             // the user has not seen.
             const bool aguardava = aguardaOUsuario();
-            const bool peloPonteiro = tipo == TipoEntrada::Tecla && teclasSeguemOPonteiro() &&
-                                      !(mOutraEscolhida && mOutraPresente) && retidas().empty();
+            const bool peloPonteiro = sobOPonteiro(tipo);
             anotarEntrada(Onde::Programa, quando);
+            // (The toolkit is told of the window the key reached.)
+            if (peloPonteiro) mFocoNaoContado = false;
             usuarioVoltou();
             if (peloPonteiro) voltarSobOPonteiro(janela);
             return tipo == TipoEntrada::Clique || !aguardava;
@@ -927,7 +936,10 @@ void PosseTeclado::pressao(OndePressao onde, Quando quando) {
             anotarEntrada(Onde::NaOutra, quando);
             if (mEmOutraAplicacao && !fora()) usuarioSaiu(ForaDoPrograma::OutraAplicacao);
             return;
-        case OndePressao::Alhures: anotarEntrada(Onde::Alhures, quando); return;
+        case OndePressao::Alhures:
+            mPressaoAlhuresEm = mEvento;
+            anotarEntrada(Onde::Alhures, quando);
+            return;
     }
 }
 

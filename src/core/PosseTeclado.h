@@ -419,8 +419,11 @@ public:
     void mapeada(IdJanela janela);
     void desmapeada(IdJanela janela);
     // The keyboard went to janela. False when the toolkit is not to hear of it: it came without
-    // the user while the user is away.
-    bool focoEm(IdJanela janela);
+    // the user while the user is away. soSobOPonteiro: only as keys follow the pointer into it (the
+    // server's focus on PointerRoot or on the screen itself, a window manager running, which
+    // focuses a window of its choice as it likes): the toolkit hears nothing of it from the window
+    // system.
+    bool focoEm(IdJanela janela, bool soSobOPonteiro = false);
     // The keyboard went to another application's window, or to none.
     void focoFora(const TecladoFora& movimento);
     // The user's input carries when it was made, on the program's clock (AcoesTeclado::agora):
@@ -703,15 +706,26 @@ private:
     // works in the program); with the keyboard on no window and the user here, the modal window
     // on top is asked for.
     void passarAoModal();
-    // The keyboard is on no window, as last told, and a key reached a window of the program all the
-    // same: keys follow the pointer (the server's focus on PointerRoot or on the screen itself).
-    bool teclasSeguemOPonteiro() const { return mFocada == 0 && !mEmOutraAplicacao; }
-    // The user came back by a key that followed the pointer into janela, with no other application
-    // chosen and still there to go back to: janela (or the modal window over it) is where the user
-    // is. The toolkit counts it as having the keyboard at once, so that the key's menu or shortcut
-    // acts (keys reach only the window under the pointer, which the toolkit does not count as
-    // active), and it is given the keyboard, with a window manager running as without one. Where
-    // the application chosen is still there, the user's click says which window is meant.
+    // The application the user chose still stands: on the screen, and no press of the user's
+    // elsewhere since it was chosen (the bare desktop chooses none, whether or not the keyboard
+    // moves to answer it).
+    bool escolhidaDePe() const { return mOutraEscolhida && mOutraPresente && mPressaoAlhuresEm < mEscolhidaEm; }
+    // Keys reach the program's windows only as they follow the pointer (the server's focus on
+    // PointerRoot or on the screen itself): the keyboard is on a window of the program only so, or on
+    // no window as last told, where a key that reaches a window of the program all the same followed
+    // the pointer there.
+    bool teclasSeguemOPonteiro() const { return mFocadaSobOPonteiro || (mFocada == 0 && !mEmOutraAplicacao); }
+    // An input of kind tipo that reaches a window of the program is a key that followed the pointer
+    // there, with no other application chosen that still stands and nothing held back to show.
+    bool sobOPonteiro(TipoEntrada tipo) const {
+        return tipo == TipoEntrada::Tecla && teclasSeguemOPonteiro() && !escolhidaDePe() && retidas().empty();
+    }
+    // The user came back by such a key (or, here already, typed it): janela (or the modal window
+    // over it) is where the user is. The toolkit counts it as having the keyboard at once, so that
+    // the key's menu or shortcut acts (keys reach the window under the pointer, which the toolkit
+    // does not count as active), and it is given the keyboard, with a window manager running as
+    // without one. Where the application chosen is still there, the user's click says which window
+    // is meant.
     void voltarSobOPonteiro(IdJanela janela);
     // The keyboard came to a window of the program with a cause other than the user.
     bool focoSemUsuario();
@@ -741,6 +755,7 @@ private:
     std::uint64_t mChegouEm = 0;      // when the keyboard last reached a window
     std::uint64_t mOutraEm = 0;       // when it last went to another application's window
     IdJanela mFocada = 0;             // the program's window the keyboard last went to (0: none)
+    bool mFocadaSobOPonteiro = false; // only as keys follow the pointer into it
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
     // The user chose another application: the one place the keyboard may be given back to, and
     // where it belongs as a window manager comes or goes. Only the user's own acts change the
@@ -762,6 +777,8 @@ private:
     // told).
     bool mNaEscolhida = false;
     std::uint64_t mEscolhidaEm = 0;  // when it was last chosen
+    std::uint64_t mPressaoAlhuresEm = 0;  // the user's last press outside the program not on the
+                                          // application the keyboard was in
     // A closing's hand-on under way with the server's focus fallen back on the pointer: keys reach
     // the other application's window the pointer went into, which is no place the user chose; the
     // move as told, until the hand-on lands or the user types there.

@@ -702,6 +702,7 @@ struct VigiaRegistro : VigiaJanelas {
         if (voltaNoFoco) noPrograma = true;
         return ouvirFoco;
     }
+    void focoSobOPonteiro(WId janela) override { focoEm(janela); }
     bool focoSaiu(WId) override { return true; }
     void focoFora(const TecladoFora& movimento) override {
         const bool outra = movimento.destino == ForaDoPrograma::OutraAplicacao;
@@ -3476,6 +3477,56 @@ TEST(VigiaX, GerenciadorQueSubstituiOutroEhPedidoParaAAplicacaoEscolhida) {
         ASSERT_FALSE(depois.empty()) << ordem;
         EXPECT_EQ(depois.back(), ServidorXTeste::cOUTRA) << ordem;
         EXPECT_FALSE(p.retorno.temTeclado()) << ordem;
+    }
+}
+
+// The user works in the other application; its window is closed as metacity replaces openbox, with
+// the pointer resting on the main window: openbox hands the keyboard to the main window (no act of
+// the user's: nothing is given back, and the toolkit is not told), metacity leaves it following
+// the pointer. The user's first key there (Alt of Alt+F) is the return: the toolkit counts the main
+// window active before it handles the key, and it is given the keyboard. Not where the other
+// application is still there: the keyboard is being given back there, and the key typed for it
+// answers nothing.
+TEST(VigiaX, TeclaSobOPonteiroDepoisDeUmGerenciadorQueSubstituiOutro) {
+    constexpr xcb_window_t cNOVO = 0x7400001;
+    for (const bool fechada : {true, false}) {
+        ProgramaNoServidorX p;
+        TradutorX& x = p.x;
+        ServidorXTeste& servidor = p.servidor;
+        p.sistema.tradutor = &x;
+        const xcb_window_t principal = idX(p.principal);
+        apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
+        cliqueBruto(x, 2000);
+        servidor.focada = ServidorXTeste::cOUTRA;
+        focoSai(x, principal);
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        entradaX(x, 131, 13, 38, 2100);
+        contarFocoNoQt(nullptr);
+        apontar(x, servidor, principal);
+        if (fechada) {
+            mapa(x, ServidorXTeste::cOUTRA, false);
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+            servidor.focada = principal;
+            focoEntra(x, principal);
+        }
+        servidor.gerenciador = cNOVO;
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+        servidor.listadas = {principal};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+        if (fechada) focoSai(x, principal);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        x.resolverSaida();
+        ASSERT_FALSE(p.retorno.temTeclado()) << fechada;
+        ASSERT_EQ(QApplication::activeWindow(), nullptr) << fechada;
+        const std::size_t marca = p.sistema.pedidas.size();
+        entradaX(x, 131, 13, 64, 8000);
+        teclaEm(x, principal, 8000);
+        EXPECT_EQ(p.retorno.temTeclado(), fechada) << fechada;
+        EXPECT_EQ(QApplication::activeWindow(), fechada ? &p.principal : nullptr) << fechada;
+        EXPECT_EQ(p.pedidasDesde(marca), fechada ? std::vector<QWindow*>{p.principal.windowHandle()}
+                                                 : std::vector<QWindow*>{})
+            << fechada;
     }
 }
 

@@ -64,7 +64,7 @@ private:
 };
 
 enum class Tipo {
-    Mostra, Mapeia, Desmapeia, Foco, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma, SemNoticias, Fecha, Pede,
+    Mostra, Mapeia, Desmapeia, Foco, FocoSobOPonteiro, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma, SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
     Ponteiro, SemEntradas, Pergunta, Gerenciador, GerenciadorComOTeclado, GerenciadorSai
 };
@@ -97,6 +97,8 @@ Passo pergunta(char j, bool ativa) { return {.tipo = Tipo::Pergunta, .janela = j
 Passo mapeia(char j) { return {Tipo::Mapeia, j}; }
 Passo desmapeia(char j) { return {Tipo::Desmapeia, j}; }
 Passo foco(char j) { return {Tipo::Foco, j}; }
+// Keys follow the pointer into j (the server's focus on PointerRoot, a window manager running).
+Passo focoSobOPonteiro(char j) { return {Tipo::FocoSobOPonteiro, j}; }
 Passo fora() { return {Tipo::Fora}; }
 // To the other application's window the pointer last entered.
 Passo foraApontada() { return {Tipo::ForaApontada}; }
@@ -171,6 +173,7 @@ struct Posse {
                 case Tipo::Foco:
                     if (!posse.focoEm(j)) naoOuvidas += std::string("f") + p.janela;
                     break;
+                case Tipo::FocoSobOPonteiro: posse.focoEm(j, true); break;
                 case Tipo::Fora: posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao}); break;
                 case Tipo::ForaApontada:
                     posse.focoFora({.destino = ForaDoPrograma::OutraAplicacao, .ondeApontou = true});
@@ -1564,8 +1567,9 @@ TEST(PosseTeclado, EscolhaDitaAoSistemaDeJanelas) {
 // not. Where no other application is chosen and still there (none was, or the one chosen has
 // gone), that key is the user's return to the window under the pointer (or the modal window over
 // it): the toolkit counts it as having the keyboard at once, so that the key's menu or shortcut
-// acts, and it is asked for. Where the application chosen is still there, the key brings the user
-// back as ever and nothing more; so too a click, which the window manager answers itself.
+// acts, and it is asked for. Where the application chosen is still there, with no press elsewhere
+// since, the key brings the user back as ever and nothing more; so too a click, which the window
+// manager answers itself.
 TEST(PosseTeclado, TeclaQueSegueOPonteiroAoProgramaEhAVolta) {
     verificar({
         {"a aplicação escolhida fechada, o teclado no ponteiro: a janela sob ele", "M",
@@ -1575,6 +1579,8 @@ TEST(PosseTeclado, TeclaQueSegueOPonteiroAoProgramaEhAVolta) {
          "fD"},
         {"nenhuma escolhida: um clique na área de trabalho antes", "MD",
          {cliqueNaOutra(), fora(), cliqueAlhures(), nenhuma(), teclaEm('D')}, "pedir D; contar D", true},
+        {"um clique na área de trabalho com o teclado já no ponteiro: a escolha não está mais de pé", "M",
+         {cliqueNaOutra(), fora(), nenhuma(), cliqueAlhures(), teclaEm('M')}, "contar M; pedir M", true},
         {"a janela bloqueada por uma pergunta: a pergunta, e a tecla não a responde", "MDB",
          {cliqueNaOutra(), fora(), outraSai(), nenhuma(), teclaEm('D')}, "pedir B; contar B", true, "", "tD"},
         // (The modal window on top is asked for with the keyboard on no window, as ever.)
@@ -1583,6 +1589,18 @@ TEST(PosseTeclado, TeclaQueSegueOPonteiroAoProgramaEhAVolta) {
          true},
         {"a escolhida ainda lá, só a janela principal: nada", "M", {cliqueNaOutra(), fora(), nenhuma(), teclaEm('M')},
          "", true},
+        // The pointer moved back onto the program, a window manager running: the keyboard counts as
+        // there, the user back by pointing, but the toolkit has not been told.
+        {"o ponteiro de volta ao programa, as teclas seguindo-o: a tecla a ativa", "M",
+         {cliqueNaOutra(), fora(), outraSai(), nenhuma(), aponta('M'), focoSobOPonteiro('M'), teclaEm('M')},
+         "contar M; pedir M", true},
+        {"e o pedido dela sai, embora o teclado conte nela", "M",
+         {cliqueNaOutra(), fora(), nenhuma(), aponta('M'), focoSobOPonteiro('M'), teclaEm('M'), pedido('M')},
+         "contar M; pedir M", true},
+        {"mas não com o teclado dado a ela de fato", "M",
+         {cliqueNaOutra(), fora(), nenhuma(), aponta('M'), focoSobOPonteiro('M'), foco('M'), teclaEm('M'),
+          pedido('M')},
+         "", true, "", "pM"},
     });
 }
 

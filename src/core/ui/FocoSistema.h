@@ -123,6 +123,10 @@ public:
     // The keyboard went to janela. False when Qt is not to hear of it (it came without the user
     // while the user is away).
     virtual bool focoEm(WId janela) = 0;
+    // Keys follow the pointer into janela (the server's focus on PointerRoot or on the screen
+    // itself, a window manager running): the keyboard is there as far as keys go, and Qt hears
+    // nothing of it from the window system.
+    virtual void focoSobOPonteiro(WId janela) = 0;
     // The keyboard left janela, for where the next event tells. False when Qt is not to hear of
     // it: Qt then asks for the activation of the modal window that blocks janela, a request that
     // could cross a click the user makes in another application meanwhile.

@@ -250,6 +250,10 @@ bool RetornoTeclado::focoEm(WId janela) {
     return ouvida;
 }
 
+void RetornoTeclado::focoSobOPonteiro(WId janela) {
+    if (const IdJanela id = idDe(janela)) mPosse.focoEm(id, true);
+}
+
 bool RetornoTeclado::focoSaiu(WId janela) {
     const IdJanela id = idDe(janela);
     if (id == 0) return true;

@@ -50,6 +50,7 @@ public:
     void mapeada(WId janela) override;
     void desmapeada(WId janela) override;
     bool focoEm(WId janela) override;
+    void focoSobOPonteiro(WId janela) override;
     bool focoSaiu(WId janela) override;
     void focoFora(const TecladoFora& movimento) override { mPosse.focoFora(movimento); }
     bool entrada(WId janela, TipoEntrada tipo, std::int64_t quando) override;

@@ -657,7 +657,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     // there is the return.
     if (!mFocoNoPonteiro) return;
     if (mGerenciador)
-        mVigia.focoEm(dentro);
+        mVigia.focoSobOPonteiro(dentro);
     else
         mVigia.focoFora(cEM_NENHUMA);
 }
