@@ -64,7 +64,8 @@ private:
 };
 
 enum class Tipo {
-    Mostra, Mapeia, Desmapeia, Foco, FocoSobOPonteiro, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma, SemNoticias, Fecha, Pede,
+    Mostra, Mapeia, Desmapeia, Foco, FocoSobOPonteiro, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma,
+    SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
     Ponteiro, SemEntradas, Pergunta, Gerenciador, GerenciadorComOTeclado, GerenciadorSai
 };
