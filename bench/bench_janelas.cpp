@@ -20,8 +20,8 @@
 
 #include <functional>
 
-#include "core/ui/FocoSistema.h"
-#include "core/ui/RetornoTeclado.h"
+#include "core/teclado/ui/FocoSistema.h"
+#include "core/teclado/ui/RetornoTeclado.h"
 
 using namespace zezav;
 

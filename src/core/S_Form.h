@@ -3,7 +3,7 @@
 //
 // The key filters are pure functions of the key, the editor's state and the limits: they say
 // whether the key passes, is swallowed or is replaced, and give the editor's new state. The
-// desktop layer (core/ui/FiltroTeclasQt) reads a line edit into that state and applies the
+// desktop layer (core/teclado/ui/FiltroTeclasQt) reads a line edit into that state and applies the
 // answer, so every rule is tested without a display.
 //
 // Number texts: the model keeps amounts, quantities and rates as texts with the decimal comma

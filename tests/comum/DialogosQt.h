@@ -26,8 +26,8 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/GuardaPerguntaQt.h"
-#include "core/ui/MensagemUnica.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/MensagemUnica.h"
 
 namespace zezav::teste {
 

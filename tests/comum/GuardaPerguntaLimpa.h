@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 
 namespace zezav::teste {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The X server as the keyboard's watch (core/ui/VigiaX) sees it, for the desktop tests: the
+// The X server as the keyboard's watch (core/teclado/ui/VigiaX) sees it, for the desktop tests: the
 // program's windows as the offscreen platform names them, two windows of one other application, a
 // frame round the first, a task bar (a dock: the keyboard never goes there), and what lies under
 // the pointer; what the translator asked of it; and the server's events as the tests send them to
@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/VigiaX.h"
+#include "core/teclado/ui/VigiaX.h"
 
 namespace zezav::teste::x {
 

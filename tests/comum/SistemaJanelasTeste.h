@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/FocoSistema.h"
-#include "core/ui/VigiaX.h"
+#include "core/teclado/ui/FocoSistema.h"
+#include "core/teclado/ui/VigiaX.h"
 
 namespace zezav::teste {
 

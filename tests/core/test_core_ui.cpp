@@ -38,25 +38,25 @@
 #include "comum/ServidorXTeste.h"
 #include "comum/SistemaJanelasTeste.h"
 #include "core/S_Ajuda.h"
-#include "core/GuardaPergunta.h"
+#include "core/teclado/GuardaPergunta.h"
 #include "core/TabelasReferencia.h"
 #include "core/IJanelaProgresso.h"
 #include "core/ui/BotoesMarcacao.h"
 #include "core/ui/CaixaMensagemQt.h"
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
-#include "core/ui/FiltroTeclasQt.h"
-#include "core/ui/FocoDoQt.h"
-#include "core/ui/FocoSistema.h"
+#include "core/teclado/ui/FiltroTeclasQt.h"
+#include "core/teclado/ui/FocoDoQt.h"
+#include "core/teclado/ui/FocoSistema.h"
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
-#include "core/ui/RetornoTeclado.h"
-#include "core/ui/TecladoAplicacao.h"
+#include "core/teclado/ui/RetornoTeclado.h"
+#include "core/teclado/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/S_Zivuda.h"
-#include "core/ui/VigiaX.h"
+#include "core/teclado/ui/VigiaX.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 
 namespace {
@@ -2497,7 +2497,7 @@ TEST(TradutorX, TemposDasEntradasEDoServidor) {
 // behind, and the estimate is never more than a second past a time the server told; a question
 // shown then takes its half second from the server's time again. A read that was only late, within
 // a second of one that told more, does not pull it down; reads that are all late leave it behind
-// by their lateness alone (core/RelogioServidor's table has the rest).
+// by their lateness alone (core/teclado/RelogioServidor's table has the rest).
 TEST(TradutorX, RelogioDoServidorQuePara) {
     aplicacao();
     std::int64_t relogio = 1000;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FocoProprio.h"
+#include "core/teclado/FocoProprio.h"
 
 namespace {
 

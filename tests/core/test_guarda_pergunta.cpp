@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GuardaPergunta.h"
+#include "core/teclado/GuardaPergunta.h"
 
 namespace {
 

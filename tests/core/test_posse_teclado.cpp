@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/PosseTeclado.h"
+#include "core/teclado/PosseTeclado.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RelogioServidor.h"
+#include "core/teclado/RelogioServidor.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The X server as the keyboard's watch asks it (core/ui/ServidorXReal), against a real one: an
-// Xvfb of the test's own, with no window manager, so the server carries out every configure and
+// The X server as the keyboard's watch asks it (core/teclado/ui/ServidorXReal), against a real one:
+// an Xvfb of the test's own, with no window manager, so the server carries out every configure and
 // map at once. Whether a window the program shows is off the screen unmarked by any window manager,
 // and a lost window put back where it was asked and on top.
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/ServidorXReal.h"
+#include "core/teclado/ui/ServidorXReal.h"
 
 void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TeclaPresa.h"
+#include "core/teclado/TeclaPresa.h"
 
 using namespace zezav;
 

@@ -16,8 +16,8 @@
 
 #include "comum/ServidorXTeste.h"
 #include "comum/SistemaJanelasTeste.h"
-#include "core/ui/RetornoTeclado.h"
-#include "core/ui/VigiaX.h"
+#include "core/teclado/ui/RetornoTeclado.h"
+#include "core/teclado/ui/VigiaX.h"
 
 void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();

@@ -34,7 +34,7 @@
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
 #include "core/ui/CampoMascara.h"
-#include "core/ui/RetornoTeclado.h"
+#include "core/teclado/ui/RetornoTeclado.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Demonstrativos.h"
 #include "shell/MenuOpcoes.h"

@@ -11,7 +11,7 @@
 
 #include "core/EstiloCaixa.h"
 #include "core/ui/JanelaTrabalhoQt.h"
-#include "core/ui/MensagemUnica.h"
+#include "core/teclado/ui/MensagemUnica.h"
 
 namespace zezav {
 

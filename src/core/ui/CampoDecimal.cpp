@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "core/ui/FiltroTeclasQt.h"
+#include "core/teclado/ui/FiltroTeclasQt.h"
 
 namespace zezav {
 

@@ -10,7 +10,7 @@
 #include "core/Depuracao.h"
 #include "core/ICaixaMensagem.h"
 #include "core/ui/JanelaTrabalhoQt.h"
-#include "core/ui/MensagemUnica.h"
+#include "core/teclado/ui/MensagemUnica.h"
 
 namespace zezav {
 

@@ -6,7 +6,7 @@
 
 #include "core/IJanelaProgresso.h"
 #include "core/JanelaTrabalho.h"
-#include "core/ui/RetornoTeclado.h"
+#include "core/teclado/ui/RetornoTeclado.h"
 
 namespace zezav {
 

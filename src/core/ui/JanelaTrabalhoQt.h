@@ -1,6 +1,6 @@
 #pragma once
 // The window the user works in, among the windows on screen (the rule is core/JanelaTrabalho),
-// and what the rest of the desktop asks of the keyboard's return (core/ui/RetornoTeclado).
+// and what the rest of the desktop asks of the keyboard's return (core/teclado/ui/RetornoTeclado).
 
 class QWidget;
 
@@ -28,7 +28,7 @@ QWidget* donoDeDialogo();
 // widget it had.
 void devolverTeclado(QWidget* preferida, QWidget* reserva);
 
-// False while the user works in another application (see core/PosseTeclado); true without a
+// False while the user works in another application (see core/teclado/PosseTeclado); true without a
 // RetornoTeclado.
 bool programaTemTeclado();
 

@@ -2,7 +2,7 @@
 
 #include "core/S_Ajuda.h"
 #include "core/ui/JanelaTrabalhoQt.h"
-#include "core/ui/TecladoAplicacao.h"
+#include "core/teclado/ui/TecladoAplicacao.h"
 
 #include <QApplication>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/S_Ajuda.h"
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "shell/ui/BotoesDialogo.h"

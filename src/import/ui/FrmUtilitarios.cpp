@@ -16,7 +16,7 @@
 #include "core/ICaixaMensagem.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "import/A_RecuperarDadosCadDemons.h"

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "core/ui/FocoBotao.h"
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/FocoBotao.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 
 namespace zezav {
 

@@ -1,14 +1,14 @@
 #pragma once
 // The rules every dialog's push buttons follow: which one Enter presses, a button that is not
 // pressed again while the work it started runs, and a button the program gives the focus shows it
-// (core/ui/FocoBotao).
+// (core/teclado/ui/FocoBotao).
 
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
-#include "core/ui/FocoBotao.h"
+#include "core/teclado/ui/FocoBotao.h"
 
 namespace zezav {
 

@@ -18,7 +18,7 @@
 #include "core/S_Ajuda.h"
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "servicos/F_Servicos.h"
 #include "shell/Ambiente.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "core/S_Ajuda.h"
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
 #include "reference/S_CNPJ.h"
 #include "reference/S_Calendario.h"

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "core/ui/TecladoAplicacao.h"
+#include "core/teclado/ui/TecladoAplicacao.h"
 
 namespace zezav {
 

@@ -17,7 +17,7 @@
 //     button, "Novo Demonstrativo" and the progress windows (in one with a default button, Qt's
 //     own rule gives Enter to the focused button, shell/ui/BotoesDialogo; a dialog that reads
 //     Enter itself keeps it). Enter in a field keeps its own meaning. A key held down presses the
-//     button once (core/TeclaPresa).
+//     button once (core/teclado/TeclaPresa).
 
 #include <QObject>
 #include <QPointer>

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "core/ui/FiltroTeclasQt.h"
+#include "core/teclado/ui/FiltroTeclasQt.h"
 
 namespace zezav {
 

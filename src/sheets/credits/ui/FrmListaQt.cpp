@@ -18,7 +18,7 @@
 
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
-#include "core/ui/FiltroTeclasQt.h"
+#include "core/teclado/ui/FiltroTeclasQt.h"
 #include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ModeloTextoGrade.h"

@@ -14,7 +14,7 @@
 #include "core/Depuracao.h"
 #include "core/S_Ajuda.h"
 #include "core/S_Form.h"
-#include "core/ui/FiltroTeclasQt.h"
+#include "core/teclado/ui/FiltroTeclasQt.h"
 #include "model/estrutura/CampoFicha.h"
 #include "shell/Ambiente.h"
 #include "shell/VUZ.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "core/ui/FiltroTeclasQt.h"
+#include "core/teclado/ui/FiltroTeclasQt.h"
 #include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "shell/ui/Qt.h"

@@ -1,4 +1,4 @@
-#include "core/TeclaPresa.h"
+#include "core/teclado/TeclaPresa.h"
 
 namespace zezav {
 

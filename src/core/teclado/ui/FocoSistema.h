@@ -11,8 +11,8 @@
 // xcb_set_input_focus itself and exports them (src/app/exportadas.lst), so that Qt's calls bind to
 // them and they hand each call on to the library. A request to activate a window of the program
 // (or to give it the keyboard directly, as Qt does without a window manager) leaves only while the
-// user works in the program and is not on the way elsewhere (core/PosseTeclado), with the latest
-// server time the program has read (core/ui/VigiaX);
+// user works in the program and is not on the way elsewhere (core/teclado/PosseTeclado), with the
+// latest server time the program has read (core/teclado/ui/VigiaX);
 // the time Qt writes as the user's last input on a window of the program is never later than the
 // user's last input there. Qt asks for every modal window it maps and for the modal window over a
 // blocked one, whether or not the user is still there: without the gate a window manager would
@@ -35,9 +35,9 @@
 
 #include <QtGui/qwindowdefs.h>
 
-#include "core/RelogioServidor.h"
+#include "core/teclado/RelogioServidor.h"
 
-#include "core/PosseTeclado.h"
+#include "core/teclado/PosseTeclado.h"
 
 class QInputEvent;
 class QWindow;
@@ -111,9 +111,9 @@ void substituirSistemaJanelas(SistemaJanelas* substituto);
 inline std::optional<bool> tecladoEmOutraAplicacao() { return sistemaJanelas().tecladoEmOutraAplicacao(); }
 
 // What the window system tells of the keyboard, of the user's input and of the program's top-level
-// windows, in the order it sends it, heard before Qt hears it (core/ui/VigiaX reads it from the X
-// server). Windows are named by their native id, which outlives the window: the server tells of a
-// window the program has already destroyed. The answers say whether Qt is to hear of it too.
+// windows, in the order it sends it, heard before Qt hears it (core/teclado/ui/VigiaX reads it from
+// the X server). Windows are named by their native id, which outlives the window: the server tells
+// of a window the program has already destroyed. The answers say whether Qt is to hear of it too.
 class VigiaJanelas {
 public:
     virtual ~VigiaJanelas() = default;

@@ -1,4 +1,4 @@
-#include "core/ui/FocoDoQt.h"
+#include "core/teclado/ui/FocoDoQt.h"
 
 #include <QWindow>
 #include <QtGlobal>

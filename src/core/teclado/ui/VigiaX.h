@@ -1,7 +1,7 @@
 #pragma once
 // The X server's events read as the keyboard's moves, the user's input and the program's windows
-// put on and off the screen (core/ui/FocoSistema's VigiaJanelas), in the order the server sends
-// them.
+// put on and off the screen (core/teclado/ui/FocoSistema's VigiaJanelas), in the order the server
+// sends them.
 //
 // The server tells a client of the keyboard only at the windows it listens to. The program's own
 // windows tell that the keyboard came or left, not where it went; so the translator also listens
@@ -67,9 +67,9 @@
 #include <set>
 #include <vector>
 
-#include "core/FocoProprio.h"
-#include "core/RelogioServidor.h"
-#include "core/ui/FocoSistema.h"
+#include "core/teclado/FocoProprio.h"
+#include "core/teclado/RelogioServidor.h"
+#include "core/teclado/ui/FocoSistema.h"
 
 namespace zezav {
 
@@ -239,7 +239,7 @@ public:
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
     xcb_window_t alvoDaDevolucao() const { return naTelaDe(mEscolhida); }
     // The server's time now, as near as the program can tell from the times its events carry
-    // (core/RelogioServidor): never earlier than the latest read.
+    // (core/teclado/RelogioServidor): never earlier than the latest read.
     xcb_timestamp_t agoraNoServidor() const;
     // The server's time of the user's last key or click in the program (its release, once let
     // go), and anywhere (0: none yet).
@@ -278,9 +278,9 @@ public:
     // (or the window manager has handed it there, at its time): the server ignores such a move when
     // another client has moved the keyboard since that time (Tk does, at the server's current time,
     // as the pointer leaves a window of it that it counts focused). The server's time is asked;
-    // when its answer comes, core/FocoProprio decides whether the move is made again at that time,
-    // which the server takes (the keyboard has not come to janela, the user has done nothing since,
-    // no window has it; a few times at most).
+    // when its answer comes, core/teclado/FocoProprio decides whether the move is made again at
+    // that time, which the server takes (the keyboard has not come to janela, the user has done
+    // nothing since, no window has it; a few times at most).
     void focoProprio(xcb_window_t janela);
     // The time the program's requests for the keyboard carry: the latest server time the program
     // has read (an event's, or the window manager's hand-on of the keyboard to a window of the

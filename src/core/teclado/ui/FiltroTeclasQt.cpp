@@ -1,4 +1,4 @@
-#include "core/ui/FiltroTeclasQt.h"
+#include "core/teclado/ui/FiltroTeclasQt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
-// The keyboard's return: the desktop side of core/PosseTeclado. It tells the model what the
+// The keyboard's return: the desktop side of core/teclado/PosseTeclado. It tells the model what the
 // program does with its windows (Qt's show and hide) and what the window system says, in the
-// window system's order (core/ui/VigiaX on X11; elsewhere Qt's activation events), and carries
-// out what the model decides:
+// window system's order (core/teclado/ui/VigiaX on X11; elsewhere Qt's activation events), and
+// carries out what the model decides:
 //  - a window shown while the user works in another application is shown to the program (its
 //    event loop runs, the work behind it goes on, and as a modal window it blocks the others, so
 //    the click that brings the user back presses nothing) but kept off the screen from its show,
@@ -19,8 +19,8 @@
 #include <QWidget>
 #include <map>
 
-#include "core/PosseTeclado.h"
-#include "core/ui/FocoSistema.h"
+#include "core/teclado/PosseTeclado.h"
+#include "core/teclado/ui/FocoSistema.h"
 
 namespace zezav {
 

@@ -72,8 +72,8 @@
 // key or click in the program answers nothing, unless the user points into the window with the
 // keyboard first (or the key is typed with the pointer resting on the program's windows, however
 // it came there). The keyboard going to no window while the user is here takes the modal window on
-// top asked for. A message box's own guard (core/GuardaPergunta) keeps every key and click that
-// comes too soon after it got the keyboard, or in a burst, or while the user is on the way
+// top asked for. A message box's own guard (core/teclado/GuardaPergunta) keeps every key and click
+// that comes too soon after it got the keyboard, or in a burst, or while the user is on the way
 // elsewhere, from answering it; this model tells it the last.
 //
 // The model is in one phase at a time:

@@ -1,11 +1,11 @@
-#include "core/ui/MensagemUnica.h"
+#include "core/teclado/ui/MensagemUnica.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
 
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 
 namespace zezav {
 

@@ -1,11 +1,11 @@
-#include "core/ui/TecladoAplicacao.h"
+#include "core/teclado/ui/TecladoAplicacao.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "core/TeclaPresa.h"
+#include "core/teclado/TeclaPresa.h"
 
 namespace zezav {
 

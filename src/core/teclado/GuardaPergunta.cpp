@@ -1,6 +1,6 @@
-#include "core/GuardaPergunta.h"
+#include "core/teclado/GuardaPergunta.h"
 
-#include "core/RelogioServidor.h"
+#include "core/teclado/RelogioServidor.h"
 
 namespace zezav {
 

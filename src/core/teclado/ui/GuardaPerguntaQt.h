@@ -1,5 +1,5 @@
 #pragma once
-// The guard of every question of the program's (core/GuardaPergunta) on the desktop: one
+// The guard of every question of the program's (core/teclado/GuardaPergunta) on the desktop: one
 // application-wide filter, behind the guard against held keys, that keeps from a question's
 // window every key and click the rule drops. Every window that asks the user to choose is marked
 // as a question: each message box (marcarMensagem marks it, the transmission's result among

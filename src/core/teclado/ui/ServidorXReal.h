@@ -1,14 +1,14 @@
 #pragma once
-// The X server the translator (core/ui/VigiaX) reads and asks, over a connection to it: the
-// program's own (Qt's, see core/ui/FocoSistema), or any other one to a server. The program's moves
-// of the keyboard and its requests to the window manager leave past the gate (FocoSistema.cpp):
-// the translator has let them out.
+// The X server the translator (core/teclado/ui/VigiaX) reads and asks, over a connection to it: the
+// program's own (Qt's, see core/teclado/ui/FocoSistema), or any other one to a server. The
+// program's moves of the keyboard and its requests to the window manager leave past the gate
+// (FocoSistema.cpp): the translator has let them out.
 
 #include <xcb/xcb.h>
 
 #include <memory>
 
-#include "core/ui/VigiaX.h"
+#include "core/teclado/ui/VigiaX.h"
 
 namespace zezav {
 

@@ -1,4 +1,4 @@
-#include "core/ui/RetornoTeclado.h"
+#include "core/teclado/ui/RetornoTeclado.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,11 +7,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/ui/FocoDoQt.h"
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/FocoDoQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
-#include "core/ui/MensagemUnica.h"
-#include "core/ui/TecladoAplicacao.h"
+#include "core/teclado/ui/MensagemUnica.h"
+#include "core/teclado/ui/TecladoAplicacao.h"
 
 namespace zezav {
 

@@ -1,4 +1,4 @@
-#include "core/RelogioServidor.h"
+#include "core/teclado/RelogioServidor.h"
 
 #include <algorithm>
 

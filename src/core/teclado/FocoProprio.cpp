@@ -1,4 +1,4 @@
-#include "core/FocoProprio.h"
+#include "core/teclado/FocoProprio.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/ui/VigiaX.h"
+#include "core/teclado/ui/VigiaX.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/GuardaPergunta.h"
+#include "core/teclado/GuardaPergunta.h"
 
 namespace zezav {
 

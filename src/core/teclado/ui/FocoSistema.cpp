@@ -1,4 +1,4 @@
-#include "core/ui/FocoSistema.h"
+#include "core/teclado/ui/FocoSistema.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -24,8 +24,8 @@
 #include <string>
 #include <utility>
 
-#include "core/ui/ServidorXReal.h"
-#include "core/ui/VigiaX.h"
+#include "core/teclado/ui/ServidorXReal.h"
+#include "core/teclado/ui/VigiaX.h"
 
 namespace zezav {
 

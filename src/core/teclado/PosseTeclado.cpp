@@ -1,4 +1,4 @@
-#include "core/PosseTeclado.h"
+#include "core/teclado/PosseTeclado.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/ui/GuardaPerguntaQt.h"
+#include "core/teclado/ui/GuardaPerguntaQt.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -16,10 +16,10 @@
 #include <optional>
 #include <set>
 
-#include "core/GuardaPergunta.h"
-#include "core/ui/FocoSistema.h"
-#include "core/ui/RetornoTeclado.h"
-#include "core/ui/TecladoAplicacao.h"
+#include "core/teclado/GuardaPergunta.h"
+#include "core/teclado/ui/FocoSistema.h"
+#include "core/teclado/ui/RetornoTeclado.h"
+#include "core/teclado/ui/TecladoAplicacao.h"
 
 namespace zezav {
 
