@@ -3332,6 +3332,17 @@ struct ProgramaNoServidorX {
     std::vector<QWindow*> pedidasDesde(std::size_t marca) const {
         return {sistema.pedidas.begin() + static_cast<std::ptrdiff_t>(marca), sistema.pedidas.end()};
     }
+    // The user clicks into the other application, which the window manager gives the keyboard, and
+    // types there; what the program then says of the application chosen goes to the translator.
+    void irParaAOutra() {
+        sistema.tradutor = &x;
+        apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
+        cliqueBruto(x, 2000);
+        servidor.focada = ServidorXTeste::cOUTRA;
+        focoSai(x, idX(principal));
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        entradaX(x, 131, 13, 38, 2100);
+    }
     QApplication& app = aplicacao();
     teste::SistemaJanelasTeste sistema;
     QWidget principal;
@@ -3424,14 +3435,8 @@ TEST(VigiaX, GerenciadorQueSubstituiOutroEhPedidoParaAAplicacaoEscolhida) {
         ProgramaNoServidorX p;
         TradutorX& x = p.x;
         ServidorXTeste& servidor = p.servidor;
-        p.sistema.tradutor = &x;
         const xcb_window_t principal = idX(p.principal);
-        apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
-        cliqueBruto(x, 2000);
-        servidor.focada = ServidorXTeste::cOUTRA;
-        focoSai(x, principal);
-        focoEntra(x, ServidorXTeste::cOUTRA);
-        entradaX(x, 131, 13, 38, 2100);
+        p.irParaAOutra();
         ASSERT_FALSE(p.retorno.temTeclado()) << ordem;
         const auto queda = [&] {
             servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
@@ -3493,14 +3498,8 @@ TEST(VigiaX, TeclaSobOPonteiroDepoisDeUmGerenciadorQueSubstituiOutro) {
         ProgramaNoServidorX p;
         TradutorX& x = p.x;
         ServidorXTeste& servidor = p.servidor;
-        p.sistema.tradutor = &x;
         const xcb_window_t principal = idX(p.principal);
-        apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
-        cliqueBruto(x, 2000);
-        servidor.focada = ServidorXTeste::cOUTRA;
-        focoSai(x, principal);
-        focoEntra(x, ServidorXTeste::cOUTRA);
-        entradaX(x, 131, 13, 38, 2100);
+        p.irParaAOutra();
         contarFocoNoQt(nullptr);
         apontar(x, servidor, principal);
         if (fechada) {
@@ -3538,15 +3537,10 @@ TEST(VigiaX, TecladoDevolvidoAAplicacaoQueOUsuarioEscolheu) {
     ProgramaNoServidorX p;
     TradutorX& x = p.x;
     ServidorXTeste& servidor = p.servidor;
-    p.sistema.tradutor = &x;
     servidor.listadas.push_back(cTERCEIRA);
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 1500);
     const xcb_window_t principal = idX(p.principal);
-    apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
-    cliqueBruto(x, 2000);
-    servidor.focada = ServidorXTeste::cOUTRA;
-    focoSai(x, principal);
-    focoEntra(x, ServidorXTeste::cOUTRA);
+    p.irParaAOutra();
     servidor.focada = cTERCEIRA;
     focoSai(x, ServidorXTeste::cOUTRA);
     focoEntra(x, cTERCEIRA);
