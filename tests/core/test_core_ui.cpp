@@ -3489,19 +3489,22 @@ TEST(VigiaX, GerenciadorQueSubstituiOutroEhPedidoParaAAplicacaoEscolhida) {
 // the pointer resting on the main window: openbox hands the keyboard to the main window (no act of
 // the user's: nothing is given back, and the toolkit is not told), metacity leaves it following
 // the pointer. The user's first key there (Alt of Alt+F) is the return: the toolkit counts the main
-// window active before it handles the key, and it is given the keyboard. Not where the other
-// application is still there: the keyboard is being given back there, and the key typed for it
-// answers nothing.
+// window active before it handles the key, and it is given the keyboard. So too where the pointer
+// is moved onto the main window only after the keyboard fell (the user's pointing back, which the
+// keyboard follows). Not where the other application is still there: the keyboard is being given
+// back there, and the key typed for it answers nothing.
 TEST(VigiaX, TeclaSobOPonteiroDepoisDeUmGerenciadorQueSubstituiOutro) {
     constexpr xcb_window_t cNOVO = 0x7400001;
-    for (const bool fechada : {true, false}) {
+    enum Caso { Fechada, Aberta, ApontadaDepois };
+    for (const Caso caso : {Fechada, Aberta, ApontadaDepois}) {
+        const bool fechada = caso != Aberta;
         ProgramaNoServidorX p;
         TradutorX& x = p.x;
         ServidorXTeste& servidor = p.servidor;
         const xcb_window_t principal = idX(p.principal);
         p.irParaAOutra();
         contarFocoNoQt(nullptr);
-        apontar(x, servidor, principal);
+        if (caso != ApontadaDepois) apontar(x, servidor, principal);
         if (fechada) {
             mapa(x, ServidorXTeste::cOUTRA, false);
             estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
@@ -3516,16 +3519,24 @@ TEST(VigiaX, TeclaSobOPonteiroDepoisDeUmGerenciadorQueSubstituiOutro) {
         if (fechada) focoSai(x, principal);
         telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         x.resolverSaida();
-        ASSERT_FALSE(p.retorno.temTeclado()) << fechada;
-        ASSERT_EQ(QApplication::activeWindow(), nullptr) << fechada;
+        if (caso == ApontadaDepois) {
+            // (A crossing within an instant of a window leaving the screen is no pointing.)
+            QTest::qWait(TradutorX::cINSTANTE_MS + 100);
+            contarFocoNoQt(nullptr);
+            apontar(x, servidor, principal);
+            ASSERT_TRUE(p.retorno.temTeclado()) << caso;
+        } else {
+            ASSERT_FALSE(p.retorno.temTeclado()) << caso;
+        }
+        ASSERT_EQ(QApplication::activeWindow(), nullptr) << caso;
         const std::size_t marca = p.sistema.pedidas.size();
         entradaX(x, 131, 13, 64, 8000);
         teclaEm(x, principal, 8000);
-        EXPECT_EQ(p.retorno.temTeclado(), fechada) << fechada;
-        EXPECT_EQ(QApplication::activeWindow(), fechada ? &p.principal : nullptr) << fechada;
+        EXPECT_EQ(p.retorno.temTeclado(), fechada) << caso;
+        EXPECT_EQ(QApplication::activeWindow(), fechada ? &p.principal : nullptr) << caso;
         EXPECT_EQ(p.pedidasDesde(marca), fechada ? std::vector<QWindow*>{p.principal.windowHandle()}
                                                  : std::vector<QWindow*>{})
-            << fechada;
+            << caso;
     }
 }
 
