@@ -46,7 +46,7 @@ public:
         return p != pais.end() ? p->second : cRAIZ;
     }
     std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
-    std::vector<xcb_window_t> filhosDaRaiz() override { return {}; }
+    std::vector<xcb_window_t> filhosDaRaiz() override { return filhos; }
     // What the screen's property of the running window manager names (naRaiz, where the test sets
     // it apart from the running one: left behind, or set by a client), and what another window's
     // names (nomeiam; the running one's names itself); each window read after it was listened to,
@@ -124,6 +124,8 @@ public:
     // as the test changes them (a window closed, listed again, framed anew, its number come back as
     // another's).
     std::vector<xcb_window_t> listadas = {cOUTRA, cOUTRA_DIALOGO, cBARRA};
+    // The screen's top-level windows, as read where no window manager lists the windows.
+    std::vector<xcb_window_t> filhos;
     std::map<xcb_window_t, xcb_window_t> pais = {{cOUTRA, cMOLDURA_OUTRA}};
     std::set<xcb_window_t> docas = {cBARRA};
     std::set<xcb_window_t> ouvidas;

@@ -3540,6 +3540,38 @@ TEST(VigiaX, TeclaSobOPonteiroDepoisDeUmGerenciadorQueSubstituiOutro) {
     }
 }
 
+// The window manager killed while the user works in the other application; the next one, starting,
+// puts a window of its own on the screen before it names itself (told as another application's),
+// the user's click there takes the keyboard to it, and the user types there. Once it names itself,
+// that window is none to give the keyboard back to: the user is counted at work in the application
+// the keyboard was in before, which is chosen now and asked for as the new window manager comes.
+TEST(VigiaX, JanelaDoGerenciadorQueChegaNaoEhAEscolhida) {
+    constexpr xcb_window_t cNOVO = 0x7400001, cDO_NOVO = 0x7400002;
+    ProgramaNoServidorX p;
+    TradutorX& x = p.x;
+    ServidorXTeste& servidor = p.servidor;
+    p.irParaAOutra();
+    servidor.gerenciador = XCB_NONE;
+    servidor.filhos = {ServidorXTeste::cOUTRA, cDO_NOVO};
+    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+    servidor.sobPonteiro = cDO_NOVO;
+    cliqueBruto(x, 3000);
+    servidor.focada = cDO_NOVO;
+    focoSai(x, ServidorXTeste::cOUTRA);
+    focoEntra(x, cDO_NOVO);
+    entradaX(x, 131, 13, 38, 3100);
+    servidor.gerenciador = cNOVO;
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+    servidor.listadas = {ServidorXTeste::cOUTRA, idX(p.principal)};
+    const std::size_t antes = servidor.ativadas.size();
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+    tempoDoServidor(x, 5020);
+    EXPECT_FALSE(p.retorno.temTeclado());
+    EXPECT_EQ(std::vector<xcb_window_t>(servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(antes),
+                                        servidor.ativadas.end()),
+              std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
+}
+
 // The user clicks into an application; the keyboard moves on by itself to a third one (its
 // activation), then comes to the program with no act of the user's: it goes back to the
 // application the user chose, as the model told the translator, not to the one it was in last.
