@@ -158,10 +158,9 @@ enum class ForaDoPrograma { OutraAplicacao, Nenhuma };
 // A move of the keyboard out of the program's windows, as the window system tells it: where it
 // went; to the other application's window the pointer last entered; to a window of the application
 // the user chose (see AcoesTeclado::outraEscolhidaAqui; none, where no application is chosen); only
-// as the window under
-// the pointer, the server's focus having fallen back on the pointer as a window of the program with
-// the keyboard left the screen, while a window manager runs (which focuses a window of its choice
-// next: keys reach the window pointed at only until then).
+// as the window under the pointer, the server's focus having fallen back on the pointer as a window
+// of the program with the keyboard left the screen, while a window manager runs (which focuses a
+// window of its choice next: keys reach the window pointed at only until then).
 struct TecladoFora {
     ForaDoPrograma destino = ForaDoPrograma::Nenhuma;
     bool ondeApontou = false;
@@ -708,12 +707,13 @@ private:
     void passarAoModal();
     // The application the user chose still stands: on the screen, and no press of the user's
     // elsewhere since it was chosen (the bare desktop chooses none, whether or not the keyboard
-    // moves to answer it).
+    // moves to answer it, and whatever keys follow: unlike pressionouAlhures, which a key typed
+    // after the press outweighs).
     bool escolhidaDePe() const { return mOutraEscolhida && mOutraPresente && mPressaoAlhuresEm < mEscolhidaEm; }
     // Keys reach the program's windows only as they follow the pointer (the server's focus on
-    // PointerRoot or on the screen itself): the keyboard is on a window of the program only so, or on
-    // no window as last told, where a key that reaches a window of the program all the same followed
-    // the pointer there.
+    // PointerRoot or on the screen itself): the keyboard is on a window of the program only so, or
+    // on no window as last told, where a key that reaches a window of the program all the same
+    // followed the pointer there.
     bool teclasSeguemOPonteiro() const { return mFocadaSobOPonteiro || (mFocada == 0 && !mEmOutraAplicacao); }
     // An input of kind tipo that reaches a window of the program is a key that followed the pointer
     // there, with no other application chosen that still stands and nothing held back to show.
@@ -761,10 +761,10 @@ private:
     // where it belongs as a window manager comes or goes. Only the user's own acts change the
     // choice, here and nowhere else (escolherOutra, esquecerOutra, which tell the desktop layer:
     // it keeps that application's window, and hears it leave the screen and come back, from these
-    // words alone): a press on the application the
-    // keyboard is in, a key typed there, or the keyboard's move that answers the user's press,
-    // switch or pointing, chooses that application; the user's return to the program, or a press
-    // on the bare desktop or a panel answered by the keyboard going to no window, ends the choice.
+    // words alone): a press on the application the keyboard is in, a key typed there, or the
+    // keyboard's move that answers the user's press, switch or pointing, chooses that application;
+    // the user's return to the program, or a press on the bare desktop or a panel answered by the
+    // keyboard going to no window, ends the choice.
     // The keyboard's own moves never choose and never end it, in whatever order they are read: a
     // window manager taking a frame away, starting, leaving or replacing another, the server's
     // revert to the screen, PointerRoot or no window, another application's activation, the

@@ -462,7 +462,7 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
         if (const auto n = mNossas.find(nossa); n != mNossas.end() && !n->second.foraDaTela) mVigia.mapeada(nossa);
         return true;
     }
-    if (!mServidor.doPrograma(janela)) return outraVoltou(janela);
+    if (!mServidor.doPrograma(janela)) return outraNaTela(janela, true);
     mNossas[janela].foraDaTela = false;
     telaMudou(janela);
     anotarArea(janela);
@@ -473,7 +473,7 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
 bool TradutorX::saiuDaTela(xcb_window_t janela, bool destruida) {
     // (The frame round a window of the program leaves with it: the window tells.)
     if (mMolduras.count(janela)) return false;
-    if (!mServidor.doPrograma(janela)) return outraSaiu(janela, destruida);
+    if (!mServidor.doPrograma(janela)) return outraNaTela(janela, false, destruida);
     mFocoProprio.saiu(janela);
     nossaSaiu(janela);
     ponteiroEm(janela, false);
@@ -826,33 +826,21 @@ OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
     return OndePressao::Alhures;
 }
 
-bool TradutorX::outraSaiu(xcb_window_t janela, bool destruida) {
+bool TradutorX::outraNaTela(xcb_window_t janela, bool naTela, bool destruida) {
     // Wherever it was, and whether or not it is listed now (a window manager that replaces another
-    // lists no window at first, and takes each off the screen to put it in a frame of its own): a
-    // crossing right after is no pointing. Its application's leaving is told once the event has
-    // been read (see contarPresenca).
+    // lists no window at first, and takes each off the screen to put it in a frame of its own; one
+    // that restarts maps every window anew): a crossing right after is no pointing. Its
+    // application's leaving or return is told once the event has been read (see contarPresenca);
+    // a window destroyed never comes back.
     telaMudou();
     bool nossa = mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0;
-    for (Visitada& v : mVisitadas)
-        if (v.janela == janela) {
-            v.naTela = false;
-            v.destruida = v.destruida || destruida;
-            nossa = true;
-        }
+    for (Visitada& v : mVisitadas) {
+        if (v.janela != janela || (naTela && v.destruida)) continue;
+        v.naTela = naTela;
+        v.destruida = v.destruida || destruida;
+        nossa = true;
+    }
     if (destruida) mOuvidas.erase(janela);
-    return nossa;
-}
-
-bool TradutorX::outraVoltou(xcb_window_t janela) {
-    // Mapped again (a window manager that restarts, or replaces another, maps every window anew; a
-    // window restored).
-    telaMudou();
-    bool nossa = mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0;
-    for (Visitada& v : mVisitadas)
-        if (v.janela == janela && !v.destruida) {
-            v.naTela = true;
-            nossa = true;
-        }
     return nossa;
 }
 
@@ -989,8 +977,8 @@ void TradutorX::tempoDoServidor(xcb_timestamp_t tempo) {
 void TradutorX::devolverTeclado(Devolucao como) {
     // To the application the user chose, where the keyboard has moved on by itself since; read
     // again as the server's time comes.
-    const auto alvo = [this] { return alvoDaDevolucao(); };
-    if (alvo() == XCB_NONE) return;
+    const xcb_window_t alvo = alvoDaDevolucao();
+    if (alvo == XCB_NONE) return;
     // Without a window manager nobody hears a request: the keyboard is given directly, now (a
     // time of the user's would be older than the program's own move it undoes). A window manager
     // is asked at the time of the program's requests: one that weighs times (metacity, KWin)
@@ -1001,17 +989,19 @@ void TradutorX::devolverTeclado(Devolucao como) {
     // after a later move of the window manager's; and only from no window, read as the time comes:
     // a move of its own not read yet is not undone.
     if (!mGerenciador)
-        mServidor.darTeclado(alvo());
+        mServidor.darTeclado(alvo);
     else if (como == Devolucao::Direta)
-        pedirAoNovo([this, alvo](xcb_timestamp_t tempo) {
-            if (alvo() != XCB_NONE && emNenhumaJanela(mServidor.foco())) mServidor.darTeclado(alvo(), tempo);
+        pedirAoNovo([this](xcb_timestamp_t tempo) {
+            const xcb_window_t agora = alvoDaDevolucao();
+            if (agora != XCB_NONE && emNenhumaJanela(mServidor.foco())) mServidor.darTeclado(agora, tempo);
         });
     else if (como == Devolucao::AoNovoGerenciador)
-        pedirAoNovo([this, alvo](xcb_timestamp_t tempo) {
-            if (alvo() != XCB_NONE) mServidor.ativarPeloUsuario(alvo(), tempo);
+        pedirAoNovo([this](xcb_timestamp_t tempo) {
+            const xcb_window_t agora = alvoDaDevolucao();
+            if (agora != XCB_NONE) mServidor.ativarPeloUsuario(agora, tempo);
         });
     else
-        mServidor.ativarPeloUsuario(alvo(), tempoDosPedidos());
+        mServidor.ativarPeloUsuario(alvo, tempoDosPedidos());
 }
 
 void TradutorX::pedirAoNovo(std::function<void(xcb_timestamp_t)> pedido) {

@@ -478,11 +478,10 @@ private:
     // listened to).
     xcb_window_t topoDe(xcb_window_t janela);
     // A window not the program's (another application's, a frame round one, the window manager's
-    // own) left the screen (destruida: for good), or came back on it: what lies under a still
+    // own) came on the screen (naTela) or left it (destruida: for good): what lies under a still
     // pointer changed, and a window the keyboard has been in is on the screen or not. True when it
     // is one the translator listens to for itself.
-    bool outraSaiu(xcb_window_t janela, bool destruida);
-    bool outraVoltou(xcb_window_t janela);
+    bool outraNaTela(xcb_window_t janela, bool naTela, bool destruida = false);
     // The window under a still pointer may have changed: a window put on the screen (mapeada, the
     // program's) or taken off it; a window of the program taken off it.
     void telaMudou(xcb_window_t mapeada = XCB_NONE);
