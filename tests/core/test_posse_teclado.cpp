@@ -1568,9 +1568,9 @@ TEST(PosseTeclado, EscolhaDitaAoSistemaDeJanelas) {
 // not. Where no other application is chosen and still there (none was, or the one chosen has
 // gone), that key is the user's return to the window under the pointer (or the modal window over
 // it): the toolkit counts it as having the keyboard at once, so that the key's menu or shortcut
-// acts, and it is asked for. Where the application chosen is still there, with no press elsewhere
-// since, the key brings the user back as ever and nothing more; so too a click, which the window
-// manager answers itself.
+// acts, and it is asked for; what was held back meanwhile shows, as at any return. Where the
+// application chosen is still there, with no press elsewhere since, the key was typed for it: it
+// answers nothing and takes nothing. A click brings the user back as ever, and nothing more.
 TEST(PosseTeclado, TeclaQueSegueOPonteiroAoProgramaEhAVolta) {
     verificar({
         {"a aplicação escolhida fechada, o teclado no ponteiro: a janela sob ele", "M",
@@ -1585,11 +1585,15 @@ TEST(PosseTeclado, TeclaQueSegueOPonteiroAoProgramaEhAVolta) {
         {"a janela bloqueada por uma pergunta: a pergunta, e a tecla não a responde", "MDB",
          {cliqueNaOutra(), fora(), outraSai(), nenhuma(), teclaEm('D')}, "pedir B; contar B", true, "", "tD"},
         // (The modal window on top is asked for with the keyboard on no window, as ever.)
-        {"a escolhida ainda lá: nada mais", "MD", {cliqueNaOutra(), fora(), nenhuma(), teclaEm('D')}, "pedir D", true},
+        {"algo retido: a volta o mostra", "MD",
+         {cliqueNaOutra(), fora(), mostraMensagem('Q', 'D'), outraSai(), nenhuma(), teclaEm('D')},
+         "reter Q; liberar Q", true, "", "tD"},
+        {"a escolhida ainda lá: a tecla não é a volta", "MD", {cliqueNaOutra(), fora(), nenhuma(), teclaEm('D')}, "",
+         false, "", "tD"},
         {"um clique: nada mais", "MD", {cliqueNaOutra(), fora(), outraSai(), nenhuma(), cliqueEm('D')}, "pedir D",
          true},
         {"a escolhida ainda lá, só a janela principal: nada", "M", {cliqueNaOutra(), fora(), nenhuma(), teclaEm('M')},
-         "", true},
+         "", false, "", "tM"},
         // The pointer moved back onto the program, a window manager running: the keyboard counts as
         // there, the user back by pointing, but the toolkit has not been told.
         {"o ponteiro de volta ao programa, as teclas seguindo-o: a tecla a ativa", "M",
@@ -1949,9 +1953,10 @@ TEST(PosseTeclado, NadaDadoNemRespondidoPorPalpite) {
          {mostraMensagem('Q', 'D'), mapeia('Q'), pedido('Q'), foco('Q'), cliqueNaOutra(), fora(), aponta('M'),
           foco('D'), teclaEm('Q')},
          "pedir Q", true},
-        // The server's focus on PointerRoot, keys going to the blocked main window under the pointer.
-        {"o teclado em nenhuma janela, e a primeira tecla chega à janela bloqueada: a modal pedida", "MD",
-         {cliqueNaOutra(), fora(), nenhuma(), teclaEm('M'), teclaEm('D')}, "pedir D", true},
+        // The server's focus on PointerRoot, keys going to the blocked main window under the pointer:
+        // typed for the application the user chose, still there.
+        {"o teclado em nenhuma janela, e as teclas chegam à janela bloqueada: nada", "MD",
+         {cliqueNaOutra(), fora(), nenhuma(), teclaEm('M'), teclaEm('D')}, "", false, "", "tMtD"},
         {"e o ponteiro que entra na janela bloqueada leva o teclado para ela: a volta, a modal pedida", "MD",
          {cliqueNaOutra(), fora(), nenhuma(), aponta('M'), foco('M'), teclaEm('D')}, "pedir D", true},
         // The window manager's switcher leaves the screen under the resting pointer, over the other

@@ -899,6 +899,13 @@ bool PosseTeclado::entrada(IdJanela janela, TipoEntrada tipo, Quando quando) {
             usuarioVoltou();
             return true;
         case Fase::Fora: {
+            // A key that reached the program only by following the pointer while the application
+            // the user chose still stands was typed for that application, the pointer resting on
+            // the program's window (a window manager replacing another drops the keyboard on
+            // PointerRoot; without one keys go wherever the pointer is): no return. It answers
+            // nothing and takes nothing; the user comes back by a click, a followed pointing or a
+            // switch.
+            if (tipo == TipoEntrada::Tecla && teclasSeguemOPonteiro() && escolhidaDePe()) return false;
             // The return. The key that makes it answers nothing only when it would answer what
             // the user has not seen.
             const bool aguardava = aguardaOUsuario();

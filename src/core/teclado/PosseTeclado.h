@@ -110,10 +110,12 @@
 //                              below was asked for
 //    Entregando -> Devolvendo  it reaches a window of the program while the user, who pressed on
 //                              another application, is on the way there: it is given back there
-//    Fora       -> Aqui        the user's return: a key or click in the program, a press on one of
-//                              its frames, the pointer moved into the window the keyboard is on
-//                              already (no move will come) with the table saying it is the user's,
-//                              or the keyboard coming as the table says it is the user's
+//    Fora       -> Aqui        the user's return: a key or click in the program (not a key that
+//                              only followed the pointer there while the application the user
+//                              chose still stands), a press on one of its frames, the pointer moved
+//                              into the window the keyboard is on already (no move will come) with
+//                              the table saying it is the user's, or the keyboard coming as the
+//                              table says it is the user's
 //    Fora       -> Devolvendo  the keyboard comes as the table says it is not the user's, and the
 //                              user's press, key or switch sent it to an application still there
 //    Fora       -> Fora        the same, with nowhere the user sent it: it stays with the program
