@@ -47,6 +47,11 @@ public:
     }
     std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
     std::vector<xcb_window_t> filhosDaRaiz() override { return filhos; }
+    std::vector<bool> mapeadas(const std::vector<xcb_window_t>& janelas) override {
+        std::vector<bool> lista;
+        for (xcb_window_t w : janelas) lista.push_back(naTela.count(w) != 0);
+        return lista;
+    }
     // What the screen's property of the running window manager names (naRaiz, where the test sets
     // it apart from the running one: left behind, or set by a client), and what another window's
     // names (nomeiam; the running one's names itself); each window read after it was listened to,
@@ -128,6 +133,9 @@ public:
     std::vector<xcb_window_t> filhos;
     std::map<xcb_window_t, xcb_window_t> pais = {{cOUTRA, cMOLDURA_OUTRA}};
     std::set<xcb_window_t> docas = {cBARRA};
+    // The other clients' windows mapped as the translator first hears of them (the other
+    // application's dialog is not shown yet).
+    std::set<xcb_window_t> naTela = {cOUTRA, cBARRA};
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
     // The program's windows whose keyboard's coming (with its time) is listened to; how often the
@@ -230,6 +238,12 @@ inline bool emoldurar(TradutorX& x, xcb_window_t janela, xcb_window_t moldura) {
 }
 inline bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
     return estrutura(x, mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY, janela);
+}
+// Another client's window destroyed: gone from the server too (asked of, it is on no screen).
+inline bool destruir(TradutorX& x, ServidorXTeste& servidor, xcb_window_t janela) {
+    servidor.naTela.erase(janela);
+    std::erase(servidor.filhos, janela);
+    return estrutura(x, XCB_DESTROY_NOTIFY, janela);
 }
 // janela (a frame, or a window on the screen itself) moved or resized to area.
 inline bool configurar(TradutorX& x, xcb_window_t janela, QRect area) {

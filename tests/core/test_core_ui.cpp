@@ -463,7 +463,8 @@ TEST_F(RetornoTecladoTeste, JanelaNativaDentroDeUmaJanelaDoPrograma) {
 // toolkit counts the window active before it handles that key, so that a menu's key or a shortcut
 // acts at the first press. Whether the keyboard came to the window without the user (the toolkit
 // was not told), or stayed on no window with keys following the pointer into it. Not where the
-// application chosen is still there: the key that followed the pointer is no choice of a window.
+// application chosen is still there: the key that followed the pointer was typed for it, and
+// answers nothing.
 TEST_F(RetornoTecladoTeste, PrimeiraTeclaDaVoltaAgeNaJanelaQueTemOTeclado) {
     int acionado = 0;
     auto* atalho = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), &principal);
@@ -486,9 +487,9 @@ TEST_F(RetornoTecladoTeste, PrimeiraTeclaDaVoltaAgeNaJanelaQueTemOTeclado) {
             retorno.focoFora({.destino = ForaDoPrograma::Nenhuma});
         ASSERT_EQ(QApplication::activeWindow(), nullptr) << caso;
         // The watch hears the key first; the toolkit, right after, with no event read between.
-        EXPECT_TRUE(retorno.entrada(principal.winId(), TipoEntrada::Tecla, relogioMs())) << caso;
-        QTest::keyClick(principal.windowHandle(), Qt::Key_F, Qt::AltModifier);
         const bool age = caso != PeloPonteiroComAOutraLa;
+        EXPECT_EQ(retorno.entrada(principal.winId(), TipoEntrada::Tecla, relogioMs()), age) << caso;
+        if (age) QTest::keyClick(principal.windowHandle(), Qt::Key_F, Qt::AltModifier);
         EXPECT_EQ(acionado, age ? 1 : 0) << caso;
         EXPECT_EQ(QApplication::activeWindow(), age ? &principal : nullptr) << caso;
         EXPECT_EQ(sistema.pedidas.empty(), caso != PeloPonteiro) << caso;
@@ -785,7 +786,12 @@ struct VigiaRegistro : VigiaJanelas {
 
 // A translator over the test server, started, and what it told.
 struct Traducao {
-    explicit Traducao(TradutorX::Relogio relogio = {}) : x(servidor, vigia, std::move(relogio)) { x.iniciar(); }
+    // (preparar: the server as the translator first finds it.)
+    explicit Traducao(TradutorX::Relogio relogio = {}, const std::function<void(ServidorXTeste&)>& preparar = {})
+        : x(servidor, vigia, std::move(relogio)) {
+        if (preparar) preparar(servidor);
+        x.iniciar();
+    }
     ServidorXTeste servidor;
     VigiaRegistro vigia;
     TradutorX x;
@@ -2282,6 +2288,12 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
 // was in last.
 TEST_F(TradutorXTeste, DevolucaoAAplicacaoQueOUsuarioEscolheu) {
     constexpr xcb_window_t cTERCEIRA = 0x7400001;
+    std::int64_t relogio = 5000;
+    // An instant passes, and the next event is read.
+    const auto instante = [&relogio](TradutorX& x) {
+        relogio += TradutorX::cINSTANTE_MS;
+        propriedadeMudou(x, 7000);
+    };
     const struct {
         std::string nome;
         bool esquecida;  // the watch says no application is chosen before the keyboard moves on
@@ -2294,17 +2306,27 @@ TEST_F(TradutorXTeste, DevolucaoAAplicacaoQueOUsuarioEscolheu) {
         {"e a outra saída da tela: nada dito, devolvido à escolhida", false,
          [](TradutorX& x) { mapa(x, cTERCEIRA, false); }, {ServidorXTeste::cOUTRA_DIALOGO}, ""},
         {"a escolhida saída da tela: dito, e de volta", false,
+         [&](TradutorX& x) {
+             mapa(x, ServidorXTeste::cOUTRA, false);
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
+             instante(x);
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, true);
+         },
+         {ServidorXTeste::cOUTRA_DIALOGO}, "outra saiu; outra voltou"},
+        // A window manager takes the windows into frames of its own: each off the screen and back.
+        {"e de volta num instante: só a volta dita", false,
          [](TradutorX& x) {
              mapa(x, ServidorXTeste::cOUTRA, false);
              mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
              mapa(x, ServidorXTeste::cOUTRA_DIALOGO, true);
          },
-         {ServidorXTeste::cOUTRA_DIALOGO}, "outra saiu; outra voltou"},
+         {ServidorXTeste::cOUTRA_DIALOGO}, "outra voltou"},
         {"a escolhida sai, a outra sai, a escolhida volta: devolvido à escolhida", false,
-         [](TradutorX& x) {
+         [&](TradutorX& x) {
              mapa(x, ServidorXTeste::cOUTRA, false);
              mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
              mapa(x, cTERCEIRA, false);
+             instante(x);
              mapa(x, ServidorXTeste::cOUTRA, true);
          },
          {ServidorXTeste::cOUTRA}, "outra saiu; outra voltou"},
@@ -2319,10 +2341,15 @@ TEST_F(TradutorXTeste, DevolucaoAAplicacaoQueOUsuarioEscolheu) {
          },
          {}, "outra saiu"},
         {"nenhuma escolhida: nada a devolver", true, [](TradutorX&) {}, {}, ""},
-        {"e a última saída da tela: dito", true, [](TradutorX& x) { mapa(x, cTERCEIRA, false); }, {}, "outra saiu"},
+        {"e a última saída da tela: dito", true,
+         [&](TradutorX& x) {
+             mapa(x, cTERCEIRA, false);
+             instante(x);
+         },
+         {}, "outra saiu"},
     };
     for (const auto& c : casos) {
-        Traducao t;
+        Traducao t{[&] { return relogio; }};
         auto& [servidor, vigia, x] = t;
         servidor.listadas.push_back(cTERCEIRA);
         propriedade(x, ServidorXTeste::cRAIZ, servidor.atomoClientes(), 6000);
@@ -2995,42 +3022,55 @@ TEST_F(TradutorXTeste, TempoDoUsuarioNaJanelaNuncaDepoisDaUltimaEntrada) {
 }
 
 // The application the user went to leaves the screen: the watch hears it (Qt does not), unless
-// another window of it the keyboard has been in is left, which the keyboard goes back to then. A
-// window mapped again (a window manager restarting) is back. A window of it that the keyboard
-// passed over before is none of the watch's business.
+// another window of it is left on the screen (the keyboard goes back to the one it was in last, else
+// to another), whether or not the keyboard has been there. Destroyed, it has left at once; taken off
+// the screen, once an instant has passed without it coming back (a window manager putting it in a
+// frame of its own puts it back at once). A window mapped again (a window manager restarting) is
+// back. A window of it that the keyboard passed over before is none of the watch's business.
 TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
     aplicacao();
+    constexpr auto cOUTRA = ServidorXTeste::cOUTRA, cDIALOGO = ServidorXTeste::cOUTRA_DIALOGO;
+    enum Volta { Nao, NumInstante, Depois };
     const struct {
         std::string nome;
         std::vector<xcb_window_t> focadas;
         std::uint8_t saida;
         xcb_window_t saiu;
-        bool volta;
+        Volta volta;
         std::string registro;
         xcb_window_t devolverA;
+        std::set<xcb_window_t> naTela = {cOUTRA};  // as the translator first hears of them
     } casos[] = {
-        {"fechada", {ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA, false, "fora; outra saiu",
-         XCB_NONE},
-        {"minimizada", {ServidorXTeste::cOUTRA}, XCB_UNMAP_NOTIFY, ServidorXTeste::cOUTRA, false, "fora; outra saiu",
-         XCB_NONE},
-        {"tirada da tela e posta de novo", {ServidorXTeste::cOUTRA}, XCB_UNMAP_NOTIFY, ServidorXTeste::cOUTRA, true,
-         "fora; outra saiu; outra voltou", ServidorXTeste::cOUTRA},
-        {"fechada não volta", {ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA, true,
-         "fora; outra saiu", XCB_NONE},
-        {"o seu diálogo fechado, a janela dela fica",
-         {ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO,
-         false, "fora; fora", ServidorXTeste::cOUTRA},
-        {"uma janela dela por onde o teclado passou antes",
-         {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cOUTRA}, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DIALOGO,
-         false, "fora; fora", ServidorXTeste::cOUTRA},
+        {"fechada", {cOUTRA}, XCB_DESTROY_NOTIFY, cOUTRA, Nao, "fora; outra saiu", XCB_NONE},
+        {"minimizada", {cOUTRA}, XCB_UNMAP_NOTIFY, cOUTRA, Nao, "fora; outra saiu", XCB_NONE},
+        {"tirada da tela e posta de novo", {cOUTRA}, XCB_UNMAP_NOTIFY, cOUTRA, Depois,
+         "fora; outra saiu; outra voltou", cOUTRA},
+        {"tirada da tela e posta de novo num instante", {cOUTRA}, XCB_UNMAP_NOTIFY, cOUTRA, NumInstante,
+         "fora; outra voltou", cOUTRA},
+        {"fechada não volta", {cOUTRA}, XCB_DESTROY_NOTIFY, cOUTRA, Depois, "fora; outra saiu", XCB_NONE},
+        {"o seu diálogo fechado, a janela dela fica", {cOUTRA, cDIALOGO}, XCB_DESTROY_NOTIFY, cDIALOGO, Nao,
+         "fora; fora", cOUTRA},
+        {"uma janela dela por onde o teclado passou antes", {cDIALOGO, cOUTRA}, XCB_DESTROY_NOTIFY, cDIALOGO, Nao,
+         "fora; fora", cOUTRA},
+        {"fechada, com outra janela dela na tela em que o teclado nunca esteve", {cDIALOGO}, XCB_DESTROY_NOTIFY,
+         cDIALOGO, Nao, "fora", cOUTRA, {cOUTRA, cDIALOGO}},
+        {"e tirada da tela", {cDIALOGO}, XCB_UNMAP_NOTIFY, cDIALOGO, Nao, "fora", cOUTRA, {cOUTRA, cDIALOGO}},
+        {"fechada, a outra janela dela fora da tela", {cDIALOGO}, XCB_DESTROY_NOTIFY, cDIALOGO, Nao,
+         "fora; outra saiu", XCB_NONE, {cDIALOGO}},
     };
     for (const auto& c : casos) {
-        Traducao t;
+        std::int64_t relogio = 5000;
+        Traducao t{[&] { return relogio; }, [&](ServidorXTeste& s) { s.naTela = c.naTela; }};
         auto& [servidor, vigia, x] = t;
         for (xcb_window_t w : c.focadas) focoEntra(x, w);
         x.outraEscolhidaAqui();
         EXPECT_TRUE(estrutura(x, c.saida, c.saiu)) << c.nome;
-        if (c.volta) estrutura(x, XCB_MAP_NOTIFY, c.saiu);
+        // An instant passes, and the next event is read.
+        if (c.volta != NumInstante) {
+            relogio += TradutorX::cINSTANTE_MS;
+            propriedadeMudou(x, 7000);
+        }
+        if (c.volta != Nao) estrutura(x, XCB_MAP_NOTIFY, c.saiu);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
         EXPECT_EQ(x.alvoDaDevolucao(), c.devolverA) << c.nome;
     }
@@ -3507,7 +3547,7 @@ TEST(VigiaX, TeclaSobOPonteiroDepoisDeUmGerenciadorQueSubstituiOutro) {
         if (caso != ApontadaDepois) apontar(x, servidor, principal);
         if (fechada) {
             mapa(x, ServidorXTeste::cOUTRA, false);
-            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA);
+            destruir(x, servidor, ServidorXTeste::cOUTRA);
             servidor.focada = principal;
             focoEntra(x, principal);
         }

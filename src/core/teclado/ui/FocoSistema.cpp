@@ -145,6 +145,25 @@ public:
         return {filhos, filhos + xcb_query_tree_children_length(r.get())};
     }
 
+    std::vector<bool> mapeadas(const std::vector<xcb_window_t>& janelas) override {
+        std::vector<xcb_get_window_attributes_cookie_t> pedidos;
+        pedidos.reserve(janelas.size());
+        for (xcb_window_t janela : janelas) pedidos.push_back(xcb_get_window_attributes(mC, janela));
+        // The answers come in one round trip; a window gone answers an error, taken here: it is no
+        // news for Qt.
+        ++gIdasEVoltas;
+        std::vector<bool> lista;
+        lista.reserve(janelas.size());
+        for (const auto& pedido : pedidos) {
+            xcb_generic_error_t* erro = nullptr;
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
+                xcb_get_window_attributes_reply(mC, pedido, &erro), &std::free);
+            std::free(erro);
+            lista.push_back(r && r->map_state != XCB_MAP_STATE_UNMAPPED);
+        }
+        return lista;
+    }
+
     xcb_window_t foco() override {
         auto r = aguardar(xcb_get_input_focus_reply(mC, xcb_get_input_focus(mC), nullptr));
         return r ? r->focus : XCB_NONE;

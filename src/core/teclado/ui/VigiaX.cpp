@@ -95,7 +95,18 @@ bool TradutorX::ouvirClientes() {
     auto fora = [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); };
     std::erase_if(mOuvidas, [&](const auto& o) { return fora(o.first); });
     std::erase_if(mMoldurasOutras, [&](const auto& m) { return fora(m.second.janela); });
-    for (xcb_window_t w : janelas) ouvir(w);
+    // Whether each window heard of anew is on the screen is asked once; from then on its own
+    // events tell.
+    std::vector<xcb_window_t> novas;
+    for (xcb_window_t w : janelas) {
+        const bool ouvida = mOuvidas.count(w) != 0;
+        ouvir(w);
+        if (!ouvida && mOuvidas.count(w) && !mTelas.count(w)) novas.push_back(w);
+    }
+    if (!novas.empty()) {
+        const std::vector<bool> mapeadas = mServidor.mapeadas(novas);
+        for (std::size_t i = 0; i < novas.size(); ++i) mTelas[novas[i]].naTela = i < mapeadas.size() && mapeadas[i];
+    }
     return mGerenciador &&
            std::any_of(janelas.begin(), janelas.end(), [this](xcb_window_t w) { return mServidor.doPrograma(w); });
 }
@@ -144,10 +155,10 @@ void TradutorX::gerenciadorChegou() {
     // keyboard back to: the application the keyboard was in before is, if it is still there.
     const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
     if (saidaAoGerenciador) {
-        std::erase_if(mVisitadas, [this](const Visitada& v) { return doGerenciador(v.janela); });
+        std::erase_if(mVisitadas, [this](xcb_window_t v) { return doGerenciador(v); });
         mUltimaOutra = XCB_NONE;
         for (auto it = mVisitadas.rbegin(); it != mVisitadas.rend() && mUltimaOutra == XCB_NONE; ++it)
-            if (it->naTela) mUltimaOutra = it->janela;
+            if (naTela(*it)) mUltimaOutra = *it;
     }
     mVigia.gerenciadorChegou(saidaAoGerenciador);
 }
@@ -210,12 +221,14 @@ bool TradutorX::ponteiroNoPrograma() const {
 
 void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
     esquecerMoldura(janela);
+    // (A frame taken again is a frame again.)
     // The frame is the top-level window that holds the program's: some window managers put it
     // in a window of their own inside the frame.
     xcb_window_t w = pai;
     for (int passos = 0; w != XCB_NONE && w != mRaiz && passos < 16; ++passos) {
         const xcb_window_t acima = mServidor.pai(w);
         if (acima == mRaiz) {
+            mMoldurasIdas.erase(w);
             mMolduras[w].janela = janela;
             mServidor.ouvirCruzamentos(w);
             return;
@@ -232,8 +245,19 @@ void TradutorX::esquecerMoldura(xcb_window_t janela) {
     std::erase_if(mMolduras, [&](const auto& m) {
         if (m.second.janela != janela) return false;
         ponteiroEm(m.first, false);
+        // The window manager takes it off the screen, or destroys it, after the window has left it.
+        mMoldurasIdas[m.first] = areaGuardada(janela);
         return true;
     });
+}
+
+bool TradutorX::molduraQueFoiNossa(xcb_window_t janela, bool destruida) {
+    const auto ida = mMoldurasIdas.find(janela);
+    if (ida == mMoldurasIdas.end()) return false;
+    // Only its window's place changed under a still pointer, not anywhere.
+    areaDeixada(ida->second);
+    if (destruida) mMoldurasIdas.erase(ida);
+    return true;
 }
 
 bool TradutorX::semTeclado(xcb_window_t janela, Ouvida& ouvida) {
@@ -265,32 +289,53 @@ bool TradutorX::daEscolhida(xcb_window_t janela) const {
 }
 
 void TradutorX::visitar(xcb_window_t janela) {
-    std::erase_if(mVisitadas, [&](const Visitada& v) { return v.janela == janela; });
-    mVisitadas.push_back({janela});
+    std::erase(mVisitadas, janela);
+    mVisitadas.push_back(janela);
+    // The keyboard is there: it is on the screen.
+    mTelas[janela] = {.naTela = true};
+}
+
+bool TradutorX::naTela(xcb_window_t janela) const {
+    const auto tela = mTelas.find(janela);
+    return tela != mTelas.end() && tela->second.naTela;
+}
+
+bool TradutorX::aplicacaoNaTela(xcb_window_t aplicacao) const {
+    const std::int64_t agora = mRelogio();
+    return std::any_of(mTelas.begin(), mTelas.end(), [&](const auto& t) {
+        return mServidor.mesmaAplicacao(t.first, aplicacao) &&
+               (t.second.naTela || (t.second.saiuEm != 0 && agora - t.second.saiuEm < cINSTANTE_MS));
+    });
 }
 
 xcb_window_t TradutorX::naTelaDe(xcb_window_t aplicacao) const {
     if (aplicacao == XCB_NONE) return XCB_NONE;
     for (auto it = mVisitadas.rbegin(); it != mVisitadas.rend(); ++it)
-        if (it->naTela && mServidor.mesmaAplicacao(it->janela, aplicacao)) return it->janela;
+        if (naTela(*it) && mServidor.mesmaAplicacao(*it, aplicacao)) return *it;
+    for (const auto& [janela, tela] : mTelas)
+        if (tela.naTela && mServidor.mesmaAplicacao(janela, aplicacao)) return janela;
     return XCB_NONE;
 }
 
 void TradutorX::contarPresenca() {
     const xcb_window_t aplicacao = mEscolhida != XCB_NONE ? mEscolhida : mUltimaOutra;
-    const auto dela = [&](const Visitada& v) {
-        return aplicacao != XCB_NONE && mServidor.mesmaAplicacao(v.janela, aplicacao);
-    };
-    std::erase_if(mVisitadas, [&](const Visitada& v) { return v.destruida && !dela(v); });
-    // Known only by a window the keyboard has been in (the server asked may name one inside it,
-    // whose leaving is never heard).
-    const bool conhecida = std::any_of(mVisitadas.begin(), mVisitadas.end(), dela);
-    const Presenca agora{conhecida ? aplicacao : xcb_window_t{XCB_NONE}, naTelaDe(aplicacao) != XCB_NONE};
-    const bool mesma = agora.aplicacao != XCB_NONE && mPresenca.aplicacao != XCB_NONE &&
-                       mServidor.mesmaAplicacao(agora.aplicacao, mPresenca.aplicacao);
+    const bool mesma = aplicacao != XCB_NONE && mPresenca.aplicacao != XCB_NONE &&
+                       mServidor.mesmaAplicacao(aplicacao, mPresenca.aplicacao);
+    // Known by a window of its client heard of (the server asked may name one inside a top-level
+    // window, whose leaving is never heard); once known, it has left for good where none of them
+    // is left.
+    const bool conhecida =
+        mesma || (aplicacao != XCB_NONE && std::any_of(mTelas.begin(), mTelas.end(), [&](const auto& t) {
+                      return mServidor.mesmaAplicacao(t.first, aplicacao);
+                  }));
+    const Presenca agora{conhecida ? aplicacao : xcb_window_t{XCB_NONE}, conhecida && aplicacaoNaTela(aplicacao)};
+    // Back on the screen is told too where its leaving lasted less than an instant, and was not
+    // told: the window manager that put it back in a frame has taken it on.
+    const xcb_window_t voltou = std::exchange(mVoltouATela, XCB_NONE);
+    const bool deVolta = mesma && agora.naTela && voltou != XCB_NONE && mServidor.mesmaAplicacao(voltou, aplicacao);
     const bool mudou = mesma && agora.naTela != mPresenca.naTela;
     mPresenca = agora;
-    if (mudou) mVigia.outraAplicacao(agora.naTela);
+    if (mudou || deVolta) mVigia.outraAplicacao(agora.naTela);
 }
 
 bool TradutorX::tratar(const xcb_generic_event_t* evento) {
@@ -462,6 +507,7 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
         if (const auto n = mNossas.find(nossa); n != mNossas.end() && !n->second.foraDaTela) mVigia.mapeada(nossa);
         return true;
     }
+    if (molduraQueFoiNossa(janela, false)) return true;
     if (!mServidor.doPrograma(janela)) return outraNaTela(janela, true);
     mNossas[janela].foraDaTela = false;
     telaMudou(janela);
@@ -473,6 +519,7 @@ bool TradutorX::voltouATela(xcb_window_t janela) {
 bool TradutorX::saiuDaTela(xcb_window_t janela, bool destruida) {
     // (The frame round a window of the program leaves with it: the window tells.)
     if (mMolduras.count(janela)) return false;
+    if (molduraQueFoiNossa(janela, destruida)) return true;
     if (!mServidor.doPrograma(janela)) return outraNaTela(janela, false, destruida);
     mFocoProprio.saiu(janela);
     nossaSaiu(janela);
@@ -625,10 +672,19 @@ bool TradutorX::semMovimento(xcb_window_t dentro, QPoint onde) const {
     return mQualquerLugar || mMapeadas.count(dentro) != 0 || mAreaQueSaiu.contains(onde);
 }
 
+bool TradutorX::ponteiroParado(QPoint onde, xcb_timestamp_t tempo) {
+    if (!mMovimento || mMovimento->onde != onde || mMovimento->tempo != tempo) {
+        mPontoAntes = mMovimento ? std::optional(mMovimento->onde) : std::nullopt;
+        mMovimento = Movimento{onde, tempo};
+    }
+    return mPontoAntes == onde;
+}
+
 void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
                            xcb_timestamp_t tempo) {
+    const bool parado = ponteiroParado(onde, tempo);
     if (!mServidor.doPrograma(janela) && !mMolduras.count(janela)) {
-        if (entrou) entrouNaOutra(janela, modo, detalhe, onde, tempo);
+        if (entrou) entrouNaOutra(janela, modo, detalhe, onde, tempo, parado);
         return;
     }
     // A grab of the pointer begins: from now on the crossings go to the client that grabbed it,
@@ -647,7 +703,7 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     const auto moldura = mMolduras.find(janela);
     const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second.janela : janela;
     anotarArea(dentro);
-    if (semMovimento(dentro, onde)) return;
+    if (parado || semMovimento(dentro, onde)) return;
     ++mEntradasContadas;
     mVigia.ponteiroEntrou(dentro, noRelogio(tempo));
     // Where the keyboard follows the pointer (the server's focus on PointerRoot) keys now go to
@@ -663,12 +719,12 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
 }
 
 void TradutorX::entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
-                              xcb_timestamp_t tempo) {
+                              xcb_timestamp_t tempo, bool parado) {
     // By the user's hand (not from a window inside it, not as the window under a still pointer
     // changed).
     const auto ouvida = mOuvidas.find(janela);
     if (ouvida == mOuvidas.end() || modo != XCB_NOTIFY_MODE_NORMAL || detalhe == XCB_NOTIFY_DETAIL_INFERIOR ||
-        semMovimento(janela, onde))
+        parado || semMovimento(janela, onde))
         return;
     // A dock, a panel or the desktop: the keyboard never goes there, so the pointer there is no
     // way into another application.
@@ -819,9 +875,8 @@ OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
         return mPonteiroCapturado ? OndePressao::Programa : OndePressao::Alhures;
     // Any window of the application that has the keyboard, as far as the keyboard has been there.
     if (mUltimaOutra != XCB_NONE)
-        for (const Visitada& v : mVisitadas)
-            if (v.naTela && mServidor.mesmaAplicacao(v.janela, mUltimaOutra) &&
-                (v.janela == topo || topoDe(v.janela) == topo))
+        for (const xcb_window_t v : mVisitadas)
+            if (naTela(v) && mServidor.mesmaAplicacao(v, mUltimaOutra) && (v == topo || topoDe(v) == topo))
                 return OndePressao::OutraAplicacao;
     return OndePressao::Alhures;
 }
@@ -833,14 +888,24 @@ bool TradutorX::outraNaTela(xcb_window_t janela, bool naTela, bool destruida) {
     // application's leaving or return is told once the event has been read (see contarPresenca);
     // a window destroyed never comes back.
     telaMudou();
-    bool nossa = mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0;
-    for (Visitada& v : mVisitadas) {
-        if (v.janela != janela || (naTela && v.destruida)) continue;
-        v.naTela = naTela;
-        v.destruida = v.destruida || destruida;
-        nossa = true;
+    const auto tela = mTelas.find(janela);
+    const bool nossa = mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0 || tela != mTelas.end();
+    if (tela != mTelas.end()) {
+        if (destruida) {
+            mTelas.erase(tela);
+            std::erase(mVisitadas, janela);
+        } else if (naTela) {
+            if (!tela->second.naTela) mVoltouATela = janela;
+            tela->second = {.naTela = true};
+        } else if (tela->second.naTela) {
+            tela->second = {.naTela = false, .saiuEm = mRelogio()};
+            // Its application may have left once the instant is over: counted again then.
+            QTimer::singleShot(cINSTANTE_MS, &mContexto, [this] { contarPresenca(); });
+        }
     }
     if (destruida) mOuvidas.erase(janela);
+    // Keys went there only as they follow the pointer: now they go to whatever is under it.
+    if (!naTela && mOutraSobOPonteiro && mFocoNoPonteiro && janela == mUltimaOutra) tecladoNaTela();
     return nossa;
 }
 

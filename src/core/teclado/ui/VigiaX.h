@@ -84,6 +84,9 @@ public:
     // such list), else the screen's top-level windows. One round trip.
     virtual std::optional<std::vector<xcb_window_t>> clientes() = 0;
     virtual std::vector<xcb_window_t> filhosDaRaiz() = 0;
+    // Whether each window is mapped (on the screen, or in a parent off it; a window gone is not).
+    // One round trip, its requests sent at once.
+    virtual std::vector<bool> mapeadas(const std::vector<xcb_window_t>& janelas) = 0;
     // The window that janela's property of the running window manager names (XCB_NONE: none, or
     // janela is gone: the error is taken, no news for Qt). One round trip.
     virtual xcb_window_t verificacao(xcb_window_t janela) = 0;
@@ -171,7 +174,9 @@ public:
     using Relogio = std::function<std::int64_t()>;
     // How long after another application's window left the screen the pointer crossing into a
     // window of the program is taken for that window's doing: the window manager takes a frame
-    // off the screen a moment after its window.
+    // off the screen a moment after its window. And how long a window taken off the screen is
+    // still counted there: a window manager that puts a window in a frame of its own, or back on
+    // the screen itself as it leaves, takes it off and puts it back at once.
     static constexpr std::int64_t cINSTANTE_MS = 500;
     // How long after the user's press in the program the keyboard that goes to PointerRoot, with
     // the pointer still on that window, is taken from the press's window by another client.
@@ -235,7 +240,7 @@ public:
     // server's time now and only from no window.
     void devolverTeclado(Devolucao como = Devolucao::AoGerenciador);
     // The other application's window the keyboard was in last (XCB_NONE: none yet); where it goes
-    // back (see devolverTeclado; XCB_NONE: nowhere).
+    // back (see devolverTeclado and naTelaDe; XCB_NONE: nowhere).
     xcb_window_t ultimaOutra() const { return mUltimaOutra; }
     xcb_window_t alvoDaDevolucao() const { return naTelaDe(mEscolhida); }
     // The server's time now, as near as the program can tell from the times its events carry
@@ -353,8 +358,13 @@ private:
     // the windows it has been in.
     void visitar(xcb_window_t janela);
     // The window of aplicacao's application (any window of it) the keyboard was in last that is on
-    // the screen (XCB_NONE: none).
+    // the screen; else another of its windows on the screen (XCB_NONE: none).
     xcb_window_t naTelaDe(xcb_window_t aplicacao) const;
+    // janela, another application's window, is on the screen, as last told.
+    bool naTela(xcb_window_t janela) const;
+    // aplicacao's application is on the screen: a window of it is, or was taken off it less than an
+    // instant ago (cINSTANTE_MS) and is not destroyed.
+    bool aplicacaoNaTela(xcb_window_t aplicacao) const;
     // Tells the watch, once an event has been read, that the application it hears of (see
     // Presenca) left the screen or came back.
     void contarPresenca();
@@ -376,11 +386,12 @@ private:
     void teclaBruta(std::uint32_t tecla, xcb_timestamp_t tempo);
     void tecladoVeioEm(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, xcb_timestamp_t tempo);
     // The pointer entered (or left) janela, a window of the program's or another application's
-    // (entrouNaOutra); modo and detalhe as the server tells them.
+    // (entrouNaOutra; parado: at the point it stood at before, see ponteiroParado); modo and detalhe
+    // as the server tells them.
     void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
                     xcb_timestamp_t tempo);
     void entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
-                       xcb_timestamp_t tempo);
+                       xcb_timestamp_t tempo, bool parado);
     // The server put janela (the program's) inside pai: the top-level window that holds it is
     // its frame.
     void emolduradaEm(xcb_window_t janela, xcb_window_t pai);
@@ -479,9 +490,13 @@ private:
     xcb_window_t topoDe(xcb_window_t janela);
     // A window not the program's (another application's, a frame round one, the window manager's
     // own) came on the screen (naTela) or left it (destruida: for good): what lies under a still
-    // pointer changed, and a window the keyboard has been in is on the screen or not. True when it
-    // is one the translator listens to for itself.
+    // pointer changed, and another application's window is on the screen or not. Where keys went
+    // to the window that left only as they follow the pointer, they go to whatever is under it
+    // now. True when it is one the translator listens to for itself.
     bool outraNaTela(xcb_window_t janela, bool naTela, bool destruida = false);
+    // janela was the frame round a window of the program, which has left it: its leaving or
+    // coming is that window's area. True when it was one.
+    bool molduraQueFoiNossa(xcb_window_t janela, bool destruida);
     // The window under a still pointer may have changed: a window put on the screen (mapeada, the
     // program's) or taken off it; a window of the program taken off it.
     void telaMudou(xcb_window_t mapeada = XCB_NONE);
@@ -500,6 +515,12 @@ private:
     // The pointer's crossing into dentro at onde came as the window under a still pointer changed,
     // within an instant.
     bool semMovimento(xcb_window_t dentro, QPoint onde) const;
+    // A crossing heard at onde, at the server's time tempo: whether the pointer is where it was
+    // before the motion that crossing belongs to (every crossing of one motion carries its point
+    // and time). A window put on the screen or taken off it under a still pointer, one the
+    // translator does not hear of included (a window manager's own, as it starts), makes crossings
+    // at the very point the pointer stood at; the user's hand moves it.
+    bool ponteiroParado(QPoint onde, xcb_timestamp_t tempo);
     // Keeps where a window of the program is on the screen, its frame included, while Qt still
     // has it: by the time the server says it left, Qt may have destroyed it.
     void anotarArea(xcb_window_t janela);
@@ -513,17 +534,23 @@ private:
     std::map<xcb_window_t, Moldura> mMolduras;
     std::map<xcb_window_t, Ouvida> mOuvidas;
     std::map<xcb_window_t, MolduraOutra> mMoldurasOutras;
-    // The other applications' windows the keyboard went to, the last one last, each until it is
-    // destroyed (however the window manager lists it meanwhile: one that replaces another lists
-    // none at first), and whether it is on the screen. A window destroyed is kept while its
-    // application is the one the watch hears of, which has left for good where none of its
-    // windows is left.
-    struct Visitada {
-        xcb_window_t janela = XCB_NONE;
-        bool naTela = true;
-        bool destruida = false;
+    // The frames a window manager put round windows of the program that have left them (the window
+    // put in another frame, back on the screen itself, or destroyed), until destroyed: where each
+    // was, its window's area.
+    std::map<xcb_window_t, QRect> mMoldurasIdas;
+    // Every other application's window listened to, or the keyboard has been in, until it is
+    // destroyed, however the window managers list it (one that replaces another lists none at
+    // first): whether it is on the screen, and when it last left it (the program's clock). An
+    // application is known by its client: it is on the screen while any of these windows of it is.
+    struct Tela {
+        bool naTela = false;
+        std::int64_t saiuEm = 0;
     };
-    std::vector<Visitada> mVisitadas;
+    std::map<xcb_window_t, Tela> mTelas;
+    // A window of those back on the screen since the last count (XCB_NONE: none).
+    xcb_window_t mVoltouATela = XCB_NONE;
+    // The windows of those the keyboard went to, the last one last.
+    std::vector<xcb_window_t> mVisitadas;
     Relogio mRelogio;
     // When the window under a still pointer last changed (a window left the screen or came on it,
     // a window moved), since the user's last press or key (0: not since); what the changes of that
@@ -533,6 +560,14 @@ private:
     std::set<xcb_window_t> mMapeadas;
     bool mQualquerLugar = false;
     QRect mAreaQueSaiu;
+    // The point and time of the motion the last crossing heard belongs to, and where the pointer
+    // stood before it.
+    struct Movimento {
+        QPoint onde;
+        xcb_timestamp_t tempo = 0;
+    };
+    std::optional<Movimento> mMovimento;
+    std::optional<QPoint> mPontoAntes;
     // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
     // window under the pointer. It fell back there as the window of the program that had the
     // keyboard left the screen, while a window manager runs: its hand-on is under way.
