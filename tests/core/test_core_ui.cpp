@@ -1001,6 +1001,7 @@ TEST_F(TradutorXTeste, PonteiroNaMolduraEsquecidaSaiDoPrograma) {
 // pressed or typed since), not at the end of a grab, not from a window inside it.
 TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
     std::int64_t relogio = 5000;
+    ServidorXTeste* servidorAtual = nullptr;
     const struct {
         std::string nome;
         std::function<void(TradutorX&)> passos;
@@ -1051,6 +1052,44 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
          "mapa; apontou"},
         {"de uma janela dentro dela",
          [&](auto& x) { cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR); }, ""},
+        // A window manager that replaces another lists no window at first, and takes each off the
+        // screen to put it in a frame of its own.
+        {"uma janela que não está mais na lista saiu da tela",
+         [&](auto& x) {
+             servidorAtual->listadas = {ServidorXTeste::cBARRA};
+             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 6000);
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, false);
+             cruza(x, nossa, true);
+         },
+         ""},
+        // Each crossing carries the point the pointer is at: where it stood before the motion, it
+        // did not move (a window the watch does not hear of, a new window manager's, came and went
+        // under it, and after the user's key).
+        {"saída e volta no ponto em que o ponteiro já estava",
+         [&](auto& x) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3000);
+             entradaX(x, 131, 13, 24, 3050);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3100);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3102);
+         },
+         "apontou; tecla"},
+        {"e de volta vindo de outro ponto",
+         [&](auto& x) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3000);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 900, 700, 3100);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3200);
+         },
+         "apontou; apontou"},
+        // One motion crosses several windows, each told at its point and time.
+        {"na moldura e na janela num só movimento",
+         [&](auto& x) {
+             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 900, 700, 2000);
+             cruza(x, ServidorXTeste::cMOLDURA_NOSSA, true, XCB_NOTIFY_MODE_NORMAL,
+                   XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL, 300, 300, 3000);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 300, 300, 3000);
+         },
+         "apontou; apontou"},
         // A window manager taking the window on maps it in its frame, then the frame, and may
         // maximize it over the pointer.
         {"a moldura em que está posta na tela",
@@ -1095,6 +1134,7 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
     for (const auto& c : casos) {
         Traducao t{[&] { return relogio; }};
         auto& [servidor, vigia, x] = t;
+        servidorAtual = &servidor;
         c.passos(x);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
     }
@@ -1167,6 +1207,24 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
             relogio += 10;
             estrutura(x, XCB_CONFIGURE_NOTIFY, nossa);
             const QPoint onde = longe ? QPoint(50, 700) : ondeEstava;
+            cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
+                  static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
+        };
+    };
+    // A window of the program in a frame: the window manager puts the window back on the screen
+    // itself, then takes its frame off the screen and destroys it; the pointer crosses into the
+    // other application's dialog where the window was, or away from it.
+    const auto molduraIdaEApontadaEm = [&](bool longe) {
+        return [this, longe, &relogio](TradutorX& x) {
+            emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
+            focoEntra(x, ServidorXTeste::cOUTRA);
+            mapa(x, nossa, true);
+            relogio += TradutorX::cINSTANTE_MS;
+            emoldurar(x, nossa, ServidorXTeste::cRAIZ);
+            estrutura(x, XCB_UNMAP_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+            const QRect area = janela.frameGeometry();
+            const QPoint onde = longe ? area.topRight() + QPoint(50, 0) : area.center();
             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
                   static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
         };
@@ -1262,6 +1320,10 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
                    static_cast<std::int16_t>(onde.x()), static_cast<std::int16_t>(onde.y()));
          },
          "fora; mapa"},
+        // A question closed as the next shows, the pointer moved into the other program at once.
+        {"a moldura que uma janela do programa deixou sai da tela, e o ponteiro chega longe dela",
+         molduraIdaEApontadaEm(true), "fora; mapa; apontou na outra"},
+        {"e o ponteiro parado onde ela estava", molduraIdaEApontadaEm(false), "fora; mapa"},
         // Another application's window moves itself (Tk's "wm geometry") under the resting
         // pointer: the window manager tells it with a word of its own (a synthetic event), where it
         // now is on the screen.
@@ -2234,10 +2296,13 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
     segunda.show();
     const xcb_window_t minha = idX(segunda);
     ASSERT_NE(minha, static_cast<xcb_window_t>(XCB_INPUT_FOCUS_POINTER_ROOT));
+    // (A window manager's word carries a time of its own writing, which the server has not
+    // reached, maybe: not the server's time.)
     const struct {
         xcb_window_t focada;  // the server's focus as its time comes
         bool clique;          // the user clicks before it comes
         bool dado;
+        bool palavraAdiante = false;  // a window manager's word stamped later comes first
     } diretas[] = {
         {XCB_NONE, false, true},
         {XCB_INPUT_FOCUS_POINTER_ROOT, false, true},
@@ -2245,6 +2310,7 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
         {ServidorXTeste::cOUTRA, false, false},
         {minha, false, false},
         {XCB_NONE, true, false},
+        {XCB_NONE, false, true, true},
     };
     for (const auto& c : diretas) {
         Traducao t;
@@ -2255,6 +2321,7 @@ TEST_F(TradutorXTeste, DevolucaoDoTecladoAOutraAplicacao) {
         x.devolverTeclado(Devolucao::Direta);
         EXPECT_TRUE(servidor.dados.empty()) << c.focada;
         if (c.clique) cliqueBruto(x, 7200);
+        if (c.palavraAdiante) tomarFoco(x, minha, 9000);
         servidor.focada = c.focada;
         tempoDoServidor(x, 7500);
         EXPECT_EQ(servidor.dados, c.dado ? std::vector<xcb_window_t>{ServidorXTeste::cOUTRA_DIALOGO}
@@ -3359,9 +3426,16 @@ TEST_F(VigiaXTeste, GerenciadorQueChegaComOTecladoNaSuaJanelaDevolveOAPergunta) 
 // The program, its main window shown and told by the X server's events, for a window manager's
 // going and coming: each row its own.
 struct ProgramaNoServidorX {
-    ProgramaNoServidorX() {
+    // (Without a window manager: the other application's windows on the screen itself, unframed.)
+    explicit ProgramaNoServidorX(bool comGerenciador = true) {
         mostrarPrincipal(principal);
         retorno.focoPeloSistema(true);
+        if (!comGerenciador) {
+            servidor.gerenciador = XCB_NONE;
+            servidor.pais.clear();
+            servidor.filhos = {ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
+        }
+        sistema.tradutor = &x;
         x.iniciar();
         servidor.focada = idX(principal);
         focoEntra(x, idX(principal));
@@ -3375,13 +3449,43 @@ struct ProgramaNoServidorX {
     // The user clicks into the other application, which the window manager gives the keyboard, and
     // types there; what the program then says of the application chosen goes to the translator.
     void irParaAOutra() {
-        sistema.tradutor = &x;
         apontar(x, servidor, ServidorXTeste::cMOLDURA_OUTRA);
         cliqueBruto(x, 2000);
         servidor.focada = ServidorXTeste::cOUTRA;
         focoSai(x, idX(principal));
         focoEntra(x, ServidorXTeste::cOUTRA);
         entradaX(x, 131, 13, 38, 2100);
+    }
+    // janela, a modal window of the program over the main window, shown and put on the screen; the
+    // keyboard given to it.
+    void mostrar(QDialog& janela) {
+        janela.setModal(true);
+        janela.show();
+        mapa(x, idX(janela), true);
+        focoSai(x, servidor.focada);
+        servidor.focada = idX(janela);
+        focoEntra(x, idX(janela));
+    }
+    // Without a window manager: the pointer moved from the program's window de into the other
+    // application's window at onde, the user clicks there (the program lets go of the keyboard,
+    // which follows the pointer there) and types.
+    void clicarNaOutraSemGerenciador(xcb_window_t de, QPoint onde, xcb_timestamp_t tempo) {
+        servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+        cruza(x, de, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, onde.x(), onde.y(), tempo);
+        cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, onde.x(), onde.y(),
+              tempo);
+        cliqueBruto(x, tempo + 10);
+        servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+        focoSai(x, de);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        entradaX(x, 131, 13, 32, tempo + 20);
+        entradaX(x, 131, 13, 45, tempo + 30);
+    }
+    // A key (A) the user types where the keyboard follows the pointer, at janela (XCB_NONE: at no
+    // window of the program); what the program made of it at the window (true: it acts there).
+    bool teclar(xcb_window_t janela, xcb_timestamp_t tempo) {
+        entradaX(x, 131, 13, 38, tempo);
+        return janela == XCB_NONE || !teclaEm(x, janela, tempo);
     }
     QApplication& app = aplicacao();
     teste::SistemaJanelasTeste sistema;
@@ -3467,20 +3571,29 @@ TEST(VigiaX, GerenciadorQueVoltaDandoOTecladoAOutraTemAJanelaPedidaDeVolta) {
 // for the application the user chose, after it named itself: the crossing is no act of the
 // user's, and what the program asks once the server's time comes is not dropped. So too with the
 // moment with no window manager between the two (where the keyboard is given there directly
-// first), and with the keyboard's fall read after the arrival.
+// first), with the keyboard's fall read after the arrival, and where the keyboard had moved on by
+// itself to a third application before (the one chosen is asked for, not the one it was in last).
 TEST(VigiaX, GerenciadorQueSubstituiOutroEhPedidoParaAAplicacaoEscolhida) {
-    enum Ordem { ComoLido, NenhumEntreOsDois, QuedaDepoisDaChegada };
-    constexpr xcb_window_t cNOVO = 0x7400001, cMOLDURA_NOVA = 0x7400005, cMOLDURA_NOVA_NOSSA = 0x7400006;
-    for (const Ordem ordem : {ComoLido, NenhumEntreOsDois, QuedaDepoisDaChegada}) {
+    enum Ordem { ComoLido, NenhumEntreOsDois, QuedaDepoisDaChegada, TerceiraAntes };
+    constexpr xcb_window_t cNOVO = 0x7400001, cMOLDURA_NOVA = 0x7400005, cMOLDURA_NOVA_NOSSA = 0x7400006,
+                           cTERCEIRA = 0x7500001;
+    for (const Ordem ordem : {ComoLido, NenhumEntreOsDois, QuedaDepoisDaChegada, TerceiraAntes}) {
         ProgramaNoServidorX p;
         TradutorX& x = p.x;
         ServidorXTeste& servidor = p.servidor;
         const xcb_window_t principal = idX(p.principal);
+        servidor.listadas.push_back(cTERCEIRA);
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 1500);
         p.irParaAOutra();
         ASSERT_FALSE(p.retorno.temTeclado()) << ordem;
+        if (ordem == TerceiraAntes) {
+            servidor.focada = cTERCEIRA;
+            focoSai(x, ServidorXTeste::cOUTRA);
+            focoEntra(x, cTERCEIRA);
+        }
         const auto queda = [&] {
             servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
-            focoSai(x, ServidorXTeste::cOUTRA);
+            focoSai(x, ordem == TerceiraAntes ? cTERCEIRA : ServidorXTeste::cOUTRA);
             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
             foco(x, XCB_FOCUS_IN, ServidorXTeste::cOUTRA, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
         };
@@ -3512,7 +3625,7 @@ TEST(VigiaX, GerenciadorQueSubstituiOutroEhPedidoParaAAplicacaoEscolhida) {
         const std::size_t antes = servidor.ativadas.size();
         reemoldurar(principal, cMOLDURA_NOVA_NOSSA);
         reemoldurar(ServidorXTeste::cOUTRA, cMOLDURA_NOVA);
-        servidor.listadas = {principal, ServidorXTeste::cOUTRA};
+        servidor.listadas = {principal, ServidorXTeste::cOUTRA, cTERCEIRA};
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
         cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_VIRTUAL, 1100, 250, 5021);
         if (ordem == QuedaDepoisDaChegada) queda();
@@ -3617,22 +3730,247 @@ TEST(VigiaX, JanelaDoGerenciadorQueChegaNaoEhAEscolhida) {
 // application the user chose, as the model told the translator, not to the one it was in last.
 TEST(VigiaX, TecladoDevolvidoAAplicacaoQueOUsuarioEscolheu) {
     constexpr xcb_window_t cTERCEIRA = 0x7400001;
+    // And where the user's click took the keyboard to the third application: that one is chosen
+    // now.
+    for (const bool clicada : {false, true}) {
+        ProgramaNoServidorX p;
+        TradutorX& x = p.x;
+        ServidorXTeste& servidor = p.servidor;
+        servidor.listadas.push_back(cTERCEIRA);
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 1500);
+        const xcb_window_t principal = idX(p.principal);
+        p.irParaAOutra();
+        if (clicada) {
+            servidor.sobPonteiro = cTERCEIRA;
+            cliqueBruto(x, 2200);
+        }
+        servidor.focada = cTERCEIRA;
+        focoSai(x, ServidorXTeste::cOUTRA);
+        focoEntra(x, cTERCEIRA);
+        propriedadeMudou(x, 2200 + static_cast<xcb_timestamp_t>(PosseTeclado::cMOMENTO_MS) + 100);
+        servidor.focada = principal;
+        focoSai(x, cTERCEIRA);
+        focoEntra(x, principal);
+        EXPECT_FALSE(p.retorno.temTeclado()) << clicada;
+        EXPECT_EQ(servidor.ativadas, std::vector<xcb_window_t>{clicada ? cTERCEIRA : ServidorXTeste::cOUTRA})
+            << clicada;
+    }
+}
+
+// Focus following the mouse (openbox): S answers a question, which the window manager takes off the
+// screen with its frame (the window put back on the screen itself, then the frame destroyed) as the
+// next question shows; a third of a second later the user points into the other application, and
+// the keyboard follows. A script then activates the main window: no act of the user's, so the
+// keyboard goes back to the application the user pointed at. The frame that went is where the
+// question was, not anywhere: the pointing was the user's.
+TEST(VigiaX, AtivacaoDeUmScriptDepoisDeApontarParaOutraEhDevolvida) {
+    constexpr xcb_window_t cMOLDURA_PERGUNTA = 0x7300010;
     ProgramaNoServidorX p;
     TradutorX& x = p.x;
     ServidorXTeste& servidor = p.servidor;
-    servidor.listadas.push_back(cTERCEIRA);
-    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 1500);
-    const xcb_window_t principal = idX(p.principal);
-    p.irParaAOutra();
-    servidor.focada = cTERCEIRA;
+    QDialog dialogo(&p.principal), pergunta(&dialogo), seguinte(&dialogo);
+    dialogo.setGeometry(40, 60, 380, 260);
+    pergunta.setGeometry(60, 120, 300, 100);
+    seguinte.setGeometry(60, 120, 300, 100);
+    p.mostrar(dialogo);
+    servidor.pais[idX(pergunta)] = cMOLDURA_PERGUNTA;
+    emoldurar(x, idX(pergunta), cMOLDURA_PERGUNTA);
+    p.mostrar(pergunta);
+    cruza(x, idX(pergunta), true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 200, 150, 3000);
+    EXPECT_TRUE(p.teclar(idX(pergunta), 3100));
+    pergunta.hide();
+    mapa(x, idX(pergunta), false);
+    focoSai(x, idX(pergunta));
+    servidor.focada = idX(dialogo);
+    focoEntra(x, idX(dialogo));
+    mapa(x, cMOLDURA_PERGUNTA, false);
+    emoldurar(x, idX(pergunta), ServidorXTeste::cRAIZ);
+    estrutura(x, XCB_DESTROY_NOTIFY, cMOLDURA_PERGUNTA);
+    p.mostrar(seguinte);
+    ASSERT_TRUE(p.retorno.temTeclado());
+    servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+    cruza(x, idX(seguinte), false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 250, 3400);
+    cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL, 1100, 250,
+          3400);
+    servidor.focada = ServidorXTeste::cOUTRA;
+    focoSai(x, idX(seguinte));
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    ASSERT_FALSE(p.retorno.temTeclado());
+    const std::size_t antes = servidor.ativadas.size();
+    servidor.focada = idX(p.principal);
     focoSai(x, ServidorXTeste::cOUTRA);
-    focoEntra(x, cTERCEIRA);
-    propriedadeMudou(x, 2000 + static_cast<xcb_timestamp_t>(PosseTeclado::cMOMENTO_MS) + 100);
-    servidor.focada = principal;
-    focoSai(x, cTERCEIRA);
-    focoEntra(x, principal);
+    focoEntra(x, idX(p.principal));
     EXPECT_FALSE(p.retorno.temTeclado());
-    EXPECT_EQ(servidor.ativadas, std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
+    EXPECT_EQ(std::vector<xcb_window_t>(servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(antes),
+                                        servidor.ativadas.end()),
+              std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
+}
+
+// The user types in the other application, the pointer resting on the program's question, as
+// metacity replaces openbox, in the order the program read it: openbox, leaving, lists that
+// application no more and puts the program's windows back on the screen itself (crossings at the
+// still pointer); the keyboard falls on PointerRoot, with the pointer on the question; the other
+// application's window is taken off the screen and put back; keys typed for it reach the question;
+// an unheard window of the new window manager comes and goes under the pointer (it leaves the
+// question and enters it again at the same point), between two keys; then metacity names itself
+// and takes the windows into frames of its own. No key answers or takes anything: the question is
+// never asked for, the user is still away, and metacity is asked for the application the user chose.
+TEST(VigiaX, TeclasParaOutraNaTrocaDeGerenciadorComOPonteiroNaPergunta) {
+    constexpr xcb_window_t cNOVO = 0x7400001, cMOLDURA_NOVA = 0x7400005, cMOLDURA_NOSSA = 0x7400006,
+                           cMOLDURA_PERGUNTA = 0x7400007;
+    ProgramaNoServidorX p;
+    TradutorX& x = p.x;
+    ServidorXTeste& servidor = p.servidor;
+    const xcb_window_t principal = idX(p.principal);
+    QDialog pergunta(&p.principal);
+    pergunta.setGeometry(160, 410, 500, 130);
+    p.mostrar(pergunta);
+    const xcb_window_t q = idX(pergunta);
+    cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 180, 460, 1500);
+    cliqueBruto(x, 1510);
+    servidor.sobPonteiro = ServidorXTeste::cMOLDURA_OUTRA;
+    cruza(x, q, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 250, 2000);
+    cliqueBruto(x, 2010);
+    servidor.focada = ServidorXTeste::cOUTRA;
+    focoSai(x, q);
+    focoEntra(x, ServidorXTeste::cOUTRA);
+    p.teclar(XCB_NONE, 2100);
+    servidor.sobPonteiro = q;
+    cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 2500);
+    p.teclar(XCB_NONE, 3500);
+    ASSERT_FALSE(p.retorno.temTeclado());
+    const std::size_t marca = p.sistema.pedidas.size();
+    const std::size_t darAntes = servidor.dados.size();
+    // Off the screen, into another parent, back on the screen.
+    const auto reemoldurar = [&](xcb_window_t janela, xcb_window_t moldura) {
+        mapa(x, janela, false);
+        servidor.pais[janela] = moldura;
+        emoldurar(x, janela, moldura);
+        mapa(x, janela, true);
+    };
+    servidor.listadas = {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 3600);
+    reemoldurar(principal, ServidorXTeste::cRAIZ);
+    cruza(x, q, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3601);
+    cruza(x, principal, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3601);
+    servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+    focoSai(x, ServidorXTeste::cOUTRA);
+    telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+    foco(x, XCB_FOCUS_IN, principal, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
+    reemoldurar(ServidorXTeste::cOUTRA, ServidorXTeste::cRAIZ);
+    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_OUTRA);
+    reemoldurar(q, ServidorXTeste::cRAIZ);
+    cruza(x, principal, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3603);
+    cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3603);
+    EXPECT_FALSE(p.teclar(q, 3620));
+    EXPECT_FALSE(p.teclar(q, 3640));
+    cruza(x, q, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3660);
+    cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3662);
+    EXPECT_FALSE(p.teclar(q, 3680));
+    servidor.listadas = {};
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 3700);
+    servidor.gerenciador = cNOVO;
+    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+    const std::size_t antes = servidor.ativadas.size();
+    reemoldurar(principal, cMOLDURA_NOSSA);
+    reemoldurar(ServidorXTeste::cOUTRA, cMOLDURA_NOVA);
+    reemoldurar(q, cMOLDURA_PERGUNTA);
+    servidor.listadas = {principal, q, ServidorXTeste::cOUTRA};
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
+    for (xcb_timestamp_t t = 5030; t < 5034; ++t) tempoDoServidor(x, t);
+    EXPECT_FALSE(p.retorno.temTeclado());
+    EXPECT_EQ(p.pedidasDesde(marca), std::vector<QWindow*>{});
+    EXPECT_EQ(std::vector<xcb_window_t>(servidor.dados.begin() + static_cast<std::ptrdiff_t>(darAntes),
+                                        servidor.dados.end()),
+              std::vector<xcb_window_t>{});
+    const std::vector<xcb_window_t> depois(servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(antes),
+                                           servidor.ativadas.end());
+    ASSERT_FALSE(depois.empty());
+    EXPECT_EQ(depois.back(), ServidorXTeste::cOUTRA);
+}
+
+// No window manager: the user clicks into the other application from the question (the program lets
+// go of the keyboard, which follows the pointer there) and types; the pointer passes over the
+// question and the main window, to the bare desktop and back onto that application, as the user
+// goes on typing. Keys reach whatever window is under the pointer: those that reach the program's
+// windows meanwhile do nothing and take nothing, and the user is still away. So too with a second
+// window of that application on the screen, which the keyboard was never in, once the user's
+// window of it is closed with the pointer resting on the question: the application is still there.
+TEST(VigiaX, SemGerenciadorTeclasQueOPonteiroLevaAoProgramaNadaTomam) {
+    enum Caso { PonteiroDePassagem, OutraJanelaDelaNaTela };
+    for (const Caso caso : {PonteiroDePassagem, OutraJanelaDelaNaTela}) {
+        ProgramaNoServidorX p(false);
+        TradutorX& x = p.x;
+        ServidorXTeste& servidor = p.servidor;
+        if (caso == OutraJanelaDelaNaTela) mapa(x, ServidorXTeste::cOUTRA_DIALOGO, true);
+        const xcb_window_t principal = idX(p.principal);
+        QDialog pergunta(&p.principal);
+        pergunta.setGeometry(160, 410, 500, 130);
+        p.mostrar(pergunta);
+        const xcb_window_t q = idX(pergunta);
+        cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 180, 460, 1500);
+        cliqueBruto(x, 1510);
+        p.clicarNaOutraSemGerenciador(q, {1100, 250}, 2000);
+        ASSERT_FALSE(p.retorno.temTeclado()) << caso;
+        const std::size_t marca = p.sistema.pedidas.size();
+        const std::size_t darAntes = servidor.dados.size();
+        servidor.sobPonteiro = q;
+        cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3000);
+        if (caso == PonteiroDePassagem) {
+            EXPECT_FALSE(p.teclar(q, 3100)) << caso;
+            EXPECT_FALSE(p.teclar(q, 3230)) << caso;
+            servidor.sobPonteiro = principal;
+            cruza(x, q, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 400, 900, 3300);
+            cruza(x, principal, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 400, 900, 3300);
+            EXPECT_FALSE(p.teclar(principal, 3360)) << caso;
+            servidor.sobPonteiro = XCB_NONE;
+            cruza(x, principal, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 900, 700, 3500);
+            p.teclar(XCB_NONE, 3620);
+            servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+            cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 250,
+                  3700);
+            p.teclar(XCB_NONE, 4700);
+        } else {
+            destruir(x, servidor, ServidorXTeste::cOUTRA);
+            EXPECT_FALSE(p.teclar(q, 3150)) << caso;
+            EXPECT_FALSE(p.teclar(q, 5350)) << caso;
+        }
+        EXPECT_FALSE(p.retorno.temTeclado()) << caso;
+        EXPECT_EQ(p.pedidasDesde(marca), std::vector<QWindow*>{}) << caso;
+        EXPECT_EQ(std::vector<xcb_window_t>(servidor.dados.begin() + static_cast<std::ptrdiff_t>(darAntes),
+                                            servidor.dados.end()),
+                  std::vector<xcb_window_t>{})
+            << caso;
+    }
+}
+
+// No window manager: the user works in the main window, then in the other application moved over
+// it (clicked, typed), the pointer resting there; that application is killed. Its window leaves the
+// screen from under the still pointer, which now rests on the main window (a crossing at the same
+// point, no pointing): keys follow the pointer there, and with the application gone the user's
+// first key (Alt of Alt+F) is the return: the toolkit counts the main window active before it
+// handles the key, and it is given the keyboard.
+TEST(VigiaX, SemGerenciadorAAplicacaoFechadaSobOPonteiroParadoATeclaEhAVolta) {
+    ProgramaNoServidorX p(false);
+    TradutorX& x = p.x;
+    ServidorXTeste& servidor = p.servidor;
+    const xcb_window_t principal = idX(p.principal);
+    p.clicarNaOutraSemGerenciador(principal, {400, 400}, 2000);
+    ASSERT_FALSE(p.retorno.temTeclado());
+    contarFocoNoQt(nullptr);
+    const std::size_t marca = p.sistema.pedidas.size();
+    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cOUTRA_DENTRO);
+    servidor.sobPonteiro = principal;
+    mapa(x, ServidorXTeste::cOUTRA, false);
+    cruza(x, principal, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 400, 400, 3000);
+    destruir(x, servidor, ServidorXTeste::cOUTRA);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_TRUE(p.teclar(principal, 3700));
+    EXPECT_TRUE(p.retorno.temTeclado());
+    EXPECT_EQ(QApplication::activeWindow(), &p.principal);
+    EXPECT_EQ(p.pedidasDesde(marca), std::vector<QWindow*>{p.principal.windowHandle()});
 }
 
 // Esc on a dialog, and the pointer onto another program a tenth of a second later, the window

@@ -761,12 +761,15 @@ private:
     bool mEmOutraAplicacao = false;   // else the keyboard last went to another application
     // The user chose another application: the one place the keyboard may be given back to, and
     // where it belongs as a window manager comes or goes. Only the user's own acts change the
-    // choice, here and nowhere else (escolherOutra, esquecerOutra, which tell the desktop layer:
-    // it keeps that application's window, and hears it leave the screen and come back, from these
-    // words alone): a press on the application the keyboard is in, a key typed there, or the
-    // keyboard's move that answers the user's press, switch or pointing, chooses that application;
-    // the user's return to the program, or a press on the bare desktop or a panel answered by the
-    // keyboard going to no window, ends the choice.
+    // choice, and the desktop layer is told of it from three places alone (it keeps that
+    // application's window, and hears it leave the screen and come back, from these words):
+    // escolherOutra (a press on the application the keyboard is in, a key typed there, or the
+    // keyboard's move that answers the user's press, switch or pointing, chooses that
+    // application); esquecerOutra (the user's return to the program or input in it, or a press on
+    // the bare desktop or a panel answered by the keyboard going to no window, ends the choice);
+    // and gerenciadorChegou, where a window manager that has just named itself had taken the
+    // keyboard to a window of its own: the choice is told again of the application the keyboard
+    // was in before, where the user's latest press or key was there, or ended.
     // The keyboard's own moves never choose and never end it, in whatever order they are read: a
     // window manager taking a frame away, starting, leaving or replacing another, the server's
     // revert to the screen, PointerRoot or no window, another application's activation, the

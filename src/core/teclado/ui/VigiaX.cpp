@@ -712,6 +712,8 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     // elsewhere is no return: the keyboard counts as on no window, and the user's key or press
     // there is the return.
     if (!mFocoNoPonteiro) return;
+    // (Keys no longer reach the other application's window they followed the pointer into.)
+    mOutraSobOPonteiro = false;
     if (mGerenciador)
         mVigia.focoSobOPonteiro(dentro);
     else
@@ -754,7 +756,10 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
     // window of the program is where keys go, a blocked one perhaps: told as the keyboard on no
     // window, so that the modal window is asked for.
     if (e->detail == XCB_NOTIFY_DETAIL_POINTER) {
-        if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) mVigia.focoFora(cEM_NENHUMA);
+        if (mFocoNoPonteiro && (nossa || mMolduras.count(e->event))) {
+            mOutraSobOPonteiro = false;
+            mVigia.focoFora(cEM_NENHUMA);
+        }
         return false;
     }
     if (raiz) {
