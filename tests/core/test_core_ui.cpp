@@ -3487,12 +3487,15 @@ struct ProgramaNoServidorX {
         entradaX(x, 131, 13, 38, tempo);
         return janela == XCB_NONE || !teclaEm(x, janela, tempo);
     }
+    // The translator's clock moves on by ms (the program's own does not).
+    void adiantar(std::int64_t ms) { adiantado += ms; }
     QApplication& app = aplicacao();
     teste::SistemaJanelasTeste sistema;
     QWidget principal;
     RetornoTeclado retorno{&principal};
     ServidorXTeste servidor;
-    TradutorX x{servidor, retorno};
+    std::int64_t adiantado = 0;
+    TradutorX x{servidor, retorno, [this] { return relogioMs() + adiantado; }};
 };
 
 // The user works in the main window (clicked it); the window manager is killed for good. The
@@ -3674,7 +3677,7 @@ TEST(VigiaX, TeclaSobOPonteiroDepoisDeUmGerenciadorQueSubstituiOutro) {
         x.resolverSaida();
         if (caso == ApontadaDepois) {
             // (A crossing within an instant of a window leaving the screen is no pointing.)
-            QTest::qWait(TradutorX::cINSTANTE_MS + 100);
+            p.adiantar(TradutorX::cINSTANTE_MS);
             contarFocoNoQt(nullptr);
             apontar(x, servidor, principal);
             ASSERT_TRUE(p.retorno.temTeclado()) << caso;
