@@ -474,7 +474,8 @@ TEST_F(RetornoTecladoTeste, PrimeiraTeclaDaVoltaAgeNaJanelaQueTemOTeclado) {
         acionado = 0;
         principal.activateWindow();
         ASSERT_TRUE(ativa(&principal)) << caso;
-        // (What the toolkit still has to tell of the case before is told first.)
+        // (The toolkit's stamps move on first: a press at the time stamp of the case before's
+        // release is taken for a held key's repeat.)
         QTest::qWait(700);
         retorno.focoPeloSistema(true);
         retorno.pressao(OndePressao::OutraAplicacao, relogioMs());
