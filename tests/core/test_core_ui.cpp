@@ -1623,6 +1623,26 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
         x.resolverSaida();
         EXPECT_EQ(vigia.registro, "fora") << servidorPrimeiro;
     }
+    // Keys that follow the pointer into the other application's window reach a window of the
+    // program once that window leaves the screen from under the still pointer, or once the
+    // program's window is put on the screen over it: the keyboard is on no window (no pointing).
+    for (const bool programaPorCima : {false, true}) {
+        SemGerenciador servidor;
+        servidor.sobPonteiro = ServidorXTeste::cOUTRA;
+        VigiaRegistro vigia;
+        TradutorX x(servidor, vigia);
+        x.iniciar();
+        cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 150, 150, 3000);
+        telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        vigia.registro.clear();
+        servidor.sobPonteiro = nossa;
+        if (programaPorCima)
+            mapa(x, nossa, true);
+        else
+            mapa(x, ServidorXTeste::cOUTRA, false);
+        cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 150, 150, 3100);
+        EXPECT_EQ(vigia.registro, programaPorCima ? "mapa; nenhuma" : "nenhuma") << programaPorCima;
+    }
 }
 
 // Keys that follow the pointer while no window manager runs (the server's focus on PointerRoot)

@@ -221,13 +221,13 @@ bool TradutorX::ponteiroNoPrograma() const {
 
 void TradutorX::emolduradaEm(xcb_window_t janela, xcb_window_t pai) {
     esquecerMoldura(janela);
-    // (A frame taken again is a frame again.)
     // The frame is the top-level window that holds the program's: some window managers put it
     // in a window of their own inside the frame.
     xcb_window_t w = pai;
     for (int passos = 0; w != XCB_NONE && w != mRaiz && passos < 16; ++passos) {
         const xcb_window_t acima = mServidor.pai(w);
         if (acima == mRaiz) {
+            // (A frame taken again is a frame again.)
             mMoldurasIdas.erase(w);
             mMolduras[w].janela = janela;
             mServidor.ouvirCruzamentos(w);
@@ -703,7 +703,12 @@ void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, 
     const auto moldura = mMolduras.find(janela);
     const xcb_window_t dentro = moldura != mMolduras.end() ? moldura->second.janela : janela;
     anotarArea(dentro);
-    if (parado || semMovimento(dentro, onde)) return;
+    if (parado || semMovimento(dentro, onde)) {
+        // No pointing; but keys that followed the pointer into another application's window reach
+        // this one now.
+        if (mFocoNoPonteiro && std::exchange(mOutraSobOPonteiro, false)) mVigia.focoFora(cEM_NENHUMA);
+        return;
+    }
     ++mEntradasContadas;
     mVigia.ponteiroEntrou(dentro, noRelogio(tempo));
     // Where the keyboard follows the pointer (the server's focus on PointerRoot) keys now go to
