@@ -3510,6 +3510,27 @@ struct ProgramaNoServidorX {
     }
     // The translator's clock moves on by ms (the program's own does not).
     void adiantar(std::int64_t ms) { adiantado += ms; }
+    // A window manager takes janela off the screen, puts it in moldura (the screen: back on it
+    // itself) and puts it back on the screen.
+    void reemoldurar(xcb_window_t janela, xcb_window_t moldura) {
+        mapa(x, janela, false);
+        servidor.pais[janela] = moldura;
+        emoldurar(x, janela, moldura);
+        mapa(x, janela, true);
+    }
+    // The running window manager's window destroyed with novo's named already (nenhumEntre: with
+    // none named yet), and novo names itself and lists no window.
+    void substituirGerenciador(xcb_window_t novo, bool nenhumEntre = false) {
+        servidor.gerenciador = nenhumEntre ? XCB_NONE : novo;
+        estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+        servidor.gerenciador = novo;
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+    }
+    // The windows asked for as by a task bar since the mark.
+    std::vector<xcb_window_t> ativadasDesde(std::size_t marca) const {
+        return {servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(marca), servidor.ativadas.end()};
+    }
     QApplication& app = aplicacao();
     teste::SistemaJanelasTeste sistema;
     QWidget principal;
@@ -3621,41 +3642,24 @@ TEST(VigiaX, GerenciadorQueSubstituiOutroEhPedidoParaAAplicacaoEscolhida) {
             telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
             foco(x, XCB_FOCUS_IN, ServidorXTeste::cOUTRA, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
         };
-        // Off the screen, into another parent, back on the screen.
-        const auto reemoldurar = [&](xcb_window_t janela, xcb_window_t moldura) {
-            mapa(x, janela, false);
-            servidor.pais[janela] = moldura;
-            emoldurar(x, janela, moldura);
-            mapa(x, janela, true);
-        };
         servidor.listadas = {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4000);
         if (ordem != QuedaDepoisDaChegada) queda();
-        reemoldurar(ServidorXTeste::cOUTRA, ServidorXTeste::cRAIZ);
+        p.reemoldurar(ServidorXTeste::cOUTRA, ServidorXTeste::cRAIZ);
         estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_OUTRA);
         cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_VIRTUAL, 1100, 250, 4001);
         servidor.listadas = {};
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4002);
-        if (ordem == NenhumEntreOsDois) {
-            servidor.gerenciador = XCB_NONE;
-            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
-            servidor.gerenciador = cNOVO;
-        } else {
-            servidor.gerenciador = cNOVO;
-            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
-        }
-        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
-        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        p.substituirGerenciador(cNOVO, ordem == NenhumEntreOsDois);
         const std::size_t antes = servidor.ativadas.size();
-        reemoldurar(principal, cMOLDURA_NOVA_NOSSA);
-        reemoldurar(ServidorXTeste::cOUTRA, cMOLDURA_NOVA);
+        p.reemoldurar(principal, cMOLDURA_NOVA_NOSSA);
+        p.reemoldurar(ServidorXTeste::cOUTRA, cMOLDURA_NOVA);
         servidor.listadas = {principal, ServidorXTeste::cOUTRA, cTERCEIRA};
         propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
         cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_VIRTUAL, 1100, 250, 5021);
         if (ordem == QuedaDepoisDaChegada) queda();
         for (xcb_timestamp_t t = 5030; t < 5034; ++t) tempoDoServidor(x, t);
-        const std::vector<xcb_window_t> depois(servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(antes),
-                                               servidor.ativadas.end());
+        const std::vector<xcb_window_t> depois = p.ativadasDesde(antes);
         ASSERT_FALSE(depois.empty()) << ordem;
         EXPECT_EQ(depois.back(), ServidorXTeste::cOUTRA) << ordem;
         EXPECT_FALSE(p.retorno.temTeclado()) << ordem;
@@ -3825,9 +3829,7 @@ TEST(VigiaX, AtivacaoDeUmScriptDepoisDeApontarParaOutraEhDevolvida) {
     focoSai(x, ServidorXTeste::cOUTRA);
     focoEntra(x, idX(p.principal));
     EXPECT_FALSE(p.retorno.temTeclado());
-    EXPECT_EQ(std::vector<xcb_window_t>(servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(antes),
-                                        servidor.ativadas.end()),
-              std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
+    EXPECT_EQ(p.ativadasDesde(antes), std::vector<xcb_window_t>{ServidorXTeste::cOUTRA});
 }
 
 // The user types in the other application, the pointer resting on the program's question, as
@@ -3865,25 +3867,18 @@ TEST(VigiaX, TeclasParaOutraNaTrocaDeGerenciadorComOPonteiroNaPergunta) {
     ASSERT_FALSE(p.retorno.temTeclado());
     const std::size_t marca = p.sistema.pedidas.size();
     const std::size_t darAntes = servidor.dados.size();
-    // Off the screen, into another parent, back on the screen.
-    const auto reemoldurar = [&](xcb_window_t janela, xcb_window_t moldura) {
-        mapa(x, janela, false);
-        servidor.pais[janela] = moldura;
-        emoldurar(x, janela, moldura);
-        mapa(x, janela, true);
-    };
     servidor.listadas = {ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 3600);
-    reemoldurar(principal, ServidorXTeste::cRAIZ);
+    p.reemoldurar(principal, ServidorXTeste::cRAIZ);
     cruza(x, q, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3601);
     cruza(x, principal, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3601);
     servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
     focoSai(x, ServidorXTeste::cOUTRA);
     telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
     foco(x, XCB_FOCUS_IN, principal, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
-    reemoldurar(ServidorXTeste::cOUTRA, ServidorXTeste::cRAIZ);
+    p.reemoldurar(ServidorXTeste::cOUTRA, ServidorXTeste::cRAIZ);
     estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_OUTRA);
-    reemoldurar(q, ServidorXTeste::cRAIZ);
+    p.reemoldurar(q, ServidorXTeste::cRAIZ);
     cruza(x, principal, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3603);
     cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 185, 466, 3603);
     EXPECT_FALSE(p.teclar(q, 3620));
@@ -3893,14 +3888,11 @@ TEST(VigiaX, TeclasParaOutraNaTrocaDeGerenciadorComOPonteiroNaPergunta) {
     EXPECT_FALSE(p.teclar(q, 3680));
     servidor.listadas = {};
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 3700);
-    servidor.gerenciador = cNOVO;
-    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
-    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
-    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+    p.substituirGerenciador(cNOVO);
     const std::size_t antes = servidor.ativadas.size();
-    reemoldurar(principal, cMOLDURA_NOSSA);
-    reemoldurar(ServidorXTeste::cOUTRA, cMOLDURA_NOVA);
-    reemoldurar(q, cMOLDURA_PERGUNTA);
+    p.reemoldurar(principal, cMOLDURA_NOSSA);
+    p.reemoldurar(ServidorXTeste::cOUTRA, cMOLDURA_NOVA);
+    p.reemoldurar(q, cMOLDURA_PERGUNTA);
     servidor.listadas = {principal, q, ServidorXTeste::cOUTRA};
     propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5020);
     for (xcb_timestamp_t t = 5030; t < 5034; ++t) tempoDoServidor(x, t);
@@ -3909,8 +3901,7 @@ TEST(VigiaX, TeclasParaOutraNaTrocaDeGerenciadorComOPonteiroNaPergunta) {
     EXPECT_EQ(std::vector<xcb_window_t>(servidor.dados.begin() + static_cast<std::ptrdiff_t>(darAntes),
                                         servidor.dados.end()),
               std::vector<xcb_window_t>{});
-    const std::vector<xcb_window_t> depois(servidor.ativadas.begin() + static_cast<std::ptrdiff_t>(antes),
-                                           servidor.ativadas.end());
+    const std::vector<xcb_window_t> depois = p.ativadasDesde(antes);
     ASSERT_FALSE(depois.empty());
     EXPECT_EQ(depois.back(), ServidorXTeste::cOUTRA);
 }
