@@ -1576,9 +1576,13 @@ TEST_F(TradutorXTeste, TecladoDeVoltaAAplicacaoEmQueEstava) {
 // window there has the keyboard (the user's click on it moved nothing, and what the user types
 // there reaches it). The program's own window, a dock, or nothing under the pointer: no window.
 TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
-    struct SemGerenciador : ServidorXTeste {
-        std::optional<std::vector<xcb_window_t>> clientes() override { return std::nullopt; }
-        std::vector<xcb_window_t> filhosDaRaiz() override { return {cOUTRA, cOUTRA_DIALOGO, cBARRA}; }
+    // The server with no window manager, the pointer over sob.
+    const auto semGerenciador = [](xcb_window_t sob) {
+        return [sob](ServidorXTeste& s) {
+            s.gerenciador = XCB_NONE;
+            s.filhos = {ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO, ServidorXTeste::cBARRA};
+            s.sobPonteiro = sob;
+        };
     };
     const struct {
         std::string nome;
@@ -1593,11 +1597,8 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
         {"o ponteiro sobre uma doca", XCB_NOTIFY_DETAIL_INFERIOR, ServidorXTeste::cBARRA, "nenhuma"},
     };
     for (const auto& c : casos) {
-        SemGerenciador servidor;
-        servidor.sobPonteiro = c.sob == XCB_NONE ? nossa : c.sob;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t{{}, semGerenciador(c.sob == XCB_NONE ? nossa : c.sob)};
+        auto& [servidor, vigia, x] = t;
         telaEntra(x, c.detalhe);
         EXPECT_EQ(vigia.registro, c.registro) << c.nome;
         // Given back there, directly, once chosen.
@@ -1611,11 +1612,8 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
     // lost it, already says PointerRoot when the screen's own event of that move comes. Told twice,
     // the second would be the keyboard moving on by itself, and the click that sent it there lost.
     for (const bool servidorPrimeiro : {true, false}) {
-        SemGerenciador servidor;
-        servidor.sobPonteiro = ServidorXTeste::cOUTRA;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t{{}, semGerenciador(ServidorXTeste::cOUTRA)};
+        auto& [servidor, vigia, x] = t;
         focoSai(x, nossa);
         servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
         if (servidorPrimeiro) x.resolverSaida();
@@ -1627,11 +1625,8 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
     // program once that window leaves the screen from under the still pointer, or once the
     // program's window is put on the screen over it: the keyboard is on no window (no pointing).
     for (const bool programaPorCima : {false, true}) {
-        SemGerenciador servidor;
-        servidor.sobPonteiro = ServidorXTeste::cOUTRA;
-        VigiaRegistro vigia;
-        TradutorX x(servidor, vigia);
-        x.iniciar();
+        Traducao t{{}, semGerenciador(ServidorXTeste::cOUTRA)};
+        auto& [servidor, vigia, x] = t;
         cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 150, 150, 3000);
         telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         vigia.registro.clear();
@@ -3487,6 +3482,16 @@ struct ProgramaNoServidorX {
         servidor.focada = idX(janela);
         focoEntra(x, idX(janela));
     }
+    // A question over the main window, shown and given the keyboard, and the user's click on it;
+    // its window.
+    xcb_window_t mostrarPergunta(QDialog& pergunta) {
+        pergunta.setGeometry(160, 410, 500, 130);
+        mostrar(pergunta);
+        const xcb_window_t q = idX(pergunta);
+        cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 180, 460, 1500);
+        cliqueBruto(x, 1510);
+        return q;
+    }
     // Without a window manager: the pointer moved from the program's window de into the other
     // application's window at onde, the user clicks there (the program lets go of the keyboard,
     // which follows the pointer there) and types.
@@ -3849,11 +3854,7 @@ TEST(VigiaX, TeclasParaOutraNaTrocaDeGerenciadorComOPonteiroNaPergunta) {
     ServidorXTeste& servidor = p.servidor;
     const xcb_window_t principal = idX(p.principal);
     QDialog pergunta(&p.principal);
-    pergunta.setGeometry(160, 410, 500, 130);
-    p.mostrar(pergunta);
-    const xcb_window_t q = idX(pergunta);
-    cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 180, 460, 1500);
-    cliqueBruto(x, 1510);
+    const xcb_window_t q = p.mostrarPergunta(pergunta);
     servidor.sobPonteiro = ServidorXTeste::cMOLDURA_OUTRA;
     cruza(x, q, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 1100, 250, 2000);
     cliqueBruto(x, 2010);
@@ -3922,11 +3923,7 @@ TEST(VigiaX, SemGerenciadorTeclasQueOPonteiroLevaAoProgramaNadaTomam) {
         if (caso == OutraJanelaDelaNaTela) mapa(x, ServidorXTeste::cOUTRA_DIALOGO, true);
         const xcb_window_t principal = idX(p.principal);
         QDialog pergunta(&p.principal);
-        pergunta.setGeometry(160, 410, 500, 130);
-        p.mostrar(pergunta);
-        const xcb_window_t q = idX(pergunta);
-        cruza(x, q, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 180, 460, 1500);
-        cliqueBruto(x, 1510);
+        const xcb_window_t q = p.mostrarPergunta(pergunta);
         p.clicarNaOutraSemGerenciador(q, {1100, 250}, 2000);
         ASSERT_FALSE(p.retorno.temTeclado()) << caso;
         const std::size_t marca = p.sistema.pedidas.size();
