@@ -4,39 +4,45 @@
 // sends them.
 //
 // The server tells a client of the keyboard only at the windows it listens to. The program's own
-// windows tell that the keyboard came or left, not where it went; so the translator also listens
-// at the other applications' windows (the window manager's list of the windows it manages, read
-// again whenever it changes) and at the screen itself: the keyboard reaching one of them, or none,
-// is told in its place among the other events, before a window manager's later grant of a request.
-// It hears those windows leave the screen too: the application the user went to, closing, is no
-// place to give the keyboard back to. A window of no application listed (the window manager's own,
-// which holds the keyboard where it focuses nothing) is no place the user works in: the keyboard
-// there is on no window.
+// windows tell that the keyboard came or left, not where it went; so the translator also listens at
+// the other applications' windows (the window manager's list of the windows it manages, read again
+// whenever it changes) and at the screen itself: the keyboard reaching one of them, or none, is
+// told in its place among the other events, before a window manager's later grant of a request. It
+// hears those windows leave the screen too: the application the user went to, closing, is no place
+// to give the keyboard back to. An application is known by its client, and is on the screen while
+// any window of it is (whether or not the keyboard has been there); a window taken off the screen
+// is still there for an instant, as a window manager puts a window in a frame of its own (or back
+// on the screen itself as it leaves), and one destroyed is gone at once. Keys that follow the
+// pointer into another application's window go, once that window leaves, to whatever is under the
+// pointer then. A window of no application listed (the window manager's own, which holds the
+// keyboard where it focuses nothing) is no place the user works in: the keyboard there is on no
+// window.
 //
 // The user's input is told wherever it lands, before the window manager acts on it, each with the
 // server's time (on the program's clock) and, for a question's guard, with whether the user was on
 // the way elsewhere as it was pressed, in the order the server tells the user's inputs: the X Input
-// extension's raw presses, keys and releases reach a listener at the screen whatever window has
-// the keyboard (a server without the extension tells none of them; the keys and clicks that reach
-// the program's windows still come as the toolkit's own events). A press is placed where it was
-// made, by the pointer's crossings in the server's order: in the program while the pointer is
-// inside one of its windows or the frames round them (the frames' crossings are listened to); else
-// by what lies under the pointer, asked once at that press (the application that has the keyboard,
-// or something else; never the program, where the pointer can only have come after the press).
-// While a grab of the pointer is on, the crossings go to the client that grabbed it, and every
-// press is placed by asking the server. The pointer entering a window of the program or its frame
-// is the user's pointing, and so is the pointer entering another application's window; not when a
-// window has just left the screen where the pointer is, or one of the program's has just been put
-// on it or moved off it, or another application's window has just moved there (the window under a
-// still pointer changed; where the program's windows are is kept while they are on the screen,
-// since Qt may have destroyed one by the time the server says it left, and the other
-// applications' frames tell their moves before the crossings they cause). A grab of the keyboard
-// (a window manager's switcher held open) shows as the keyboard leaving its window for the grab.
-// The frames a window manager puts around the program's own windows are known from the server's
-// reparent events, asked once per window, so that telling who has the keyboard costs no round
-// trip, and placing a press at most one. The keyboard's coming to a window of the program carries
-// the server's time in the X Input extension's focus event (the core one has none), kept for a
-// question's half second.
+// extension's raw presses, keys and releases reach a listener at the screen whatever window has the
+// keyboard (a server without the extension tells none of them; the keys and clicks that reach the
+// program's windows still come as the toolkit's own events). A press is placed where it was made,
+// by the pointer's crossings in the server's order: in the program while the pointer is inside one
+// of its windows or the frames round them (the frames' crossings are listened to); else by what
+// lies under the pointer, asked once at that press (the application that has the keyboard, or
+// something else; never the program, where the pointer can only have come after the press). While a
+// grab of the pointer is on, the crossings go to the client that grabbed it, and every press is
+// placed by asking the server. The pointer entering a window of the program or its frame is the
+// user's pointing, and so is the pointer entering another application's window; not when a window
+// has just left the screen where the pointer is, or one of the program's has just been put on it or
+// moved off it, or another application's window has just moved there (the window under a still
+// pointer changed; where the program's windows are is kept while they are on the screen, since Qt
+// may have destroyed one by the time the server says it left, a frame it left tells where that
+// window was, and the other applications' frames tell their moves before the crossings they cause),
+// and not at the very point the pointer stood at before the crossing (a window the translator does
+// not hear of came or went under it: a new window manager's own). A grab of the keyboard (a window
+// manager's switcher held open) shows as the keyboard leaving its window for the grab. The frames a
+// window manager puts around the program's own windows are known from the server's reparent events,
+// asked once per window, so that telling who has the keyboard costs no round trip, and placing a
+// press at most one. The keyboard's coming to a window of the program carries the server's time in
+// the X Input extension's focus event (the core one has none), kept for a question's half second.
 //
 // A window manager runs only while the window the screen's property names as its own exists and
 // names itself (one killed leaves the screen's properties behind, and Qt goes on sending it its
