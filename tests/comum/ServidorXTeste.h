@@ -47,9 +47,10 @@ public:
     }
     std::optional<std::vector<xcb_window_t>> clientes() override { return listadas; }
     std::vector<xcb_window_t> filhosDaRaiz() override { return filhos; }
-    std::vector<bool> mapeadas(const std::vector<xcb_window_t>& janelas) override {
-        std::vector<bool> lista;
-        for (xcb_window_t w : janelas) lista.push_back(naTela.count(w) != 0);
+    std::vector<std::optional<bool>> mapeadas(const std::vector<xcb_window_t>& janelas) override {
+        std::vector<std::optional<bool>> lista;
+        for (xcb_window_t w : janelas)
+            lista.push_back(idas.count(w) ? std::nullopt : std::optional(naTela.count(w) != 0));
         return lista;
     }
     // What the screen's property of the running window manager names (naRaiz, where the test sets
@@ -84,7 +85,8 @@ public:
             if (w->handle() && static_cast<xcb_window_t>(w->winId()) == janela) return true;
         return destruidas.count(janela) != 0;
     }
-    bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~0xffu) == (b & ~0xffu); }
+    // (A client's windows share all but the last eight bits.)
+    std::uint32_t faixa(xcb_window_t janela) const override { return janela & ~0xffu; }
     std::uint8_t codigoEntradaX() const override { return 131; }
     std::vector<std::uint8_t> teclasModificadoras() override { return {cSHIFT}; }
     bool semTeclado(xcb_window_t janela) override {
@@ -134,8 +136,9 @@ public:
     std::map<xcb_window_t, xcb_window_t> pais = {{cOUTRA, cMOLDURA_OUTRA}};
     std::set<xcb_window_t> docas = {cBARRA};
     // The other clients' windows mapped as the translator first hears of them (the other
-    // application's dialog is not shown yet).
+    // application's dialog is not shown yet); those destroyed (gone, asked of).
     std::set<xcb_window_t> naTela = {cOUTRA, cBARRA};
+    std::set<xcb_window_t> idas;
     std::set<xcb_window_t> ouvidas;
     std::set<xcb_window_t> cruzamentosOuvidos;
     // The program's windows whose keyboard's coming (with its time) is listened to; how often the
@@ -239,9 +242,10 @@ inline bool emoldurar(TradutorX& x, xcb_window_t janela, xcb_window_t moldura) {
 inline bool mapa(TradutorX& x, xcb_window_t janela, bool mapeada) {
     return estrutura(x, mapeada ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY, janela);
 }
-// Another client's window destroyed: gone from the server too (asked of, it is on no screen).
+// Another client's window destroyed: gone from the server too (asked of, it is gone).
 inline bool destruir(TradutorX& x, ServidorXTeste& servidor, xcb_window_t janela) {
     servidor.naTela.erase(janela);
+    servidor.idas.insert(janela);
     std::erase(servidor.filhos, janela);
     return estrutura(x, XCB_DESTROY_NOTIFY, janela);
 }

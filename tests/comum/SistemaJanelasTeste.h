@@ -36,9 +36,7 @@ public:
         ++devolucoes;
         if (tradutor) tradutor->devolverTeclado(como);
     }
-    void outraEscolhidaAqui() override {
-        if (tradutor) tradutor->outraEscolhidaAqui();
-    }
+    bool outraEscolhidaAqui() override { return tradutor ? tradutor->outraEscolhidaAqui() : true; }
     void outraEsquecida() override {
         if (tradutor) tradutor->outraEsquecida();
     }

@@ -839,6 +839,12 @@ TEST_F(TradutorXTeste, EntradasDoUsuarioChegamAoVigia) {
         {"sobre uma janela da mesma aplicação",
          cliqueSobre({ServidorXTeste::cOUTRA, ServidorXTeste::cOUTRA_DIALOGO}, ServidorXTeste::cMOLDURA_OUTRA), true,
          "fora; fora; pressão na outra"},
+        {"sobre outra janela dela na tela, em que o teclado nunca esteve",
+         [](auto& x, auto& s, auto& v) {
+             mapa(x, ServidorXTeste::cOUTRA_DIALOGO, true);
+             return cliqueSobre({ServidorXTeste::cOUTRA}, ServidorXTeste::cOUTRA_DIALOGO)(x, s, v);
+         },
+         true, "fora; pressão na outra"},
         // A window manager that restarts puts the other application's window in a new frame.
         {"sobre a nova moldura da outra aplicação, que tem o teclado",
          [](auto& x, auto& s, auto& v) {
@@ -1213,17 +1219,22 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
         };
     };
     // A window of the program in a frame: the window manager puts the window back on the screen
-    // itself, then takes its frame off the screen and destroys it; the pointer crosses into the
-    // other application's dialog where the window was, or away from it.
-    const auto molduraIdaEApontadaEm = [&](bool longe) {
-        return [this, longe, &relogio](TradutorX& x) {
+    // itself, then takes its frame off the screen and destroys it (or, deVolta, puts the frame back
+    // on the screen, as one that takes it again does); the pointer crosses into the other
+    // application's dialog where the window was, or away from it.
+    const auto molduraIdaEApontadaEm = [&](bool longe, bool deVolta = false) {
+        return [this, longe, deVolta, &relogio](TradutorX& x) {
             emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
             focoEntra(x, ServidorXTeste::cOUTRA);
             mapa(x, nossa, true);
             relogio += TradutorX::cINSTANTE_MS;
             emoldurar(x, nossa, ServidorXTeste::cRAIZ);
-            estrutura(x, XCB_UNMAP_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
-            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+            if (deVolta) {
+                estrutura(x, XCB_MAP_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+            } else {
+                estrutura(x, XCB_UNMAP_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+                estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_NOSSA);
+            }
             const QRect area = janela.frameGeometry();
             const QPoint onde = longe ? area.topRight() + QPoint(50, 0) : area.center();
             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR,
@@ -1269,6 +1280,19 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
              focoEntra(x, ServidorXTeste::cOUTRA);
          },
          "apontou na outra; fora onde apontou"},
+        // The server gives a closed application's range, and its very window numbers, to the next
+        // program that starts.
+        {"a janela apontada fechada, e o seu número dado à de outro programa, que ganha o teclado",
+         [&](auto& x) {
+             cruza(x, ServidorXTeste::cOUTRA, true);
+             destruir(x, *servidorAtual, ServidorXTeste::cOUTRA);
+             destruir(x, *servidorAtual, ServidorXTeste::cOUTRA_DIALOGO);
+             servidorAtual->idas.erase(ServidorXTeste::cOUTRA);
+             servidorAtual->naTela.insert(ServidorXTeste::cOUTRA);
+             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 6000);
+             focoEntra(x, ServidorXTeste::cOUTRA);
+         },
+         "apontou na outra; fora"},
         {"o teclado vai a outra janela da mesma aplicação",
          [&](auto& x) {
              focoEntra(x, ServidorXTeste::cOUTRA);
@@ -1325,6 +1349,18 @@ TEST_F(TradutorXTeste, PonteiroQueEntraEmOutraAplicacao) {
         {"a moldura que uma janela do programa deixou sai da tela, e o ponteiro chega longe dela",
          molduraIdaEApontadaEm(true), "fora; mapa; apontou na outra"},
         {"e o ponteiro parado onde ela estava", molduraIdaEApontadaEm(false), "fora; mapa"},
+        {"a moldura deixada posta na tela de novo, e o ponteiro chega longe dela", molduraIdaEApontadaEm(true, true),
+         "fora; mapa; apontou na outra"},
+        // A window the watch does not hear of (a new window manager's own) leaves from under the
+        // pointer resting on the program's window: the crossing it makes is at the very point
+        // the pointer stood at.
+        {"no ponto em que o ponteiro já estava",
+         [&](auto& x) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 500, 500, 3000);
+             cruza(x, ServidorXTeste::cOUTRA_DIALOGO, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 500,
+                   500, 3200);
+         },
+         "apontou"},
         // Another application's window moves itself (Tk's "wm geometry") under the resting
         // pointer: the window manager tells it with a word of its own (a synthetic event), where it
         // now is on the screen.
@@ -1474,6 +1510,18 @@ TEST_F(TradutorXTeste, OndeOTecladoFoiSemEventoQueDiga) {
              focoEntra(x, ServidorXTeste::cOUTRA);
          },
          "fora"},
+        {"e ela fecha antes do seu evento, e o programa que ganha a faixa dela, o teclado: outro movimento",
+         [&](auto& x, auto& s) {
+             constexpr xcb_window_t cNOVA = ServidorXTeste::cOUTRA + 0x10;
+             saiuPara(x, s, ServidorXTeste::cOUTRA);
+             destruir(x, s, ServidorXTeste::cOUTRA);
+             destruir(x, s, ServidorXTeste::cOUTRA_DIALOGO);
+             s.listadas.push_back(cNOVA);
+             s.naTela.insert(cNOVA);
+             propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 6000);
+             focoEntra(x, cNOVA);
+         },
+         "fora; outra saiu; fora"},
         {"PointerRoot dito pelo servidor, e o evento da tela chega depois: um movimento só",
          [&](auto& x, auto& s) {
              saiuPara(x, s, XCB_INPUT_FOCUS_POINTER_ROOT);
@@ -1624,19 +1672,26 @@ TEST_F(TradutorXTeste, SemGerenciadorOTecladoVaiAondeOPonteiroEsta) {
     // Keys that follow the pointer into the other application's window reach a window of the
     // program once that window leaves the screen from under the still pointer, or once the
     // program's window is put on the screen over it: the keyboard is on no window (no pointing).
-    for (const bool programaPorCima : {false, true}) {
+    // Where the window left uncovers the bare screen, keys reach no window; where it uncovers
+    // another window of that application, they reach that one (a crossing at the still pointer,
+    // no pointing).
+    enum Sob { Programa, ProgramaPorCima, Tela, OutraJanela };
+    for (const Sob sob : {Programa, ProgramaPorCima, Tela, OutraJanela}) {
         Traducao t{{}, semGerenciador(ServidorXTeste::cOUTRA)};
         auto& [servidor, vigia, x] = t;
+        servidor.naTela.insert(ServidorXTeste::cOUTRA_DIALOGO);
         cruza(x, ServidorXTeste::cOUTRA, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 150, 150, 3000);
         telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         vigia.registro.clear();
-        servidor.sobPonteiro = nossa;
-        if (programaPorCima)
+        servidor.sobPonteiro = sob == Tela ? XCB_NONE : sob == OutraJanela ? ServidorXTeste::cOUTRA_DIALOGO : nossa;
+        if (sob == ProgramaPorCima)
             mapa(x, nossa, true);
         else
             mapa(x, ServidorXTeste::cOUTRA, false);
-        cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 150, 150, 3100);
-        EXPECT_EQ(vigia.registro, programaPorCima ? "mapa; nenhuma" : "nenhuma") << programaPorCima;
+        if (sob != Tela)
+            cruza(x, servidor.sobPonteiro, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 150, 150, 3100);
+        const char* esperado[] = {"nenhuma", "mapa; nenhuma", "nenhuma", "fora"};
+        EXPECT_EQ(vigia.registro, esperado[sob]) << sob;
     }
 }
 
@@ -2196,19 +2251,39 @@ TEST_F(TradutorXTeste, TecladoNaJanelaDoGerenciadorQueChega) {
         EXPECT_NE(x.ultimaOutra(), cDO_NOVO) << c.nome;
     }
     // Taken there from another application's window: that one is still where the keyboard goes
-    // back to.
-    SemGerenciadorAinda t;
-    auto& [servidor, vigia, x] = t;
-    focoEntra(x, ServidorXTeste::cOUTRA);
-    focoSai(x, ServidorXTeste::cOUTRA);
-    focoEntra(x, cDO_NOVO);
-    servidor.gerenciador = cNOVO;
-    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
-    servidor.comLista = true;
-    servidor.listadas = {ServidorXTeste::cOUTRA, minha};
-    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
-    EXPECT_EQ(vigia.registro, "fora; fora; gerenciador chegou, a saída para ele");
-    EXPECT_EQ(x.ultimaOutra(), ServidorXTeste::cOUTRA);
+    // back to, though the window manager has just taken its window off the screen to put it in a
+    // frame of its own.
+    for (const bool paraAMoldura : {false, true}) {
+        SemGerenciadorAinda t;
+        auto& [servidor, vigia, x] = t;
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        focoSai(x, ServidorXTeste::cOUTRA);
+        focoEntra(x, cDO_NOVO);
+        servidor.gerenciador = cNOVO;
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        if (paraAMoldura) mapa(x, ServidorXTeste::cOUTRA, false);
+        servidor.comLista = true;
+        servidor.listadas = {ServidorXTeste::cOUTRA, minha};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        EXPECT_EQ(vigia.registro, "fora; fora; gerenciador chegou, a saída para ele") << paraAMoldura;
+        EXPECT_EQ(x.ultimaOutra(), ServidorXTeste::cOUTRA) << paraAMoldura;
+    }
+    // The application the keyboard was in closes, and the window manager that starts gets its
+    // range of ids (the next client to connect): the keyboard's last move went to that
+    // application, not to the window manager.
+    {
+        SemGerenciadorAinda t;
+        auto& [servidor, vigia, x] = t;
+        focoEntra(x, ServidorXTeste::cOUTRA);
+        focoSai(x, ServidorXTeste::cOUTRA);
+        destruir(x, servidor, ServidorXTeste::cOUTRA);
+        servidor.gerenciador = ServidorXTeste::cOUTRA + 2;
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 5000);
+        servidor.comLista = true;
+        servidor.listadas = {minha};
+        propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5010);
+        EXPECT_EQ(vigia.registro, "fora; outra saiu; gerenciador chegou");
+    }
     // The server asked as the keyboard left the program names a window inside another
     // application (not listened to, whose own leaving is never heard); the keyboard then goes to
     // the window manager's own window, and back to that application: a move of its own, told.
@@ -2858,19 +2933,28 @@ TEST_F(TradutorXTeste, PedidoAoGerenciadorQueAcabaDeChegarNoTempoDeAgora) {
     QWidget dialogo;
     dialogo.show();
     const xcb_window_t alvo = idX(dialogo);
+    // (Between the request and the answer: the user's input, or the window manager's word stamped
+    // later than the answer, read before it.)
+    enum Meio { Nada, Entrada, PalavraPosterior };
     const struct {
         std::string nome;
         std::function<void(TradutorX&)> pede;
-        bool entradaNoMeio;
+        Meio meio;
         std::vector<xcb_window_t> ativadas;
         std::vector<xcb_timestamp_t> tempos;
     } casos[] = {
-        {"uma janela do programa", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, false, {alvo}, {7500}},
-        {"e uma tecla antes do tempo", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, true, {}, {}},
-        {"a devolução à outra aplicação", [](TradutorX& x) { x.devolverTeclado(Devolucao::AoNovoGerenciador); }, false,
+        {"uma janela do programa", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, Nada, {alvo}, {7500}},
+        {"e uma tecla antes do tempo", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); }, Entrada, {}, {}},
+        {"e um tempo posterior conhecido antes do tempo", [&](TradutorX& x) { x.pedirAoNovoGerenciador(alvo); },
+         PalavraPosterior, {alvo}, {7500}},
+        {"a devolução à outra aplicação", [](TradutorX& x) { x.devolverTeclado(Devolucao::AoNovoGerenciador); }, Nada,
          {ServidorXTeste::cOUTRA}, {7500}},
-        {"e um clique antes do tempo", [](TradutorX& x) { x.devolverTeclado(Devolucao::AoNovoGerenciador); }, true, {}, {}},
-        {"a devolução de sempre: já, no tempo dos pedidos", [](TradutorX& x) { x.devolverTeclado(); }, false,
+        {"e um clique antes do tempo", [](TradutorX& x) { x.devolverTeclado(Devolucao::AoNovoGerenciador); }, Entrada,
+         {}, {}},
+        {"e um tempo posterior conhecido antes do tempo",
+         [](TradutorX& x) { x.devolverTeclado(Devolucao::AoNovoGerenciador); }, PalavraPosterior,
+         {ServidorXTeste::cOUTRA}, {7500}},
+        {"a devolução de sempre: já, no tempo dos pedidos", [](TradutorX& x) { x.devolverTeclado(); }, Nada,
          {ServidorXTeste::cOUTRA}, {7000}},
     };
     for (const auto& c : casos) {
@@ -2881,7 +2965,8 @@ TEST_F(TradutorXTeste, PedidoAoGerenciadorQueAcabaDeChegarNoTempoDeAgora) {
         entradaX(x, 131, 13, 38, 7000);
         servidor.focada = alvo;
         c.pede(x);
-        if (c.entradaNoMeio) cliqueBruto(x, 7200);
+        if (c.meio == Entrada) cliqueBruto(x, 7200);
+        if (c.meio == PalavraPosterior) tomarFoco(x, alvo, 9000);
         tempoDoServidor(x, 7500);
         EXPECT_EQ(servidor.ativadas, c.ativadas) << c.nome;
         EXPECT_EQ(servidor.temposAtivadas, c.tempos) << c.nome;
@@ -3113,7 +3198,7 @@ TEST_F(TradutorXTeste, TempoDoUsuarioNaJanelaNuncaDepoisDaUltimaEntrada) {
 TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
     aplicacao();
     constexpr auto cOUTRA = ServidorXTeste::cOUTRA, cDIALOGO = ServidorXTeste::cOUTRA_DIALOGO;
-    enum Volta { Nao, NumInstante, Depois };
+    enum Volta { Nao, NumInstante, QuaseUmInstante, Depois };
     const struct {
         std::string nome;
         std::vector<xcb_window_t> focadas;
@@ -3123,6 +3208,8 @@ TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
         std::string registro;
         xcb_window_t devolverA;
         std::set<xcb_window_t> naTela = {cOUTRA};  // as the translator first hears of them
+        // The window manager lists it no more before it leaves (one leaving, replaced).
+        bool foraDaLista = false;
     } casos[] = {
         {"fechada", {cOUTRA}, XCB_DESTROY_NOTIFY, cOUTRA, Nao, "fora; outra saiu", XCB_NONE},
         {"minimizada", {cOUTRA}, XCB_UNMAP_NOTIFY, cOUTRA, Nao, "fora; outra saiu", XCB_NONE},
@@ -3130,6 +3217,14 @@ TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
          "fora; outra saiu; outra voltou", cOUTRA},
         {"tirada da tela e posta de novo num instante", {cOUTRA}, XCB_UNMAP_NOTIFY, cOUTRA, NumInstante,
          "fora; outra voltou", cOUTRA},
+        {"posta de novo quase um instante depois", {cOUTRA}, XCB_UNMAP_NOTIFY, cOUTRA, QuaseUmInstante,
+         "fora; outra voltou", cOUTRA},
+        {"a janela de outra aplicação tirada da tela e posta de novo", {cOUTRA}, XCB_UNMAP_NOTIFY,
+         ServidorXTeste::cBARRA, NumInstante, "fora", cOUTRA},
+        {"fora da lista, tirada da tela", {cOUTRA}, XCB_UNMAP_NOTIFY, cOUTRA, Nao, "fora; outra saiu", XCB_NONE,
+         {cOUTRA}, true},
+        {"fora da lista, fechada", {cOUTRA}, XCB_DESTROY_NOTIFY, cOUTRA, Nao, "fora; outra saiu", XCB_NONE, {cOUTRA},
+         true},
         {"fechada não volta", {cOUTRA}, XCB_DESTROY_NOTIFY, cOUTRA, Depois, "fora; outra saiu", XCB_NONE},
         {"o seu diálogo fechado, a janela dela fica", {cOUTRA, cDIALOGO}, XCB_DESTROY_NOTIFY, cDIALOGO, Nao,
          "fora; fora", cOUTRA},
@@ -3147,10 +3242,14 @@ TEST(TradutorX, AplicacaoParaOndeOUsuarioFoiSaiDaTela) {
         auto& [servidor, vigia, x] = t;
         for (xcb_window_t w : c.focadas) focoEntra(x, w);
         x.outraEscolhidaAqui();
+        if (c.foraDaLista) {
+            servidor.listadas = {ServidorXTeste::cBARRA};
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 6000);
+        }
         EXPECT_TRUE(estrutura(x, c.saida, c.saiu)) << c.nome;
-        // An instant passes, and the next event is read.
+        // An instant passes (or nearly), and the next event is read.
         if (c.volta != NumInstante) {
-            relogio += TradutorX::cINSTANTE_MS;
+            relogio += c.volta == QuaseUmInstante ? TradutorX::cINSTANTE_MS * 4 / 5 : TradutorX::cINSTANTE_MS;
             propriedadeMudou(x, 7000);
         }
         if (c.volta != Nao) estrutura(x, XCB_MAP_NOTIFY, c.saiu);
@@ -3983,6 +4082,132 @@ TEST(VigiaX, SemGerenciadorAAplicacaoFechadaSobOPonteiroParadoATeclaEhAVolta) {
     EXPECT_TRUE(p.retorno.temTeclado());
     EXPECT_EQ(QApplication::activeWindow(), &p.principal);
     EXPECT_EQ(p.pedidasDesde(marca), std::vector<QWindow*>{p.principal.windowHandle()});
+}
+
+// The user works in the other application (clicked, typed), then rests the pointer on the main
+// window; that application closes, every window of it destroyed (the keyboard falls on PointerRoot).
+// The server gives its range of ids to the next client that connects: a window manager replacing
+// the running one (its check window and a window of its own on the screen, met as the screen's
+// top-level windows are read while none runs; then it names itself and leaves keys following the
+// pointer), or an ordinary program whose window shows elsewhere (and the running window manager
+// then hands the keyboard to the main window). Read with the closing, as through a relay, or an
+// instant later: neither is the application the user chose, nothing is asked for it or given to
+// it, and the first key on the program (Alt of Alt+F) is the return. So too where the list read
+// before the closing names a window of that application already gone as it is asked of (its
+// destruction, before the program listened to it, is never heard).
+TEST(VigiaX, FaixaDaAplicacaoFechadaEhDeOutroCliente) {
+    constexpr xcb_window_t cCHECAGEM = 0x7000003, cDO_NOVO = 0x700000a, cPROGRAMA = 0x7000010, cIDA = 0x7000007;
+    enum Cliente { NovoGerenciador, Programa, ProgramaComUmaIdaNaLista };
+    for (const Cliente cliente : {NovoGerenciador, Programa, ProgramaComUmaIdaNaLista})
+        for (const bool mesmaLeitura : {true, false}) {
+            const std::string caso = std::string(cliente == NovoGerenciador ? "gerenciador"
+                                                 : cliente == Programa    ? "programa"
+                                                                          : "programa, uma ida na lista") +
+                                     (mesmaLeitura ? "" : ", depois");
+            ProgramaNoServidorX p;
+            TradutorX& x = p.x;
+            ServidorXTeste& servidor = p.servidor;
+            const xcb_window_t principal = idX(p.principal);
+            p.irParaAOutra();
+            apontar(x, servidor, principal);
+            QCoreApplication::processEvents();
+            contarFocoNoQt(nullptr);
+            const std::size_t ativadas = servidor.ativadas.size(), dados = servidor.dados.size(),
+                              pedidas = p.sistema.pedidas.size();
+            if (cliente == ProgramaComUmaIdaNaLista) {
+                servidor.idas.insert(cIDA);
+                servidor.listadas.push_back(cIDA);
+                propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 3000);
+            }
+            // The new client's windows, as the server has them.
+            const auto chega = [&] {
+                if (cliente != NovoGerenciador) {
+                    servidor.listadas.push_back(cPROGRAMA);
+                    servidor.naTela.insert(cPROGRAMA);
+                } else {
+                    servidor.filhos = {principal, ServidorXTeste::cBARRA, cCHECAGEM, cDO_NOVO};
+                    servidor.naTela.insert(cDO_NOVO);
+                }
+            };
+            if (mesmaLeitura) chega();
+            mapa(x, ServidorXTeste::cOUTRA, false);
+            focoSai(x, ServidorXTeste::cOUTRA);
+            destruir(x, servidor, ServidorXTeste::cOUTRA);
+            destruir(x, servidor, ServidorXTeste::cOUTRA_DIALOGO);
+            estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_OUTRA);
+            servidor.focada = XCB_INPUT_FOCUS_POINTER_ROOT;
+            telaEntra(x, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+            std::erase_if(servidor.listadas, [](xcb_window_t w) { return w == ServidorXTeste::cOUTRA ||
+                                                                          w == ServidorXTeste::cOUTRA_DIALOGO || w == cIDA; });
+            propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4000);
+            if (!mesmaLeitura) {
+                p.adiantar(TradutorX::cINSTANTE_MS);
+                QCoreApplication::processEvents();
+                chega();
+            }
+            if (cliente != NovoGerenciador) {
+                propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4100);
+                servidor.focada = principal;
+                focoEntra(x, principal);
+            } else {
+                // The running one leaves; the new one writes its list, then names itself.
+                servidor.gerenciador = XCB_NONE;
+                estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cGERENCIADOR);
+                servidor.listadas = {principal};
+                propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4100);
+                servidor.gerenciador = cCHECAGEM;
+                propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cVERIFICACAO, 4200);
+                propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 4210);
+                foco(x, XCB_FOCUS_IN, principal, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_POINTER);
+            }
+            for (xcb_timestamp_t t = 4300; t < 4304; ++t) tempoDoServidor(x, t);
+            QCoreApplication::processEvents();
+            const auto daFaixa = [&](const std::vector<xcb_window_t>& janelas, std::size_t desde) {
+                return std::count_if(janelas.begin() + static_cast<std::ptrdiff_t>(desde), janelas.end(),
+                                     [&](xcb_window_t w) { return servidor.faixa(w) == 0x7000000; });
+            };
+            EXPECT_EQ(daFaixa(servidor.ativadas, ativadas), 0) << caso;
+            EXPECT_EQ(daFaixa(servidor.dados, dados), 0) << caso;
+            EXPECT_EQ(x.alvoDaDevolucao(), XCB_NONE) << caso;
+            ASSERT_EQ(QApplication::activeWindow(), nullptr) << caso;
+            EXPECT_TRUE(p.teclar(principal, 8000)) << caso;
+            EXPECT_TRUE(p.retorno.temTeclado()) << caso;
+            EXPECT_EQ(QApplication::activeWindow(), &p.principal) << caso;
+            // (Given the keyboard where keys only followed the pointer there.)
+            EXPECT_EQ(p.pedidasDesde(pedidas), cliente != NovoGerenciador
+                                                   ? std::vector<QWindow*>{}
+                                                   : std::vector<QWindow*>{p.principal.windowHandle()})
+                << caso;
+        }
+}
+
+// The user works in the other application (clicked, typed); it closes, the keyboard falling back
+// on the window manager's frame round its window (no word of that: it is still counted there), and
+// a key the user types as it closes reaches nothing; then the window manager hands the keyboard to
+// the main window. The key chose the application the keyboard was counted in, which has gone:
+// nothing is given back to it, and the user's first key on the program is the return.
+TEST(VigiaX, TeclaQueEscolheAAplicacaoFechadaNadaDevolve) {
+    ProgramaNoServidorX p;
+    TradutorX& x = p.x;
+    ServidorXTeste& servidor = p.servidor;
+    const xcb_window_t principal = idX(p.principal);
+    p.irParaAOutra();
+    QCoreApplication::processEvents();
+    contarFocoNoQt(nullptr);
+    const int devolucoes = p.sistema.devolucoes;
+    mapa(x, ServidorXTeste::cOUTRA, false);
+    focoSai(x, ServidorXTeste::cOUTRA);
+    destruir(x, servidor, ServidorXTeste::cOUTRA);
+    destruir(x, servidor, ServidorXTeste::cOUTRA_DIALOGO);
+    servidor.focada = ServidorXTeste::cMOLDURA_OUTRA;
+    entradaX(x, 131, 13, 39, 3000);
+    servidor.focada = principal;
+    focoEntra(x, principal);
+    EXPECT_EQ(p.sistema.devolucoes, devolucoes);
+    EXPECT_FALSE(p.retorno.temTeclado());
+    EXPECT_TRUE(p.teclar(principal, 3500));
+    EXPECT_TRUE(p.retorno.temTeclado());
+    EXPECT_EQ(QApplication::activeWindow(), &p.principal);
 }
 
 // Esc on a dialog, and the pointer onto another program a tenth of a second later, the window

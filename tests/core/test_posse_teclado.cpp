@@ -38,7 +38,11 @@ public:
     }
     // The application the user chose, as told to the desktop layer (which keeps it from these
     // words alone).
-    void outraEscolhidaAqui() override { escolhida = true; }
+    // (The answer: whether it is there, as the test sets it.)
+    bool outraEscolhidaAqui() override {
+        escolhida = true;
+        return naTela;
+    }
     void outraEsquecida() override { escolhida = false; }
     // The moment's wait is over only if one was begun.
     void aguardarNoticias() override { aguardando = true; }
@@ -51,6 +55,7 @@ public:
     std::int64_t agora() const override { return relogio; }
     std::string acoes;
     bool escolhida = false;
+    bool naTela = true;
     std::set<char> marcadas;
     bool aguardando = false;
     std::int64_t relogio = 1000;
@@ -67,7 +72,7 @@ enum class Tipo {
     Mostra, Mapeia, Desmapeia, Foco, FocoSobOPonteiro, Fora, ForaApontada, ForaDeVolta, SobOPonteiro, Nenhuma,
     SemNoticias, Fecha, Pede,
     Entrada, Pressao, Tecla, Soltura, Aponta, ApontaNaOutra, Captura, OutraSai, Pedido, Espera, Atraso, Prazo,
-    Ponteiro, SemEntradas, Pergunta, Gerenciador, GerenciadorComOTeclado, GerenciadorSai
+    Ponteiro, SemEntradas, Pergunta, Gerenciador, GerenciadorComOTeclado, GerenciadorSai, Ausente
 };
 
 struct Passo {
@@ -155,6 +160,9 @@ Passo gerenciadorSai() { return {Tipo::GerenciadorSai}; }
 // The application the user went to leaves the screen, or comes back on it.
 Passo outraSai() { return {.tipo = Tipo::OutraSai, .sim = false}; }
 Passo outraVolta() { return {.tipo = Tipo::OutraSai, .sim = true}; }
+// From now on the desktop layer answers a choice that the application chosen is not there (the one
+// the keyboard is counted in has gone, and its range of ids may be another client's now).
+Passo ausente() { return {Tipo::Ausente}; }
 
 struct Posse {
     Registro registro;
@@ -220,6 +228,7 @@ struct Posse {
                 case Tipo::SemEntradas: posse.entradasOuvidas(false); break;
                 case Tipo::Captura: posse.captura(p.sim); break;
                 case Tipo::OutraSai: posse.outraAplicacao(p.sim); break;
+                case Tipo::Ausente: registro.naTela = false; break;
                 case Tipo::Pergunta: posse.pergunta(j, p.sim); break;
                 case Tipo::Gerenciador: posse.gerenciadorChegou(); break;
                 case Tipo::GerenciadorComOTeclado: posse.gerenciadorChegou(true); break;
@@ -1140,6 +1149,14 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
          {cliqueNaOutra(), fora(), outraSai(), fora(), espera(1300), foco('D')}, "", false, "", "fD"},
         {"e uma tecla na outra, que o usuário escolhe assim: devolvido lá", "MD",
          {cliqueNaOutra(), fora(), outraSai(), fora(), teclaQualquer(), espera(1300), foco('D')}, "devolver", false, "",
+         "fD"},
+        // The model keeps only what the desktop layer tells of the application chosen.
+        {"a tecla escolhe a aplicação em que o teclado ficou contado, que já se foi: nada a devolver", "MD",
+         {cliqueNaOutra(), fora(), outraSai(), ausente(), teclaQualquer(), espera(1300), foco('D')}, "", false, "",
+         "fD"},
+        {"o clique na outra enquanto ela fecha, e o teclado dado ao programa: nada a devolver", "MD",
+         {cliqueNaOutra(), outraSai(), foco('D')}, "", false, "", "fD"},
+        {"e levado antes a nenhuma janela", "MD", {cliqueNaOutra(), outraSai(), nenhuma(), foco('D')}, "", false, "",
          "fD"},
         // A click on the bare desktop, answered by the keyboard going to no window, chose none.
         {"um clique na área de trabalho, e o teclado levado ao programa por si: nada a devolver", "MD",

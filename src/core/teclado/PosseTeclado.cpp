@@ -330,7 +330,7 @@ void PosseTeclado::continuarEntrega() {
         if (emNenhuma)
             mFase = Fase::Aqui;
         else
-            usuarioSaiu(ForaDoPrograma::OutraAplicacao);
+            usuarioSaiu();
         return;
     }
     ++mPedidos;
@@ -477,7 +477,7 @@ bool PosseTeclado::focoEm(IdJanela janela, bool soSobOPonteiro) {
     Janela* j = achar(janela);
     if (pesar) {
         if (quem.veredito == Veredito::NaoVolta) {
-            if (!fora()) usuarioSaiu(ForaDoPrograma::OutraAplicacao);
+            if (!fora()) usuarioSaiu();
             return focoSemUsuario();
         }
         if (fora()) usuarioVoltou();
@@ -642,16 +642,13 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
     const IdJanela antes = anotarSaida(saida);
     if (fora()) {
         mFocoNaoContado = false;
-        // Back where the user went, or on to another application by itself (the one chosen is still
-        // there, and is asked for again where a window manager has just come: xfwm4 starting
+        // Back where the user went, or on to another application by itself (the one chosen is asked
+        // for again where a window manager has just come, if it is still there: xfwm4 starting
         // activates the last application it finds).
         if (destino == ForaDoPrograma::OutraAplicacao) {
             mFase = Fase::Fora;
             mDevolucoes = 0;
-            if (mNaEscolhida)
-                mOutraPresente = true;
-            else
-                pedirAoGerenciador(false);
+            if (!mNaEscolhida) pedirAoGerenciador(false);
         } else {
             // Taken from there to no window by a window manager that has just come (xfwm4 and
             // metacity end their start so) or gone: given back again. (A press of the user's in
@@ -700,7 +697,7 @@ void PosseTeclado::sair(const TecladoFora& movimento) {
         passarAoModal();
         return;
     }
-    usuarioSaiu(destino);
+    usuarioSaiu();
 }
 
 void PosseTeclado::entregue(const Saida& saida) {
@@ -708,7 +705,7 @@ void PosseTeclado::entregue(const Saida& saida) {
     if (saida.clicou || saida.seguiu) {
         // It goes where the user pressed or pointed (to no window first: nothing to do until it
         // goes on).
-        if (saida.destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu(saida.destino);
+        if (saida.destino == ForaDoPrograma::OutraAplicacao) usuarioSaiu();
         return;
     }
     // To no window: the window manager may give it to the window below by itself in a moment. To
@@ -745,7 +742,7 @@ void PosseTeclado::gerenciadorChegou(bool saidaAoGerenciador) {
     if (saidaAoGerenciador) {
         if (mOutraEscolhida && mEmOutraAplicacao && mNaEscolhida) {
             if (mUltimaOnde == Onde::NaOutra || mUltimaOnde == Onde::TeclaFora)
-                mAcoes.outraEscolhidaAqui();
+                mOutraPresente = mAcoes.outraEscolhidaAqui();
             else
                 esquecerOutra();
         }
@@ -941,7 +938,7 @@ void PosseTeclado::pressao(OndePressao onde, Quando quando) {
             // there from now on.
             escolherOutra();
             anotarEntrada(Onde::NaOutra, quando);
-            if (mEmOutraAplicacao && !fora()) usuarioSaiu(ForaDoPrograma::OutraAplicacao);
+            if (mEmOutraAplicacao && !fora()) usuarioSaiu();
             return;
         case OndePressao::Alhures:
             mPressaoAlhuresEm = mEvento;
@@ -1025,8 +1022,8 @@ void PosseTeclado::captura(bool ativa) {
 
 void PosseTeclado::outraAplicacao(bool naTela) {
     ++mEvento;
-    if (!fora()) return;
     mOutraPresente = naTela;
+    if (!fora()) return;
     if (naTela) {
         pedirAoGerenciador(false);
         return;
@@ -1041,22 +1038,20 @@ void PosseTeclado::escolherOutra() {
     mEscolhidaEm = mEvento;
     mOutraEscolhida = true;
     mNaEscolhida = true;
-    mOutraPresente = true;
-    mAcoes.outraEscolhidaAqui();
+    mOutraPresente = mAcoes.outraEscolhidaAqui();
 }
 
 void PosseTeclado::esquecerOutra() {
     if (std::exchange(mOutraEscolhida, false)) mAcoes.outraEsquecida();
 }
 
-void PosseTeclado::usuarioSaiu(ForaDoPrograma destino) {
+void PosseTeclado::usuarioSaiu() {
     mFase = Fase::Fora;
     mSaidaEm = mEvento;
     mDestino = 0;
     mPedidos = 0;
     mPedidoRetido = 0;
     mNaoVisto = false;
-    mOutraPresente = destino == ForaDoPrograma::OutraAplicacao;
     mDevolucoes = 0;
     mFocoNaoContado = false;
     atualizarAtencao();

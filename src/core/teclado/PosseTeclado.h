@@ -362,8 +362,9 @@ public:
     // goes back there, each move out of the program says whether it went there (TecladoFora's
     // deVolta), and the model hears that application leave the screen and come back
     // (PosseTeclado::outraAplicacao); where none is chosen, of the application the keyboard was
-    // last in.
-    virtual void outraEscolhidaAqui() = 0;
+    // last in. The answer to the choice is whether the application chosen is there (true where the
+    // desktop layer cannot tell): the model keeps only what the desktop layer tells of it.
+    virtual bool outraEscolhidaAqui() = 0;
     virtual void outraEsquecida() = 0;
     // Tells semNoticias() after a moment, once the window system's waiting events are read.
     virtual void aguardarNoticias() = 0;
@@ -739,7 +740,7 @@ private:
     // user's act was in the program, or nowhere: no other application is chosen.
     void escolherOutra();
     void esquecerOutra();
-    void usuarioSaiu(ForaDoPrograma destino);
+    void usuarioSaiu();
     void usuarioVoltou();
     // Shows the held windows, in the order they were held; the toolkit gives the last modal one
     // the keyboard as the window system maps it. False when none was held.
@@ -795,9 +796,10 @@ private:
     IdJanela mDestino = 0;
     int mPedidos = 0;
     IdJanela mPedidoRetido = 0;
-    // Fora and Devolvendo: the application the user chose is still there; how many times the
-    // keyboard was given back to it since it last came without the user; the toolkit was not
-    // told where the keyboard is.
+    // The application the user chose is there, as the desktop layer last told (as it was chosen,
+    // and as it left the screen or came back: see outraAplicacao); Fora and Devolvendo: how many
+    // times the keyboard was given back to it since it last came without the user; the toolkit
+    // was not told where the keyboard is.
     bool mOutraPresente = false;
     int mDevolucoes = 0;
     bool mFocoNaoContado = false;

@@ -145,21 +145,21 @@ public:
         return {filhos, filhos + xcb_query_tree_children_length(r.get())};
     }
 
-    std::vector<bool> mapeadas(const std::vector<xcb_window_t>& janelas) override {
+    std::vector<std::optional<bool>> mapeadas(const std::vector<xcb_window_t>& janelas) override {
         std::vector<xcb_get_window_attributes_cookie_t> pedidos;
         pedidos.reserve(janelas.size());
         for (xcb_window_t janela : janelas) pedidos.push_back(xcb_get_window_attributes(mC, janela));
         // The answers come in one round trip; a window gone answers an error, taken here: it is no
         // news for Qt.
         ++gIdasEVoltas;
-        std::vector<bool> lista;
+        std::vector<std::optional<bool>> lista;
         lista.reserve(janelas.size());
         for (const auto& pedido : pedidos) {
             xcb_generic_error_t* erro = nullptr;
             std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
                 xcb_get_window_attributes_reply(mC, pedido, &erro), &std::free);
             std::free(erro);
-            lista.push_back(r && r->map_state != XCB_MAP_STATE_UNMAPPED);
+            lista.push_back(r ? std::optional(r->map_state != XCB_MAP_STATE_UNMAPPED) : std::nullopt);
         }
         return lista;
     }
@@ -355,7 +355,7 @@ public:
     }
 
     bool doPrograma(xcb_window_t janela) const override { return (janela & ~mMascara) == mBase; }
-    bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const override { return (a & ~mMascara) == (b & ~mMascara); }
+    std::uint32_t faixa(xcb_window_t janela) const override { return janela & ~mMascara; }
     std::uint8_t codigoEntradaX() const override { return mCodigoEntrada; }
 
 private:
@@ -442,8 +442,9 @@ public:
         if (TradutorX* tradutor = tradutorX()) tradutor->devolverTeclado(como);
     }
 
-    void outraEscolhidaAqui() override {
-        if (TradutorX* tradutor = tradutorX()) tradutor->outraEscolhidaAqui();
+    bool outraEscolhidaAqui() override {
+        TradutorX* tradutor = tradutorX();
+        return tradutor ? tradutor->outraEscolhidaAqui() : SistemaJanelas::outraEscolhidaAqui();
     }
 
     void outraEsquecida() override {

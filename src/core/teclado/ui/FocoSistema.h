@@ -61,8 +61,8 @@ public:
     virtual void devolverTecladoAOutraAplicacao(Devolucao como = Devolucao::AoGerenciador) { (void)como; }
     // The user chose the other application the keyboard was last told in, or no other application
     // any more (AcoesTeclado::outraEscolhidaAqui): where the keyboard goes back (X11; elsewhere
-    // nothing).
-    virtual void outraEscolhidaAqui() {}
+    // nothing). The answer: whether that application is there (elsewhere nobody can tell: it is).
+    virtual bool outraEscolhidaAqui() { return true; }
     virtual void outraEsquecida() {}
     // Asks for the keyboard for janela (a window on screen). On X11 the request passes the gate and
     // carries the time the gate gives it; with the keyboard on a window of the program already, or

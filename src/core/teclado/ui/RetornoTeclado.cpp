@@ -338,7 +338,7 @@ void RetornoTeclado::devolverAOutraAplicacao(Devolucao como) {
     sistemaJanelas().devolverTecladoAOutraAplicacao(como);
 }
 
-void RetornoTeclado::outraEscolhidaAqui() { sistemaJanelas().outraEscolhidaAqui(); }
+bool RetornoTeclado::outraEscolhidaAqui() { return sistemaJanelas().outraEscolhidaAqui(); }
 
 void RetornoTeclado::outraEsquecida() { sistemaJanelas().outraEsquecida(); }
 

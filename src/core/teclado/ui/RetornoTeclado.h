@@ -84,7 +84,7 @@ private:
     void pedirTeclado(IdJanela janela, bool paraNovoGerenciador) override;
     void marcarAtencao(IdJanela janela, bool marcar) override;
     void devolverAOutraAplicacao(Devolucao como) override;
-    void outraEscolhidaAqui() override;
+    bool outraEscolhidaAqui() override;
     void outraEsquecida() override;
     void aguardarNoticias() override;
     void aguardarPrazo(std::int64_t ms) override;

@@ -78,6 +78,7 @@ void TradutorX::ouvir(xcb_window_t janela) {
     if (janela == mRaiz || mServidor.doPrograma(janela)) return;
     if (!mOuvidas.try_emplace(janela).second) return;
     mServidor.ouvir(janela);
+    registroDe(janela);
     // The frame a window manager put round it: its moves are told before the crossings they
     // cause (the window manager's word to the window itself comes after them).
     if (!mGerenciador) return;
@@ -95,17 +96,26 @@ bool TradutorX::ouvirClientes() {
     auto fora = [&](xcb_window_t w) { return std::find(janelas.begin(), janelas.end(), w) == janelas.end(); };
     std::erase_if(mOuvidas, [&](const auto& o) { return fora(o.first); });
     std::erase_if(mMoldurasOutras, [&](const auto& m) { return fora(m.second.janela); });
-    // Whether each window heard of anew is on the screen is asked once; from then on its own
-    // events tell.
+    // Whether each window met anew is on the screen is asked once; from then on its own events
+    // tell. One gone by then is none: its destruction, before it was listened to, is never heard.
     std::vector<xcb_window_t> novas;
     for (xcb_window_t w : janelas) {
-        const bool ouvida = mOuvidas.count(w) != 0;
+        const bool conhecida = mTelas.count(w) != 0;
         ouvir(w);
-        if (!ouvida && mOuvidas.count(w) && !mTelas.count(w)) novas.push_back(w);
+        if (!conhecida && mTelas.count(w)) novas.push_back(w);
     }
     if (!novas.empty()) {
-        const std::vector<bool> mapeadas = mServidor.mapeadas(novas);
-        for (std::size_t i = 0; i < novas.size(); ++i) mTelas[novas[i]].naTela = i < mapeadas.size() && mapeadas[i];
+        const std::vector<std::optional<bool>> mapeadas = mServidor.mapeadas(novas);
+        for (std::size_t i = 0; i < novas.size(); ++i) {
+            const xcb_window_t w = novas[i];
+            if (i < mapeadas.size() && !mapeadas[i]) {
+                mTelas.erase(w);
+                mOuvidas.erase(w);
+                std::erase_if(mMoldurasOutras, [w](const auto& m) { return m.second.janela == w; });
+                continue;
+            }
+            mTelas[w].naTela = i < mapeadas.size() && *mapeadas[i];
+        }
     }
     return mGerenciador &&
            std::any_of(janelas.begin(), janelas.end(), [this](xcb_window_t w) { return mServidor.doPrograma(w); });
@@ -156,18 +166,22 @@ void TradutorX::gerenciadorChegou() {
     const bool saidaAoGerenciador = doGerenciador(mUltimaOutra);
     if (saidaAoGerenciador) {
         std::erase_if(mVisitadas, [this](xcb_window_t v) { return doGerenciador(v); });
-        mUltimaOutra = XCB_NONE;
-        for (auto it = mVisitadas.rbegin(); it != mVisitadas.rend() && mUltimaOutra == XCB_NONE; ++it)
-            if (naTela(*it)) mUltimaOutra = *it;
+        mUltimaOutra = {};
+        for (auto it = mVisitadas.rbegin(); it != mVisitadas.rend(); ++it)
+            if (presente(aplicacaoDe(*it))) {
+                mUltimaOutra = janelaDe(*it);
+                break;
+            }
     }
     mVigia.gerenciadorChegou(saidaAoGerenciador);
 }
 
-bool TradutorX::doGerenciador(xcb_window_t janela) const {
+bool TradutorX::doGerenciador(const JanelaDe& outra) const {
+    const xcb_window_t janela = outra.janela;
     if (mJanelaGerenciador == XCB_NONE || janela == XCB_NONE || janela == XCB_INPUT_FOCUS_POINTER_ROOT ||
         janela == mRaiz || mServidor.doPrograma(janela) || mMolduras.count(janela) || mMoldurasOutras.count(janela))
         return false;
-    return mServidor.mesmaAplicacao(janela, mJanelaGerenciador);
+    return outra.aplicacao == aplicacaoDe(mJanelaGerenciador);
 }
 
 void TradutorX::reporPerdidas() {
@@ -266,15 +280,15 @@ bool TradutorX::semTeclado(xcb_window_t janela, Ouvida& ouvida) {
 }
 
 xcb_window_t TradutorX::topoDe(xcb_window_t janela) {
-    const auto ouvida = mOuvidas.find(janela);
-    if (ouvida != mOuvidas.end() && ouvida->second.topo != XCB_NONE) return ouvida->second.topo;
+    const auto tela = mTelas.find(janela);
+    if (tela != mTelas.end() && tela->second.topo != XCB_NONE) return tela->second.topo;
     xcb_window_t w = janela;
     for (int passos = 0; passos < 16; ++passos) {
         const xcb_window_t acima = mServidor.pai(w);
         if (acima == XCB_NONE || acima == mRaiz) break;
         w = acima;
     }
-    if (ouvida != mOuvidas.end()) ouvida->second.topo = w;
+    if (tela != mTelas.end()) tela->second.topo = w;
     return w;
 }
 
@@ -284,15 +298,37 @@ bool TradutorX::evento(const xcb_generic_event_t* evento) {
     return engolido;
 }
 
-bool TradutorX::daEscolhida(xcb_window_t janela) const {
-    return mEscolhida != XCB_NONE && mServidor.mesmaAplicacao(mEscolhida, janela);
+TradutorX::Aplicacao TradutorX::aplicacaoDe(xcb_window_t janela) const {
+    if (const auto tela = mTelas.find(janela); tela != mTelas.end()) return tela->second.aplicacao;
+    const std::uint32_t faixa = mServidor.faixa(janela);
+    const auto vez = mVezes.find(faixa);
+    return {faixa, vez != mVezes.end() ? vez->second : 0};
+}
+
+TradutorX::Tela& TradutorX::registroDe(xcb_window_t janela) {
+    const auto tela = mTelas.find(janela);
+    return tela != mTelas.end() ? tela->second : mTelas[janela] = Tela{.aplicacao = aplicacaoDe(janela)};
+}
+
+void TradutorX::esquecer(xcb_window_t janela) {
+    const auto tela = mTelas.find(janela);
+    if (tela == mTelas.end()) return;
+    const Aplicacao aplicacao = tela->second.aplicacao;
+    mTelas.erase(tela);
+    std::erase(mVisitadas, janela);
+    // A client that disconnects loses every window at once: with none of its windows known left,
+    // it has gone, and whatever shows in its range from now on is the next client's.
+    if (std::none_of(mTelas.begin(), mTelas.end(), [&](const auto& t) { return t.second.aplicacao == aplicacao; }))
+        mVezes[aplicacao.faixa] = aplicacao.vez + 1;
 }
 
 void TradutorX::visitar(xcb_window_t janela) {
     std::erase(mVisitadas, janela);
     mVisitadas.push_back(janela);
     // The keyboard is there: it is on the screen.
-    mTelas[janela] = {.naTela = true};
+    Tela& tela = registroDe(janela);
+    tela.naTela = true;
+    tela.saiuEm = 0;
 }
 
 bool TradutorX::naTela(xcb_window_t janela) const {
@@ -300,39 +336,44 @@ bool TradutorX::naTela(xcb_window_t janela) const {
     return tela != mTelas.end() && tela->second.naTela;
 }
 
-bool TradutorX::aplicacaoNaTela(xcb_window_t aplicacao) const {
+bool TradutorX::presente(const Aplicacao& aplicacao) const {
+    if (const auto vez = mVezes.find(aplicacao.faixa); vez != mVezes.end() && aplicacao.vez < vez->second)
+        return false;
     const std::int64_t agora = mRelogio();
-    return std::any_of(mTelas.begin(), mTelas.end(), [&](const auto& t) {
-        return mServidor.mesmaAplicacao(t.first, aplicacao) &&
-               (t.second.naTela || (t.second.saiuEm != 0 && agora - t.second.saiuEm < cINSTANTE_MS));
-    });
+    bool conhecida = false;
+    for (const auto& [janela, tela] : mTelas) {
+        if (tela.aplicacao != aplicacao) continue;
+        if (tela.naTela || (tela.saiuEm != 0 && agora - tela.saiuEm < cINSTANTE_MS)) return true;
+        conhecida = true;
+    }
+    return !conhecida;
 }
 
-xcb_window_t TradutorX::naTelaDe(xcb_window_t aplicacao) const {
-    if (aplicacao == XCB_NONE) return XCB_NONE;
+xcb_window_t TradutorX::naTelaDe(const Aplicacao& aplicacao) const {
+    if (!presente(aplicacao)) return XCB_NONE;
     for (auto it = mVisitadas.rbegin(); it != mVisitadas.rend(); ++it)
-        if (naTela(*it) && mServidor.mesmaAplicacao(*it, aplicacao)) return *it;
+        if (naTela(*it) && aplicacaoDe(*it) == aplicacao) return *it;
     for (const auto& [janela, tela] : mTelas)
-        if (tela.naTela && mServidor.mesmaAplicacao(janela, aplicacao)) return janela;
+        if (tela.naTela && tela.aplicacao == aplicacao) return janela;
     return XCB_NONE;
 }
 
+bool TradutorX::outraEscolhidaAqui() {
+    mEscolhida = mUltimaOutra.janela != XCB_NONE ? std::optional(mUltimaOutra.aplicacao) : std::nullopt;
+    mPresenca = {mEscolhida, mEscolhida && presente(*mEscolhida)};
+    return mPresenca.naTela;
+}
+
 void TradutorX::contarPresenca() {
-    const xcb_window_t aplicacao = mEscolhida != XCB_NONE ? mEscolhida : mUltimaOutra;
-    const bool mesma = aplicacao != XCB_NONE && mPresenca.aplicacao != XCB_NONE &&
-                       mServidor.mesmaAplicacao(aplicacao, mPresenca.aplicacao);
-    // Known by a window of its client heard of (the server asked may name one inside a top-level
-    // window, whose leaving is never heard); once known, it has left for good where none of them
-    // is left.
-    const bool conhecida =
-        mesma || (aplicacao != XCB_NONE && std::any_of(mTelas.begin(), mTelas.end(), [&](const auto& t) {
-                      return mServidor.mesmaAplicacao(t.first, aplicacao);
-                  }));
-    const Presenca agora{conhecida ? aplicacao : xcb_window_t{XCB_NONE}, conhecida && aplicacaoNaTela(aplicacao)};
+    const std::optional<Aplicacao> aplicacao =
+        mEscolhida ? mEscolhida
+                   : mUltimaOutra.janela != XCB_NONE ? std::optional(mUltimaOutra.aplicacao) : std::nullopt;
+    const bool mesma = aplicacao && mPresenca.aplicacao == aplicacao;
+    const Presenca agora{aplicacao, aplicacao && presente(*aplicacao)};
     // Back on the screen is told too where its leaving lasted less than an instant, and was not
     // told: the window manager that put it back in a frame has taken it on.
-    const xcb_window_t voltou = std::exchange(mVoltouATela, XCB_NONE);
-    const bool deVolta = mesma && agora.naTela && voltou != XCB_NONE && mServidor.mesmaAplicacao(voltou, aplicacao);
+    const std::optional<Aplicacao> voltou = std::exchange(mVoltouATela, std::nullopt);
+    const bool deVolta = mesma && agora.naTela && voltou == aplicacao;
     const bool mudou = mesma && agora.naTela != mPresenca.naTela;
     mPresenca = agora;
     if (mudou || deVolta) mVigia.outraAplicacao(agora.naTela);
@@ -485,10 +526,8 @@ bool TradutorX::estrutura(std::uint8_t tipo, const xcb_generic_event_t* evento) 
 }
 
 bool TradutorX::reemoldurada(xcb_window_t janela, xcb_window_t pai) {
-    if (const auto ouvida = mOuvidas.find(janela); ouvida != mOuvidas.end()) {
-        ouvida->second.topo = XCB_NONE;
-        return true;
-    }
+    if (const auto tela = mTelas.find(janela); tela != mTelas.end()) tela->second.topo = XCB_NONE;
+    if (mOuvidas.count(janela)) return true;
     if (!mServidor.doPrograma(janela)) return false;
     // Back on the screen itself, a window has no frame (the window manager has left).
     if (pai == mRaiz)
@@ -736,7 +775,7 @@ void TradutorX::entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8
     // A dock, a panel or the desktop: the keyboard never goes there, so the pointer there is no
     // way into another application.
     if (semTeclado(janela, ouvida->second)) return;
-    mApontadaOutra = janela;
+    mApontadaOutra = janelaDe(janela);
     ++mEntradasContadas;
     mVigia.ponteiroNaOutra(noRelogio(tempo));
     // With the server's focus on PointerRoot keys go where the pointer is: the keyboard followed
@@ -795,11 +834,11 @@ bool TradutorX::focoEntrou(const xcb_focus_in_event_t* e) {
         // A window of the window manager's own, listened to while none had named itself (every
         // top-level window is then an application's): the keyboard on no window.
         if (doGerenciador(e->event)) {
-            mOutraContada = XCB_NONE;
+            mOutraContada = {};
             mOutraSobOPonteiro = false;
             mVigia.focoFora(cEM_NENHUMA);
         } else {
-            tecladoNaOutra(e->event, e->event == mApontadaOutra);
+            tecladoNaOutra(e->event, janelaDe(e->event) == mApontadaOutra);
         }
     }
     return true;
@@ -813,7 +852,7 @@ bool TradutorX::focoSaiu(const xcb_focus_out_event_t* e) {
         e->detail != XCB_NOTIFY_DETAIL_POINTER)
         mVigia.captura(true);
     const bool move = !deGrab(e->mode) && e->detail != XCB_NOTIFY_DETAIL_POINTER && e->detail != XCB_NOTIFY_DETAIL_INFERIOR;
-    if (outra && move) mOutraContada = XCB_NONE;
+    if (outra && move) mOutraContada = {};
     if (e->event == mRaiz || outra) return true;
     if (!nossa || !move) return false;
     // Where it went, the next focus event tells; without one, the server once the events at hand
@@ -883,11 +922,12 @@ OndePressao TradutorX::ondePressionou(xcb_window_t& topo) {
     // made was not heard), and where it was pressed is not known.
     if (mServidor.doPrograma(topo) || mMolduras.count(topo))
         return mPonteiroCapturado ? OndePressao::Programa : OndePressao::Alhures;
-    // Any window of the application that has the keyboard, as far as the keyboard has been there.
-    if (mUltimaOutra != XCB_NONE)
-        for (const xcb_window_t v : mVisitadas)
-            if (naTela(v) && mServidor.mesmaAplicacao(v, mUltimaOutra) && (v == topo || topoDe(v) == topo))
-                return OndePressao::OutraAplicacao;
+    // Any window of the application that has the keyboard on the screen, where it is there.
+    const Aplicacao aplicacao = mUltimaOutra.aplicacao;
+    if (mUltimaOutra.janela == XCB_NONE || !presente(aplicacao)) return OndePressao::Alhures;
+    for (const auto& [janela, tela] : mTelas)
+        if (tela.aplicacao == aplicacao && tela.naTela && (janela == topo || topoDe(janela) == topo))
+            return OndePressao::OutraAplicacao;
     return OndePressao::Alhures;
 }
 
@@ -900,22 +940,24 @@ bool TradutorX::outraNaTela(xcb_window_t janela, bool naTela, bool destruida) {
     telaMudou();
     const auto tela = mTelas.find(janela);
     const bool nossa = mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0 || tela != mTelas.end();
+    // Keys went there only as they follow the pointer: now they go to whatever is under it.
+    const bool sobOPonteiro = !naTela && mOutraSobOPonteiro && mFocoNoPonteiro && mUltimaOutra == janelaDe(janela);
     if (tela != mTelas.end()) {
         if (destruida) {
-            mTelas.erase(tela);
-            std::erase(mVisitadas, janela);
+            esquecer(janela);
         } else if (naTela) {
-            if (!tela->second.naTela) mVoltouATela = janela;
-            tela->second = {.naTela = true};
+            if (!tela->second.naTela) mVoltouATela = tela->second.aplicacao;
+            tela->second.naTela = true;
+            tela->second.saiuEm = 0;
         } else if (tela->second.naTela) {
-            tela->second = {.naTela = false, .saiuEm = mRelogio()};
+            tela->second.naTela = false;
+            tela->second.saiuEm = mRelogio();
             // Its application may have left once the instant is over: counted again then.
             QTimer::singleShot(cINSTANTE_MS, &mContexto, [this] { contarPresenca(); });
         }
     }
     if (destruida) mOuvidas.erase(janela);
-    // Keys went there only as they follow the pointer: now they go to whatever is under it.
-    if (!naTela && mOutraSobOPonteiro && mFocoNoPonteiro && janela == mUltimaOutra) tecladoNaTela();
+    if (sobOPonteiro) tecladoNaTela();
     return nossa;
 }
 
@@ -990,7 +1032,7 @@ bool TradutorX::tecladoVeio(xcb_window_t janela) {
     mSaidaPendente = false;
     mOutraSobOPonteiro = false;
     mNossaComTeclado = janela;
-    mOutraContada = XCB_NONE;
+    mOutraContada = {};
     const bool estava = mVigia.usuarioNoPrograma();
     const bool ouvida = mVigia.focoEm(janela);
     // Its time comes in the extension's event that follows.
@@ -1094,10 +1136,11 @@ void TradutorX::resolverSaida() {
     // to the one the pointer last entered, or not, as its focus event would tell.
     if (outra == true) {
         mOutraContada = mUltimaOutra;
-        const bool ondeApontou = mApontadaOutra != XCB_NONE && mServidor.mesmaAplicacao(mUltimaOutra, mApontadaOutra);
+        const bool ondeApontou =
+            mApontadaOutra.janela != XCB_NONE && mApontadaOutra.aplicacao == mUltimaOutra.aplicacao;
         mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao,
                          .ondeApontou = ondeApontou,
-                         .deVolta = daEscolhida(mUltimaOutra)});
+                         .deVolta = daEscolhida(mUltimaOutra.aplicacao)});
     } else if (!outra) {
         // On no window, PointerRoot or the screen itself: the screen's own event of that move
         // comes after, and tells the same move.
@@ -1114,12 +1157,12 @@ void TradutorX::tecladoNaTela() {
     // every window). Without a window manager nothing will move the keyboard on: another
     // application's window under the pointer has it (the user's click there moved nothing, and
     // what the user types there reaches it).
-    mOutraContada = XCB_NONE;
+    mOutraContada = {};
     mOutraSobOPonteiro = false;
     if (mFocoNoPonteiro && !mGerenciador) {
         const xcb_window_t sob = mServidor.sobOPonteiro();
         if (outraQueRecebeTeclas(sob)) {
-            tecladoNaOutra(sob, sob == mApontadaOutra);
+            tecladoNaOutra(sob, janelaDe(sob) == mApontadaOutra);
             return;
         }
         // Over the window of the program the user has just pressed on (another client put the
@@ -1136,15 +1179,15 @@ void TradutorX::tecladoNaTela() {
 }
 
 void TradutorX::tecladoNaOutra(xcb_window_t janela, bool ondeApontou, bool soSobOPonteiro) {
-    const bool deVolta = daEscolhida(janela);
-    mUltimaOutra = janela;
-    mOutraSobOPonteiro = mFocoNoPonteiro;
     visitar(janela);
+    mUltimaOutra = janelaDe(janela);
+    const bool deVolta = daEscolhida(mUltimaOutra.aplicacao);
+    mOutraSobOPonteiro = mFocoNoPonteiro;
     // Told already, the server asked as the keyboard left the program before this window's own
     // event came: the same move, not a second one (which, with no act of the user's since, would
     // count as the keyboard moving on by itself).
-    const xcb_window_t contada = std::exchange(mOutraContada, XCB_NONE);
-    if (contada != XCB_NONE && mServidor.mesmaAplicacao(contada, janela)) return;
+    const JanelaDe contada = std::exchange(mOutraContada, {});
+    if (contada.janela != XCB_NONE && contada.aplicacao == mUltimaOutra.aplicacao) return;
     mVigia.focoFora({.destino = ForaDoPrograma::OutraAplicacao,
                      .ondeApontou = ondeApontou,
                      .deVolta = deVolta,
@@ -1155,7 +1198,7 @@ std::optional<bool> TradutorX::lerFoco(xcb_window_t foco) {
     focoNoPonteiro(foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == mRaiz);
     const std::optional<bool> outra = emOutraAplicacao(foco);
     if (outra == true) {
-        mUltimaOutra = foco;
+        mUltimaOutra = janelaDe(foco);
         mNossaComTeclado = XCB_NONE;
     }
     return outra;
@@ -1193,9 +1236,10 @@ bool TradutorX::deAplicacao(xcb_window_t janela) {
     // A window of a client that has a window listed (one inside its top level, where the keyboard
     // often is), or the frame round one.
     const auto listada = [&] {
+        const Aplicacao aplicacao = aplicacaoDe(janela);
         return mOuvidas.count(janela) != 0 || mMoldurasOutras.count(janela) != 0 ||
                std::any_of(mOuvidas.begin(), mOuvidas.end(),
-                           [&](const auto& o) { return mServidor.mesmaAplicacao(o.first, janela); });
+                           [&](const auto& o) { return aplicacaoDe(o.first) == aplicacao; });
     };
     if (listada()) return true;
     // Or of an application the window manager has just listed, its list not read yet.

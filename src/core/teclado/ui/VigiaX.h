@@ -12,7 +12,9 @@
 // to give the keyboard back to. An application is known by its client, and is on the screen while
 // any window of it is (whether or not the keyboard has been there); a window taken off the screen
 // is still there for an instant, as a window manager puts a window in a frame of its own (or back
-// on the screen itself as it leaves), and one destroyed is gone at once. Keys that follow the
+// on the screen itself as it leaves), and one destroyed is gone at once. Its client has gone once
+// every window of it known is destroyed: a window that shows in its range of ids later (the
+// server gives the range to the next client that connects) is another application's. Keys that follow the
 // pointer into another application's window go, once that window leaves, to whatever is under the
 // pointer then. A window of no application listed (the window manager's own, which holds the
 // keyboard where it focuses nothing) is no place the user works in: the keyboard there is on no
@@ -90,9 +92,9 @@ public:
     // such list), else the screen's top-level windows. One round trip.
     virtual std::optional<std::vector<xcb_window_t>> clientes() = 0;
     virtual std::vector<xcb_window_t> filhosDaRaiz() = 0;
-    // Whether each window is mapped (on the screen, or in a parent off it; a window gone is not).
-    // One round trip, its requests sent at once.
-    virtual std::vector<bool> mapeadas(const std::vector<xcb_window_t>& janelas) = 0;
+    // Whether each window is mapped (on the screen, or in a parent off it); nothing for a window
+    // gone. One round trip, its requests sent at once.
+    virtual std::vector<std::optional<bool>> mapeadas(const std::vector<xcb_window_t>& janelas) = 0;
     // The window that janela's property of the running window manager names (XCB_NONE: none, or
     // janela is gone: the error is taken, no news for Qt). One round trip.
     virtual xcb_window_t verificacao(xcb_window_t janela) = 0;
@@ -137,9 +139,11 @@ public:
     // every event it has sent so far. No round trip.
     virtual void enviarNoticia() = 0;
     virtual bool ehNoticia(const xcb_client_message_event_t* mensagem) const = 0;
-    // Made by the program's own connection; made by one and the same client.
+    // Made by the program's own connection. The range of ids the server gave the client that made
+    // janela (the ids of all its windows share it): the server gives a client's range, the very
+    // same ids included, to the next client that connects once that one has disconnected.
     virtual bool doPrograma(xcb_window_t janela) const = 0;
-    virtual bool mesmaAplicacao(xcb_window_t a, xcb_window_t b) const = 0;
+    virtual std::uint32_t faixa(xcb_window_t janela) const = 0;
     // The X Input extension's code in the events it sends (0: none).
     virtual std::uint8_t codigoEntradaX() const = 0;
     // The keys that only change what other keys do (Shift, Control, Alt, the locks). One round
@@ -178,6 +182,18 @@ class TradutorX {
 public:
     // The program's steady clock, in milliseconds.
     using Relogio = std::function<std::int64_t()>;
+    // An application: a client of the server while it is connected, named by the range of ids the
+    // server gave it and by how many clients the translator has seen hold that range and go before
+    // it. A client that disconnects loses every window at once, and the server may give its range
+    // to the next client that connects (a window manager started just after, any program): the
+    // range names another application once every window of the one before that the translator
+    // knows has been destroyed, in the order the server tells it, however late the program reads
+    // it.
+    struct Aplicacao {
+        std::uint32_t faixa = 0;
+        std::uint32_t vez = 0;
+        bool operator==(const Aplicacao&) const = default;
+    };
     // How long after another application's window left the screen the pointer crossing into a
     // window of the program is taken for that window's doing: the window manager takes a frame
     // off the screen a moment after its window. And how long a window taken off the screen is
@@ -236,9 +252,10 @@ public:
     Passagem conferirPassagem(const std::function<void()>& ativar);
     // The watch's word that the user chose the other application the keyboard was last told in
     // (AcoesTeclado::outraEscolhidaAqui), or none any more: the only place the chosen application
-    // is set.
-    void outraEscolhidaAqui() { mEscolhida = mUltimaOutra; }
-    void outraEsquecida() { mEscolhida = XCB_NONE; }
+    // is set. The answer is whether it is there (see presente); from then on the watch hears it
+    // leave the screen and come back.
+    bool outraEscolhidaAqui();
+    void outraEsquecida() { mEscolhida.reset(); }
     // Gives the keyboard back to the application the user chose, at the window of it the keyboard
     // was in last that is on the screen (none: nothing is given): through the window manager, as a
     // task bar asks, at the time of the program's requests (of one that has just come, at the
@@ -247,8 +264,8 @@ public:
     void devolverTeclado(Devolucao como = Devolucao::AoGerenciador);
     // The other application's window the keyboard was in last (XCB_NONE: none yet); where it goes
     // back (see devolverTeclado and naTelaDe; XCB_NONE: nowhere).
-    xcb_window_t ultimaOutra() const { return mUltimaOutra; }
-    xcb_window_t alvoDaDevolucao() const { return naTelaDe(mEscolhida); }
+    xcb_window_t ultimaOutra() const { return mUltimaOutra.janela; }
+    xcb_window_t alvoDaDevolucao() const { return mEscolhida ? naTelaDe(*mEscolhida) : XCB_NONE; }
     // The server's time now, as near as the program can tell from the times its events carry
     // (core/teclado/RelogioServidor): never earlier than the latest read.
     xcb_timestamp_t agoraNoServidor() const;
@@ -341,8 +358,6 @@ private:
     };
     // Another application's window listened to, while it is listed and not destroyed.
     struct Ouvida {
-        // The top-level window that holds it (XCB_NONE: not asked since it last changed parent).
-        xcb_window_t topo = XCB_NONE;
         // A dock, a panel or the desktop: never given the keyboard (asked once).
         std::optional<bool> semTeclado;
         // Where it is on the screen, as its own moves tell without a window manager.
@@ -355,22 +370,47 @@ private:
         QRect area;  // where it is on the screen, as far as told
     };
 
+    // Another application's window, with the application it was of when the translator met it: its
+    // id may come back as a window of another client once its own has gone.
+    struct JanelaDe {
+        xcb_window_t janela = XCB_NONE;
+        Aplicacao aplicacao;
+        bool operator==(const JanelaDe&) const = default;
+    };
+
     // One event, by kind (see evento).
     bool tratar(const xcb_generic_event_t* evento);
-    // janela, another application's window the keyboard went to, is of the application the user
-    // chose.
-    bool daEscolhida(xcb_window_t janela) const;
+    // The application janela, another client's window met now, is of: the one its record names,
+    // where the translator keeps one (see Tela); else the client that holds its range as far as the
+    // server's events read so far tell. With that application.
+    Aplicacao aplicacaoDe(xcb_window_t janela) const;
+    JanelaDe janelaDe(xcb_window_t janela) const { return {janela, aplicacaoDe(janela)}; }
+    // janela's record, made where there is none (see Tela).
+    struct Tela;
+    Tela& registroDe(xcb_window_t janela);
+    // janela, another application's window destroyed, is forgotten; and its application with it,
+    // where it was the last window of it the translator knew: its client has gone, and its range
+    // names the next client that connects.
+    void esquecer(xcb_window_t janela);
+    // aplicacao is the application the user chose.
+    bool daEscolhida(const Aplicacao& aplicacao) const { return mEscolhida == aplicacao; }
     // The keyboard went to janela, another application's window listened to: it is the last of
     // the windows it has been in.
     void visitar(xcb_window_t janela);
-    // The window of aplicacao's application (any window of it) the keyboard was in last that is on
-    // the screen; else another of its windows on the screen (XCB_NONE: none).
-    xcb_window_t naTelaDe(xcb_window_t aplicacao) const;
+    // The one answer to whether aplicacao is there, which every judgement of it asks (the watch
+    // told as it leaves the screen and comes back, where the keyboard is given back, whether a
+    // press is on it, the application the keyboard was in before a window manager took it): a
+    // window of it is on the screen, or was taken off it less than an instant ago (cINSTANTE_MS)
+    // and is not destroyed. One whose client has gone never is. One none of whose windows the
+    // translator has met (known only by a window inside another's, as the server named it) is, as
+    // far as anyone can tell, until its client is seen to go.
+    bool presente(const Aplicacao& aplicacao) const;
+    // Where the keyboard goes back to aplicacao, where it is there: the window of it the keyboard
+    // was in last that is on the screen; else another of its windows on the screen (XCB_NONE: none,
+    // its windows off the screen for an instant perhaps).
+    xcb_window_t naTelaDe(const Aplicacao& aplicacao) const;
     // janela, another application's window, is on the screen, as last told.
     bool naTela(xcb_window_t janela) const;
-    // aplicacao's application is on the screen: a window of it is, or was taken off it less than an
-    // instant ago (cINSTANTE_MS) and is not destroyed.
-    bool aplicacaoNaTela(xcb_window_t aplicacao) const;
     // Tells the watch, once an event has been read, that the application it hears of (see
     // Presenca) left the screen or came back.
     void contarPresenca();
@@ -426,7 +466,8 @@ private:
     void gerenciadorChegou();
     // janela is a window of the running window manager's own (not a frame round another
     // application's window): no application's.
-    bool doGerenciador(xcb_window_t janela) const;
+    bool doGerenciador(const JanelaDe& janela) const;
+    bool doGerenciador(xcb_window_t janela) const { return doGerenciador(janelaDe(janela)); }
     // A window manager went or came: every window the program shows that the server holds off the
     // screen unmarked by any window manager is mapped again, where Qt placed it and on top. A map
     // of a top-level window, and a move or resize of one, go to the running window manager as
@@ -491,8 +532,8 @@ private:
     // the keyboard: keys reach it there, but the toolkit does not count it as having the
     // keyboard, and its shortcuts and mnemonics do nothing.
     void tomarTeclado();
-    // The top-level window that holds another application's window (asked once per window
-    // listened to).
+    // The top-level window that holds another application's window (asked once per window met
+    // since it last changed parent).
     xcb_window_t topoDe(xcb_window_t janela);
     // A window not the program's (another application's, a frame round one, the window manager's
     // own) came on the screen (naTela) or left it (destruida: for good): what lies under a still
@@ -546,15 +587,22 @@ private:
     std::map<xcb_window_t, QRect> mMoldurasIdas;
     // Every other application's window listened to, or the keyboard has been in, until it is
     // destroyed, however the window managers list it (one that replaces another lists none at
-    // first): whether it is on the screen, and when it last left it (the program's clock). An
-    // application is known by its client: it is on the screen while any of these windows of it is.
+    // first): the application it is of, whether it is on the screen, when it last left it (the
+    // program's clock), and the top-level window that holds it (XCB_NONE: not asked since it last
+    // changed parent). An application is known by its client: it is on the screen while any of
+    // these windows of it is, and has gone once none of them is left.
     struct Tela {
+        Aplicacao aplicacao;
         bool naTela = false;
         std::int64_t saiuEm = 0;
+        xcb_window_t topo = XCB_NONE;
     };
     std::map<xcb_window_t, Tela> mTelas;
-    // A window of those back on the screen since the last count (XCB_NONE: none).
-    xcb_window_t mVoltouATela = XCB_NONE;
+    // For each range whose client the translator has seen go (every window of it known destroyed),
+    // how many have: the next client that connects holds it now.
+    std::map<std::uint32_t, std::uint32_t> mVezes;
+    // An application of those back on the screen since the last count.
+    std::optional<Aplicacao> mVoltouATela;
     // The windows of those the keyboard went to, the last one last.
     std::vector<xcb_window_t> mVisitadas;
     Relogio mRelogio;
@@ -584,7 +632,7 @@ private:
     // A grab of the pointer is on: the crossings do not tell where it is.
     bool mPonteiroCapturado = false;
     // The other application's window the pointer last entered; the keys that only modify others.
-    xcb_window_t mApontadaOutra = XCB_NONE;
+    JanelaDe mApontadaOutra;
     std::set<std::uint8_t> mModificadoras;
     bool mSaidaPendente = false;
     // The running window manager's window (XCB_NONE: none runs); one that came and has not listed a
@@ -594,17 +642,17 @@ private:
     // The screen's list of the windows managed has been written since none ran.
     bool mListaSemGerenciador = false;
     bool mGerenciador = false;
-    xcb_window_t mUltimaOutra = XCB_NONE;
-    // A window of the application the user chose, as the watch last said (outraEscolhidaAqui,
-    // outraEsquecida; XCB_NONE: none chosen). Set nowhere else: the keyboard goes back to that
-    // application, whatever application it moved on to by itself since.
-    xcb_window_t mEscolhida = XCB_NONE;
+    JanelaDe mUltimaOutra;
+    // The application the user chose, as the watch last said (outraEscolhidaAqui, outraEsquecida;
+    // none: none chosen). Set nowhere else: the keyboard goes back to that application, whatever
+    // application it moved on to by itself since.
+    std::optional<Aplicacao> mEscolhida;
     // The application the watch hears leave the screen and come back (the one chosen; where none
-    // is, the one the keyboard was in last), and whether it was on the screen as last told. A
-    // change of application tells nothing: the watch counts the application it chooses, or the
-    // keyboard goes to, as on the screen.
+    // is, the one the keyboard was in last), and whether it was there (presente) as last told. A
+    // change of application tells nothing: the watch is told whether the application it chooses
+    // is there as it chooses it, and weighs no other.
     struct Presenca {
-        xcb_window_t aplicacao = XCB_NONE;
+        std::optional<Aplicacao> aplicacao;
         bool naTela = false;
     };
     Presenca mPresenca;
@@ -614,7 +662,7 @@ private:
     // The other application's window the server said has the keyboard, as it left the program,
     // until that application's own focus event comes (which then tells nothing new) or the
     // keyboard moves on.
-    xcb_window_t mOutraContada = XCB_NONE;
+    JanelaDe mOutraContada;
     // The same for the keyboard on no window, on PointerRoot or on the screen itself: the detail of
     // the screen's own event still to come (none: nothing told ahead of it).
     std::optional<std::uint8_t> mTelaContada;
