@@ -359,15 +359,13 @@ xcb_window_t TradutorX::naTelaDe(const Aplicacao& aplicacao) const {
 }
 
 bool TradutorX::outraEscolhidaAqui() {
-    mEscolhida = mUltimaOutra.janela != XCB_NONE ? std::optional(mUltimaOutra.aplicacao) : std::nullopt;
+    mEscolhida = aplicacaoDaUltima();
     mPresenca = {mEscolhida, mEscolhida && presente(*mEscolhida)};
     return mPresenca.naTela;
 }
 
 void TradutorX::contarPresenca() {
-    const std::optional<Aplicacao> aplicacao =
-        mEscolhida ? mEscolhida
-                   : mUltimaOutra.janela != XCB_NONE ? std::optional(mUltimaOutra.aplicacao) : std::nullopt;
+    const std::optional<Aplicacao> aplicacao = mEscolhida ? mEscolhida : aplicacaoDaUltima();
     const bool mesma = aplicacao && mPresenca.aplicacao == aplicacao;
     const Presenca agora{aplicacao, aplicacao && presente(*aplicacao)};
     // Back on the screen is told too where its leaving lasted less than an instant, and was not

@@ -392,6 +392,10 @@ private:
     // where it was the last window of it the translator knew: its client has gone, and its range
     // names the next client that connects.
     void esquecer(xcb_window_t janela);
+    // The application of the other application's window the keyboard was in last (none: none yet).
+    std::optional<Aplicacao> aplicacaoDaUltima() const {
+        return mUltimaOutra.janela != XCB_NONE ? std::optional(mUltimaOutra.aplicacao) : std::nullopt;
+    }
     // aplicacao is the application the user chose.
     bool daEscolhida(const Aplicacao& aplicacao) const { return mEscolhida == aplicacao; }
     // The keyboard went to janela, another application's window listened to: it is the last of
