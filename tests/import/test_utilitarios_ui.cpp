@@ -867,6 +867,64 @@ TEST_F(UtilitariosUi, ListaDePastasMostraOCaminhoEAbrePorCliqueEPorTeclado) {
     EXPECT_TRUE(caixa->exibidas.empty());
 }
 
+// A double click on a folder, as the window system hands it to Qt (press, release, press,
+// release at one spot, which the list gets as press, release, double click, release), opens that
+// folder as its first click does: the new listing puts another folder under the pointer, and the
+// list still names the open one alone (current, selected, where the keys act), in each of the six
+// folder dialogs.
+TEST_F(UtilitariosUi, DuploCliqueNumaPastaAbreSoAquela) {
+    const fs::path ano = fs::weakly_canonical(programa.pasta()) / "copias" / "2009";
+    for (const char* n : {"junho/semana1", "junho/semana2", "Abril"}) fs::create_directories(ano / n);
+
+    struct Dialogo {
+        std::unique_ptr<QDialog> janela;
+        std::function<void(const std::string&)> pasta;
+        std::function<std::string()> caminho;
+    };
+    std::vector<Dialogo> dialogos;
+    auto juntar = [&](auto d) {
+        auto* p = d.get();
+        dialogos.push_back({std::move(d), [p](const std::string& c) { p->pasta(c); }, [p] { return p->caminho(); }});
+    };
+    juntar(std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(&ajuda));
+    juntar(std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(&ajuda));
+    juntar(std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(&ajuda));
+    for (const DadosOrigemAtualizacao* o : {&cORIGEM_IMPORTACAO, &cORIGEM_TABELAS, &cORIGEM_AJUDA}) {
+        auto d = std::make_unique<FrmAtualizarOrigem>(*o, &ajuda);
+        auto* p = d.get();
+        dialogos.push_back({std::move(d), [p](const std::string& c) { p->pasta(c); }, [p] { return p->caminhoOrigem(); }});
+    }
+    for (auto& d : dialogos) {
+        SCOPED_TRACE(d.janela->objectName().toStdString());
+        d.pasta(ano.string());
+        d.janela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.janela.get()));
+        auto* lista = d.janela->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+        ASSERT_NE(lista, nullptr);
+        const QAbstractItemModel* m = lista->model();
+        // 2009, then Abril and junho: junho is two rows below the open folder.
+        const int aberta = lista->currentIndex().row();
+        ASSERT_EQ(m->index(aberta + 2, 0).data().toString(), QStringLiteral("junho"));
+        lista->scrollTo(m->index(aberta + 2, 0));
+        const QPoint junho = lista->visualRect(m->index(aberta + 2, 0)).center();
+        QTest::mouseDClick(d.janela->windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(d.janela.get(), junho));
+
+        EXPECT_EQ(d.caminho(), (ano / "junho").string() + "/");
+        // junho's own row now stands one row up; semana1 is under the pointer.
+        EXPECT_EQ(lista->indexAt(junho).data().toString().toStdString(), "semana1");
+        const QModelIndex atual = lista->currentIndex();
+        EXPECT_EQ(atual.data().toString().toStdString(), "junho");
+        EXPECT_TRUE(atual.data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_EQ(lista->selectionModel()->selectedIndexes(), QModelIndexList{atual});
+        // Space acts on the open folder's row: nothing else opens.
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Space);
+        EXPECT_EQ(d.caminho(), (ano / "junho").string() + "/");
+        d.janela->hide();
+    }
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
 // The folder list of each file dialog has the room of the dialog: at the dialog's smallest size
 // it shows ten rows, a larger dialog gives it more height and all its added width, and the grid
 // and the buttons stay clear of it and inside the dialog.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -83,6 +84,7 @@ SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, Q
     const int icone = mPastas->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, mPastas);
     mPastas->setIconSize(QSize(icone, icone));
     mPastas->installEventFilter(this);
+    mPastas->viewport()->installEventFilter(this);
     marcarFoco(mDrive);
     marcarFoco(mPastas);
 
@@ -93,11 +95,8 @@ SeletorPasta::SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, Q
 
     connect(mDrive, &QComboBox::activated, this, &SeletorPasta::trocarDrive);
     connect(mPastas, &QListView::clicked, this, [this](const QModelIndex& indice) {
-        // A double click opens the folder once: its second click would land on whatever row the
-        // new listing put under the pointer.
-        if (mUltimaAbertura.isValid() && mUltimaAbertura.elapsed() < QApplication::doubleClickInterval()) return;
         clicar(indice);
-        mUltimaAbertura.start();
+        mUltimoClique.start();
     });
 }
 
@@ -145,6 +144,29 @@ void SeletorPasta::listar() {
 }
 
 bool SeletorPasta::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == mPastas->viewport()) {
+        // A double click is its first click, which opened the folder and laid the list out
+        // again: its second press (Qt's double click, or a press as quick), the moves with the
+        // button held and the release would choose, drag over and click whatever row the new
+        // listing put under the pointer, and the list would name another folder than the open one.
+        switch (evento->type()) {
+            case QEvent::MouseButtonDblClick:
+                mSegundoClique = true;
+                return true;
+            case QEvent::MouseButtonPress:
+                mSegundoClique =
+                    mUltimoClique.isValid() && mUltimoClique.elapsed() < QApplication::doubleClickInterval();
+                return mSegundoClique;
+            case QEvent::MouseMove:
+                return mSegundoClique;
+            case QEvent::MouseButtonRelease:
+                if (!mSegundoClique) break;
+                if (static_cast<QMouseEvent*>(evento)->buttons() == Qt::NoButton) mSegundoClique = false;
+                return true;
+            default:
+                break;
+        }
+    }
     if (objeto == mPastas && evento->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(evento)->key()) {
             case Qt::Key_Return:

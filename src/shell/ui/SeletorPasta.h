@@ -10,10 +10,11 @@
 //
 // The folder list shows where it stands: the open folder's path from the drive's root, one row
 // per level with the open folder marked (bold, current), then its subfolders one level in
-// (core/OrigemAtualizacao, montarListaPastas). A single click on a row opens that folder (a
-// double click opens it once), and so do Enter and Space on the current row; a folder that
-// refuses access shows "005440" and the folder list goes back to the drive's root. Every change
-// of folder is announced by pastaAlterada.
+// (core/OrigemAtualizacao, montarListaPastas). A single click on a row opens that folder, and so
+// do Enter and Space on the current row; a double click does what its first click did (the open
+// folder stays the current row, whatever row the new listing put under the pointer). A folder
+// that refuses access shows "005440" and the folder list goes back to the drive's root. Every
+// change of folder is announced by pastaAlterada.
 //
 // Letters typed in the folder list move the current row to the first row whose name starts with
 // them, as in any list; each listing starts a new search, so a name typed right after Enter
@@ -93,7 +94,10 @@ private:
     std::shared_ptr<S_Drive> mServicoDrive;
     std::shared_ptr<S_Mensagem> mServicoMensagem;
     std::string mPasta;
-    QElapsedTimer mUltimaAbertura;
+    // Since the last click on a row, and from a double click's second press to its release (the
+    // mouse does nothing in the list then).
+    QElapsedTimer mUltimoClique;
+    bool mSegundoClique = false;
 };
 
 }  // namespace zezav
