@@ -21,6 +21,7 @@
 #include "core/S_Ajuda.h"
 #include "shell/ComandosJanela.h"
 #include "shell/VUZ.h"
+#include "shell/ui/MarcaFoco.h"
 #include "shell/ui/Qt.h"
 #include "shell/ui/TecladoJanela.h"
 
@@ -127,6 +128,9 @@ void mdiVUZ::montarPainelEsquerdo() {
     mArvore->setRootIsDecorated(false);
     // The sheet's number ends its caption: a caption too long loses its middle, not its end.
     mArvore->setTextElideMode(Qt::ElideMiddle);
+    // The open sheet's node stays selected while the sheet has the keyboard: the tree shows
+    // plainly when keys go to it (after F6) and when they go to the sheet.
+    marcarSelecaoComFoco(mArvore);
     mArvore->setGeometry(2, 0, mPainel->width() - 4, 100);
     auto clique = [this](QTreeWidgetItem* item) {
         if (!item) return;
@@ -198,8 +202,12 @@ void mdiVUZ::montarComandos() {
             disparo(a);
             if (c.nivel == 8) {
                 // The print button: a click prints the active sheet, its arrow offers the rest.
+                // Made apart for its arrow, it takes no keyboard, as none of the toolbar's buttons
+                // does: Tab from the sheet tree goes on into the sheet, and a Space meant there
+                // prints nothing.
                 auto* b = new QToolButton(mBarra);
                 b->setObjectName(QStringLiteral("btnImprimirMenu"));
+                b->setFocusPolicy(Qt::NoFocus);
                 b->setPopupMode(QToolButton::MenuButtonPopup);
                 b->setDefaultAction(a);
                 menuBotao8 = new QMenu(b);

@@ -7,6 +7,7 @@
 // record being edited.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -672,9 +674,22 @@ TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
         tecla(Qt::Key_F6);
         ASSERT_EQ(foco(), j.arvore());
         EXPECT_EQ(j.arvore()->currentItem(), j.arvore()->topLevelItem(posicao11 - 1));
+        const QImage arvoreComFoco = j.arvore()->grab().toImage();
+        capturar(j, "janela_principal_arvore_com_foco");
         // F6 again: back to the control the sheet had.
         tecla(Qt::Key_F6);
         EXPECT_EQ(foco(), naFicha);
+        {
+            // The tree shows whether it has the keyboard: framed with it, and its sheet's node in
+            // the highlight colour only then (the selection stays where it was).
+            const QImage semFoco = j.arvore()->grab().toImage();
+            EXPECT_GT(bordaAlterada(arvoreComFoco, semFoco), 0.9);
+            const QRect no = j.arvore()->visualItemRect(j.arvore()->currentItem());
+            const QPoint fundo = j.arvore()->viewport()->mapTo(j.arvore(), QPoint(no.right() - 2, no.center().y()));
+            const QColor com = arvoreComFoco.pixelColor(fundo), sem = semFoco.pixelColor(fundo);
+            EXPECT_GT(std::abs(com.blue() - sem.blue()) + std::abs(com.red() - sem.red()), 96)
+                << com.name().toStdString() << " " << sem.name().toStdString();
+        }
 
         // While a record is edited the pane is locked: F6 stays in the sheet.
         atalho('i');
@@ -692,6 +707,14 @@ TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
         FrmLista* f12 = formularioLista(vuz);
         ASSERT_NE(f12, nullptr);
         EXPECT_NE(focado(*f12), "");
+        // Tab from the tree goes on into the sheet: no button of the toolbar takes the keyboard
+        // (the print button would print the sheet on the Space that follows).
+        tecla(Qt::Key_F6);
+        ASSERT_EQ(foco(), j.arvore());
+        tecla(Qt::Key_Tab);
+        EXPECT_TRUE(f12->isAncestorOf(foco())) << foco()->objectName().toStdString();
+        for (QWidget* b : j.findChild<QToolBar*>(QStringLiteral("Toolbar"))->findChildren<QAbstractButton*>())
+            EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
         // In the tree Alt+A is the menu's: the Ajuda menu opens.
         tecla(Qt::Key_F6);
         ASSERT_EQ(foco(), j.arvore());
