@@ -775,7 +775,47 @@ using UtilitariosUi = teste::AmbienteDialogos;
 
 // ---------------------------------------------------------------- folder lists
 
-// In each of the four dialogs the folder list shows where it stands: the path from the drive's
+// A folder dialog, with the name of its image, its way to show a folder and the folder it will use.
+struct DialogoPastas {
+    std::string nome;
+    std::unique_ptr<QDialog> janela;
+    std::function<void(const std::string&)> pasta;
+    std::function<std::string()> caminho;
+
+    // Shown on pasta; its folder list.
+    QListView* mostrarEm(const fs::path& p) {
+        pasta(p.string());
+        janela->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+        return janela->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+    }
+};
+
+// The six dialogs that share the folder list: backup, restore, recovery, import, the tables' and
+// the help's update.
+std::vector<DialogoPastas> dialogosDePastas(S_Ajuda* ajuda) {
+    std::vector<DialogoPastas> r;
+    auto juntar = [&](const char* nome, auto d, auto caminho) {
+        auto* p = d.get();
+        r.push_back({nome, std::move(d), [p](const std::string& c) { p->pasta(c); }, [p, caminho] { return (p->*caminho)(); }});
+    };
+    juntar("dialogo_gravar_copia_pasta", std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(ajuda),
+           &FrmDemonstrativoGravarCopiaSeguranca::caminhoDestino);
+    juntar("dialogo_restaurar_copia_pasta", std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(ajuda),
+           &FrmDemonstrativoRestaurarCopiaSeguranca::caminhoOrigem);
+    auto recuperar = std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(ajuda);
+    recuperar->CNPJDestino("11222333000181");
+    juntar("dialogo_recuperar_dados_pasta", std::move(recuperar), &FrmDemonstrativoRecuperarDadosCadastrais::caminho);
+    juntar("dialogo_importar_pasta", std::make_unique<FrmAtualizarOrigem>(cORIGEM_IMPORTACAO, ajuda),
+           &FrmAtualizarOrigem::caminhoOrigem);
+    juntar("dialogo_atualizar_tabelas_pasta", std::make_unique<FrmAtualizarOrigem>(cORIGEM_TABELAS, ajuda),
+           &FrmAtualizarOrigem::caminhoOrigem);
+    juntar("dialogo_atualizar_ajuda_pasta", std::make_unique<FrmAtualizarOrigem>(cORIGEM_AJUDA, ajuda),
+           &FrmAtualizarOrigem::caminhoOrigem);
+    return r;
+}
+
+// In each of the six dialogs the folder list shows where it stands: the path from the drive's
 // root, one row per level, the open folder marked and current, then its subfolders one level
 // in. A click on a row opens that folder, and so do Enter and Space on the current row.
 TEST_F(UtilitariosUi, ListaDePastasMostraOCaminhoEAbrePorCliqueEPorTeclado) {
@@ -784,45 +824,10 @@ TEST_F(UtilitariosUi, ListaDePastasMostraOCaminhoEAbrePorCliqueEPorTeclado) {
     for (const char* n : {"junho/semana1", "junho/semana2", "Abril"}) fs::create_directories(ano / n);
     fs::create_directories(ano / ".oculta");
 
-    struct Dialogo {
-        std::string nome;
-        std::unique_ptr<QDialog> janela;
-        std::function<void(const std::string&)> pasta;
-        std::function<std::string()> caminho;
-    };
-    std::vector<Dialogo> dialogos;
-    {
-        auto d = std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(&ajuda);
-        auto* p = d.get();
-        dialogos.push_back({"dialogo_gravar_copia_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
-                            [p] { return p->caminhoDestino(); }});
-    }
-    {
-        auto d = std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(&ajuda);
-        auto* p = d.get();
-        dialogos.push_back({"dialogo_restaurar_copia_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
-                            [p] { return p->caminhoOrigem(); }});
-    }
-    {
-        auto d = std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(&ajuda);
-        auto* p = d.get();
-        p->CNPJDestino("11222333000181");
-        dialogos.push_back({"dialogo_recuperar_dados_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
-                            [p] { return p->caminho(); }});
-    }
-    {
-        auto d = std::make_unique<FrmAtualizarOrigem>(cORIGEM_IMPORTACAO, &ajuda);
-        auto* p = d.get();
-        dialogos.push_back({"dialogo_importar_pasta", std::move(d), [p](const std::string& c) { p->pasta(c); },
-                            [p] { return p->caminhoOrigem(); }});
-    }
     const std::string raiz = F_Servicos().Drive()->extrairDriveDoPath(ano.string());
-    for (auto& d : dialogos) {
+    for (auto& d : dialogosDePastas(&ajuda)) {
         SCOPED_TRACE(d.nome);
-        d.pasta(ano.string());
-        d.janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.janela.get()));
-        auto* lista = d.janela->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+        auto* lista = d.mostrarEm(ano);
         ASSERT_NE(lista, nullptr);
         const QAbstractItemModel* m = lista->model();
         auto texto = [&](int linha) { return m->index(linha, 0).data().toString(); };
@@ -876,30 +881,9 @@ TEST_F(UtilitariosUi, DuploCliqueNumaPastaAbreSoAquela) {
     const fs::path ano = fs::weakly_canonical(programa.pasta()) / "copias" / "2009";
     for (const char* n : {"junho/semana1", "junho/semana2", "Abril"}) fs::create_directories(ano / n);
 
-    struct Dialogo {
-        std::unique_ptr<QDialog> janela;
-        std::function<void(const std::string&)> pasta;
-        std::function<std::string()> caminho;
-    };
-    std::vector<Dialogo> dialogos;
-    auto juntar = [&](auto d) {
-        auto* p = d.get();
-        dialogos.push_back({std::move(d), [p](const std::string& c) { p->pasta(c); }, [p] { return p->caminho(); }});
-    };
-    juntar(std::make_unique<FrmDemonstrativoGravarCopiaSeguranca>(&ajuda));
-    juntar(std::make_unique<FrmDemonstrativoRestaurarCopiaSeguranca>(&ajuda));
-    juntar(std::make_unique<FrmDemonstrativoRecuperarDadosCadastrais>(&ajuda));
-    for (const DadosOrigemAtualizacao* o : {&cORIGEM_IMPORTACAO, &cORIGEM_TABELAS, &cORIGEM_AJUDA}) {
-        auto d = std::make_unique<FrmAtualizarOrigem>(*o, &ajuda);
-        auto* p = d.get();
-        dialogos.push_back({std::move(d), [p](const std::string& c) { p->pasta(c); }, [p] { return p->caminhoOrigem(); }});
-    }
-    for (auto& d : dialogos) {
-        SCOPED_TRACE(d.janela->objectName().toStdString());
-        d.pasta(ano.string());
-        d.janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.janela.get()));
-        auto* lista = d.janela->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+    for (auto& d : dialogosDePastas(&ajuda)) {
+        SCOPED_TRACE(d.nome);
+        auto* lista = d.mostrarEm(ano);
         ASSERT_NE(lista, nullptr);
         const QAbstractItemModel* m = lista->model();
         // 2009, then Abril and junho: junho is two rows below the open folder.
