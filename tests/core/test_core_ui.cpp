@@ -4181,6 +4181,66 @@ TEST(VigiaX, FaixaDaAplicacaoFechadaEhDeOutroCliente) {
         }
 }
 
+// The user works in the other application (clicked, typed); it closes, every window of it
+// destroyed, and the window manager hands the keyboard to the main window. A program started next
+// is given the closed application's range of ids, and its window shows, listed and framed: an
+// application of its own, there while that window is. The user clicks into it and types there, and
+// a script then activates the main window: the keyboard goes back to that program. It closes in
+// turn and the keyboard comes to the main window again: gone too, nothing is given back, and the
+// user's first key on the program is the return.
+TEST(VigiaX, ProgramaNaFaixaDaAplicacaoFechadaEhOutraAplicacao) {
+    constexpr xcb_window_t cPROGRAMA = 0x7000010, cMOLDURA_PROGRAMA = 0x7100010;
+    ProgramaNoServidorX p;
+    TradutorX& x = p.x;
+    ServidorXTeste& servidor = p.servidor;
+    const xcb_window_t principal = idX(p.principal);
+    p.irParaAOutra();
+    mapa(x, ServidorXTeste::cOUTRA, false);
+    focoSai(x, ServidorXTeste::cOUTRA);
+    destruir(x, servidor, ServidorXTeste::cOUTRA);
+    destruir(x, servidor, ServidorXTeste::cOUTRA_DIALOGO);
+    estrutura(x, XCB_DESTROY_NOTIFY, ServidorXTeste::cMOLDURA_OUTRA);
+    servidor.listadas = {ServidorXTeste::cBARRA, cPROGRAMA};
+    servidor.naTela.insert(cPROGRAMA);
+    servidor.pais[cPROGRAMA] = cMOLDURA_PROGRAMA;
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 3000);
+    servidor.focada = principal;
+    focoEntra(x, principal);
+    QCoreApplication::processEvents();
+    contarFocoNoQt(nullptr);
+    const std::size_t marca = servidor.ativadas.size();
+    apontar(x, servidor, cMOLDURA_PROGRAMA);
+    cliqueBruto(x, 3100);
+    servidor.focada = cPROGRAMA;
+    focoSai(x, principal);
+    focoEntra(x, cPROGRAMA);
+    entradaX(x, 131, 13, 38, 3200);
+    propriedadeMudou(x, 3200 + static_cast<xcb_timestamp_t>(PosseTeclado::cMOMENTO_MS) + 100);
+    servidor.focada = principal;
+    focoSai(x, cPROGRAMA);
+    focoEntra(x, principal);
+    EXPECT_FALSE(p.retorno.temTeclado());
+    EXPECT_EQ(p.ativadasDesde(marca), std::vector<xcb_window_t>{cPROGRAMA});
+    servidor.focada = cPROGRAMA;
+    focoSai(x, principal);
+    focoEntra(x, cPROGRAMA);
+    mapa(x, cPROGRAMA, false);
+    focoSai(x, cPROGRAMA);
+    destruir(x, servidor, cPROGRAMA);
+    estrutura(x, XCB_DESTROY_NOTIFY, cMOLDURA_PROGRAMA);
+    servidor.listadas = {ServidorXTeste::cBARRA};
+    propriedade(x, ServidorXTeste::cRAIZ, ServidorXTeste::cCLIENTES, 5000);
+    servidor.focada = principal;
+    focoEntra(x, principal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ativadasDesde(marca), std::vector<xcb_window_t>{cPROGRAMA});
+    EXPECT_EQ(x.alvoDaDevolucao(), XCB_NONE);
+    ASSERT_FALSE(p.retorno.temTeclado());
+    EXPECT_TRUE(p.teclar(principal, 6000));
+    EXPECT_TRUE(p.retorno.temTeclado());
+    EXPECT_EQ(QApplication::activeWindow(), &p.principal);
+}
+
 // The user works in the other application (clicked, typed); it closes, the keyboard falling back
 // on the window manager's frame round its window (no word of that: it is still counted there), and
 // a key the user types as it closes reaches nothing; then the window manager hands the keyboard to

@@ -1158,6 +1158,9 @@ TEST(PosseTeclado, DevolvidoSoAondeOUsuarioOMandou) {
          {cliqueNaOutra(), outraSai(), foco('D')}, "", false, "", "fD"},
         {"e levado antes a nenhuma janela", "MD", {cliqueNaOutra(), outraSai(), nenhuma(), foco('D')}, "", false, "",
          "fD"},
+        // (The server's focus read ahead of its own event, which tells the same move after.)
+        {"a escolhida por uma tecla sai da tela, e o teclado dito lá de novo sem o usuário: nada a devolver", "MD",
+         {fora(), teclaQualquer(), outraSai(), foraDeVolta(), espera(1300), foco('D')}, "", false, "", "fD"},
         // A click on the bare desktop, answered by the keyboard going to no window, chose none.
         {"um clique na área de trabalho, e o teclado levado ao programa por si: nada a devolver", "MD",
          {cliqueNaOutra(), fora(), cliqueAlhures(), nenhuma(), espera(1300), foco('D')}, "", false, "", "fD"},
@@ -1231,6 +1234,8 @@ TEST(PosseTeclado, GerenciadorQueChegaRecebeOPedidoDaJanela) {
         // was in before, where the window system knows one.
         {"uma tecla lá: o usuário foi", "MD", {fora(), teclaQualquer(), gerenciadorChegaComOTeclado()},
          "devolver ao novo", false},
+        {"mas a aplicação de antes já se foi: nada a devolver", "MD",
+         {fora(), teclaQualquer(), ausente(), gerenciadorChegaComOTeclado(), foco('D')}, "", false, "", "fD"},
         {"um clique na barra de tarefas depois, e o teclado de volta ao diálogo: o usuário foi", "MD",
          {fora(), cliqueAlhures(), espera(PosseTeclado::cMOMENTO_MS), foco('D'), gerenciadorChegaComOTeclado()}, "",
          false, "", "fD"},

@@ -1,7 +1,8 @@
 // The X server as the keyboard's watch asks it (core/teclado/ui/ServidorXReal), against a real one:
 // an Xvfb of the test's own, with no window manager, so the server carries out every configure and
 // map at once. Whether a window the program shows is off the screen unmarked by any window manager,
-// and a lost window put back where it was asked and on top.
+// whether each window listed is mapped or gone, and a lost window put back where it was asked and
+// on top.
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -133,13 +134,15 @@ protected:
         if (c) xcb_disconnect(c);
     }
 
-    xcb_window_t criar(xcb_window_t pai, QRect area, bool mapeada) {
-        const xcb_window_t j = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, j, pai, static_cast<std::int16_t>(area.x()),
+    // (By another client, where one is given.)
+    xcb_window_t criar(xcb_window_t pai, QRect area, bool mapeada, xcb_connection_t* cliente = nullptr) {
+        if (!cliente) cliente = c;
+        const xcb_window_t j = xcb_generate_id(cliente);
+        xcb_create_window(cliente, XCB_COPY_FROM_PARENT, j, pai, static_cast<std::int16_t>(area.x()),
                           static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
                           static_cast<std::uint16_t>(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
-        if (mapeada) xcb_map_window(c, j);
+        if (mapeada) xcb_map_window(cliente, j);
         return j;
     }
     // WM_STATE as a window manager writes it: the state, and the icon's window (none).
@@ -220,6 +223,34 @@ TEST_F(ServidorXRealTeste, JanelaPerdidaForaDaTelaSemMarcaDeGerenciador) {
         EXPECT_EQ(servidor->perdida(janela), caso.perdida) << caso.nome;
         EXPECT_EQ(errosEsperando(), 0) << caso.nome;
     }
+    EXPECT_EQ(xcb_connection_has_error(c), 0);
+}
+
+// Whether each window listed is mapped, asked of another client's windows once the list is read:
+// one on the screen, one off it, and one its client destroyed between the listing and the asking,
+// which is gone (not merely off the screen) and whose error the question takes itself. Each answer
+// where its window was asked.
+TEST_F(ServidorXRealTeste, MapeadasDizemAJanelaQueJaSeFoi) {
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> outro(
+        xcb_connect(sXvfb->exibicao().c_str(), nullptr), &xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(outro.get()), 0);
+    // (A round trip on that connection: the server has carried out its requests.)
+    const auto feito = [&] {
+        std::free(xcb_get_input_focus_reply(outro.get(), xcb_get_input_focus(outro.get()), nullptr));
+    };
+    const QRect cAREA(10, 20, 200, 100);
+    const xcb_window_t naTela = criar(servidor->raiz(), cAREA, true, outro.get()),
+                       ida = criar(servidor->raiz(), cAREA, true, outro.get()),
+                       foraDaTela = criar(servidor->raiz(), cAREA, false, outro.get());
+    feito();
+    const std::vector<xcb_window_t> listadas = servidor->filhosDaRaiz();
+    for (const xcb_window_t j : {naTela, ida, foraDaTela})
+        ASSERT_NE(std::find(listadas.begin(), listadas.end(), j), listadas.end()) << j;
+    xcb_destroy_window(outro.get(), ida);
+    feito();
+    EXPECT_EQ(servidor->mapeadas({naTela, ida, foraDaTela}),
+              (std::vector<std::optional<bool>>{true, std::nullopt, false}));
+    EXPECT_EQ(errosEsperando(), 0);
     EXPECT_EQ(xcb_connection_has_error(c), 0);
 }
 
