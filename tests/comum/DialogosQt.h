@@ -1,12 +1,14 @@
 #pragma once
-// What the desktop tests share: an image of a window into capturas/ under the build folder, a
-// step that runs on a modal dialog once it shows (the dialog's own event loop is running), an
-// entry of a drop-down list picked with the keyboard or in its popup, a watch over dialogs left
-// open, a key as the window system gives it, and a measure of a frame drawn round a control.
+// What the desktop tests share: an image of a window into capturas/ under the build folder, once
+// nothing of it is seen cut at its edge, a step that runs on a modal dialog once it shows (the
+// dialog's own event loop is running), an entry of a drop-down list picked with the keyboard or in
+// its popup, a watch over dialogs left open, a key as the window system gives it, and a measure of
+// a frame drawn round a control.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -36,11 +39,35 @@ inline const std::filesystem::path& pastaCapturas() {
     return pasta;
 }
 
-// Saves an image of the window as capturas/<nome>.png.
+// Nothing of the window is cut at its edge: every control it shows lies inside it (a scrolled
+// area's contents are the area's own), and a window its layout fills is as large as the layout's
+// least size.
+inline void verificarNadaCortado(QWidget& w, const std::string& nome) {
+    SCOPED_TRACE(nome);
+    if (w.isWindow() && w.layout()) {
+        const QSize minimo = w.layout()->totalMinimumSize();
+        EXPECT_GE(w.width(), minimo.width());
+        EXPECT_GE(w.height(), minimo.height());
+    }
+    std::function<void(QWidget&)> percorrer = [&](QWidget& pai) {
+        for (QObject* o : pai.children()) {
+            auto* f = qobject_cast<QWidget*>(o);
+            if (!f || f->isWindow() || !f->isVisibleTo(&w)) continue;
+            const QRect r(f->mapTo(&w, QPoint(0, 0)), f->size());
+            EXPECT_TRUE(w.rect().contains(r)) << f->metaObject()->className() << " " << f->objectName().toStdString()
+                                              << " em " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            if (!qobject_cast<QAbstractScrollArea*>(f)) percorrer(*f);
+        }
+    };
+    percorrer(w);
+}
+
+// Saves an image of the window as capturas/<nome>.png, once its controls are seen whole.
 inline void capturar(QWidget& w, const std::string& nome) {
     std::filesystem::create_directories(pastaCapturas());
     QApplication::processEvents();
     w.grab().save(QString::fromStdString((pastaCapturas() / (nome + ".png")).string()));
+    verificarNadaCortado(w, nome);
 }
 
 // Runs f on the first modal dialog of type T once it shows on screen (a window the program holds
