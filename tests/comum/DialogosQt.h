@@ -1,23 +1,28 @@
 #pragma once
 // What the desktop tests share: an image of a window into capturas/ under the build folder, once
-// nothing of it is seen cut at its edge, a step that runs on a modal dialog once it shows (the
-// dialog's own event loop is running), an entry of a drop-down list picked with the keyboard or in
-// its popup, a watch over dialogs left open, a key as the window system gives it, and a measure of
-// a frame drawn round a control.
+// nothing of it is seen cut at its edge, a grid whose every column shows whole, a step that runs
+// on a modal dialog once it shows (the dialog's own event loop is running), an entry of a
+// drop-down list picked with the keyboard or in its popup, a watch over dialogs left open, a key
+// as the window system gives it, and a measure of a frame drawn round a control.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +65,30 @@ inline void verificarNadaCortado(QWidget& w, const std::string& nome) {
         }
     };
     percorrer(w);
+}
+
+// Every shown column of the grid has its cells' texts (as the grid itself measures them) and its
+// caption whole, its caption's lines within the header's height, and the columns stand side by
+// side within the grid's width: no horizontal scroll bar.
+inline void verificarColunasInteiras(QTableView& grade) {
+    const QHeaderView& cabecalho = *grade.horizontalHeader();
+    const QFontMetrics metrica(cabecalho.font());
+    const int margem = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+    int soma = 0;
+    for (int c = 0; c < grade.model()->columnCount(); ++c) {
+        if (grade.isColumnHidden(c)) continue;
+        const QString titulo = grade.model()->headerData(c, Qt::Horizontal).toString();
+        SCOPED_TRACE(titulo.toStdString());
+        const int largura = grade.columnWidth(c);
+        soma += largura;
+        EXPECT_GE(largura, static_cast<const QAbstractItemView&>(grade).sizeHintForColumn(c));
+        const QRect linhas =
+            metrica.boundingRect(QRect(0, 0, largura - margem, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        EXPECT_LE(linhas.width(), largura - margem);
+        EXPECT_LE(linhas.height() + margem, cabecalho.height());
+    }
+    EXPECT_LE(soma, grade.viewport()->width());
+    EXPECT_FALSE(grade.horizontalScrollBar()->isVisible());
 }
 
 // Saves an image of the window as capturas/<nome>.png, once its controls are seen whole.

@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 
 namespace zezav {
 
@@ -20,9 +22,14 @@ int margemTitulo(const QHeaderView& cabecalho) {
 }
 
 // What a cell needs beside its text: the item's margins on both sides, the grid line and a
-// pixel for the rounding of the text's width.
+// pixel to spare.
 int margemCelula(const QTableView& grade) {
     return 2 * (grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1) + 2;
+}
+
+// A text's width as the view lays it out: its fractional advance rounded up.
+int largura(const QFontMetricsF& metrica, const QString& texto) {
+    return static_cast<int>(std::ceil(metrica.horizontalAdvance(texto)));
 }
 
 }  // namespace
@@ -67,8 +74,8 @@ void AjusteColunasGrade::medir() {
     const QAbstractItemModel* m = mGrade->model();
     if (!m || mManual) return;
     const QHeaderView& cabecalho = *mGrade->horizontalHeader();
-    const QFontMetrics metricaTitulo(cabecalho.font());
-    const QFontMetrics metricaCelula(mGrade->font());
+    const QFontMetricsF metricaTitulo(cabecalho.font());
+    const QFontMetricsF metricaCelula(mGrade->font());
     const int margemT = margemTitulo(cabecalho), margemC = margemCelula(*mGrade);
     const int linhas = m->rowCount();
     for (int c = 0; c < m->columnCount(); ++c) {
@@ -78,17 +85,17 @@ void AjusteColunasGrade::medir() {
         l.visivel = !mGrade->isColumnHidden(c);
         l.valor = d.valor;
         l.formulario = d.formulario;
-        l.titulo = metricaTitulo.horizontalAdvance(titulo) + margemT;
+        l.titulo = largura(metricaTitulo, titulo) + margemT;
         int palavra = 0;
         for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            palavra = std::max(palavra, metricaTitulo.horizontalAdvance(p));
+            palavra = std::max(palavra, largura(metricaTitulo, p));
         l.palavra = std::max(cLARGURA_MINIMA, palavra + margemT);
         int texto = 0;
         if (!d.maiorValor.isEmpty()) {
-            texto = metricaCelula.horizontalAdvance(d.maiorValor);
+            texto = largura(metricaCelula, d.maiorValor);
         } else if (l.visivel) {
             for (int r = 0; r < linhas; ++r)
-                texto = std::max(texto, metricaCelula.horizontalAdvance(m->index(r, c).data(Qt::DisplayRole).toString()));
+                texto = std::max(texto, largura(metricaCelula, m->index(r, c).data(Qt::DisplayRole).toString()));
         }
         l.texto = texto > 0 ? texto + margemC : 0;
         mColunas.push_back(l);
