@@ -39,6 +39,37 @@ void aproximar(std::vector<int>& r, const std::vector<int>& alvo, long long quan
     for (std::size_t i = 0; i < r.size(); ++i) r[i] += alvo[i] >= r[i] ? passo[i] : -passo[i];
 }
 
+// Narrows the widest text columns first, down to one width, none below its least: the texts cut
+// are the fewest and the longest. The rounding's remainder comes from the first columns at that
+// width.
+void nivelar(std::vector<int>& r, const std::vector<LarguraColuna>& colunas, long long quanto) {
+    if (r.empty()) return;
+    const auto corteNo = [&](int nivel) {
+        long long corte = 0;
+        for (std::size_t i = 0; i < r.size(); ++i)
+            if (colunas[i].visivel && !colunas[i].valor) corte += r[i] - std::max(colunas[i].minima(), std::min(r[i], nivel));
+        return corte;
+    };
+    // The widest width that cuts enough; 0 when even every least does not.
+    int baixo = 0, alto = *std::max_element(r.begin(), r.end());
+    while (baixo < alto) {
+        const int meio = baixo + (alto - baixo + 1) / 2;
+        if (corteNo(meio) >= quanto) baixo = meio;
+        else alto = meio - 1;
+    }
+    long long sobra = corteNo(baixo) - quanto;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (!colunas[i].visivel || colunas[i].valor) continue;
+        const int novo = std::max(colunas[i].minima(), std::min(r[i], baixo));
+        if (sobra > 0 && novo == baixo && novo < r[i]) {
+            r[i] = novo + 1;
+            --sobra;
+        } else {
+            r[i] = novo;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<int> distribuirLarguras(const std::vector<LarguraColuna>& colunas, int disponivel) {
@@ -65,20 +96,20 @@ std::vector<int> distribuirLarguras(const std::vector<LarguraColuna>& colunas, i
         aproximar(r, alvo, sobra);
         return r;
     }
-    // First the captions wrap, then the texts narrow.
+    // First the captions wrap, each column giving up in proportion to what only its caption on
+    // one line needed.
     long long excesso = total - disponivel;
-    for (int etapa = 0; etapa < 2 && excesso > 0; ++etapa) {
-        std::vector<int> alvo(n, -1);
-        long long folga = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto& c = colunas[i];
-            if (!c.visivel) continue;
-            alvo[i] = std::min(r[i], etapa == 0 ? std::max(c.semTituloEmUmaLinha(), c.minima()) : c.minima());
-            folga += r[i] - alvo[i];
-        }
-        aproximar(r, alvo, excesso);
-        excesso -= std::min(excesso, folga);
+    std::vector<int> alvo(n, -1);
+    long long folga = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& c = colunas[i];
+        if (!c.visivel) continue;
+        alvo[i] = std::min(r[i], std::max(c.semTituloEmUmaLinha(), c.minima()));
+        folga += r[i] - alvo[i];
     }
+    aproximar(r, alvo, excesso);
+    excesso -= std::min(excesso, folga);
+    if (excesso > 0) nivelar(r, colunas, excesso);
     return r;
 }
 

@@ -6,9 +6,10 @@
 // When the wanted widths fit, every column takes its own and the text columns share what is left
 // in proportion to their widths, so that the columns fill the grid. When they do not fit, the
 // columns first give up what only their caption on one line needed (the caption wraps), each in
-// proportion to that part, down to its caption's longest word or its longest text; then the text
-// columns give up width in proportion to what they keep above their caption's longest word.
-// Below that the grid scrolls. A text narrowed this way shows whole as its cell's tip.
+// proportion to that part, down to its caption's longest word or its longest text; then the
+// widest text columns give up width first, down to one width, none below its caption's longest
+// word, so that the fewest texts are cut, and the longest. Below that the grid scrolls. A text
+// cut this way shows whole as its cell's tip.
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // A grid's column widths for the width it has: the wanted widths and the free width shared while
-// they fit, the captions wrapping first and the texts narrowing next while they do not, the
-// amounts never narrowed.
+// they fit, the captions wrapping first and the widest texts narrowing next while they do not,
+// the amounts never narrowed.
 #include <gtest/gtest.h>
 
 #include "core/LargurasColunas.h"
@@ -30,12 +30,16 @@ TEST(LargurasColunas, CabemRepartemOuCedemPorEtapas) {
         // Short of 15: the captions' one-line parts (20 and 10) give it up in that proportion.
         {tres, 365, {90, 150, 30, 125}},
         {tres, 350, {80, 150, 30, 120}},
-        // Short of 90: every caption wraps (30), then the texts give up 60 in proportion to what
-        // they have above their longest word (20 and 100); the amount keeps its largest amount.
-        {tres, 290, {70, 100, 30, 120}},
+        // Short of 90: every caption wraps (30), then the widest text gives up the other 60; the
+        // amount keeps its largest amount.
+        {tres, 290, {80, 90, 30, 120}},
         // Narrower than the least widths: the texts at their longest word, the grid scrolls.
         {tres, 230, {60, 50, 30, 120}},
         {tres, 100, {60, 50, 30, 120}},
+        // The widest texts narrow first, to one width, the rounding's remainder to the first.
+        {{{0, 40, 40, 100}, {0, 40, 40, 300}, {0, 40, 40, 120}}, 480, {100, 260, 120}},
+        {{{0, 40, 40, 100}, {0, 40, 40, 300}, {0, 40, 40, 120}}, 301, {100, 101, 100}},
+        {{{0, 40, 40, 100}, {0, 40, 40, 300}, {0, 40, 40, 120}}, 300, {100, 100, 100}},
         // The form's width is the least where there is room, and gives way as the caption does.
         {{{200, 100, 60, 80}, texto}, 400, {229, 171}},
         {{{200, 100, 60, 80}, texto}, 300, {150, 150}},
