@@ -47,7 +47,8 @@ void nivelar(std::vector<int>& r, const std::vector<LarguraColuna>& colunas, lon
     const auto corteNo = [&](int nivel) {
         long long corte = 0;
         for (std::size_t i = 0; i < r.size(); ++i)
-            if (colunas[i].visivel && !colunas[i].valor) corte += r[i] - std::max(colunas[i].minima(), std::min(r[i], nivel));
+            if (colunas[i].visivel && !colunas[i].valor)
+                corte += r[i] - std::max(colunas[i].minima(), std::min(r[i], nivel));
         return corte;
     };
     // The widest width that cuts enough; 0 when even every least does not.

@@ -59,8 +59,9 @@ inline void verificarNadaCortado(QWidget& w, const std::string& nome) {
             auto* f = qobject_cast<QWidget*>(o);
             if (!f || f->isWindow() || !f->isVisibleTo(&w)) continue;
             const QRect r(f->mapTo(&w, QPoint(0, 0)), f->size());
-            EXPECT_TRUE(w.rect().contains(r)) << f->metaObject()->className() << " " << f->objectName().toStdString()
-                                              << " em " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            EXPECT_TRUE(w.rect().contains(r))
+                << f->metaObject()->className() << " " << f->objectName().toStdString() << " em " << r.x() << ","
+                << r.y() << " " << r.width() << "x" << r.height();
             if (!qobject_cast<QAbstractScrollArea*>(f)) percorrer(*f);
         }
     };

@@ -33,10 +33,6 @@ public:
     // description every column is a text column with no width of the form's.
     explicit AjusteColunasGrade(QTableView* grade, Descricao descricao = {});
 
-    bool manual() const { return mManual; }
-    // The measures of the columns, as last taken.
-    const std::vector<LarguraColuna>& colunas() const { return mColunas; }
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -40,7 +40,8 @@ FrmDemonstrativoVerificandoPendencias::FrmDemonstrativoVerificandoPendencias(QWi
     auto* l = new QVBoxLayout(this);
     l->addWidget(FraAvisos);
     // The form's size, or what the frame's caption and bar need where the fonts take more.
-    setFixedSize(std::max(px(5400), l->totalMinimumSize().width()), std::max(px(1200), l->totalMinimumSize().height()));
+    const QSize minimo = l->totalMinimumSize();
+    setFixedSize(std::max(px(5400), minimo.width()), std::max(px(1200), minimo.height()));
     TmrPendencias = new QTimer(this);
     TmrPendencias->setSingleShot(true);
     TmrPendencias->setInterval(cINICIO_MS);
