@@ -1,20 +1,28 @@
 #pragma once
-// What the desktop tests share: an image of a window into capturas/ under the build folder, a
-// step that runs on a modal dialog once it shows (the dialog's own event loop is running), an
-// entry of a drop-down list picked with the keyboard or in its popup, a watch over dialogs left
-// open, a key as the window system gives it, and a measure of a frame drawn round a control.
+// What the desktop tests share: an image of a window into capturas/ under the build folder, once
+// nothing of it is seen cut at its edge, a grid whose every column shows whole, a step that runs
+// on a modal dialog once it shows (the dialog's own event loop is running), an entry of a
+// drop-down list picked with the keyboard or in its popup, a watch over dialogs left open, a key
+// as the window system gives it, and a measure of a frame drawn round a control.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -36,11 +44,60 @@ inline const std::filesystem::path& pastaCapturas() {
     return pasta;
 }
 
-// Saves an image of the window as capturas/<nome>.png.
+// Nothing of the window is cut at its edge: every control it shows lies inside it (a scrolled
+// area's contents are the area's own), and a window its layout fills is as large as the layout's
+// least size.
+inline void verificarNadaCortado(QWidget& w, const std::string& nome) {
+    SCOPED_TRACE(nome);
+    if (w.isWindow() && w.layout()) {
+        const QSize minimo = w.layout()->totalMinimumSize();
+        EXPECT_GE(w.width(), minimo.width());
+        EXPECT_GE(w.height(), minimo.height());
+    }
+    std::function<void(QWidget&)> percorrer = [&](QWidget& pai) {
+        for (QObject* o : pai.children()) {
+            auto* f = qobject_cast<QWidget*>(o);
+            if (!f || f->isWindow() || !f->isVisibleTo(&w)) continue;
+            const QRect r(f->mapTo(&w, QPoint(0, 0)), f->size());
+            EXPECT_TRUE(w.rect().contains(r))
+                << f->metaObject()->className() << " " << f->objectName().toStdString() << " em " << r.x() << ","
+                << r.y() << " " << r.width() << "x" << r.height();
+            if (!qobject_cast<QAbstractScrollArea*>(f)) percorrer(*f);
+        }
+    };
+    percorrer(w);
+}
+
+// Every shown column of the grid has its cells' texts (as the grid itself measures them) and its
+// caption whole, its caption's lines within the header's height, and the columns stand side by
+// side within the grid's width: no horizontal scroll bar.
+inline void verificarColunasInteiras(QTableView& grade) {
+    const QHeaderView& cabecalho = *grade.horizontalHeader();
+    const QFontMetrics metrica(cabecalho.font());
+    const int margem = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+    int soma = 0;
+    for (int c = 0; c < grade.model()->columnCount(); ++c) {
+        if (grade.isColumnHidden(c)) continue;
+        const QString titulo = grade.model()->headerData(c, Qt::Horizontal).toString();
+        SCOPED_TRACE(titulo.toStdString());
+        const int largura = grade.columnWidth(c);
+        soma += largura;
+        EXPECT_GE(largura, static_cast<const QAbstractItemView&>(grade).sizeHintForColumn(c));
+        const QRect linhas =
+            metrica.boundingRect(QRect(0, 0, largura - margem, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        EXPECT_LE(linhas.width(), largura - margem);
+        EXPECT_LE(linhas.height() + margem, cabecalho.height());
+    }
+    EXPECT_LE(soma, grade.viewport()->width());
+    EXPECT_FALSE(grade.horizontalScrollBar()->isVisible());
+}
+
+// Saves an image of the window as capturas/<nome>.png, once its controls are seen whole.
 inline void capturar(QWidget& w, const std::string& nome) {
     std::filesystem::create_directories(pastaCapturas());
     QApplication::processEvents();
     w.grab().save(QString::fromStdString((pastaCapturas() / (nome + ".png")).string()));
+    verificarNadaCortado(w, nome);
 }
 
 // Runs f on the first modal dialog of type T once it shows on screen (a window the program holds

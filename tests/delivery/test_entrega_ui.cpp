@@ -48,6 +48,7 @@ const fs::path cCAPTURAS = fs::path(ZEZAV_PROGRAMA).parent_path() / "capturas";
 void capturar(QWidget& w, const std::string& nome) {
     fs::create_directories(cCAPTURAS);
     w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
+    verificarNadaCortado(w, nome);
 }
 
 QString qs(const std::string& t) { return QString::fromStdString(t); }

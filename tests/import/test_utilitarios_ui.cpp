@@ -921,6 +921,7 @@ TEST_F(UtilitariosUi, ListaDePastasComOEspacoDoDialogo) {
         dialogos.push_back(std::make_unique<FrmAtualizarOrigem>(*o, &ajuda));
     // The program folder: its path from the root, then its subfolders.
     const std::string pasta = programa.pasta().string();
+    const int larguraRestauracao = dialogos[1]->findChild<QListView*>(QStringLiteral("DirDiretorio"))->width();
     for (auto& d : dialogos) {
         SCOPED_TRACE(d->objectName().toStdString());
         if (auto* p = dynamic_cast<FrmPastaLista*>(d.get()))
@@ -941,6 +942,14 @@ TEST_F(UtilitariosUi, ListaDePastasComOEspacoDoDialogo) {
         EXPECT_EQ(d->size(), d->minimumSize());
         EXPECT_GE(lista->viewport()->height(), 10 * lista->sizeHintForRow(0));
         dentro();
+        // The folder list takes the room from beside the drive list to the dialog's right edge,
+        // the backup's as the restore's.
+        if (dynamic_cast<FrmPastaLista*>(d.get())) {
+            const QRect drive = d->findChild<QComboBox*>(QStringLiteral("DrvDrive"))->geometry();
+            EXPECT_LE(lista->x() - drive.right(), 12);
+            EXPECT_LE(d->width() - lista->geometry().right(), 3);
+            EXPECT_EQ(lista->width(), larguraRestauracao);
+        }
         const QSize menor = lista->size();
         d->resize(d->minimumSize() + QSize(240, 200));
         QApplication::processEvents();
@@ -982,6 +991,7 @@ TEST_F(UtilitariosUi, ImagemDeCadaJanela) {
     // The grid sorted as every list: the latest month first.
     EXPECT_EQ(gravar.grdLista->matriz().valor(1, 2), "200907");
     capturar(gravar, "dialogo_gravar_copia");
+    teste::verificarColunasInteiras(*gravar.grdLista);
     QTest::keyClick(&gravar, Qt::Key_F1);
     EXPECT_EQ(visualizador->aberturas.back().contexto, FrmDemonstrativoGravarCopiaSeguranca::cAJUDA);
 

@@ -170,6 +170,7 @@ TEST(FrmImprimindo, RotuloAntesDoPassoEscEEnterCancelam) {
             titulo = janela.windowTitle();
             fs::create_directories(cCAPTURAS);
             janela.grab().save(QString::fromStdString((cCAPTURAS / "FrmImprimindo.png").string()));
+            teste::verificarNadaCortado(janela, "FrmImprimindo");
             cancelamentosDeImediato = cancelamentos;
             // Keys and a click at an event pass of the step are served there.
             teste::lerMensagem(&janela);
@@ -202,6 +203,7 @@ TEST(FrmImprimindo, ModoReciboComTituloProprio) {
             EXPECT_TRUE(janela.CmdCancelar->isDefault());
             fs::create_directories(cCAPTURAS);
             janela.grab().save(QString::fromStdString((cCAPTURAS / "FrmReciboImprimindo.png").string()));
+            teste::verificarNadaCortado(janela, "FrmReciboImprimindo");
         },
         [] {});
     EXPECT_TRUE(rodou);
@@ -256,6 +258,7 @@ TEST(ConfigurarImpressaoQt, OComandoAbreODialogoDoSistema) {
             QTest::keyClick(dialogo, Qt::Key_F1);
             fs::create_directories(cCAPTURAS);
             dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressao.png").string()));
+            teste::verificarNadaCortado(*dialogo, "ConfigurarImpressao");
             dialogo->reject();
         }
     });
@@ -640,6 +643,7 @@ TEST_F(ImpressaoNoSistema, EntradaPdfDaConfiguracaoGravaOsProximosDocumentosEmIm
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         fs::create_directories(cCAPTURAS);
         dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressaoPdf.png").string()));
+        teste::verificarNadaCortado(*dialogo, "ConfigurarImpressaoPdf");
         ok->click();
         return true;
     });
@@ -707,6 +711,7 @@ TEST_F(ImpressaoNoSistema, ConfiguracaoNaoOfereceIntervaloDePaginasComAsOpcoesAb
         EXPECT_EQ(intervaloVisivel(dialogo), "") << "opções abertas";
         fs::create_directories(cCAPTURAS);
         dialogo->grab().save(QString::fromStdString((cCAPTURAS / "ConfigurarImpressaoOpcoes.png").string()));
+        teste::verificarNadaCortado(*dialogo, "ConfigurarImpressaoOpcoes");
         // The dialog sets its controls up again for the printer chosen.
         emit impressoras->currentIndexChanged(impressoras->currentIndex());
         QApplication::processEvents();

@@ -421,6 +421,28 @@ TEST_F(CicloUi, ListasMarcamOFocoDaGrade) {
     }
 }
 
+// The open and delete lists at their own size show every column whole, side by side in their
+// grid: a long company name, a semiannual and a corrected statement among them. A text the grid
+// had to narrow would show whole as its tip.
+TEST_F(CicloUi, ListasMostramCadaColunaInteira) {
+    ColecaoDemonstrativosLista lista;
+    lista.Add(teste::linhaLista("INDÚSTRIA DE AÇÃO SÃO JOÃO LTDA", "200906", "/a", "1"));
+    lista.Item(1)->Periodicidade("2");
+    lista.Add(linha("ALFA", "200903", "/b"));
+    FrmDemonstrativoAbrir abrir(&ajuda);
+    FrmDemonstrativoExcluir excluir(&ajuda);
+    FrmListaDemonstrativos* dialogos[] = {&abrir, &excluir};
+    for (FrmListaDemonstrativos* f : dialogos) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->AtribuirLista(lista);
+        ASSERT_TRUE(ativar(*f));
+        teste::verificarColunasInteiras(*f->grdLista);
+        const QModelIndex nome = f->grdLista->modelo()->index(0, 3);
+        EXPECT_EQ(nome.data(Qt::ToolTipRole).toString(), nome.data(Qt::DisplayRole).toString());
+        f->hide();
+    }
+}
+
 // Stored statements of the test: a list that deletions shrink.
 struct ExclusaoRegistro : IOperacaoExclusao {
     std::vector<std::shared_ptr<V_DemonstrativoLista>> armazenados;

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "delivery/ImpressaoEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
@@ -38,7 +39,9 @@ FrmDemonstrativoVerificandoPendencias::FrmDemonstrativoVerificandoPendencias(QWi
     q->addWidget(ProEscala);
     auto* l = new QVBoxLayout(this);
     l->addWidget(FraAvisos);
-    setFixedSize(px(5400), px(1200));
+    // The form's size, or what the frame's caption and bar need where the fonts take more.
+    const QSize minimo = l->totalMinimumSize();
+    setFixedSize(std::max(px(5400), minimo.width()), std::max(px(1200), minimo.height()));
     TmrPendencias = new QTimer(this);
     TmrPendencias->setSingleShot(true);
     TmrPendencias->setInterval(cINICIO_MS);

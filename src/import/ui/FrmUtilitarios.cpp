@@ -127,6 +127,13 @@ void FrmDemonstrativoGravandoRestaurandoCopia::executar() {
 
 // ==================================================================== shared dialog
 
+namespace {
+
+// What the folder list leaves between itself and the dialog's right edge (twips).
+constexpr int cMARGEM_DIREITA = 30;
+
+}  // namespace
+
 FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std::string codigoFalhaDrive,
                              std::function<bool(const std::string&)> recusarDrive)
     : QDialog(pai), mServicoLista(F_Servicos().FormLista()), mServicoDemonstrativo(F_Servicos().Demonstrativo()) {
@@ -156,7 +163,10 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     DirDiretorio = new QListView(this);
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
     const int abaixo = SeletorPasta::cACRESCIMO_LISTA;
-    DirDiretorio->setGeometry(px(l.xPasta), px(360 + d), px(l.larguraPasta), px(SeletorPasta::cALTURA_LISTA));
+    // The form's smallest width, less a caption bar of the platform's size.
+    const int largura = px(10515 - 90);
+    DirDiretorio->setGeometry(px(l.xPasta), px(360 + d), largura - px(l.xPasta) - px(cMARGEM_DIREITA),
+                              px(SeletorPasta::cALTURA_LISTA));
     LblDiretorio->setBuddy(DirDiretorio);
     SeletorPasta::Opcoes opcoes;
     opcoes.codigoFalhaDrive = std::move(codigoFalhaDrive);
@@ -183,7 +193,7 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     }
     cmdOk->setEnabled(false);
     // The smallest size; a larger dialog gives its room to the folder list and the grid.
-    resize(px(10515 - 90), cmdOk->geometry().bottom() + 10);
+    resize(largura, cmdOk->geometry().bottom() + 10);
     ancorarDialogoDePastas(*this, DirDiretorio, grdLista, {cmdAjuda, cmdCancelar, cmdTodas, cmdOk});
 
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -247,8 +257,8 @@ FrmDemonstrativoGravarCopiaSeguranca::FrmDemonstrativoGravarCopiaSeguranca(S_Aju
     : FrmCopiasLista({"FrmDemonstrativoGravarCopiaSeguranca", QStringLiteral("Gravar Cópia de Segurança"), 5460,
                       QStringLiteral("  Indicar a unidade e a pasta de destino      e selecionar os demonstrativos a "
                                      "serem     copiados:"),
-                      3015, 735, QStringLiteral("&Unidade Destino:"), QStringLiteral("&Pasta Destino:"), 6060, 8145,
-                      2175, 1920, true, true, cAJUDA},
+                      3015, 735, QStringLiteral("&Unidade Destino:"), QStringLiteral("&Pasta Destino:"), 5100, 7200,
+                      1920, true, true, cAJUDA},
                      ajuda, pai, "005040", [](const std::string& raiz) {
                          // The copy never checks the drive type: the dialog refuses an optical
                          // drive before any folder of it is shown.
@@ -266,7 +276,7 @@ FrmDemonstrativoRestaurarCopiaSeguranca::FrmDemonstrativoRestaurarCopiaSeguranca
     : FrmCopiasLista({"FrmDemonstrativoRestaurarCopiaSeguranca", QStringLiteral("Restaurar Cópia de Segurança"), 5475,
                       QStringLiteral("  Indicar  a  unidade e  a  pasta  de origem     e  selecionar os demonstrativos "
                                      "a  serem      restaurados:"),
-                      3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200, 3195,
+                      3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200,
                       1950, true, true, cAJUDA},
                      ajuda, pai) {
     cmdTodas->setEnabled(false);
@@ -288,7 +298,7 @@ FrmDemonstrativoRecuperarDadosCadastrais::FrmDemonstrativoRecuperarDadosCadastra
                      QStringLiteral("Recuperar Dados Cadastrais/Produtos Cadastrados"), 6120,
                      QStringLiteral("  Indicar  a  unidade e  a  pasta  de origem     e  selecionar o demonstrativo de "
                                     "origem:"),
-                     3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200, 3195,
+                     3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200,
                      1950, false, false, cAJUDA, 660},
                     ajuda, pai) {
     lblTexto = rotuloAzul(QString(), this);

@@ -110,7 +110,8 @@ protected:
         QString informativo;
         int larguraInformativo, alturaInformativo;
         QString unidade, pasta;
-        int xUnidade, xPasta, larguraPasta;
+        // The folder list reaches from xPasta to the dialog's right edge.
+        int xUnidade, xPasta;
         int yGrade;
         bool selecaoMultipla;
         bool todos;

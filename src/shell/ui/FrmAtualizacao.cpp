@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
@@ -165,9 +164,6 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
                               {qt(mDados.colunaArquivo), QStringLiteral("Data")});
     grdLista->setObjectName(QStringLiteral("grdLista"));
     grdLista->setGeometry(px(120), px(1950 + abaixo), px(8520), px(2535));
-    grdLista->horizontalHeader()->setStretchLastSection(false);
-    grdLista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    grdLista->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     marcarFoco(grdLista);
 
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/ui/AjusteColunasGrade.h"
 #include "statement/S_FormLista.h"
 
 namespace zezav {
@@ -98,7 +99,9 @@ GradeLista::GradeLista(ModeloGradeLista::Formatador formatar, bool selecaoMultip
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
+    // The columns fit the grid's width: each as wide as its caption and its longest text where
+    // there is room, the captions wrapping where there is not.
+    new AjusteColunasGrade(this);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT selecaoAlterada(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Q_EMIT selecaoAlterada(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -108,7 +111,6 @@ GradeLista::GradeLista(ModeloGradeLista::Formatador formatar, bool selecaoMultip
 
 void GradeLista::atribuirMatriz(MatrizLista m) {
     mModelo->matriz(std::move(m));
-    resizeColumnsToContents();
     Q_EMIT selecaoAlterada();
 }
 

@@ -83,6 +83,11 @@ TEST(FormulariosDiferidosSaldos, Ficha12NosDoisRegimes) {
         EXPECT_EQ(celula(f, 1, 2), QString());
         EXPECT_EQ(f.grade()->currentIndex().row(), 1);
         capturar(f, "lista_12_visualizando");
+        // The grid, measured anew as the rows came, shows the long origin and type whole beside
+        // the amounts; the type's whole text is its cell's tip too.
+        verificarColunasInteiras(*f.grade());
+        EXPECT_EQ(celula(f, 0, 2), cINTERNO);
+        EXPECT_EQ(f.grade()->model()->index(0, 4).data(Qt::ToolTipRole).toString(), cTIPO1);
         clicar(f, "Alterar");
         EXPECT_TRUE(f.recipiente("ContribuicaoDiferida")->isEnabled());
         EXPECT_FALSE(f.recipiente("CreditoDiferidoMes")->isEnabled());

@@ -56,6 +56,7 @@ void capturar(QWidget& w, const std::string& nome) {
     QApplication::processEvents();
     fs::create_directories(cCAPTURAS);
     EXPECT_TRUE(w.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string())));
+    verificarNadaCortado(w, nome);
 }
 
 // Runs the program with the identification sheets registered and the test's body on the shown

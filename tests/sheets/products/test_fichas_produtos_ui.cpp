@@ -129,6 +129,7 @@ void capturar(QWidget& f, const std::string& nome) {
     fs::create_directories(cCAPTURAS);
     QApplication::processEvents();
     f.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
+    verificarNadaCortado(f, nome);
 }
 
 // ==================================================================== calculation grid helpers

@@ -10,19 +10,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "core/ui/AjusteColunasGrade.h"
 #include "core/ui/CampoDecimal.h"
 #include "core/ui/CampoMascara.h"
 #include "core/teclado/ui/FiltroTeclasQt.h"
 #include "model/estrutura/S_Ficha.h"
 #include "servicos/F_Servicos.h"
 #include "sheets/columns/ui/ModeloTextoGrade.h"
-#include "sheets/credits/LargurasColunas.h"
 #include "shell/F_ControladorFicha.h"
 #include "shell/ui/Qt.h"
 
@@ -82,64 +81,18 @@ void pintarFundo(QWidget* controle, bool usavel) {
     controle->setPalette(p);
 }
 
-// The grid's columns fit its width so that the amounts are in view (sheets/credits/
-// LargurasColunas): every amount column is as wide as its largest amount or its caption's
-// longest word, and the text columns give up width down to their caption's longest word, each
-// in proportion to its room, while the grid is too narrow for them. The fit follows the grid's
-// width until the user sizes a column himself; the captions wrap onto their lines.
-class AjusteColunasLista : public QObject {
-public:
-    AjusteColunasLista(QTableView* grade, const QuadroLista& logica) : QObject(grade), mGrade(grade) {
-        QHeaderView* cabecalho = mGrade->horizontalHeader();
-        cabecalho->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-        cabecalho->setStretchLastSection(false);
-        cabecalho->setSectionResizeMode(QHeaderView::Interactive);
-        const QFontMetrics metrica(cabecalho->font());
-        const QFontMetrics metricaCelula(mGrade->font());
-        const int margem = 2 * mGrade->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 8;
-        const auto palavraMaior = [&](const std::string& titulo) {
-            int maior = 0;
-            for (const QString& p : qt(titulo).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                maior = std::max(maior, metrica.horizontalAdvance(p));
-            return maior + margem;
-        };
-        const int valor = metricaCelula.horizontalAdvance(QStringLiteral("999.999.999.999,99")) + margem;
-        for (int c = 0; c < logica.colunasGrade(); ++c) {
-            LarguraColuna l;
-            l.visivel = logica.colunaVisivel(c);
-            l.valor = logica.alinhamentoColuna(c) == IFonteGrade::Alinhamento::Direita;
-            l.minima = std::max(40, palavraMaior(logica.tituloColuna(c)));
-            l.largura = l.valor ? std::max(valor, l.minima) : std::max(mGrade->columnWidth(c), l.minima);
-            mColunas.push_back(l);
-        }
-        connect(cabecalho, &QHeaderView::sectionResized, this, [this] {
-            if (!mAplicando) mManual = true;
-        });
-        mGrade->viewport()->installEventFilter(this);
-        aplicar();
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto == mGrade->viewport() && evento->type() == QEvent::Resize) aplicar();
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    void aplicar() {
-        if (mManual) return;
-        mAplicando = true;
-        const auto larguras = distribuirLarguras(mColunas, mGrade->viewport()->width());
-        for (std::size_t c = 0; c < larguras.size(); ++c)
-            if (mColunas[c].visivel) mGrade->setColumnWidth(static_cast<int>(c), larguras[c]);
-        mAplicando = false;
-    }
-
-    QTableView* mGrade;
-    std::vector<LarguraColuna> mColunas;
-    bool mAplicando = false;
-    bool mManual = false;
-};
+// The grid's columns fit its width (core/ui/AjusteColunasGrade): the amounts as wide as their
+// largest amount, the texts as their captions and longest texts where the grid has room, with the
+// form's widths as the least; the captions wrap onto their lines.
+void ajustarColunas(QTableView* grade, const QuadroLista& logica) {
+    new AjusteColunasGrade(grade, [&logica](int c) {
+        AjusteColunasGrade::Coluna d;
+        d.formulario = std::max(0, px(logica.larguraColunaTwips(c)));
+        d.valor = logica.alinhamentoColuna(c) == IFonteGrade::Alinhamento::Direita;
+        if (d.valor) d.maiorValor = QStringLiteral("999.999.999.999,99");
+        return d;
+    });
+}
 
 }  // namespace
 
@@ -184,7 +137,7 @@ void FrmLista::Interface(IControladorLista& controlador) {
         mGrade->setColumnHidden(c, !mLogica->colunaVisivel(c));
         if (mLogica->larguraColunaTwips(c) > 0) mGrade->setColumnWidth(c, px(mLogica->larguraColunaTwips(c)));
     }
-    new AjusteColunasLista(mGrade, *mLogica);
+    ajustarColunas(mGrade, *mLogica);
     connect(mGrade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual, const QModelIndex&) {
                 if (!mSincronizando && atual.isValid())
