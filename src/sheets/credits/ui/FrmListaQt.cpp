@@ -133,10 +133,8 @@ void FrmLista::Interface(IControladorLista& controlador) {
     mModelo = new ModeloTextoGrade(*mLogica, mGrade);
     mGrade->setModel(mModelo);
     const int n = mLogica->colunasGrade();
-    for (int c = 0; c < n; ++c) {
-        mGrade->setColumnHidden(c, !mLogica->colunaVisivel(c));
-        if (mLogica->larguraColunaTwips(c) > 0) mGrade->setColumnWidth(c, px(mLogica->larguraColunaTwips(c)));
-    }
+    for (int c = 0; c < n; ++c) mGrade->setColumnHidden(c, !mLogica->colunaVisivel(c));
+    // The form's widths are the fit's least: it sets every shown column's width.
     ajustarColunas(mGrade, *mLogica);
     connect(mGrade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual, const QModelIndex&) {
