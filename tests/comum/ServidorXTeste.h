@@ -272,6 +272,18 @@ inline bool teclaEm(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo = 1
     return enviar(x, e.data());
 }
 
+// A button pressed at janela (a core event, as the server tells it where the X Input extension
+// does not).
+inline bool botaoEm(TradutorX& x, xcb_window_t janela, std::uint8_t botao, xcb_timestamp_t tempo = 1000) {
+    std::array<char, 32> e{};
+    auto* b = reinterpret_cast<xcb_button_press_event_t*>(e.data());
+    b->response_type = XCB_BUTTON_PRESS;
+    b->detail = botao;
+    b->time = tempo;
+    b->event = janela;
+    return enviar(x, e.data());
+}
+
 // An event of the X Input extension: its type, its time, its key or button.
 inline bool entradaX(TradutorX& x, std::uint8_t extensao, std::uint16_t tipo, std::uint32_t detalhe,
                      xcb_timestamp_t tempo = 1000) {
@@ -304,18 +316,32 @@ inline bool tempoDoServidor(TradutorX& x, xcb_timestamp_t tempo) {
 }
 
 // An event of the X Input extension reported at janela (a key or button at a window, a crossing,
-// the keyboard's coming): its type and time, and the mode and detail where it has them.
-inline std::array<char, 56> eventoXEm(std::uint16_t tipo, xcb_window_t janela, xcb_timestamp_t tempo = 0,
-                                      std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
-                                      std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
-    std::array<char, 56> e{};
+// the keyboard's coming): its type and time, and the mode and detail where it has them. It is told
+// for the master device (2), made by a slave (4).
+using EventoX = std::array<char, 64>;
+inline EventoX eventoXEm(std::uint16_t tipo, xcb_window_t janela, xcb_timestamp_t tempo = 0,
+                         std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
+                         std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
+    EventoX e{};
     e[0] = XCB_GE_GENERIC;
     e[1] = static_cast<char>(131);
     std::memcpy(e.data() + 8, &tipo, sizeof tipo);
+    const std::uint16_t mestre = 2, escravo = 4;
+    std::memcpy(e.data() + 10, &mestre, sizeof mestre);
     std::memcpy(e.data() + 12, &tempo, sizeof tempo);
     e[18] = static_cast<char>(modo);
     e[19] = static_cast<char>(detalhe);
     std::memcpy(e.data() + 24, &janela, sizeof janela);
+    std::memcpy(e.data() + 56, &escravo, sizeof escravo);
+    return e;
+}
+
+// A button pressed at janela, a window of the program's, as the X Input extension tells it: the
+// master pointer's event, or the slave device's own copy of it.
+inline EventoX botaoXEm(xcb_window_t janela, std::uint32_t botao, bool doEscravo = false, xcb_timestamp_t tempo = 1000) {
+    EventoX e = eventoXEm(4, janela, tempo);
+    std::memcpy(e.data() + 16, &botao, sizeof botao);
+    if (doEscravo) std::memcpy(e.data() + 10, e.data() + 56, 2);
     return e;
 }
 
@@ -345,7 +371,7 @@ inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t mo
 }
 inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
                    QPoint onde = {}, xcb_timestamp_t tempo = 0) {
-    std::array<char, 56> e = eventoXEm(entra ? 7 : 8, janela, tempo, modo);
+    EventoX e = eventoXEm(entra ? 7 : 8, janela, tempo, modo);
     // Where, in fixed point with 16 bits of fraction, as the library lays the event out (its full
     // sequence number ahead, at 32).
     const std::int32_t rx = onde.x() * 65536, ry = onde.y() * 65536;

@@ -18,7 +18,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QShortcut>
 #include <QTranslator>
 #include <QUrl>
@@ -52,6 +55,7 @@
 #include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/ui/JanelaTrabalhoQt.h"
+#include "core/ui/RodaDoMouse.h"
 #include "core/teclado/ui/RetornoTeclado.h"
 #include "core/teclado/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
@@ -72,6 +76,68 @@ QApplication& aplicacao() {
     // Never destroyed: the application must outlive every static of the test program.
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// The wheel over a choice list or a number field turns its value only where the keyboard is:
+// without it, the notch scrolls the sheet beneath and gives the control no keyboard; the wheel
+// over a plain text scrolls as before. (The notch is sent as the window system's, which the
+// toolkit hands on from a control that ignores it to the one beneath.)
+TEST(RodaDoMouseQt, SoOControleComTecladoGiraOValor) {
+    aplicacao();
+    instalarRodaDoMouse();
+    enum class Sob { Lista, Numero, Texto };
+    const struct Caso {
+        const char* nome;
+        Sob sob;
+        bool comTeclado;
+        bool valorMuda;
+    } casos[] = {
+        {"lista de escolha sem o teclado", Sob::Lista, false, false},
+        {"lista de escolha com o teclado", Sob::Lista, true, true},
+        {"campo numérico sem o teclado", Sob::Numero, false, false},
+        {"campo numérico com o teclado", Sob::Numero, true, true},
+        {"um texto", Sob::Texto, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QWidget janela;
+        auto* area = new QScrollArea(&janela);
+        area->setGeometry(0, 0, 240, 160);
+        auto* ficha = new QWidget;
+        auto* layout = new QVBoxLayout(ficha);
+        auto* lista = new QComboBox;
+        lista->addItems({QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Talvez")});
+        auto* numero = new QSpinBox;
+        numero->setValue(5);
+        auto* texto = new QLabel(QStringLiteral("Discriminação"));
+        auto* campo = new QLineEdit;
+        for (QWidget* w : std::initializer_list<QWidget*>{campo, lista, numero, texto}) layout->addWidget(w);
+        for (int i = 0; i < 30; ++i) layout->addWidget(new QLabel(QStringLiteral("linha %1").arg(i)));
+        area->setWidget(ficha);
+        janela.resize(240, 160);
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+        QWidget* alvo = c.sob == Sob::Lista ? static_cast<QWidget*>(lista) : c.sob == Sob::Numero ? static_cast<QWidget*>(numero) : texto;
+        EXPECT_EQ(lista->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(numero->focusPolicy(), Qt::StrongFocus);
+        (c.comTeclado ? alvo : campo)->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QWidget* const antes = QApplication::focusWidget();
+        const int rolagem = area->verticalScrollBar()->value();
+
+        const QPoint local = alvo->rect().center();
+        QWheelEvent roda(local, alvo->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&roda);
+        QApplication::instance()->notify(alvo, &roda);
+        QApplication::processEvents();
+
+        EXPECT_EQ(lista->currentIndex() != 0, c.sob == Sob::Lista && c.valorMuda);
+        EXPECT_EQ(numero->value() != 5, c.sob == Sob::Numero && c.valorMuda);
+        EXPECT_EQ(QApplication::focusWidget(), antes);
+        // What the control did not take, the sheet beneath did.
+        EXPECT_EQ(area->verticalScrollBar()->value() > rolagem, !c.valorMuda);
+    }
 }
 
 // Qt's own texts: the standard buttons and the text fields' menu speak Portuguese once the
@@ -872,6 +938,38 @@ TEST_F(TradutorXTeste, EntradasDoUsuarioChegamAoVigia) {
          true, "tecla na janela"},
         {"um clique do X Input na janela do programa",
          [&](auto& x, auto&, auto&) { return enviar(x, eventoXEm(4, nossa).data()); }, false, "clique na janela"},
+        {"um clique do X Input que não responde nada",
+         [&](auto& x, auto&, auto& v) {
+             v.ouvirEntradas = false;
+             return enviar(x, botaoXEm(nossa, 1).data());
+         },
+         true, "clique na janela"},
+        // Qt selects the buttons for every device: the slave's own copy of the master's press.
+        {"o mesmo clique dito pelo dispositivo que o fez",
+         [&](auto& x, auto&, auto& v) {
+             v.ouvirEntradas = false;
+             return enviar(x, botaoXEm(nossa, 1, true).data());
+         },
+         false, ""},
+        {"um botão lateral na janela do programa", [&](auto& x, auto&, auto&) { return enviar(x, botaoXEm(nossa, 8).data()); },
+         false, "clique na janela"},
+        // The wheel's notches are Qt's to scroll with, even where nothing is answered.
+        {"a roda do mouse na janela do programa",
+         [&](auto& x, auto&, auto& v) {
+             v.ouvirEntradas = false;
+             bool tomado = false;
+             for (std::uint32_t botao : {4u, 5u, 6u, 7u}) tomado = enviar(x, botaoXEm(nossa, botao).data()) || tomado;
+             return tomado;
+         },
+         false, ""},
+        {"a roda do mouse na janela do programa, sem o X Input",
+         [&](auto& x, auto&, auto& v) {
+             v.ouvirEntradas = false;
+             return botaoEm(x, nossa, 5);
+         },
+         false, ""},
+        {"um clique na janela do programa, sem o X Input", [&](auto& x, auto&, auto&) { return botaoEm(x, nossa, 1); },
+         false, "clique na janela"},
         {"o gerenciador captura o teclado da outra aplicação e o solta",
          [](auto& x, auto&, auto&) {
              focoEntra(x, ServidorXTeste::cOUTRA);
@@ -1016,6 +1114,23 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
     } casos[] = {
         {"para dentro da janela", [&](auto& x) { cruza(x, nossa, true); }, "apontou"},
         {"pelo X Input", [&](auto& x) { cruzaX(x, nossa, true); }, "apontou"},
+        // Qt selects the extension's crossings at its windows, and the core ones come all the same.
+        {"dito das duas maneiras",
+         [&](auto& x) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 20, 7000);
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {10, 20}, 7000);
+         },
+         "apontou"},
+        {"dito das duas maneiras, a da extensão primeiro, e de novo depois de sair",
+         [&](auto& x) {
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {10, 20}, 7000);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 20, 7000);
+             cruza(x, nossa, false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 300, 20, 7400);
+             cruzaX(x, nossa, false, XCB_NOTIFY_MODE_NORMAL, {300, 20}, 7400);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 12, 20, 7800);
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {12, 20}, 7800);
+         },
+         "apontou; apontou"},
         {"para a moldura dela",
          [&](auto& x) {
              emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
@@ -2575,6 +2690,14 @@ TEST(TradutorX, TempoDaUltimaEntradaNoPrograma) {
     entradaX(x, 131, 16, 1, 1400);
     entradaX(x, 131, 13, 38, 1500);
     entradaX(x, 131, 14, 38, 1600);
+    EXPECT_EQ(x.tempoEntradaNoPrograma(), 1250u);
+    EXPECT_EQ(x.tempoUltimaEntrada(), 1600u);
+    // A wheel's notches are no input a window manager weighs, in the program or out of it.
+    apontar(x, servidor, idX(janela));
+    for (std::uint32_t botao : {4u, 5u, 6u, 7u}) {
+        entradaX(x, 131, 15, botao, 1610);
+        entradaX(x, 131, 16, botao, 1620);
+    }
     EXPECT_EQ(x.tempoEntradaNoPrograma(), 1250u);
     EXPECT_EQ(x.tempoUltimaEntrada(), 1600u);
     // Away, a key typed for the other application that reaches the program answers nothing and

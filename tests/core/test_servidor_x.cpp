@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+#include <sys/uio.h>
 
 #include <QRect>
 
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -110,6 +113,73 @@ private:
     pid_t mPid = -1;
     std::string mExibicao, mErro;
 };
+
+// The X Input extension's requests as a client makes them (its version 2), on a connection of the
+// test's: the version announced, a selection of events at a window for a device, and the masks
+// (their first word) the client selects at a window, by device.
+std::uint8_t codigoEntradaX(xcb_connection_t* c) {
+    static constexpr char cNOME[] = "XInputExtension";
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> r(
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof cNOME - 1, cNOME), nullptr), &std::free);
+    return r && r->present ? r->major_opcode : 0;
+}
+unsigned int pedidoX(xcb_connection_t* c, std::vector<std::uint8_t> p, bool semResposta) {
+    iovec partes[3] = {};
+    partes[2].iov_base = p.data();
+    partes[2].iov_len = p.size();
+    const xcb_protocol_request_t pedido{1, nullptr, p[1], semResposta ? std::uint8_t{1} : std::uint8_t{0}};
+    return xcb_send_request(c, XCB_REQUEST_RAW | (semResposta ? XCB_REQUEST_CHECKED : 0), partes + 2, &pedido);
+}
+template <class... T>
+std::vector<std::uint8_t> bytes(T... campos) {
+    std::vector<std::uint8_t> p;
+    (([&] {
+         const auto* b = reinterpret_cast<const std::uint8_t*>(&campos);
+         p.insert(p.end(), b, b + sizeof campos);
+     }()),
+     ...);
+    return p;
+}
+void anunciarVersaoX(xcb_connection_t* c) {
+    const std::uint8_t x = codigoEntradaX(c);
+    constexpr std::uint8_t cVERSAO = 47;
+    std::free(xcb_wait_for_reply(c, pedidoX(c, bytes(x, cVERSAO, std::uint16_t{2}, std::uint16_t{2}, std::uint16_t{2}), false),
+                                 nullptr));
+}
+void selecionarX(xcb_connection_t* c, xcb_window_t janela, std::uint16_t dispositivo, std::uint32_t mascara) {
+    const std::uint8_t x = codigoEntradaX(c);
+    constexpr std::uint8_t cSELECIONAR = 46;
+    const unsigned int s = pedidoX(
+        c, bytes(x, cSELECIONAR, std::uint16_t{5}, janela, std::uint16_t{1}, std::uint16_t{0}, dispositivo, std::uint16_t{1}, mascara),
+        true);
+    if (xcb_generic_error_t* e = xcb_request_check(c, {s})) {
+        ADD_FAILURE() << "o servidor recusou a seleção: erro " << int{e->error_code};
+        std::free(e);
+    }
+}
+std::map<std::uint16_t, std::uint32_t> selecionadosX(xcb_connection_t* c, xcb_window_t janela) {
+    const std::uint8_t x = codigoEntradaX(c);
+    constexpr std::uint8_t cSELECIONADOS = 60;
+    std::unique_ptr<std::uint8_t, decltype(&std::free)> r(
+        static_cast<std::uint8_t*>(
+            xcb_wait_for_reply(c, pedidoX(c, bytes(x, cSELECIONADOS, std::uint16_t{2}, janela), false), nullptr)),
+        &std::free);
+    std::map<std::uint16_t, std::uint32_t> mascaras;
+    if (!r) return mascaras;
+    std::uint16_t n = 0;
+    std::memcpy(&n, r.get() + 8, 2);
+    std::size_t em = 32;
+    for (std::uint16_t i = 0; i < n; ++i) {
+        std::uint16_t dispositivo = 0, palavras = 0;
+        std::uint32_t primeira = 0;
+        std::memcpy(&dispositivo, r.get() + em, 2);
+        std::memcpy(&palavras, r.get() + em + 2, 2);
+        if (palavras > 0) std::memcpy(&primeira, r.get() + em + 4, 4);
+        mascaras[dispositivo] = primeira;
+        em += 4 + 4 * std::size_t{palavras};
+    }
+    return mascaras;
+}
 
 // One server for the test program; each test connects to it anew, and its windows go with its
 // connection.
@@ -282,3 +352,36 @@ TEST_F(ServidorXRealTeste, JanelaMapeadaNaAreaPedidaPorCima) {
 }
 
 }  // namespace
+
+// The keyboard's coming to a window of the program is selected for the master keyboards, added to
+// whatever the toolkit selected at the window: Qt 6.4 selects its pointer's events (the wheel among
+// them) for all devices and other versions for the master devices, and a selection replaces the
+// client's earlier one for the same devices. Nothing the toolkit selected is lost.
+TEST_F(ServidorXRealTeste, TecladoOuvidoSemTirarOQueOToolkitSeleciona) {
+    anunciarVersaoX(c);
+    servidor = servidorXReal(c);
+    ASSERT_NE(servidor->codigoEntradaX(), 0);
+    constexpr std::uint16_t cTODOS = 0, cMESTRES = 1;
+    constexpr std::uint32_t cPONTEIRO = 0x1f0;  // buttons, motion, crossings
+    constexpr std::uint32_t cFOCO = 1u << 9;
+    const struct {
+        const char* nome;
+        std::map<std::uint16_t, std::uint32_t> doToolkit, depois;
+    } casos[] = {
+        {"nada selecionado na janela", {}, {{cMESTRES, cFOCO}}},
+        {"o ponteiro de todos os dispositivos", {{cTODOS, cPONTEIRO}}, {{cTODOS, cPONTEIRO}, {cMESTRES, cFOCO}}},
+        {"o ponteiro dos dispositivos mestres", {{cMESTRES, cPONTEIRO}}, {{cMESTRES, cPONTEIRO | cFOCO}}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const xcb_window_t janela = criar(servidor->raiz(), QRect(10, 20, 200, 100), true);
+        for (const auto& [dispositivo, mascara] : caso.doToolkit) selecionarX(c, janela, dispositivo, mascara);
+        servidor->ouvirTeclado(janela);
+        EXPECT_EQ(selecionadosX(c, janela), caso.depois);
+        // Asked again (the window shown again), it changes nothing.
+        servidor->ouvirTeclado(janela);
+        EXPECT_EQ(selecionadosX(c, janela), caso.depois);
+        EXPECT_EQ(errosEsperando(), 0);
+    }
+    EXPECT_EQ(xcb_connection_has_error(c), 0);
+}

@@ -24,6 +24,7 @@
 #include "core/ui/FrmMsgErroZivuda.h"
 #include "core/ui/FrmZivudaNaoInstalado.h"
 #include "core/teclado/ui/RetornoTeclado.h"
+#include "core/ui/RodaDoMouse.h"
 #include "core/teclado/ui/TecladoAplicacao.h"
 #include "core/ui/TraducaoQt.h"
 #include "core/ui/VisualizadorAjudaQt.h"
@@ -87,6 +88,8 @@ int executarPrograma(int& argc, char** argv, const OpcoesInicio& opcoes) {
     QApplication::setWindowIcon(iconePrograma());
     // A key held down answers no question and presses a button once, from the first window on.
     instalarGuardaTeclaPresa();
+    // The wheel turns a choice list's or number field's value only where the keyboard is.
+    instalarRodaDoMouse();
     Programa::pasta(opcoes.pastaPrograma ? *opcoes.pastaPrograma
                                          : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/teclado/ui/ServidorXReal.h"
 #include "core/teclado/ui/VigiaX.h"
@@ -88,6 +89,12 @@ void pedirAoGerenciador(xcb_connection_t* c, xcb_window_t janela, const std::str
 
 // The time of an input, or "now" when the program has seen none yet.
 std::uint32_t tempoOuAgora(xcb_timestamp_t tempo) { return tempo != 0 ? tempo : XCB_CURRENT_TIME; }
+
+// The X Input extension's requests the program makes (its version 2), and the devices they name:
+// all master devices at once.
+constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
+constexpr std::uint8_t cSELECIONADOS = 60;
+constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
 
 class ServidorXReal final : public ServidorX {
 public:
@@ -207,16 +214,21 @@ public:
     }
 
     void ouvirEntradas() override {
-        // The raw key and button presses and releases, at the screen, of the master devices.
-        constexpr std::uint16_t cDISPOSITIVOS_MESTRES = 1;
-        selecionarX(mRaiz, cDISPOSITIVOS_MESTRES, 0xfu << 13);
+        // The raw key and button presses and releases, at the screen, of the master devices (Qt
+        // selects the devices' changes there, for all devices).
+        selecionarX(mRaiz, cDISPOSITIVOS_MESTRES, {0xfu << 13});
     }
 
     void ouvirTeclado(xcb_window_t janela) override {
-        // The keyboard's coming, at the window, of every device: Qt selects the master devices'
-        // pointer events there itself, and a selection replaces the one before for its devices.
-        constexpr std::uint16_t cTODOS_DISPOSITIVOS = 0;
-        selecionarX(janela, cTODOS_DISPOSITIVOS, 1u << 9);
+        // The keyboard's coming, at the window, of every master keyboard. A selection replaces
+        // the client's earlier one for the same devices at the window, and Qt makes its own there
+        // as it creates the window: the buttons (its wheel among them), the motion, the crossings,
+        // touch and gestures, for all devices on Qt 6.4, for the master devices on other versions.
+        // So this one is for the master devices, with whatever Qt selected for them kept.
+        std::vector<std::uint32_t> mascara = selecionadosX(janela, cDISPOSITIVOS_MESTRES);
+        if (mascara.empty()) mascara.push_back(0);
+        mascara[0] |= 1u << 9;
+        selecionarX(janela, cDISPOSITIVOS_MESTRES, mascara);
     }
 
     void pedirTempo() override {
@@ -243,11 +255,11 @@ public:
     }
 
     // The X Input extension's request to select events (its version 2) at janela for the devices
-    // given. On a connection that did not announce that version the server refuses it, and no
-    // such event comes.
-    void selecionarX(xcb_window_t janela, std::uint16_t dispositivo, std::uint32_t mascara) {
+    // given, in words of mask. On a connection that did not announce that version the server
+    // refuses it, and no such event comes.
+    void selecionarX(xcb_window_t janela, std::uint16_t dispositivo, const std::vector<std::uint32_t>& mascara) {
         if (mCodigoEntrada == 0) return;
-        struct Pedido {
+        struct Cabecalho {
             std::uint8_t extensao;
             std::uint8_t pedido;
             std::uint16_t tamanho;  // in words of four bytes
@@ -255,22 +267,72 @@ public:
             std::uint16_t mascaras;
             std::uint16_t vazio;
             std::uint16_t dispositivo;
-            std::uint16_t tamanhoMascara;
-            std::uint32_t mascara;
+            std::uint16_t tamanhoMascara;  // in words
         };
-        static_assert(sizeof(Pedido) == 20);
-        constexpr std::uint8_t cSELECIONAR_EVENTOS = 46;
-        Pedido p{mCodigoEntrada, cSELECIONAR_EVENTOS, sizeof(Pedido) / 4, janela, 1, 0, dispositivo, 1, mascara};
-        // Two vectors before the request are the library's own.
-        iovec partes[3] = {};
-        partes[2].iov_base = &p;
-        partes[2].iov_len = sizeof p;
-        const xcb_protocol_request_t pedido{1, nullptr, cSELECIONAR_EVENTOS, 1};
+        static_assert(sizeof(Cabecalho) == 16);
+        const auto palavras = static_cast<std::uint16_t>(mascara.size());
+        const Cabecalho c{mCodigoEntrada, cSELECIONAR_EVENTOS, static_cast<std::uint16_t>(sizeof(Cabecalho) / 4 + palavras),
+                          janela, 1, 0, dispositivo, palavras};
+        std::vector<std::uint8_t> p(sizeof c + 4 * mascara.size());
+        std::memcpy(p.data(), &c, sizeof c);
+        if (!mascara.empty()) std::memcpy(p.data() + sizeof c, mascara.data(), 4 * mascara.size());
         // A server that refuses it (no version 2 of the extension) tells nothing, and the errors
         // are dropped.
-        const unsigned int sequencia = xcb_send_request(mC, XCB_REQUEST_CHECKED | XCB_REQUEST_RAW, partes + 2, &pedido);
-        xcb_discard_reply(mC, sequencia);
+        xcb_discard_reply(mC, pedirX(p, cSELECIONAR_EVENTOS, XCB_REQUEST_CHECKED, true));
         xcb_flush(mC);
+    }
+
+    // The events this client selects at janela for the devices given (the X Input extension's
+    // words of mask; none where it selects nothing for them, or where the server does not take
+    // the request). One round trip.
+    std::vector<std::uint32_t> selecionadosX(xcb_window_t janela, std::uint16_t dispositivo) {
+        if (mCodigoEntrada == 0) return {};
+        struct Pedido {
+            std::uint8_t extensao;
+            std::uint8_t pedido;
+            std::uint16_t tamanho;
+            std::uint32_t janela;
+        };
+        const Pedido pedido{mCodigoEntrada, cSELECIONADOS, sizeof(Pedido) / 4, janela};
+        std::vector<std::uint8_t> p(sizeof pedido);
+        std::memcpy(p.data(), &pedido, sizeof pedido);
+        const unsigned int sequencia = pedirX(p, cSELECIONADOS, 0, false);
+        xcb_generic_error_t* erro = nullptr;
+        auto r = aguardar(static_cast<std::uint8_t*>(xcb_wait_for_reply(mC, sequencia, &erro)));
+        std::free(erro);
+        if (!r) return {};
+        // After the reply's 32 bytes (the number of masks at 8): each mask's device, its length
+        // in words and its words. The reply's own length (at 4, in words) bounds them.
+        std::uint32_t comprimento = 0;
+        std::uint16_t mascaras = 0;
+        std::memcpy(&comprimento, r.get() + 4, 4);
+        std::memcpy(&mascaras, r.get() + 8, 2);
+        const std::size_t fim = 32 + 4 * static_cast<std::size_t>(comprimento);
+        std::size_t em = 32;
+        for (std::uint16_t i = 0; i < mascaras && em + 4 <= fim; ++i) {
+            std::uint16_t deQual = 0, palavras = 0;
+            std::memcpy(&deQual, r.get() + em, 2);
+            std::memcpy(&palavras, r.get() + em + 2, 2);
+            em += 4;
+            if (em + 4 * std::size_t{palavras} > fim) break;
+            if (deQual == dispositivo) {
+                std::vector<std::uint32_t> mascara(palavras);
+                if (palavras > 0) std::memcpy(mascara.data(), r.get() + em, 4 * std::size_t{palavras});
+                return mascara;
+            }
+            em += 4 * std::size_t{palavras};
+        }
+        return {};
+    }
+
+    // Sends a request of the X Input extension, laid out whole in p; the sequence number it got.
+    unsigned int pedirX(std::vector<std::uint8_t>& p, std::uint8_t numero, int bandeiras, bool semResposta) {
+        // Two vectors before the request are the library's own.
+        iovec partes[3] = {};
+        partes[2].iov_base = p.data();
+        partes[2].iov_len = p.size();
+        const xcb_protocol_request_t pedido{1, nullptr, numero, semResposta ? std::uint8_t{1} : std::uint8_t{0}};
+        return xcb_send_request(mC, bandeiras | XCB_REQUEST_RAW, partes + 2, &pedido);
     }
 
     void enviarNoticia() override {

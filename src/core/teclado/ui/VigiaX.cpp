@@ -34,8 +34,14 @@ constexpr std::size_t cXI_JANELA = 24;
 // (the library puts the full sequence number at 32, ahead of them)
 constexpr std::size_t cXI_RAIZ_X = 36;  // fixed point, 16 bits of fraction
 constexpr std::size_t cXI_RAIZ_Y = 40;
-// The first three buttons are clicks (the others, a wheel's turns).
-constexpr std::uint32_t cULTIMO_CLIQUE = 3;
+// A key's or button's event at a window tells the device it is reported for (a master device, or
+// the slave device that made it) and the slave device that made it.
+constexpr std::size_t cXI_DISPOSITIVO = 10;
+constexpr std::size_t cXI_ORIGEM = 56;
+
+// Buttons 4 to 7 are a wheel's notches (up, down, left, right): they scroll the window under the
+// pointer and are no press of a button, wherever they land. Every other button is pressed.
+bool botaoPressionado(std::uint32_t botao) { return botao >= 1 && (botao < 4 || botao > 7); }
 
 // The keyboard on no window, or where keys go to the window under the pointer.
 constexpr TecladoFora cEM_NENHUMA{.destino = ForaDoPrograma::Nenhuma};
@@ -388,13 +394,18 @@ bool TradutorX::tratar(const xcb_generic_event_t* evento) {
         case XCB_BUTTON_PRESS: {
             if (sintetico) return false;
             const auto* e = reinterpret_cast<const xcb_key_press_event_t*>(evento);
+            // (A wheel's notch, where the server tells the buttons only this way.)
+            if (tipo == XCB_BUTTON_PRESS && !botaoPressionado(e->detail)) return false;
             return !entrada(e->event, tipo == XCB_KEY_PRESS ? TipoEntrada::Tecla : TipoEntrada::Clique, e->time);
         }
         case XCB_ENTER_NOTIFY:
         case XCB_LEAVE_NOTIFY: {
             if (sintetico) return false;
             const auto* e = reinterpret_cast<const xcb_enter_notify_event_t*>(evento);
-            cruzamento(e->event, tipo == XCB_ENTER_NOTIFY, e->mode, e->detail, QPoint(e->root_x, e->root_y), e->time);
+            const bool entrou = tipo == XCB_ENTER_NOTIFY;
+            const QPoint onde(e->root_x, e->root_y);
+            if (!cruzamentoRepetido(e->event, entrou, e->detail, onde, e->time, false))
+                cruzamento(e->event, entrou, e->mode, e->detail, onde, e->time);
             // A frame's crossings are the translator's alone.
             return mMolduras.count(e->event) != 0;
         }
@@ -580,8 +591,10 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
     switch (e->event_type) {
         case cXI_BOTAO_BRUTO: botaoBruto(campo<std::uint32_t>(evento, cXI_DETALHE), tempo); return true;
         case cXI_TECLA_BRUTA: teclaBruta(campo<std::uint32_t>(evento, cXI_DETALHE), tempo); return true;
-        case cXI_TECLA_SOLTA:
         case cXI_BOTAO_SOLTO:
+            if (!botaoPressionado(campo<std::uint32_t>(evento, cXI_DETALHE))) return true;
+            [[fallthrough]];
+        case cXI_TECLA_SOLTA:
             // A click or a key ends as it is let go: window managers count that time as the
             // user's last input.
             mTempoUltima = tempo;
@@ -589,16 +602,24 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
             if (e->event_type == cXI_TECLA_SOLTA) mVigia.soltura();
             return true;
         case cXI_TECLA: return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Tecla, tempo);
-        case cXI_BOTAO: return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Clique, tempo);
+        case cXI_BOTAO:
+            // Qt selects the buttons at its windows for every device: each press comes for the
+            // master pointer and again for the slave device that made it, which tells nothing more.
+            // A wheel's notch is Qt's to scroll with.
+            if (campo<std::uint16_t>(evento, cXI_DISPOSITIVO) == campo<std::uint16_t>(evento, cXI_ORIGEM) ||
+                !botaoPressionado(campo<std::uint32_t>(evento, cXI_DETALHE)))
+                return false;
+            return !entrada(campo<xcb_window_t>(evento, cXI_JANELA), TipoEntrada::Clique, tempo);
         case cXI_ENTRA:
-        case cXI_SAI:
-            cruzamento(campo<xcb_window_t>(evento, cXI_JANELA), e->event_type == cXI_ENTRA,
-                       campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO),
-                       campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO),
-                       QPoint(campo<std::int32_t>(evento, cXI_RAIZ_X) >> 16,
-                              campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16),
-                       tempo);
+        case cXI_SAI: {
+            const auto janela = campo<xcb_window_t>(evento, cXI_JANELA);
+            const bool entrou = e->event_type == cXI_ENTRA;
+            const auto detalhe = campo<std::uint8_t>(evento, cXI_DETALHE_CRUZAMENTO);
+            const QPoint onde(campo<std::int32_t>(evento, cXI_RAIZ_X) >> 16, campo<std::int32_t>(evento, cXI_RAIZ_Y) >> 16);
+            if (!cruzamentoRepetido(janela, entrou, detalhe, onde, tempo, true))
+                cruzamento(janela, entrou, campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO), detalhe, onde, tempo);
             return false;
+        }
         case cXI_FOCO:
             // Selected by the translator alone.
             tecladoVeioEm(campo<xcb_window_t>(evento, cXI_JANELA), campo<std::uint8_t>(evento, cXI_MODO_CRUZAMENTO),
@@ -610,7 +631,7 @@ bool TradutorX::entradaX(const xcb_generic_event_t* evento) {
 
 void TradutorX::botaoBruto(std::uint32_t botao, xcb_timestamp_t tempo) {
     mBrutasLidas = true;
-    if (botao < 1 || botao > cULTIMO_CLIQUE) return;
+    if (!botaoPressionado(botao)) return;
     mTelaMudouEm = 0;
     ++mEntradasContadas;
     // Whether the user was on the way elsewhere as it was pressed: the server tells every press
@@ -715,6 +736,16 @@ bool TradutorX::ponteiroParado(QPoint onde, xcb_timestamp_t tempo) {
         mMovimento = Movimento{onde, tempo};
     }
     return mPontoAntes == onde;
+}
+
+bool TradutorX::cruzamentoRepetido(xcb_window_t janela, bool entrou, std::uint8_t detalhe, QPoint onde,
+                                   xcb_timestamp_t tempo, bool pelaExtensao) {
+    // (Its mode is told in each way's own terms: a passive grab's is the core's grab.)
+    const auto& a = mUltimoCruzamento;
+    const bool repetido = a && a->pelaExtensao != pelaExtensao && a->janela == janela && a->entrou == entrou &&
+                          a->detalhe == detalhe && a->onde == onde && a->tempo == tempo;
+    mUltimoCruzamento = repetido ? std::nullopt : std::optional(Cruzamento{janela, entrou, detalhe, onde, tempo, pelaExtensao});
+    return repetido;
 }
 
 void TradutorX::cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,

@@ -440,6 +440,10 @@ private:
     // as the server tells them.
     void cruzamento(xcb_window_t janela, bool entrou, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
                     xcb_timestamp_t tempo);
+    // The same crossing as the one before, told the other way (a window of the program's gets
+    // both the core crossings and the X Input extension's, which Qt selects there): heard once.
+    bool cruzamentoRepetido(xcb_window_t janela, bool entrou, std::uint8_t detalhe, QPoint onde, xcb_timestamp_t tempo,
+                            bool pelaExtensao);
     void entrouNaOutra(xcb_window_t janela, std::uint8_t modo, std::uint8_t detalhe, QPoint onde,
                        xcb_timestamp_t tempo, bool parado);
     // The server put janela (the program's) inside pai: the top-level window that holds it is
@@ -626,6 +630,16 @@ private:
     };
     std::optional<Movimento> mMovimento;
     std::optional<QPoint> mPontoAntes;
+    // The last crossing heard, and whether it came by the X Input extension.
+    struct Cruzamento {
+        xcb_window_t janela = XCB_NONE;
+        bool entrou = false;
+        std::uint8_t detalhe = 0;
+        QPoint onde;
+        xcb_timestamp_t tempo = 0;
+        bool pelaExtensao = false;
+    };
+    std::optional<Cruzamento> mUltimoCruzamento;
     // The server's focus is on PointerRoot or on the screen itself, as last told: keys go to the
     // window under the pointer. It fell back there as the window of the program that had the
     // keyboard left the screen, while a window manager runs: its hand-on is under way.
