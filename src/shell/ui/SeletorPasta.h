@@ -68,7 +68,7 @@ public:
     static constexpr int cACRESCIMO_LISTA = cALTURA_LISTA - 1440;
     // Width (twips) of the column at a folder dialog's left: its instruction, and the drive list
     // under it.
-    static constexpr int cLARGURA_COLUNA = 3150;
+    static constexpr int cLARGURA_COLUNA = 2400;
 
     SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, QObject* pai = nullptr);
     ~SeletorPasta() override;
