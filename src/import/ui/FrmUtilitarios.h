@@ -107,7 +107,7 @@ protected:
         const char* nome;
         QString titulo;
         int alturaTwips;
-        // The instruction, at the left in the column of the drive list (SeletorPasta's layout).
+        // The instruction, at the left with the drive list under it (disporSeletorPasta).
         QString informativo;
         int alturaInformativo;
         QString unidade, pasta;

@@ -142,7 +142,8 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     LblInformativo->setFrameShape(QFrame::Box);
     LblInformativo->setWordWrap(true);
     const int coluna = px(SeletorPasta::cLARGURA_COLUNA);
-    LblInformativo->setGeometry(px(120), px(360), coluna, std::max(px(585), LblInformativo->heightForWidth(coluna) + 4));
+    LblInformativo->setGeometry(px(120), px(360), coluna,
+                                std::max(px(585), LblInformativo->heightForWidth(coluna) + 4));
     auto* LblUnidade = rotuloAzul(QStringLiteral("&Unidade Origem:"), this);
     DrvDrive = new QComboBox(this);
     DrvDrive->setObjectName(QStringLiteral("DrvDrive"));

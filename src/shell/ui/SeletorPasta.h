@@ -30,11 +30,10 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QPersistentModelIndex>
 
 class QComboBox;
 class QLabel;
