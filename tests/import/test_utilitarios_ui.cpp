@@ -510,6 +510,62 @@ TEST(UtilitariosPrograma, ImportacaoLimpaMesmaChaveEComFalhas) {
     });
 }
 
+// Opens the folder pasta by a click on its row, from the folder above it, in the folder list of a
+// dialog as the user does: False when the dialog does not show it open then.
+bool abrirPorClique(QDialog* d, const fs::path& pasta, const std::function<std::string()>& caminho) {
+    mostrarPasta(d, pasta.parent_path());
+    auto* lista = d->findChild<QListView*>(QStringLiteral("DirDiretorio"));
+    const QModelIndexList linhas = lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole,
+                                                         QString::fromStdString(pasta.filename().string()), 1,
+                                                         Qt::MatchExactly);
+    if (linhas.isEmpty()) return false;
+    lista->scrollTo(linhas.front());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(linhas.front()).center());
+    return caminho() == pasta.string() + "/";
+}
+
+// A folder whose name is not UTF-8, opened in the folder lists, is where the import reads its
+// file and where the backup writes its copy.
+TEST(UtilitariosPrograma, ImportacaoECopiaNumaPastaDeNomeQueNaoEhUtf8) {
+    ProgramaUi p;
+    p.executar([&](mdiVUZ& j, VUZ& vuz) {
+        // "Cópias" as Latin-1 writes it: the byte 0xF3 starts no UTF-8 character there.
+        const fs::path pasta = fs::weakly_canonical(p.programa.pasta()) / "C\xF3pias";
+        const std::string armazenado = prepararImportacao(p, pasta);
+        p.exibidas();
+        vuz.Menu().habilita();
+
+        p.caixa->respostas = {Botao::cNAO};
+        quandoModal<FrmAtualizarOrigem>([&](FrmAtualizarOrigem* d) {
+            if (!abrirPorClique(d, pasta, [d] { return d->caminhoOrigem(); }) || d->grdLista->matriz().linhas() != 2) {
+                ADD_FAILURE() << "a importação não abriu a pasta em " << d->caminhoOrigem();
+                d->reject();
+                return;
+            }
+            clicarLinha(d->grdLista, 2);
+            QTest::keyClick(d->grdLista, Qt::Key_Return);
+        });
+        j.findChild<QAction*>(QStringLiteral("mnuUtilImportarDemonstrativo"))->trigger();
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("900030")}));
+        EXPECT_TRUE(fs::exists(armazenado));
+
+        quandoModal<FrmDemonstrativoGravarCopiaSeguranca>([&](FrmDemonstrativoGravarCopiaSeguranca* d) {
+            if (!abrirPorClique(d, pasta, [d] { return d->caminhoDestino(); })) {
+                ADD_FAILURE() << "a cópia não abriu a pasta em " << d->caminhoDestino();
+                d->reject();
+                return;
+            }
+            clicarLinha(d->grdLista, 1);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(d->cmdCancelar, Qt::LeftButton);
+        });
+        j.getMenu(M::cGRAVAR_COPIA_SEGURANCA)->trigger();
+        EXPECT_EQ(p.exibidas(), (std::vector<std::string>{p.texto("005170")}));
+        EXPECT_EQ(quantosArquivos(pasta / "11222333"), 1u);
+    });
+}
+
 // Notes the window of the first widget a key press reaches.
 class PrimeiraTecla : public QObject {
 public:
@@ -909,6 +965,201 @@ TEST_F(UtilitariosUi, DuploCliqueNumaPastaAbreSoAquela) {
     EXPECT_TRUE(caixa->exibidas.empty());
 }
 
+// The rows of the folder list and where each opens, from the top.
+struct LinhasPasta {
+    QListView* lista;
+    QModelIndex linha(const QString& nome) const {
+        const QModelIndexList achadas =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, nome, -1, Qt::MatchExactly);
+        EXPECT_EQ(achadas.size(), 1) << nome.toStdString();
+        return achadas.value(0);
+    }
+    QPoint centro(const QModelIndex& i) const {
+        lista->scrollTo(i);
+        return lista->visualRect(i).center();
+    }
+    void clicar(const QString& nome) const {
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro(linha(nome)));
+    }
+    // The row chosen with the keys, then Enter.
+    void enter(const QString& nome) const {
+        lista->setCurrentIndex(linha(nome));
+        QTest::keyClick(lista, Qt::Key_Return);
+    }
+    // The list names the open folder alone: its bold row is the current and the only selected one.
+    void soAAberta(const QString& nome) const {
+        const QModelIndex atual = lista->currentIndex();
+        EXPECT_EQ(atual.data().toString().toStdString(), nome.toStdString());
+        EXPECT_TRUE(atual.data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_EQ(lista->selectionModel()->selectedIndexes(), QModelIndexList{atual});
+    }
+};
+
+// A quick second press that the toolkit does not take for a double click (a plain press within
+// the interval of the last click), the moves with the button held after it, and those after
+// the toolkit's double click, drag over the rows the new listing put under the pointer: none of
+// them moves the current row off the folder the click opened, in each of the six dialogs.
+TEST_F(UtilitariosUi, SegundoCliqueRapidoEArrasteNaoMudamAPastaAberta) {
+    const fs::path ano = fs::weakly_canonical(programa.pasta()) / "copias" / "2009";
+    for (const char* n : {"junho/semana1", "junho/semana2", "junho/semana3", "Abril"}) fs::create_directories(ano / n);
+
+    for (const bool duplo : {false, true}) {
+        for (auto& d : dialogosDePastas(&ajuda)) {
+            SCOPED_TRACE(d.nome + (duplo ? " duplo clique" : " segundo clique rápido"));
+            const LinhasPasta l{d.mostrarEm(ano)};
+            QWidget* area = l.lista->viewport();
+            const QPoint junho = l.centro(l.linha(QStringLiteral("junho")));
+            QTest::mouseClick(area, Qt::LeftButton, {}, junho);
+            ASSERT_EQ(d.caminho(), (ano / "junho").string() + "/");
+            ASSERT_EQ(l.lista->indexAt(junho).data().toString(), QStringLiteral("semana1"));
+            if (duplo)
+                QTest::mouseDClick(area, Qt::LeftButton, {}, junho);
+            else
+                QTest::mousePress(area, Qt::LeftButton, {}, junho);
+            l.soAAberta(QStringLiteral("junho"));
+            const QPoint semana3 = l.lista->visualRect(l.linha(QStringLiteral("semana3"))).center();
+            QTest::mouseMove(area, (junho + semana3) / 2);
+            QTest::mouseMove(area, semana3);
+            l.soAAberta(QStringLiteral("junho"));
+            QTest::mouseRelease(area, Qt::LeftButton, {}, semana3);
+            l.soAAberta(QStringLiteral("junho"));
+            EXPECT_EQ(d.caminho(), (ano / "junho").string() + "/");
+            d.janela->hide();
+        }
+    }
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+// A row that opens nothing new leaves the list naming the open folder, not the row: a link to
+// ".", a link to the open folder, a folder gone since it was listed. Each row is clicked in two
+// of the six dialogs and chosen by the keys and Enter in the others (a second click as quick as a
+// double click does nothing at all).
+TEST_F(UtilitariosUi, LinhaQueNaoAbreOutraPastaDevolveALinhaAAberta) {
+    const fs::path ano = fs::weakly_canonical(programa.pasta()) / "copias" / "2009";
+    fs::create_directories(ano / "Abril");
+    fs::create_directory_symlink(".", ano / "aqui");
+    fs::create_directory_symlink(ano, ano / "atalho");
+    const QString casos[] = {QStringLiteral("aqui"), QStringLiteral("atalho"), QStringLiteral("sumida")};
+
+    int n = 0;
+    for (auto& d : dialogosDePastas(&ajuda)) {
+        SCOPED_TRACE(d.nome);
+        fs::create_directories(ano / "sumida");
+        const LinhasPasta l{d.mostrarEm(ano)};
+        fs::remove(ano / "sumida");
+        l.soAAberta(QStringLiteral("2009"));
+        const int clicado = n++ % 3;
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(casos[c].toStdString() + (c == clicado ? " clicada" : " por Enter"));
+            if (c == clicado)
+                l.clicar(casos[c]);
+            else
+                l.enter(casos[c]);
+            EXPECT_EQ(d.caminho(), ano.string() + "/");
+            l.soAAberta(QStringLiteral("2009"));
+        }
+        d.janela->hide();
+    }
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+// The arrow keys move the current row off the open folder without opening anything; once the
+// list loses the keyboard (Tab, a click on the grid) its current row is the open folder again,
+// the one Ok acts on, in each of the six dialogs.
+TEST_F(UtilitariosUi, ListaQuePerdeOTecladoVoltaAPastaAberta) {
+    const fs::path nivel2 = fs::weakly_canonical(programa.pasta()) / "copias" / "nivel1" / "nível2";
+    fs::create_directories(nivel2 / "nivel3");
+    for (const bool clique : {false, true}) {
+        for (auto& d : dialogosDePastas(&ajuda)) {
+            SCOPED_TRACE(d.nome + (clique ? " clique na grade" : " Tab"));
+            const LinhasPasta l{d.mostrarEm(nivel2)};
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d.janela.get()));
+            l.lista->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(l.lista->hasFocus());
+            QTest::keyClick(l.lista, Qt::Key_Up);
+            ASSERT_EQ(l.lista->currentIndex().data().toString(), QStringLiteral("nivel1"));
+            auto* grade = d.janela->findChild<GradeLista*>(QStringLiteral("grdLista"));
+            if (clique)
+                QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            else
+                QTest::keyClick(l.lista, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), grade);
+            l.soAAberta(QStringLiteral("nível2"));
+            EXPECT_EQ(d.caminho(), nivel2.string() + "/");
+            d.janela->hide();
+        }
+    }
+}
+
+// A folder whose name is not UTF-8 opens as any other: each row keeps its path's bytes, so the
+// folder the dialogs use afterwards is the one the user opened, reached by a click, by Enter on
+// its subfolder and back by Enter on its own level row, in each of the six dialogs.
+TEST_F(UtilitariosUi, PastaDeNomeQueNaoEhUtf8AbreComOsSeusBytes) {
+    const fs::path base = fs::weakly_canonical(programa.pasta()) / "copias";
+    // "Cópias" as Latin-1 writes it: the byte 0xF3 starts no UTF-8 character there.
+    const fs::path latin1 = base / "C\xF3pias";
+    fs::create_directories(latin1 / "2009");
+    teste::gravarBytes(latin1 / "mensal.imp", "x");
+    const QString mostrado = QString::fromUtf8("C\xF3pias");
+    ASSERT_TRUE(mostrado.contains(QChar::ReplacementCharacter));
+
+    for (auto& d : dialogosDePastas(&ajuda)) {
+        SCOPED_TRACE(d.nome);
+        const LinhasPasta l{d.mostrarEm(base)};
+        l.clicar(mostrado);
+        EXPECT_EQ(d.caminho(), latin1.string() + "/");
+        l.soAAberta(mostrado);
+        if (auto* importar = dynamic_cast<FrmAtualizarOrigem*>(d.janela.get());
+            importar && importar->objectName() == QStringLiteral("FrmImportarDemonstrativo")) {
+            // The files of the folder opened are listed.
+            ASSERT_EQ(importar->grdLista->matriz().linhas(), 1);
+            EXPECT_EQ(importar->grdLista->matriz().valor(1, 0), "mensal.imp");
+        }
+        l.enter(QStringLiteral("2009"));
+        EXPECT_EQ(d.caminho(), (latin1 / "2009").string() + "/");
+        l.enter(mostrado);
+        EXPECT_EQ(d.caminho(), latin1.string() + "/");
+        d.janela->hide();
+    }
+    EXPECT_TRUE(caixa->exibidas.empty());
+}
+
+// The folder list takes the width its dialog leaves beside the column of the instruction and the
+// drive list, at the dialog's own size and larger: the names of a delivery folder and of its
+// folders above show whole (a delivery folder is told from its neighbours by its name's end),
+// and a name longer than the list still shows whole as its row's tip. Each dialog is pictured
+// at its own size and at 1024x768.
+TEST_F(UtilitariosUi, ListaDePastasMostraOsNomesInteiros) {
+    const std::string entrega =
+        F_Servicos().PerDemonstrativo()->definirNomeArquivoSemExtensao("11222333000181", "1", "200906", "0", "0");
+    ASSERT_FALSE(entrega.empty());
+    const fs::path gravados = fs::weakly_canonical(programa.pasta()) / "Demonstrativos Gravados";
+    const std::string longo = "Cópia do demonstrativo retificador de junho de 2009 entregue pela filial de Campinas";
+    fs::create_directories(gravados / entrega);
+    fs::create_directories(gravados / longo);
+
+    for (auto& d : dialogosDePastas(&ajuda)) {
+        SCOPED_TRACE(d.nome);
+        const LinhasPasta l{d.mostrarEm(gravados)};
+        const QAbstractItemModel* m = l.lista->model();
+        for (const QSize tamanho : {d.janela->minimumSize(), QSize(1024, 768)}) {
+            SCOPED_TRACE(std::to_string(tamanho.width()) + "x" + std::to_string(tamanho.height()));
+            d.janela->resize(tamanho);
+            QApplication::processEvents();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QModelIndex i = m->index(r, 0);
+                const std::string nome = i.data().toString().toStdString();
+                EXPECT_EQ(i.data(Qt::ToolTipRole).toString().toStdString(), nome);
+                if (nome != longo) {
+                    EXPECT_LE(l.lista->sizeHintForIndex(i).width(), l.lista->viewport()->width()) << nome;
+                }
+            }
+            capturar(*d.janela, d.nome + (tamanho.width() == 1024 ? "_1024x768" : "_nomes"));
+        }
+        d.janela->hide();
+    }
+}
+
 // The folder list of each file dialog has the room of the dialog: at the dialog's smallest size
 // it shows ten rows, a larger dialog gives it more height and all its added width, and the grid
 // and the buttons stay clear of it and inside the dialog.
@@ -942,11 +1193,14 @@ TEST_F(UtilitariosUi, ListaDePastasComOEspacoDoDialogo) {
         EXPECT_EQ(d->size(), d->minimumSize());
         EXPECT_GE(lista->viewport()->height(), 10 * lista->sizeHintForRow(0));
         dentro();
-        // The folder list takes the room from beside the drive list to the dialog's right edge,
-        // the backup's as the restore's.
+        // The folder list takes the room from beside the drive list to the grid's right edge,
+        // clear of the drive list; the backup's as the restore's, at the dialog's right edge.
+        const QRect drive = d->findChild<QComboBox*>(QStringLiteral("DrvDrive"))->geometry();
+        const int folga = lista->x() - (drive.x() + drive.width());
+        EXPECT_GE(folga, 0);
+        EXPECT_LE(folga, 12);
+        EXPECT_EQ(lista->geometry().right(), grade->geometry().right());
         if (dynamic_cast<FrmPastaLista*>(d.get())) {
-            const QRect drive = d->findChild<QComboBox*>(QStringLiteral("DrvDrive"))->geometry();
-            EXPECT_LE(lista->x() - drive.right(), 12);
             EXPECT_LE(d->width() - lista->geometry().right(), 3);
             EXPECT_EQ(lista->width(), larguraRestauracao);
         }

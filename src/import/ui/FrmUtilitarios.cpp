@@ -150,23 +150,22 @@ FrmPastaLista::FrmPastaLista(const Leiaute& l, S_Ajuda* ajuda, QWidget* pai, std
     LblInformativo->setObjectName(QStringLiteral("LblInformativo"));
     LblInformativo->setFrameShape(QFrame::Box);
     LblInformativo->setWordWrap(true);
-    LblInformativo->setGeometry(px(120), px(360 + d), px(l.larguraInformativo),
-                                std::max(px(l.alturaInformativo), LblInformativo->heightForWidth(px(l.larguraInformativo)) + 4));
+    const int coluna = px(SeletorPasta::cLARGURA_COLUNA);
+    LblInformativo->setGeometry(px(120), px(360 + d), coluna,
+                                std::max(px(l.alturaInformativo), LblInformativo->heightForWidth(coluna) + 4));
     auto* LblUnidade = rotuloAzul(l.unidade, this);
-    LblUnidade->move(px(l.xUnidade), px(120 + d));
     DrvDrive = new QComboBox(this);
     DrvDrive->setObjectName(QStringLiteral("DrvDrive"));
-    DrvDrive->setGeometry(px(l.xUnidade), px(360 + d), px(1935), 22);
     LblUnidade->setBuddy(DrvDrive);
     auto* LblDiretorio = rotuloAzul(l.pasta, this);
-    LblDiretorio->move(px(l.xPasta), px(120 + d));
     DirDiretorio = new QListView(this);
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
     const int abaixo = SeletorPasta::cACRESCIMO_LISTA;
     // The form's smallest width, less a caption bar of the platform's size.
     const int largura = px(10515 - 90);
-    DirDiretorio->setGeometry(px(l.xPasta), px(360 + d), largura - px(l.xPasta) - px(cMARGEM_DIREITA),
-                              px(SeletorPasta::cALTURA_LISTA));
+    // The drive list under the instruction, the folder list beside them to the right edge.
+    disporSeletorPasta(*LblInformativo, LblUnidade, DrvDrive, LblDiretorio, DirDiretorio,
+                       largura - px(cMARGEM_DIREITA));
     LblDiretorio->setBuddy(DirDiretorio);
     SeletorPasta::Opcoes opcoes;
     opcoes.codigoFalhaDrive = std::move(codigoFalhaDrive);
@@ -257,8 +256,8 @@ FrmDemonstrativoGravarCopiaSeguranca::FrmDemonstrativoGravarCopiaSeguranca(S_Aju
     : FrmCopiasLista({"FrmDemonstrativoGravarCopiaSeguranca", QStringLiteral("Gravar Cópia de Segurança"), 5460,
                       QStringLiteral("  Indicar a unidade e a pasta de destino      e selecionar os demonstrativos a "
                                      "serem     copiados:"),
-                      3015, 735, QStringLiteral("&Unidade Destino:"), QStringLiteral("&Pasta Destino:"), 5100, 7200,
-                      1920, true, true, cAJUDA},
+                      735, QStringLiteral("&Unidade Destino:"), QStringLiteral("&Pasta Destino:"), 1920, true, true,
+                      cAJUDA},
                      ajuda, pai, "005040", [](const std::string& raiz) {
                          // The copy never checks the drive type: the dialog refuses an optical
                          // drive before any folder of it is shown.
@@ -276,8 +275,8 @@ FrmDemonstrativoRestaurarCopiaSeguranca::FrmDemonstrativoRestaurarCopiaSeguranca
     : FrmCopiasLista({"FrmDemonstrativoRestaurarCopiaSeguranca", QStringLiteral("Restaurar Cópia de Segurança"), 5475,
                       QStringLiteral("  Indicar  a  unidade e  a  pasta  de origem     e  selecionar os demonstrativos "
                                      "a  serem      restaurados:"),
-                      3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200,
-                      1950, true, true, cAJUDA},
+                      705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 1950, true, true,
+                      cAJUDA},
                      ajuda, pai) {
     cmdTodas->setEnabled(false);
     conectarBotoes();
@@ -298,8 +297,8 @@ FrmDemonstrativoRecuperarDadosCadastrais::FrmDemonstrativoRecuperarDadosCadastra
                      QStringLiteral("Recuperar Dados Cadastrais/Produtos Cadastrados"), 6120,
                      QStringLiteral("  Indicar  a  unidade e  a  pasta  de origem     e  selecionar o demonstrativo de "
                                     "origem:"),
-                     3150, 705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 5100, 7200,
-                     1950, false, false, cAJUDA, 660},
+                     705, QStringLiteral("&Unidade Origem:"), QStringLiteral("&Pasta Origem:"), 1950, false, false,
+                     cAJUDA, 660},
                     ajuda, pai) {
     lblTexto = rotuloAzul(QString(), this);
     lblTexto->setObjectName(QStringLiteral("lblTexto"));

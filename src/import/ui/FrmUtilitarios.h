@@ -107,11 +107,10 @@ protected:
         const char* nome;
         QString titulo;
         int alturaTwips;
+        // The instruction, at the left with the drive list under it (disporSeletorPasta).
         QString informativo;
-        int larguraInformativo, alturaInformativo;
+        int alturaInformativo;
         QString unidade, pasta;
-        // The folder list reaches from xPasta to the dialog's right edge.
-        int xUnidade, xPasta;
         int yGrade;
         bool selecaoMultipla;
         bool todos;

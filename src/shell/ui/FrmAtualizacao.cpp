@@ -141,19 +141,20 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     LblInformativo->setObjectName(QStringLiteral("LblInformativo"));
     LblInformativo->setFrameShape(QFrame::Box);
     LblInformativo->setWordWrap(true);
-    LblInformativo->setGeometry(px(120), px(360), px(3150), std::max(px(585), LblInformativo->heightForWidth(px(3150)) + 4));
+    const int coluna = px(SeletorPasta::cLARGURA_COLUNA);
+    LblInformativo->setGeometry(px(120), px(360), coluna,
+                                std::max(px(585), LblInformativo->heightForWidth(coluna) + 4));
     auto* LblUnidade = rotuloAzul(QStringLiteral("&Unidade Origem:"), this);
-    LblUnidade->move(px(3420), px(120));
     DrvDrive = new QComboBox(this);
     DrvDrive->setObjectName(QStringLiteral("DrvDrive"));
-    DrvDrive->setGeometry(px(3420), px(360), px(1935), 22);
     LblUnidade->setBuddy(DrvDrive);
     auto* LblDiretorio = rotuloAzul(QStringLiteral("&Pasta Origem:"), this);
-    LblDiretorio->move(px(5445), px(120));
     DirDiretorio = new QListView(this);
     DirDiretorio->setObjectName(QStringLiteral("DirDiretorio"));
     const int abaixo = SeletorPasta::cACRESCIMO_LISTA;
-    DirDiretorio->setGeometry(px(5445), px(360), px(3195), px(SeletorPasta::cALTURA_LISTA));
+    // The drive list under the instruction, the folder list beside them to the grid's right edge.
+    const int direitaGrade = px(120) + px(8520);
+    disporSeletorPasta(*LblInformativo, LblUnidade, DrvDrive, LblDiretorio, DirDiretorio, direitaGrade);
     LblDiretorio->setBuddy(DirDiretorio);
     SeletorPasta::Opcoes opcoes;
     opcoes.codigoFalhaDrive = std::string(mDados.codigoFalhaDrive);
@@ -163,7 +164,7 @@ FrmAtualizarOrigem::FrmAtualizarOrigem(const DadosOrigemAtualizacao& dados, S_Aj
     grdLista = new GradeLista([](int, const std::string& t) { return t; }, false, this,
                               {qt(mDados.colunaArquivo), QStringLiteral("Data")});
     grdLista->setObjectName(QStringLiteral("grdLista"));
-    grdLista->setGeometry(px(120), px(1950 + abaixo), px(8520), px(2535));
+    grdLista->setGeometry(px(120), px(1950 + abaixo), direitaGrade - px(120), px(2535));
     marcarFoco(grdLista);
 
     cmdOk = botao(QStringLiteral("&Ok"), "cmdOk", this);

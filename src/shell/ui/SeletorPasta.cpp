@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "core/S_Drive.h"
 #include "core/S_Mensagem.h"
 #include "servicos/F_Servicos.h"
+#include "shell/ui/EstiloDialogos.h"
 #include "shell/ui/MarcaFoco.h"
 #include "shell/ui/Qt.h"
 
@@ -43,6 +45,8 @@ private:
     std::function<void(const std::string&)> mEscrever;
 };
 
+// The row's folder, as the file system's bytes (a QByteArray): a name that is not UTF-8 would not
+// come back whole from a QString.
 constexpr int cPAPEL_CAMINHO = Qt::UserRole;
 constexpr int cPAPEL_NIVEL = Qt::UserRole + 1;
 // Indentation of one level of the folder list, in pixels.
@@ -64,6 +68,15 @@ public:
 private:
     static int recuo(const QModelIndex& indice) { return indice.data(cPAPEL_NIVEL).toInt() * cRECUO; }
 };
+
+QByteArray bytesDoCaminho(const std::string& caminho) {
+    return QByteArray(caminho.data(), static_cast<qsizetype>(caminho.size()));
+}
+
+std::string caminhoDaLinha(const QModelIndex& indice) {
+    const QByteArray b = indice.data(cPAPEL_CAMINHO).toByteArray();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
 
 }  // namespace
 
@@ -124,9 +137,10 @@ void SeletorPasta::listar() {
     QModelIndex atual;
     for (const LinhaPasta& l : montarListaPastas(mServicoDrive->extrairDriveDoPath(mPasta), mPasta, listarSubpastas(mPasta))) {
         auto* item = new QStandardItem(l.tipo == LinhaPasta::Tipo::Subpasta ? fechada : aberta, qt(l.nome));
-        item->setData(qt(l.caminho), cPAPEL_CAMINHO);
+        item->setData(bytesDoCaminho(l.caminho), cPAPEL_CAMINHO);
         item->setData(l.nivel, cPAPEL_NIVEL);
-        item->setToolTip(qt(l.caminho));
+        // A name the list's width cuts shows whole here.
+        item->setToolTip(qt(l.nome));
         if (l.tipo == LinhaPasta::Tipo::Aberta) {
             QFont negrito = mPastas->font();
             negrito.setBold(true);
@@ -139,8 +153,13 @@ void SeletorPasta::listar() {
     // starts a new one (it moves the current row, which the open folder takes back below).
     mPastas->keyboardSearch(QString());
     // The open folder is the current row: the keys walk on from it.
+    mAberta = atual;
     mPastas->setCurrentIndex(atual);
     mPastas->scrollTo(atual, QAbstractItemView::PositionAtCenter);
+}
+
+void SeletorPasta::voltarParaAberta() {
+    if (mAberta.isValid() && mPastas->currentIndex() != mAberta) mPastas->setCurrentIndex(mAberta);
 }
 
 bool SeletorPasta::eventFilter(QObject* objeto, QEvent* evento) {
@@ -167,6 +186,9 @@ bool SeletorPasta::eventFilter(QObject* objeto, QEvent* evento) {
                 break;
         }
     }
+    // The arrow keys walk the rows without opening them; once the keys go elsewhere the list names
+    // the folder that Ok would use, not the row they were last on.
+    if (objeto == mPastas && evento->type() == QEvent::FocusOut) voltarParaAberta();
     if (objeto == mPastas && evento->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(evento)->key()) {
             case Qt::Key_Return:
@@ -226,10 +248,13 @@ void SeletorPasta::trocarDrive(int indice) {
 
 void SeletorPasta::clicar(const QModelIndex& indice) {
     if (!indice.isValid()) return;
-    const std::string destino = utf8(indice.data(cPAPEL_CAMINHO).toString());
-    // The open folder's own row opens nothing new.
+    const std::string destino = caminhoDaLinha(indice);
+    // The open folder's own row, or one that leads to it (a link), opens nothing new.
     std::error_code ec;
-    if (!destino.empty() && fs::equivalent(destino, mPasta, ec)) return;
+    if (!destino.empty() && fs::equivalent(destino, mPasta, ec)) {
+        voltarParaAberta();
+        return;
+    }
     ec.clear();
     fs::directory_iterator teste(destino, ec);
     if (ec == std::errc::permission_denied) {
@@ -237,9 +262,25 @@ void SeletorPasta::clicar(const QModelIndex& indice) {
         inicializarNaRaiz();
         return;
     }
-    // Any other failure leaves the list where it was.
-    if (ec || destino.empty()) return;
+    // Any other failure (a folder gone since it was listed) leaves the list where it was.
+    if (ec || destino.empty()) {
+        voltarParaAberta();
+        return;
+    }
     pasta(destino);
+}
+
+void disporSeletorPasta(const QWidget& instrucao, QLabel* rotuloDrive, QComboBox* drive, QLabel* rotuloPastas,
+                        QListView* pastas, int direita) {
+    using estilo::px;
+    // As the dialogs' first row stands: a label 240 twips above its control, 120 between columns.
+    const int rotulo = px(240), intervalo = px(120);
+    const QRect coluna = instrucao.geometry();
+    rotuloDrive->move(coluna.left(), coluna.bottom() + 1 + intervalo);
+    drive->setGeometry(coluna.left(), rotuloDrive->y() + rotulo, coluna.width(), 22);
+    const int x = coluna.right() + 1 + intervalo;
+    rotuloPastas->move(x, coluna.top() - rotulo);
+    pastas->setGeometry(x, coluna.top(), direita - x, px(SeletorPasta::cALTURA_LISTA));
 }
 
 }  // namespace zezav

@@ -16,6 +16,13 @@
 // that refuses access shows "005440" and the folder list goes back to the drive's root. Every
 // change of folder is announced by pastaAlterada.
 //
+// The list names one folder, the open one, wherever the user pointed before: a row that opens
+// nothing new (a link to the open folder, a folder gone since it was listed) and a row the arrow
+// keys reached before the list lost the keyboard give the current row back to the open folder.
+// Each row keeps its folder's path as the file system's bytes, so a name that is not UTF-8
+// (shown with its undecodable bytes replaced) opens like any other; a row's tip is its name,
+// whole where the list cuts it.
+//
 // Letters typed in the folder list move the current row to the first row whose name starts with
 // them, as in any list; each listing starts a new search, so a name typed right after Enter
 // opened a folder is looked for alone. Both lists show a frame while they have the keyboard
@@ -23,14 +30,17 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QStandardItemModel;
 class QListView;
 class QModelIndex;
+class QWidget;
 
 namespace zezav {
 
@@ -55,6 +65,9 @@ public:
     // What the list gains over its laid-out five rows: the controls below it stand lower by as
     // much (twips).
     static constexpr int cACRESCIMO_LISTA = cALTURA_LISTA - 1440;
+    // Width (twips) of the column at a folder dialog's left: its instruction, and the drive list
+    // under it.
+    static constexpr int cLARGURA_COLUNA = 2400;
 
     SeletorPasta(QComboBox* drive, QListView* pastas, Opcoes opcoes, QObject* pai = nullptr);
     ~SeletorPasta() override;
@@ -86,6 +99,8 @@ private:
     // Moves the folder list to the root of raiz: 0, or the failure number with the list where it was.
     int irParaRaiz(const std::string& raiz);
     void mostrarDrive(const std::string& raiz);
+    // The open folder's row becomes the current and selected one again.
+    void voltarParaAberta();
 
     QComboBox* mDrive;
     QListView* mPastas;
@@ -94,10 +109,20 @@ private:
     std::shared_ptr<S_Drive> mServicoDrive;
     std::shared_ptr<S_Mensagem> mServicoMensagem;
     std::string mPasta;
+    // The open folder's row of the listing shown.
+    QPersistentModelIndex mAberta;
     // Since the last click on a row, and from a double click's second press to its release (the
     // mouse does nothing in the list then).
     QElapsedTimer mUltimoClique;
     bool mSegundoClique = false;
 };
+
+// Lays out the top of a folder dialog around its instruction, placed by the dialog at its left
+// (cLARGURA_COLUNA wide): the drive list under the instruction, as wide as it, and the folder list
+// beside that column, from the instruction's top to cALTURA_LISTA down and across to direita (the
+// x, in pixels, where the list ends), each list with its label above it. The folder list so takes
+// the dialog's width that the column leaves.
+void disporSeletorPasta(const QWidget& instrucao, QLabel* rotuloDrive, QComboBox* drive, QLabel* rotuloPastas,
+                        QListView* pastas, int direita);
 
 }  // namespace zezav
