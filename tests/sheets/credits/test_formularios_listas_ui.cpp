@@ -90,7 +90,11 @@ TEST(FormulariosListas, CreditosDoMesIncluiAlteraExclui) {
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 11)).toString(), QStringLiteral("1.200,50"));
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 6)).toString(), QStringLiteral("2009/Junho"));
         EXPECT_TRUE(f.grade()->isEnabled());
-        capturar(f, "lista_13A_visualizando");
+        // Once the grid holds a row its captions are drawn bold: the last one still stands on one
+        // line, the columns beside it having room to give.
+        EXPECT_FALSE(tituloQuebrado(*f.grade(), 11));
+        EXPECT_TRUE(fonteDoTitulo(*f.grade(), 11).bold());
+        capturarLista(f, "lista_13A_visualizando");
 
         // Altering: only the discounted credit opens.
         clicar(f, "Alterar");
@@ -172,7 +176,7 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
         EXPECT_EQ(rodape->item(0, 2)->text(), QStringLiteral("Total"));
         EXPECT_EQ(rodape->item(0, 4)->text(), QStringLiteral("10.000,00"));
         EXPECT_EQ(rodape->item(0, 6)->text(), QStringLiteral("300,00"));
-        capturar(f, "lista_30_visualizando");
+        capturarLista(f, "lista_30_visualizando");
         clicar(f, "Alterar");
         digitarValor(f, "CofinsRetida", QStringLiteral("310"));
         clicar(f, "OK");
@@ -233,7 +237,7 @@ TEST(FormulariosListas, SucedidasCapturas) {
         EXPECT_TRUE(p.exibidas().empty());
         ASSERT_EQ(f.grade()->model()->rowCount(), 1);
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 1)).toString(), QStringLiteral("33.000.167/0001-01"));
-        capturar(f, "lista_13B_visualizando");
+        capturarLista(f, "lista_13B_visualizando");
     }));
 }
 
