@@ -15,6 +15,7 @@
 #include "model/motor/E_FichaRetido.h"
 #include "model/estrutura/S_Ficha.h"
 #include "comum/DemonstrativoGrande.h"
+#include "core/ui/AjusteColunasGrade.h"
 #include "reference/S_Credito.h"
 #include "sheets/credits/ProgramaListas.h"
 
@@ -197,6 +198,8 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
     }));
 }
 
+// A full list refuses a new credit; moving along its 999 rows or a refused button measures none
+// of them again.
 TEST(FormulariosListas, IncluirNaListaCheiaRecusado) {
     ProgramaListas p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
@@ -205,7 +208,22 @@ TEST(FormulariosListas, IncluirNaListaCheiaRecusado) {
         encherCreditos(lista, "13A", 999);
         FrmLista& f = abrirLista(vuz, "13A");
         ASSERT_EQ(f.grade()->model()->rowCount(), 999);
+        // The grid's column fit: what changes no text measures nothing.
+        const AjusteColunasGrade* ajuste = nullptr;
+        for (QObject* o : f.grade()->children())
+            if (auto* a = dynamic_cast<const AjusteColunasGrade*>(o)) ajuste = a;
+        ASSERT_NE(ajuste, nullptr);
+        const long long medidas = ajuste->celulasMedidas();
+        std::vector<int> larguras;
+        for (int c = 0; c < f.grade()->model()->columnCount(); ++c) larguras.push_back(f.grade()->columnWidth(c));
+        f.grade()->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(f.grade(), Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(f.grade()->currentIndex().row(), 3);
         clicar(f, "Incluir");
+        EXPECT_EQ(ajuste->celulasMedidas(), medidas);
+        for (int c = 0; c < f.grade()->model()->columnCount(); ++c)
+            EXPECT_EQ(f.grade()->columnWidth(c), larguras[static_cast<std::size_t>(c)]) << c;
         EXPECT_EQ(p.exibidas(), std::vector<std::string>{F_Servicos().Mensagem()->obtemTextoMensagemErro(
                                     std::string(cMSG_LISTA_CHEIA), std::string("13A"), std::string("999"))});
         // Nothing to type: the form stays as it was, the window free, the focus in the list.

@@ -20,11 +20,13 @@ int ModeloTextoGrade::columnCount(const QModelIndex& pai) const { return pai.isV
 QVariant ModeloTextoGrade::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid()) return {};
     const int linha = linhaArray(indice), coluna = indice.column();
+    // While the views are told of rows that came or went, they see the rows as told so far.
+    const Celula* contada = mAtualizando ? &mCelulas[static_cast<std::size_t>(indice.row() * mColunas + coluna)] : nullptr;
     switch (papel) {
-        case Qt::DisplayRole: return qt(mFonte.textoExibido(linha, coluna));
+        case Qt::DisplayRole: return qt(contada ? contada->texto : mFonte.textoExibido(linha, coluna));
         case Qt::EditRole: return qt(mFonte.textoCelula(linha, coluna));
         case Qt::ForegroundRole:
-            if (const auto cor = mFonte.corTexto(linha, coluna)) return QBrush(QColor::fromRgb(*cor));
+            if (const auto cor = contada ? contada->cor : mFonte.corTexto(linha, coluna)) return QBrush(QColor::fromRgb(*cor));
             return {};
         case Qt::ToolTipRole:
             // No tip outside the columns that give one: an empty text hides the view's own.
@@ -109,6 +111,7 @@ void ModeloTextoGrade::atualizar() {
     }
     // The rows that stayed at the top and at the bottom; between them, as many rows as both
     // arrays hold there are compared one by one, the rest came or went.
+    mAtualizando = true;
     const int antes = mLinhas, menor = std::min(antes, linhas);
     int inicio = 0;
     while (inicio < menor && linhasIguais(mCelulas, inicio, novas, inicio)) ++inicio;
@@ -136,6 +139,7 @@ void ModeloTextoGrade::atualizar() {
         else mudadas.emplace_back(l, l);
     }
     mCelulas = std::move(novas);
+    mAtualizando = false;
     for (const auto& [de, ate] : mudadas) emit dataChanged(index(de, 0), index(ate, mColunas - 1));
     for (int c = 0; c < mColunas; ++c) {
         const auto i = static_cast<std::size_t>(c);

@@ -70,6 +70,9 @@ private:
     std::vector<std::string> mTitulos;
     // False until the first atualizar(): the source may not be ready when the model is made.
     bool mConhecido = false;
+    // True while atualizar() tells of rows that came or went: the cells are read from what was
+    // told, not from the source, which holds its new rows already.
+    bool mAtualizando = false;
     std::map<std::pair<int, int>, QVariant> mCabecalho;
 };
 
