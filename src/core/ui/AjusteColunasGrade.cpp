@@ -152,16 +152,22 @@ int AjusteColunasGrade::larguraCelula(int linha, int coluna) {
     const QString texto = i.data(Qt::DisplayRole).toString();
     if (texto.isEmpty()) return 0;
     const QVariant fonte = i.data(Qt::FontRole);
-    const QFontMetricsF metrica = fonte.isValid() && fonte.canConvert<QFont>() ? QFontMetricsF(fonte.value<QFont>()) : mMetricaCelula;
+    const bool propria = fonte.isValid() && fonte.canConvert<QFont>();
+    // The lists repeat their texts (an origin, a type, a period): each is laid out once in the
+    // grid's font.
+    if (!propria)
+        if (const auto it = mLargurasTexto.constFind(texto); it != mLargurasTexto.cend()) return it.value();
+    const QFontMetricsF metrica = propria ? QFontMetricsF(fonte.value<QFont>()) : mMetricaCelula;
     // A text of several lines is as wide as its longest.
-    if (!texto.contains(QLatin1Char('\n'))) return largura(metrica, texto);
     int maior = 0;
     for (const QString& l : texto.split(QLatin1Char('\n'))) maior = std::max(maior, largura(metrica, l));
+    if (!propria) mLargurasTexto.insert(texto, maior);
     return maior;
 }
 
 void AjusteColunasGrade::medirTudo() {
     mMetricaCelula = QFontMetricsF(mGrade->font());
+    mLargurasTexto.clear();
     mMedidas.clear();
     mColunas.clear();
     const QAbstractItemModel* m = mGrade->model();

@@ -16,6 +16,7 @@
 // stretched section, the header's own relayout, a column hidden or shown) is no user's sizing.
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -81,6 +82,7 @@ private:
     QTableView* mGrade;
     Descricao mDescricao;
     QFontMetricsF mMetricaCelula;
+    QHash<QString, int> mLargurasTexto;  // each text's width in the grid's font
     std::vector<Medida> mMedidas;
     std::vector<LarguraColuna> mColunas;
     int mAlturaCabecalho = 0;
