@@ -97,19 +97,24 @@ std::vector<int> distribuirLarguras(const std::vector<LarguraColuna>& colunas, i
         aproximar(r, alvo, sobra);
         return r;
     }
-    // First the captions wrap, each column giving up in proportion to what only its caption on
-    // one line needed.
+    // First the form's widths give up what neither caption nor text fills, then the captions
+    // wrap; in each step every column gives up in proportion to what only that step's part
+    // needed.
     long long excesso = total - disponivel;
-    std::vector<int> alvo(n, -1);
-    long long folga = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& c = colunas[i];
-        if (!c.visivel) continue;
-        alvo[i] = std::min(r[i], std::max(c.semTituloEmUmaLinha(), c.minima()));
-        folga += r[i] - alvo[i];
-    }
-    aproximar(r, alvo, excesso);
-    excesso -= std::min(excesso, folga);
+    const auto ceder = [&](auto alvoDe) {
+        std::vector<int> alvo(n, -1);
+        long long folga = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& c = colunas[i];
+            if (!c.visivel) continue;
+            alvo[i] = std::min(r[i], alvoDe(c));
+            folga += r[i] - alvo[i];
+        }
+        aproximar(r, alvo, excesso);
+        excesso -= std::min(excesso, folga);
+    };
+    ceder([](const LarguraColuna& c) { return std::max({c.titulo, c.palavra, c.texto}); });
+    if (excesso > 0) ceder([](const LarguraColuna& c) { return std::max(c.semTituloEmUmaLinha(), c.minima()); });
     if (excesso > 0) nivelar(r, colunas, excesso);
     return r;
 }

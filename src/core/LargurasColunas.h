@@ -5,11 +5,13 @@
 //
 // When the wanted widths fit, every column takes its own and the text columns share what is left
 // in proportion to their widths, so that the columns fill the grid. When they do not fit, the
-// columns first give up what only their caption on one line needed (the caption wraps), each in
+// columns first give up what only the form's width gave them (room neither caption nor text
+// fills), then what only their caption on one line needed (the caption wraps), each in
 // proportion to that part, down to its caption's longest word or its longest text; then the
 // widest text columns give up width first, down to one width, none below its caption's longest
 // word, so that the fewest texts are cut, and the longest. Below that the grid scrolls. A text
-// cut this way shows whole as its cell's tip.
+// cut this way shows whole as its cell's tip. No caption wraps while a column keeps room of the
+// form's that nothing fills.
 
 #include <vector>
 

@@ -1,9 +1,10 @@
 #pragma once
 // What the desktop tests share: an image of a window into capturas/ under the build folder, once
-// nothing of it is seen cut at its edge, a grid whose every column shows whole, a step that runs
-// on a modal dialog once it shows (the dialog's own event loop is running), an entry of a
-// drop-down list picked with the keyboard or in its popup, a watch over dialogs left open, a key
-// as the window system gives it, and a measure of a frame drawn round a control.
+// nothing of it is seen cut at its edge, a grid whose every column shows whole or that cuts
+// nothing beside room to spare, a drag of a column's edge, a step that runs on a modal dialog
+// once it shows (the dialog's own event loop is running), an entry of a drop-down list picked
+// with the keyboard or in its popup, a watch over dialogs left open, a key as the window system
+// gives it, and a measure of a frame drawn round a control.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -33,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/teclado/ui/GuardaPerguntaQt.h"
 #include "core/teclado/ui/MensagemUnica.h"
@@ -68,12 +72,49 @@ inline void verificarNadaCortado(QWidget& w, const std::string& nome) {
     percorrer(w);
 }
 
+// The font a grid's caption is drawn in: the model's for its section or the header's, bold where
+// the header marks the sections of the selection and the column holds a selected cell (as the
+// style draws it).
+inline QFont fonteDoTitulo(const QTableView& grade, int coluna) {
+    const QHeaderView& cabecalho = *grade.horizontalHeader();
+    QFont f = cabecalho.font();
+    const QVariant v = grade.model()->headerData(coluna, Qt::Horizontal, Qt::FontRole);
+    if (v.isValid() && v.canConvert<QFont>()) f = v.value<QFont>();
+    if (cabecalho.highlightSections() && grade.selectionModel())
+        for (const QModelIndex& i : grade.selectionModel()->selectedIndexes())
+            if (i.column() == coluna) {
+                f.setBold(true);
+                break;
+            }
+    return f;
+}
+
+// What a caption's text has of its section: the section less the header's margins.
+inline int larguraTextoTitulo(const QTableView& grade, int coluna) {
+    const QHeaderView& cabecalho = *grade.horizontalHeader();
+    return grade.columnWidth(coluna) - 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+}
+
+// A caption as drawn in its section: the lines it takes there.
+inline QRect linhasDoTitulo(const QTableView& grade, int coluna) {
+    const QFontMetrics metrica(fonteDoTitulo(grade, coluna));
+    return metrica.boundingRect(QRect(0, 0, larguraTextoTitulo(grade, coluna), 1 << 20), Qt::AlignCenter | Qt::TextWordWrap,
+                                grade.model()->headerData(coluna, Qt::Horizontal).toString());
+}
+
+// True when the caption takes more than one line in its section.
+inline bool tituloQuebrado(const QTableView& grade, int coluna) {
+    const QFontMetrics metrica(fonteDoTitulo(grade, coluna));
+    const QRect umaLinha = metrica.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignCenter,
+                                                grade.model()->headerData(coluna, Qt::Horizontal).toString());
+    return linhasDoTitulo(grade, coluna).height() > umaLinha.height();
+}
+
 // Every shown column of the grid has its cells' texts (as the grid itself measures them) and its
-// caption whole, its caption's lines within the header's height, and the columns stand side by
-// side within the grid's width: no horizontal scroll bar.
+// caption whole in the font it is drawn in, its caption's lines within the header's height, and
+// the columns stand side by side within the grid's width: no horizontal scroll bar.
 inline void verificarColunasInteiras(QTableView& grade) {
     const QHeaderView& cabecalho = *grade.horizontalHeader();
-    const QFontMetrics metrica(cabecalho.font());
     const int margem = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
     int soma = 0;
     for (int c = 0; c < grade.model()->columnCount(); ++c) {
@@ -83,13 +124,73 @@ inline void verificarColunasInteiras(QTableView& grade) {
         const int largura = grade.columnWidth(c);
         soma += largura;
         EXPECT_GE(largura, static_cast<const QAbstractItemView&>(grade).sizeHintForColumn(c));
-        const QRect linhas =
-            metrica.boundingRect(QRect(0, 0, largura - margem, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        const QRect linhas = linhasDoTitulo(grade, c);
         EXPECT_LE(linhas.width(), largura - margem);
         EXPECT_LE(linhas.height() + margem, cabecalho.height());
     }
     EXPECT_LE(soma, grade.viewport()->width());
     EXPECT_FALSE(grade.horizontalScrollBar()->isVisible());
+}
+
+// The widest of a column's cell texts on one line (each line of a text of several), in the font
+// its cell is drawn in, with the cell's margins.
+inline int larguraTextos(const QTableView& grade, int coluna) {
+    const QAbstractItemModel& m = *grade.model();
+    const int margem = 2 * (grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1);
+    int maior = 0;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const QModelIndex i = m.index(r, coluna);
+        const QVariant fonte = i.data(Qt::FontRole);
+        const QFontMetrics metrica(fonte.isValid() && fonte.canConvert<QFont>() ? fonte.value<QFont>() : grade.font());
+        for (const QString& linha : i.data(Qt::DisplayRole).toString().split(QLatin1Char('\n')))
+            maior = std::max(maior, metrica.horizontalAdvance(linha) + margem);
+    }
+    return maior;
+}
+
+// No caption wraps and no text is cut while another column has room to spare: a text column
+// (its cells not on the right) wider than its caption on one line and its longest cell need by
+// more than a few pixels keeps room that a wrapped caption or a cut text beside it lacks. The
+// amount columns keep the width of their largest amount by design and give nothing. Where the
+// grid wraps its cells, a wrapped cell is no cut.
+inline void verificarNadaCortadoAoLadoDeSobra(QTableView& grade) {
+    const QAbstractItemModel& m = *grade.model();
+    const auto& vista = static_cast<const QAbstractItemView&>(grade);
+    const int margem =
+        2 * grade.horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grade.horizontalHeader());
+    constexpr int cFOLGA = 12;
+    std::vector<std::string> faltas;
+    std::vector<std::string> sobras;
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (grade.isColumnHidden(c)) continue;
+        const QString titulo = m.headerData(c, Qt::Horizontal).toString();
+        const QFontMetrics metrica(fonteDoTitulo(grade, c));
+        const int umaLinha = metrica.horizontalAdvance(titulo) + margem;
+        const int celulas = m.rowCount() == 0 ? 0 : grade.wordWrap() ? larguraTextos(grade, c) : vista.sizeHintForColumn(c);
+        const int largura = grade.columnWidth(c);
+        if (tituloQuebrado(grade, c)) faltas.push_back("título quebrado: " + titulo.toStdString());
+        if (!grade.wordWrap() && largura < celulas) faltas.push_back("texto cortado: " + titulo.toStdString());
+        const bool valor = m.rowCount() > 0 && (m.index(0, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+        if (!valor && m.rowCount() > 0 && largura > std::max(umaLinha, celulas) + cFOLGA)
+            sobras.push_back(titulo.toStdString() + " sobra " + std::to_string(largura - std::max(umaLinha, celulas)));
+    }
+    if (!faltas.empty() && !sobras.empty()) {
+        std::string texto;
+        for (const auto& f : faltas) texto += f + "; ";
+        for (const auto& s : sobras) texto += s + "; ";
+        ADD_FAILURE() << texto;
+    }
+}
+
+// The user drags the right edge of a column's caption by dx pixels, as with the mouse.
+inline void arrastarBordaColuna(QTableView& grade, int coluna, int dx) {
+    QHeaderView* cabecalho = grade.horizontalHeader();
+    const QPoint borda(cabecalho->sectionViewportPosition(coluna) + cabecalho->sectionSize(coluna) - 1, cabecalho->height() / 2);
+    QTest::mousePress(cabecalho->viewport(), Qt::LeftButton, {}, borda);
+    QTest::mouseMove(cabecalho->viewport(), borda + QPoint(dx / 2, 0));
+    QTest::mouseMove(cabecalho->viewport(), borda + QPoint(dx, 0));
+    QTest::mouseRelease(cabecalho->viewport(), Qt::LeftButton, {}, borda + QPoint(dx, 0));
+    QApplication::processEvents();
 }
 
 // Saves an image of the window as capturas/<nome>.png, once its controls are seen whole.

@@ -40,9 +40,14 @@ TEST(LargurasColunas, CabemRepartemOuCedemPorEtapas) {
         {{{0, 40, 40, 100}, {0, 40, 40, 300}, {0, 40, 40, 120}}, 480, {100, 260, 120}},
         {{{0, 40, 40, 100}, {0, 40, 40, 300}, {0, 40, 40, 120}}, 301, {100, 101, 100}},
         {{{0, 40, 40, 100}, {0, 40, 40, 300}, {0, 40, 40, 120}}, 300, {100, 100, 100}},
-        // The form's width is the least where there is room, and gives way as the caption does.
+        // The form's width is the least where there is room, and gives way before any caption
+        // wraps: the form's part (100) first, then the captions.
         {{{200, 100, 60, 80}, texto}, 400, {229, 171}},
         {{{200, 100, 60, 80}, texto}, 300, {150, 150}},
+        {{{200, 100, 60, 80}, legenda}, 300, {200, 100}},
+        {{{200, 100, 60, 80}, legenda}, 250, {150, 100}},
+        {{{200, 100, 60, 80}, legenda}, 190, {95, 95}},
+        {{{200, 100, 60, 80}, legenda}, 170, {85, 85}},
         // Only amounts: nothing to share, nothing to give.
         {{{0, 0, 0, 190, true}, {0, 0, 0, 190, true}}, 500, {190, 190}},
         {{{0, 0, 0, 190, true}, {0, 0, 0, 190, true}}, 300, {190, 190}},

@@ -163,6 +163,12 @@ TEST_F(EntregaUi, VerificarMostraAJanelaDeProgressoEARelacaoImpressa) {
         // The place text reads on several lines: its row is taller than one line.
         EXPECT_GT(r.grdListaPendencias->rowHeight(0), r.grdListaPendencias->fontMetrics().height() * 2);
         capturar(r, "entrega_relacao_pendencias");
+        // The sheet's name and the description share the width as their texts need: the name
+        // is as wide as its longest line, or no narrower than the description beside it.
+        QTableView& g = *r.grdListaPendencias;
+        EXPECT_TRUE(g.columnWidth(0) >= larguraTextos(g, 0) || g.columnWidth(0) >= g.columnWidth(2))
+            << g.columnWidth(0) << " " << larguraTextos(g, 0) << " " << g.columnWidth(2);
+        verificarNadaCortadoAoLadoDeSobra(g);
         QTest::mouseClick(r.CmdImprimir, Qt::LeftButton);
         EXPECT_TRUE(r.CmdImprimir->isEnabled());
         ASSERT_EQ(impressora->documentos().size(), 1u);

@@ -1307,6 +1307,22 @@ TEST_F(UtilitariosUi, ImagemDeCadaJanela) {
     EXPECT_EQ(pendencias.grdListaPendencias->matriz().valor(1, 2), "03");
     EXPECT_EQ(pendencias.grdListaPendencias->matriz().valor(3, 0), "12");
     capturar(pendencias, "janela_pendencias_importacao_itens");
+    teste::verificarNadaCortadoAoLadoDeSobra(*pendencias.grdListaPendencias);
+    // The window opened at 800, narrowed to 673 and widened to 1,100: its own sizes are no user's
+    // sizing of a column, the grid keeps fitting it, every caption on one line at 1,100.
+    EXPECT_EQ(pendencias.width(), 800);
+    for (int largura : {673, 1100}) {
+        pendencias.resize(largura, pendencias.height());
+        QApplication::processEvents();
+        SCOPED_TRACE(largura);
+        teste::verificarNadaCortadoAoLadoDeSobra(*pendencias.grdListaPendencias);
+    }
+    for (int c = 0; c < pendencias.grdListaPendencias->model()->columnCount(); ++c)
+        EXPECT_FALSE(teste::tituloQuebrado(*pendencias.grdListaPendencias, c)) << c;
+    teste::verificarColunasInteiras(*pendencias.grdListaPendencias);
+    pendencias.resize(1024, 768);
+    capturar(pendencias, "janela_pendencias_importacao_itens_1024x768");
+    teste::verificarNadaCortadoAoLadoDeSobra(*pendencias.grdListaPendencias);
     QTest::keyClick(&pendencias, Qt::Key_F1);
     EXPECT_EQ(visualizador->aberturas.back().contexto, FrmRelacaoPendenciasImportacao::cAJUDA);
     // Enter on a focused button presses that one; Fechar takes it from anywhere else.

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "comum/ChavesDemonstrativo.h"
@@ -421,9 +423,9 @@ TEST_F(CicloUi, ListasMarcamOFocoDaGrade) {
     }
 }
 
-// The open and delete lists at their own size show every column whole, side by side in their
-// grid: a long company name, a semiannual and a corrected statement among them. A text the grid
-// had to narrow would show whole as its tip.
+// The open and delete lists at their own size and at 1024x768 show every column whole, side by
+// side in their grid: a long company name, a semiannual and a corrected statement among them. A
+// text the grid had to narrow would show whole as its tip.
 TEST_F(CicloUi, ListasMostramCadaColunaInteira) {
     ColecaoDemonstrativosLista lista;
     lista.Add(teste::linhaLista("INDÚSTRIA DE AÇÃO SÃO JOÃO LTDA", "200906", "/a", "1"));
@@ -431,14 +433,20 @@ TEST_F(CicloUi, ListasMostramCadaColunaInteira) {
     lista.Add(linha("ALFA", "200903", "/b"));
     FrmDemonstrativoAbrir abrir(&ajuda);
     FrmDemonstrativoExcluir excluir(&ajuda);
-    FrmListaDemonstrativos* dialogos[] = {&abrir, &excluir};
-    for (FrmListaDemonstrativos* f : dialogos) {
+    const std::pair<FrmListaDemonstrativos*, std::string> dialogos[] = {{&abrir, "dialogo_abrir"}, {&excluir, "dialogo_excluir"}};
+    for (const auto& [f, imagem] : dialogos) {
         SCOPED_TRACE(f->objectName().toStdString());
         f->AtribuirLista(lista);
         ASSERT_TRUE(ativar(*f));
         teste::verificarColunasInteiras(*f->grdLista);
+        teste::verificarNadaCortadoAoLadoDeSobra(*f->grdLista);
         const QModelIndex nome = f->grdLista->modelo()->index(0, 3);
         EXPECT_EQ(nome.data(Qt::ToolTipRole).toString(), nome.data(Qt::DisplayRole).toString());
+        // Made as large as the screen of a small desk.
+        f->resize(1024, 768);
+        capturar(*f, imagem + "_1024x768");
+        teste::verificarColunasInteiras(*f->grdLista);
+        teste::verificarNadaCortadoAoLadoDeSobra(*f->grdLista);
         f->hide();
     }
 }

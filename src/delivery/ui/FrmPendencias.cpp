@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ui/AjusteColunasGrade.h"
 #include "delivery/ImpressaoEntrega.h"
 #include "delivery/ui/EstiloEntrega.h"
 #include "model/estrutura/E_ListaPendencias.h"
@@ -188,10 +189,14 @@ FrmDemonstrativoRelacaoPendencias::FrmDemonstrativoRelacaoPendencias(QWidget* pa
     // Each row as tall as its place or description needs.
     grdListaPendencias->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdListaPendencias->horizontalHeader()->setHighlightSections(false);
-    grdListaPendencias->horizontalHeader()->setStretchLastSection(true);
-    grdListaPendencias->setColumnWidth(0, px(3600));
-    grdListaPendencias->setColumnWidth(1, px(1000));
-    grdListaPendencias->setColumnWidth(2, px(RelacaoPendencias::cLARGURA_DESCRICAO));
+    // The columns fit the list's width by the one rule of the grids, the form's widths as the
+    // least where there is room: the place and the description share it as their texts need,
+    // wrapping onto the rows' lines.
+    new AjusteColunasGrade(grdListaPendencias, [this](int c) {
+        AjusteColunasGrade::Coluna d;
+        d.formulario = px(c == 0 ? 3600 : c == 1 ? 1000 : mRelacao.larguraDescricao());
+        return d;
+    });
 
     CmdImprimir = botao(QStringLiteral("&Imprimir"), "CmdImprimir", this);
     CmdFechar = botao(QStringLiteral("&Fechar"), "CmdFechar", this);
@@ -226,7 +231,6 @@ void FrmDemonstrativoRelacaoPendencias::carregar(const Demonstrativo& demonstrat
         if (mLista) mRelacao.atribuirListaPendencias(*mLista);
         txtErros->setText(qt(mRelacao.textoErros()));
         txtAvisos->setText(qt(mRelacao.textoAvisos()));
-        grdListaPendencias->setColumnWidth(2, px(mRelacao.larguraDescricao()));
         mModelo->linhas(mRelacao.linhas());
     });
 }

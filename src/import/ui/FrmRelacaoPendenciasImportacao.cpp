@@ -110,8 +110,8 @@ FrmRelacaoPendenciasImportacao::FrmRelacaoPendenciasImportacao(const ChavePenden
         m.valor(r, 4, linhas[i].descricao);
     }
     grdListaPendencias->atribuirMatriz(std::move(m));
+    // The grid's columns fill its width by themselves (GradeLista): no section is stretched.
     grdListaPendencias->setWordWrap(true);
-    grdListaPendencias->horizontalHeader()->setStretchLastSection(true);
 
     CmdImprimir = botao(QStringLiteral("&Imprimir"), "CmdImprimir", this);
     CmdFechar = botao(QStringLiteral("&Fechar"), "CmdFechar", this);

@@ -1,7 +1,8 @@
 #pragma once
 // The running program (offscreen) with a statement open, for the list forms on the desktop:
 // opening a list sheet through the dispatcher, choosing in its lists, typing into its fields and
-// pressing its buttons as the user does, and saving images into capturas/.
+// pressing its buttons as the user does, and saving images into capturas/ (a sheet's grid also
+// with the main window at 1024x768).
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,24 @@ inline FrmLista& abrirLista(VUZ& vuz, const std::string& numero) {
     FrmLista* f = formularioLista(vuz);
     if (!f) throw std::logic_error("ficha não abriu: " + numero);
     return *f;
+}
+
+// Images of a list sheet as it stands and with the main window at 1024x768 (nome_1024x768): at
+// both sizes its grid wraps no caption and cuts no text beside room to spare.
+inline void capturarLista(FrmLista& f, const std::string& nome) {
+    capturar(f, nome);
+    verificarNadaCortadoAoLadoDeSobra(*f.grade());
+    QWidget* janela = f.window();
+    const QSize antes = janela->size();
+    janela->resize(1024, 768);
+    QApplication::processEvents();
+    capturar(f, nome + "_1024x768");
+    {
+        SCOPED_TRACE(nome + " a 1024x768");
+        verificarNadaCortadoAoLadoDeSobra(*f.grade());
+    }
+    janela->resize(antes);
+    QApplication::processEvents();
 }
 
 inline void clicar(FrmLista& f, std::string_view botao) {

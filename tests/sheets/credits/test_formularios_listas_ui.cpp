@@ -15,6 +15,7 @@
 #include "model/motor/E_FichaRetido.h"
 #include "model/estrutura/S_Ficha.h"
 #include "comum/DemonstrativoGrande.h"
+#include "core/ui/AjusteColunasGrade.h"
 #include "reference/S_Credito.h"
 #include "sheets/credits/ProgramaListas.h"
 
@@ -90,7 +91,11 @@ TEST(FormulariosListas, CreditosDoMesIncluiAlteraExclui) {
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 11)).toString(), QStringLiteral("1.200,50"));
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 6)).toString(), QStringLiteral("2009/Junho"));
         EXPECT_TRUE(f.grade()->isEnabled());
-        capturar(f, "lista_13A_visualizando");
+        // Once the grid holds a row its captions are drawn bold: the last one still stands on one
+        // line, the columns beside it having room to give.
+        EXPECT_FALSE(tituloQuebrado(*f.grade(), 11));
+        EXPECT_TRUE(fonteDoTitulo(*f.grade(), 11).bold());
+        capturarLista(f, "lista_13A_visualizando");
 
         // Altering: only the discounted credit opens.
         clicar(f, "Alterar");
@@ -172,7 +177,7 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
         EXPECT_EQ(rodape->item(0, 2)->text(), QStringLiteral("Total"));
         EXPECT_EQ(rodape->item(0, 4)->text(), QStringLiteral("10.000,00"));
         EXPECT_EQ(rodape->item(0, 6)->text(), QStringLiteral("300,00"));
-        capturar(f, "lista_30_visualizando");
+        capturarLista(f, "lista_30_visualizando");
         clicar(f, "Alterar");
         digitarValor(f, "CofinsRetida", QStringLiteral("310"));
         clicar(f, "OK");
@@ -193,6 +198,8 @@ TEST(FormulariosListas, RetidosIncluiAlteraExcluiComRodape) {
     }));
 }
 
+// A full list refuses a new credit; moving along its 999 rows or a refused button measures none
+// of them again.
 TEST(FormulariosListas, IncluirNaListaCheiaRecusado) {
     ProgramaListas p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
@@ -201,7 +208,22 @@ TEST(FormulariosListas, IncluirNaListaCheiaRecusado) {
         encherCreditos(lista, "13A", 999);
         FrmLista& f = abrirLista(vuz, "13A");
         ASSERT_EQ(f.grade()->model()->rowCount(), 999);
+        // The grid's column fit: what changes no text measures nothing.
+        const AjusteColunasGrade* ajuste = nullptr;
+        for (QObject* o : f.grade()->children())
+            if (auto* a = dynamic_cast<const AjusteColunasGrade*>(o)) ajuste = a;
+        ASSERT_NE(ajuste, nullptr);
+        const long long medidas = ajuste->celulasMedidas();
+        std::vector<int> larguras;
+        for (int c = 0; c < f.grade()->model()->columnCount(); ++c) larguras.push_back(f.grade()->columnWidth(c));
+        f.grade()->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(f.grade(), Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(f.grade()->currentIndex().row(), 3);
         clicar(f, "Incluir");
+        EXPECT_EQ(ajuste->celulasMedidas(), medidas);
+        for (int c = 0; c < f.grade()->model()->columnCount(); ++c)
+            EXPECT_EQ(f.grade()->columnWidth(c), larguras[static_cast<std::size_t>(c)]) << c;
         EXPECT_EQ(p.exibidas(), std::vector<std::string>{F_Servicos().Mensagem()->obtemTextoMensagemErro(
                                     std::string(cMSG_LISTA_CHEIA), std::string("13A"), std::string("999"))});
         // Nothing to type: the form stays as it was, the window free, the focus in the list.
@@ -233,7 +255,7 @@ TEST(FormulariosListas, SucedidasCapturas) {
         EXPECT_TRUE(p.exibidas().empty());
         ASSERT_EQ(f.grade()->model()->rowCount(), 1);
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 1)).toString(), QStringLiteral("33.000.167/0001-01"));
-        capturar(f, "lista_13B_visualizando");
+        capturarLista(f, "lista_13B_visualizando");
     }));
 }
 

@@ -82,7 +82,7 @@ TEST(FormulariosDiferidosSaldos, Ficha12NosDoisRegimes) {
         EXPECT_EQ(celula(f, 1, 1), QStringLiteral("Cumulativo"));
         EXPECT_EQ(celula(f, 1, 2), QString());
         EXPECT_EQ(f.grade()->currentIndex().row(), 1);
-        capturar(f, "lista_12_visualizando");
+        capturarLista(f, "lista_12_visualizando");
         // The grid, measured anew as the rows came, shows the long origin and type whole beside
         // the amounts; the type's whole text is its cell's tip too.
         verificarColunasInteiras(*f.grade());
@@ -130,7 +130,7 @@ TEST(FormulariosDiferidosSaldos, Ficha26ASucedidas) {
         clicar(f, "OK");
         ASSERT_EQ(lista(vuz, "26A").Count(), 2);
         EXPECT_EQ(celula(f, 1, 1), QStringLiteral("44.555.666/0001-81"));
-        capturar(f, "lista_26A_visualizando");
+        capturarLista(f, "lista_26A_visualizando");
         // Altering the second one into the first company's root: refused, nothing changed.
         clicar(f, "Alterar");
         EXPECT_FALSE(f.recipiente("Evento")->isEnabled() || f.recipiente("Origem")->isEnabled());
@@ -183,7 +183,7 @@ TEST(FormulariosDiferidosSaldos, Ficha28BEReabertura) {
         clicar(f, "OK");
         EXPECT_EQ(lista(vuz, "28B").Item(1)->SaldoDisponivel(), "71,50");
         EXPECT_EQ(celula(f, 0, 7), QStringLiteral("71,50"));
-        capturar(f, "lista_28B_visualizando");
+        capturarLista(f, "lista_28B_visualizando");
         // Left in the middle of an inclusion: the sheet opened again shows the list, nothing typed.
         clicar(f, "Incluir");
         escolher(f, "Origem", cINTERNO);

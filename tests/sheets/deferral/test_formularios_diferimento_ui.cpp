@@ -33,6 +33,8 @@ const E_Credito& primeiro(VUZ& v, const std::string& n) {
     return *dynamic_cast<E_FichaCredito&>(*v.DemonstrativoAberto()->ConteudoFicha(n)).CreditosSelecionados()->Item(1);
 }
 
+// The cumulative path of sheet 11, its grid at two sizes; once the user drags a column's edge, the
+// widths are his.
 TEST(FormulariosDiferimento, CaminhoCumulativoEm11) {
     ProgramaDiferimento p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
@@ -60,7 +62,16 @@ TEST(FormulariosDiferimento, CaminhoCumulativoEm11) {
         EXPECT_EQ(c.ContribuicaoAdicionada(), "250,00");
         EXPECT_EQ(c.CreditoAdicionado(), "0,00");
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 1)).toString(), QStringLiteral("Cumulativo"));
-        capturar(f, "lista_11_visualizando");
+        capturarLista(f, "lista_11_visualizando");
+        // A column the user widens keeps its width when the window changes.
+        QTableView* g = f.grade();
+        const int alargada = g->columnWidth(2) + 80;
+        arrastarBordaColuna(*g, 2, 80);
+        EXPECT_EQ(g->columnWidth(2), alargada);
+        j.resize(1100, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(g->columnWidth(2), alargada);
+        EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
     }));
 }
 
@@ -90,7 +101,7 @@ TEST(FormulariosDiferimento, SucedidasEm27A) {
         EXPECT_EQ(c.Evento(), "Incorporação");
         EXPECT_EQ(c.CreditoDiferidoMes(), "30,00");
         EXPECT_EQ(f.grade()->model()->data(f.grade()->model()->index(0, 4)).toString(), QStringLiteral("10/02/2009"));
-        capturar(f, "lista_27A_visualizando");
+        capturarLista(f, "lista_27A_visualizando");
     }));
 }
 
@@ -112,13 +123,12 @@ TEST(FormulariosDiferimento, SaldosEm3112) {
         clicar(f, "OK");
         EXPECT_TRUE(p.exibidas().empty());
         EXPECT_EQ(primeiro(vuz, "27B").ContribuicaoDiferida(), "40,00");
-        capturar(f, "lista_27B_visualizando");
+        capturarLista(f, "lista_27B_visualizando");
     }));
 }
 
 // The list sheets' amounts stand in view at the window sizes of the desk (the program starts
-// maximised): the text columns give up width, the amounts keep theirs. Once the user sizes a
-// column, the widths are his.
+// maximised): the text columns give up width, the amounts keep theirs.
 TEST(FormulariosDiferimento, ValoresAVistaNaLarguraDaJanela) {
     ProgramaDiferimento p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {
@@ -150,13 +160,6 @@ TEST(FormulariosDiferimento, ValoresAVistaNaLarguraDaJanela) {
         }
         FrmLista& f = abrirLista(vuz, "11");
         capturar(f, "lista_11_larguras");
-        // A column the user widens keeps its width when the window changes.
-        QTableView* g = f.grade();
-        g->horizontalHeader()->resizeSection(2, 400);
-        j.resize(1100, 700);
-        QApplication::processEvents();
-        EXPECT_EQ(g->columnWidth(2), 400);
-        EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
     }));
 }
 

@@ -132,6 +132,26 @@ void capturar(QWidget& f, const std::string& nome) {
     verificarNadaCortado(f, nome);
 }
 
+// Images of a registration window as it stands and with the main window at 1024x768
+// (nome_1024x768): at both sizes its grids wrap no caption and cut no text beside room to spare.
+void capturarCadastro(FrmGenericoSelecaoProdutos& f, const std::string& nome) {
+    const auto verificar = [&](const std::string& passo) {
+        SCOPED_TRACE(passo);
+        verificarNadaCortadoAoLadoDeSobra(*f.TDBGridAliquotas);
+        verificarNadaCortadoAoLadoDeSobra(*f.gradeCadastrados);
+    };
+    capturar(f, nome);
+    verificar(nome);
+    QWidget* janela = f.window();
+    const QSize antes = janela->size();
+    janela->resize(1024, 768);
+    QApplication::processEvents();
+    capturar(f, nome + "_1024x768");
+    verificar(nome + "_1024x768");
+    janela->resize(antes);
+    QApplication::processEvents();
+}
+
 // ==================================================================== calculation grid helpers
 
 QWidget* alvo(FrmGenericoCalculoProduto& f) {
@@ -212,7 +232,7 @@ TEST(FichasProdutos, TresProdutosForaDeOrdemEUmaExclusao) {
         EXPECT_TRUE(j.painelEsquerdo()->isEnabled());
         EXPECT_EQ(codigos(vuz, "09A"), (std::vector<std::string>{"090100501", "090200101", "090500101"}));
         EXPECT_EQ(codigos(vuz, "19A"), (std::vector<std::string>{"090100501", "090200101", "090500101"}));
-        capturar(f, "produtos_cadastro_04A");
+        capturarCadastro(f, "produtos_cadastro_04A");
 
         // A row clicked shows its product; Excluir asks, Yes removes it; the file waits.
         const QRect r = f.gradeCadastrados->visualRect(f.gradeCadastrados->model()->index(2, 0));
@@ -496,7 +516,7 @@ TEST(FichasProdutos, CadaFormularioEOAvisoGuardamSuaImagem) {
         EXPECT_TRUE(au.gradeCadastrados->isColumnHidden(2));
         EXPECT_EQ(au.TDBGridAliquotas->model()->headerData(1, Qt::Horizontal).toString(),
                   QStringLiteral("Alíquotas - R$/Unidade de Medida"));
-        capturar(au, "produtos_cadastro_05B");
+        capturarCadastro(au, "produtos_cadastro_05B");
         // Entry mode, a category and a product chosen.
         clicar(au.cmdIncluir);
         teste::escolherNaLista(au.cboGrupo, [](const QString&) { return true; });

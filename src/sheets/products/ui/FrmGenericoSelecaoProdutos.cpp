@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/ui/AjusteColunasGrade.h"
+#include "sheets/columns/IFonteGrade.h"
 #include "sheets/columns/ui/ModeloTextoGrade.h"
 #include "shell/Ambiente.h"
 #include "shell/ui/Qt.h"
@@ -53,6 +55,17 @@ QTableView* novaGrade(const QString& nome, QAbstractItemModel* modelo, QWidget* 
         w->setPalette(p);
     }
     return g;
+}
+
+// A grid's columns fit its width by the one rule of the grids (core/ui/AjusteColunasGrade), the
+// form's widths as the least where there is room; the rates keep the width of their texts.
+void ajustarColunas(QTableView* grade, const IFonteGrade& fonte) {
+    new AjusteColunasGrade(grade, [&fonte](int c) {
+        AjusteColunasGrade::Coluna d;
+        d.formulario = std::max(0, fonte.larguraColunaTwips(c) / cTWIPS_POR_PIXEL);
+        d.valor = fonte.alinhamentoColuna(c) == IFonteGrade::Alinhamento::Direita;
+        return d;
+    });
 }
 
 }  // namespace
@@ -155,12 +168,11 @@ void FrmGenericoSelecaoProdutos::montar() {
     TDBGridAliquotas->setAttribute(Qt::WA_TransparentForMouseEvents);
     TDBGridAliquotas->setSelectionMode(QAbstractItemView::NoSelection);
     TDBGridAliquotas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TDBGridAliquotas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    TDBGridAliquotas->setColumnWidth(0, 6345 / cTWIPS_POR_PIXEL);
-    TDBGridAliquotas->horizontalHeader()->setStretchLastSection(true);
+    // As tall as the captions on their two lines and the two rates.
     TDBGridAliquotas->setFixedHeight(TDBGridAliquotas->horizontalHeader()->minimumHeight() +
                                      2 * TDBGridAliquotas->verticalHeader()->defaultSectionSize() +
                                      2 * TDBGridAliquotas->frameWidth() + 2);
+    ajustarColunas(TDBGridAliquotas, mTela.fonteAliquotas());
     layout->addWidget(TDBGridAliquotas);
     layout->addSpacing(6);
 
@@ -169,13 +181,9 @@ void FrmGenericoSelecaoProdutos::montar() {
     gradeCadastrados->setSelectionBehavior(QAbstractItemView::SelectRows);
     gradeCadastrados->setSelectionMode(QAbstractItemView::SingleSelection);
     gradeCadastrados->setMinimumHeight(2805 / cTWIPS_POR_PIXEL);
-    gradeCadastrados->horizontalHeader()->setStretchLastSection(false);
-    gradeCadastrados->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     const IFonteGrade& fonte = mTela.fonteCadastrados();
-    for (int c = 1; c < fonte.colunasGrade(); ++c) {
-        gradeCadastrados->setColumnHidden(c, !fonte.colunaVisivel(c));
-        gradeCadastrados->setColumnWidth(c, std::max(fonte.larguraColunaTwips(c) / cTWIPS_POR_PIXEL, 110));
-    }
+    for (int c = 0; c < fonte.colunasGrade(); ++c) gradeCadastrados->setColumnHidden(c, !fonte.colunaVisivel(c));
+    ajustarColunas(gradeCadastrados, fonte);
     gradeCadastrados->installEventFilter(this);
     layout->addWidget(gradeCadastrados, 1);
 
