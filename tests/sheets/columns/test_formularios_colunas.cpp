@@ -13,14 +13,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "comum/AlcanceJanela.h"
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
@@ -116,6 +121,50 @@ void capturar(FrmGradeColunas& f, const std::string& nome) {
     f.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
 }
 
+// No caption is cut and no line text is cut beside room the amounts leave: every caption's lines
+// lie within the header's height, and a line text cut stands beside amount columns as narrow as
+// their amount, their caption's longest word and the form's width let them be, that fill the
+// grid with it.
+void verificarSemCorte(FrmGradeColunas& f) {
+    VisaoGrade& v = f.visao();
+    QApplication::processEvents();
+    const QHeaderView& cabecalho = *v.horizontalHeader();
+    const int margem = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+    const QFontMetrics celula(v.font());
+    bool textoCortado = false;
+    int soma = 0;
+    std::vector<int> valores;
+    for (int col = 0; col < v.modelo().columnCount(); ++col) {
+        if (v.isColumnHidden(col)) continue;
+        const int largura = v.columnWidth(col);
+        soma += largura;
+        const QString titulo = v.modelo().headerData(col, Qt::Horizontal).toString();
+        SCOPED_TRACE(titulo.toStdString());
+        const QVariant propria = v.modelo().headerData(col, Qt::Horizontal, Qt::FontRole);
+        QFont fonte = propria.canConvert<QFont>() ? propria.value<QFont>() : cabecalho.font();
+        fonte.setBold(true);
+        const QFontMetrics metrica(fonte);
+        const QRect linhas =
+            metrica.boundingRect(QRect(0, 0, largura - margem, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        EXPECT_LE(linhas.width(), largura - margem);
+        EXPECT_LE(linhas.height() + margem, cabecalho.height());
+        if (col == 0) {
+            for (int r = 0; r < v.modelo().rowCount(); ++r)
+                if (celula.horizontalAdvance(v.modelo().index(r, 0).data().toString()) + 4 > largura) textoCortado = true;
+        } else if (col >= 2) {
+            int palavra = 0;
+            for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                palavra = std::max(palavra, metrica.horizontalAdvance(p) + margem + 8);
+            const int formulario = f.grade().larguraColunaTwips(col) / 15;
+            valores.push_back(largura - std::max({palavra, v.larguraValor(), formulario}));
+        }
+    }
+    if (textoCortado) {
+        EXPECT_GE(soma, v.viewport()->width());
+        for (int folga : valores) EXPECT_LE(folga, 0) << "coluna de valor com folga ao lado de um texto cortado";
+    }
+}
+
 TEST(FormulariosColunas, CadaConfiguracaoAbreEGuardaSuaImagem) {
     struct Caso {
         const char* nome;
@@ -162,10 +211,100 @@ TEST(FormulariosColunas, CadaConfiguracaoAbreEGuardaSuaImagem) {
                         QColor(0, 0, 255))
                         azul = true;
             EXPECT_TRUE(azul);
+            verificarSemCorte(f);
             capturar(f, c.nome);
+            j.resize(1024, 768);
+            QApplication::processEvents();
+            verificarSemCorte(f);
+            capturar(f, std::string(c.nome) + "_1024x768");
         }));
         EXPECT_TRUE(p.caixa->exibidas.empty());
     }
+}
+
+// The main window made small (as a window manager makes it): every column of the month is
+// reached by the keys and by the grid's own scroll bar, the current cell shows its amount whole,
+// the rows page as the grid decides, and every scroll bar of the sheet lies in view.
+TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
+    struct Caso {
+        const char* nome;
+        V_DemonstrativoChave chave;
+        const char* ficha;
+    } casos[] = {
+        {"06A", chave("2", "1", true), "06A"},
+        {"15A", chave("3", "0", true), "15A"},
+        {"15B", chave("2", "1", false), "15B"},
+        {"14", chave("2", "1", true), "14"},
+    };
+    for (const auto& c : casos)
+        for (const QSize tamanho : {QSize(800, 560), QSize(500, 380)}) {
+            const std::string nome = std::string(c.nome) + "_" + std::to_string(tamanho.width()) + "x" +
+                                     std::to_string(tamanho.height());
+            SCOPED_TRACE(nome);
+            ProgramaEmExecucao p;
+            EXPECT_TRUE(p.executar(c.chave, [&](mdiVUZ& j, VUZ& vuz) {
+                j.resize(tamanho);
+                QApplication::processEvents();
+                FrmGradeColunas& f = abrir(vuz, c.ficha);
+                VisaoGrade& v = f.visao();
+                QApplication::processEvents();
+                // No sheet asks the window to be wider or taller; the window system's size holds.
+                EXPECT_LE(j.minimumSize().width(), tamanho.width());
+                EXPECT_LE(j.minimumSize().height(), tamanho.height());
+                j.windowHandle()->resize(tamanho);
+                QApplication::processEvents();
+                EXPECT_EQ(j.size(), tamanho);
+                if (std::string(c.nome) == "06A") {
+                    fs::create_directories(cCAPTURAS);
+                    j.grab().save(QString::fromStdString((cCAPTURAS / ("janela_grade_" + nome + ".png")).string()));
+                }
+                for (const QString& b : barrasForaDaJanela(f, j, false)) ADD_FAILURE() << "barra fora: " << b.toStdString();
+                const auto celulaInteira = [&](const QModelIndex& i) {
+                    const QRect r = v.visualRect(i);
+                    const QString texto = v.modelo().data(i).toString();
+                    return inteiroEmVista(*v.viewport(), j, r) && v.fontMetrics().horizontalAdvance(texto) < r.width();
+                };
+                // The keys: Right through the columns, the current cell whole wherever it goes.
+                std::set<int> alcancadas;
+                for (int passo = 0; passo < 12; ++passo) {
+                    const QModelIndex atual = v.currentIndex();
+                    ASSERT_TRUE(atual.isValid());
+                    EXPECT_TRUE(celulaInteira(atual)) << "coluna " << atual.column();
+                    alcancadas.insert(atual.column());
+                    tecla(f, Qt::Key_Right);
+                    if (v.currentIndex() == atual) break;
+                }
+                EXPECT_GE(alcancadas.size(), 1u);
+                // The mouse: the grid's scroll bar at each end shows the line texts and the last
+                // column whole.
+                const int linha = v.currentIndex().row();
+                int ultima = 0;
+                for (int col = 0; col < v.modelo().columnCount(); ++col)
+                    if (!v.isColumnHidden(col)) ultima = col;
+                QScrollBar* h = v.horizontalScrollBar();
+                h->setValue(h->maximum());
+                QApplication::processEvents();
+                EXPECT_TRUE(celulaInteira(v.modelo().index(linha, ultima)));
+                h->setValue(h->minimum());
+                QApplication::processEvents();
+                EXPECT_TRUE(inteiroEmVista(*v.viewport(), j, v.visualRect(v.modelo().index(linha, 0))));
+                // The rows: the grid counts as on screen only rows wholly in view, and Page Down
+                // brings the last one there.
+                const auto linhaEmVista = [&](int linhaArray) {
+                    const QRect r = v.visualRect(v.modelo().indiceArray(linhaArray, 0));
+                    return inteiroEmVista(*v.viewport(), j, QRect(0, r.y(), 1, r.height() - 1));
+                };
+                v.informarArea();
+                const int emVista = v.viewport()->height() / v.verticalHeader()->defaultSectionSize();
+                EXPECT_TRUE(linhaEmVista(std::min(f.grade().linhasGrade(), f.grade().primeiraLinhaVisivel() + emVista - 1)));
+                if (!f.listaCredito()) {
+                    tecla(f, Qt::Key_PageDown);
+                    EXPECT_TRUE(linhaEmVista(f.grade().linhasGrade()));
+                    EXPECT_EQ(v.verticalScrollBar()->value() + 1, f.grade().primeiraLinhaVisivel());
+                }
+            }));
+            EXPECT_TRUE(p.caixa->exibidas.empty());
+        }
 }
 
 TEST(FormulariosColunas, DigitarTabGravaMostraMilharEAndaComOMes) {
