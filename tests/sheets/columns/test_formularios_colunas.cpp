@@ -165,6 +165,102 @@ void verificarSemCorte(FrmGradeColunas& f) {
     }
 }
 
+// A grid over made-up texts for the view's widths: the line texts in column 0, the symbols in
+// column 1, an amount column per caption after them, the current cell where the test puts it.
+class GradeDeLarguras : public IGradeInterativa {
+public:
+    std::vector<std::string> textos, titulos;
+    int coluna = 2;
+    std::uint64_t versao = 1;
+
+    int linhasGrade() const override { return static_cast<int>(textos.size()); }
+    int colunasGrade() const override { return 2 + static_cast<int>(titulos.size()); }
+    std::string textoCelula(int linha, int c) const override {
+        return c == 0 ? textos.at(static_cast<std::size_t>(linha - 1)) : c == 1 ? std::string() : "1.234,56";
+    }
+    std::string tituloColuna(int c) const override {
+        return c == 0 ? "Discriminação" : c == 1 ? std::string() : titulos.at(static_cast<std::size_t>(c - 2));
+    }
+    int larguraColunaTwips(int c) const override { return c >= 2 ? 1710 : 0; }
+    int linhaAtual() const override { return 1; }
+    int colunaAtual() const override { return coluna; }
+    int primeiraLinhaVisivel() const override { return 1; }
+    void areaVisivel(int, int) override {}
+    bool editando() const override { return false; }
+    const EstadoEditorValor& editor() const override { return mEditor; }
+    void editor(const EstadoEditorValor&) override {}
+    std::string estadoCelula(int, int) const override { return "LC"; }
+    bool KeyDown(int, int) override { return true; }
+    bool iniciarEdicao() override { return false; }
+    void cliqueCelula(int, int) override {}
+    void cliqueDireito() override {}
+    std::uint64_t versaoDados() const override { return versao; }
+    std::uint64_t versaoLayout() const override { return versao; }
+
+private:
+    EstadoEditorValor mEditor;
+};
+
+// The view's widths by the one width rule: an amount column never narrower than the form's width
+// and its largest amount, its caption on one line where the view has room and wrapped where it has
+// not, every line of it in view; where even that does not fit, the view scrolls sideways and
+// shows the current cell whole.
+TEST(FormulariosColunas, LargurasDaGradeSeguemARegraUnica) {
+    int argc = 1;
+    char nome[] = "zezav";
+    char* argv[] = {nome, nullptr};
+    QApplication app(argc, argv);
+    struct Caso {
+        const char* nome;
+        int largura;
+        bool umaLinha, rola;
+    } casos[] = {
+        {"larga: cada título numa linha", 900, true, false},
+        {"estreita: os títulos quebram", 440, false, false},
+        {"apertada: a grade rola", 240, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GradeDeLarguras g;
+        g.textos = {"01. Receita", "02. Outras Receitas", "03. Total"};
+        g.titulos = {"Crédito Descontado no Mês de Referência", "Saldo de Créditos Transferidos por Sucedidas"};
+        VisaoGrade v(g);
+        v.resize(c.largura, 300);
+        v.show();
+        v.sincronizar();
+        QApplication::processEvents();
+        const QHeaderView& cabecalho = *v.horizontalHeader();
+        QFont negrito = cabecalho.font();
+        negrito.setBold(true);
+        const QFontMetrics metrica(negrito);
+        const int margem = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+        int soma = 0;
+        for (int col = 0; col < g.colunasGrade(); ++col) {
+            SCOPED_TRACE(col);
+            const int largura = v.columnWidth(col);
+            soma += largura;
+            if (col < 2) continue;
+            EXPECT_GE(largura, std::max(1710 / 15, v.larguraValor()));
+            const QString titulo = QString::fromStdString(g.tituloColuna(col));
+            const QRect linhas =
+                metrica.boundingRect(QRect(0, 0, largura - margem, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+            EXPECT_LE(linhas.height() + margem, cabecalho.height());
+            if (c.umaLinha) {
+                EXPECT_EQ(linhas.height(), metrica.height());
+            }
+        }
+        EXPECT_EQ(v.horizontalScrollBar()->isVisible(), c.rola);
+        if (!c.rola) {
+            EXPECT_EQ(soma, v.viewport()->width());
+        }
+        g.coluna = 3;
+        ++g.versao;
+        v.sincronizar();
+        QApplication::processEvents();
+        EXPECT_TRUE(v.viewport()->rect().contains(v.visualRect(v.currentIndex())));
+    }
+}
+
 TEST(FormulariosColunas, CadaConfiguracaoAbreEGuardaSuaImagem) {
     struct Caso {
         const char* nome;
