@@ -159,8 +159,13 @@ void verificarSemCorte(FrmGradeColunas& f) {
             valores.push_back(largura - std::max({palavra, v.larguraValor(), formulario}));
         }
     }
+    // The columns fill the grid, or scroll where even their least widths do not fit.
+    if (v.horizontalScrollBar()->isVisible()) {
+        EXPECT_GT(soma, v.viewport()->width());
+    } else {
+        EXPECT_EQ(soma, v.viewport()->width());
+    }
     if (textoCortado) {
-        EXPECT_GE(soma, v.viewport()->width());
         for (int folga : valores) EXPECT_LE(folga, 0) << "coluna de valor com folga ao lado de um texto cortado";
     }
 }
@@ -320,7 +325,8 @@ TEST(FormulariosColunas, CadaConfiguracaoAbreEGuardaSuaImagem) {
 
 // The main window made small (as a window manager makes it): every column of the month is
 // reached by the keys and by the grid's own scroll bar, the current cell shows its amount whole,
-// the rows page as the grid decides, and every scroll bar of the sheet lies in view.
+// the rows page as the grid decides, and every scroll bar of the sheet lies in view; the columns
+// fill the grid wherever they fit, also where the grid, as it opens, grows to hold every row.
 TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
     struct Caso {
         const char* nome;
@@ -333,7 +339,7 @@ TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
         {"14", chave("2", "1", true), "14"},
     };
     for (const auto& c : casos)
-        for (const QSize tamanho : {QSize(800, 560), QSize(500, 380)}) {
+        for (const QSize tamanho : {QSize(800, 560), QSize(500, 380), QSize(800, 800)}) {
             const std::string nome = std::string(c.nome) + "_" + std::to_string(tamanho.width()) + "x" +
                                      std::to_string(tamanho.height());
             SCOPED_TRACE(nome);
@@ -355,6 +361,7 @@ TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
                     j.grab().save(QString::fromStdString((cCAPTURAS / ("janela_grade_" + nome + ".png")).string()));
                 }
                 for (const QString& b : barrasForaDaJanela(f, j, false)) ADD_FAILURE() << "barra fora: " << b.toStdString();
+                verificarSemCorte(f);
                 const auto celulaInteira = [&](const QModelIndex& i) {
                     const QRect r = v.visualRect(i);
                     const QString texto = v.modelo().data(i).toString();

@@ -144,7 +144,21 @@ void VisaoGrade::medirColunas() {
 void VisaoGrade::ajustarColunas() {
     if (mAjustando || mColunas.empty()) return;
     mAjustando = true;
-    const std::vector<int> larguras = distribuirLarguras(mColunas, viewport()->width());
+    // The widths may bring a scroll bar or take one away, and so change the viewport's width,
+    // without the viewport hearing of it while it is being resized: then once more for the new
+    // width.
+    for (int vez = 0; vez < 3; ++vez) {
+        const int largura = viewport()->width();
+        aplicarLarguras(largura);
+        updateGeometries();
+        if (viewport()->width() == largura) break;
+    }
+    mAjustando = false;
+    mostrarColunaAtual();
+}
+
+void VisaoGrade::aplicarLarguras(int disponivel) {
+    const std::vector<int> larguras = distribuirLarguras(mColunas, disponivel);
     QHeaderView* cabecalho = horizontalHeader();
     const int margemTitulo = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 8;
     int alturaTexto = 0;
@@ -164,8 +178,6 @@ void VisaoGrade::ajustarColunas() {
     const int margemVertical = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 2;
     const int altura = std::max(mAlturaCabecalho, alturaTexto + margemVertical);
     if (cabecalho->minimumHeight() != altura) cabecalho->setMinimumHeight(altura);
-    mAjustando = false;
-    mostrarColunaAtual();
 }
 
 void VisaoGrade::mostrarColunaAtual() {

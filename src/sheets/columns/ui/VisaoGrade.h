@@ -80,6 +80,7 @@ private:
     // viewport's width, and the header's height for the captions' lines.
     void medirColunas();
     void ajustarColunas();
+    void aplicarLarguras(int disponivel);
     // Scrolls sideways so that the current cell shows whole.
     void mostrarColunaAtual();
 
