@@ -361,6 +361,9 @@ TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
                     j.grab().save(QString::fromStdString((cCAPTURAS / ("janela_grade_" + nome + ".png")).string()));
                 }
                 for (const QString& b : barrasForaDaJanela(f, j, false)) ADD_FAILURE() << "barra fora: " << b.toStdString();
+                // The sheet fits the sheets' area: its grid scrolls, not the area.
+                EXPECT_FALSE(j.areaFichas()->horizontalScrollBar()->isVisible());
+                EXPECT_FALSE(j.areaFichas()->verticalScrollBar()->isVisible());
                 verificarSemCorte(f);
                 const auto celulaInteira = [&](const QModelIndex& i) {
                     const QRect r = v.visualRect(i);

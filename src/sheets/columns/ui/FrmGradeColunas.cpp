@@ -91,7 +91,7 @@ FrmGradeColunas::FrmGradeColunas(ControladorColunas& controlador, std::shared_pt
         mListaCredito->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         mListaCredito->setMaximumWidth(std::max(8655 / cTWIPS_POR_PIXEL, mListaCredito->sizeHint().width()));
         mListaCredito->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        mListaCredito->setMinimumContentsLength(12);
+        mListaCredito->setMinimumContentsLength(6);
         linha->addWidget(rotulo);
         linha->addWidget(mListaCredito, 1);
         linha->addStretch();
