@@ -370,8 +370,11 @@ TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
                     const QString texto = v.modelo().data(i).toString();
                     return inteiroEmVista(*v.viewport(), j, r) && v.fontMetrics().horizontalAdvance(texto) < r.width();
                 };
-                // The keys: Right through the columns, the current cell whole wherever it goes.
-                std::set<int> alcancadas;
+                // The keys: Right through the columns, the current cell whole wherever it goes,
+                // every amount column of the month shown reached.
+                std::set<int> doMes, alcancadas;
+                for (int col = 2; col < v.modelo().columnCount(); ++col)
+                    if (!v.isColumnHidden(col)) doMes.insert(col);
                 for (int passo = 0; passo < 12; ++passo) {
                     const QModelIndex atual = v.currentIndex();
                     ASSERT_TRUE(atual.isValid());
@@ -380,7 +383,7 @@ TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
                     tecla(f, Qt::Key_Right);
                     if (v.currentIndex() == atual) break;
                 }
-                EXPECT_GE(alcancadas.size(), 1u);
+                for (int col : doMes) EXPECT_EQ(alcancadas.count(col), 1u) << "coluna " << col;
                 // The mouse: the grid's scroll bar at each end shows the line texts and the last
                 // column whole.
                 const int linha = v.currentIndex().row();

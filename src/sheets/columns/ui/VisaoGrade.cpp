@@ -99,6 +99,14 @@ void VisaoGrade::aplicarLayout() {
     for (int c = 0; c < mModelo->columnCount(); ++c) setColumnHidden(c, !mGrade.colunaVisivel(c));
 }
 
+QFont VisaoGrade::fonteTitulo(int coluna) const {
+    // The column's own font or the header's, bold while the column holds the current cell.
+    const QVariant propria = mModelo->headerData(coluna, Qt::Horizontal, Qt::FontRole);
+    QFont f = propria.canConvert<QFont>() ? propria.value<QFont>() : horizontalHeader()->font();
+    if (horizontalHeader()->highlightSections()) f.setBold(true);
+    return f;
+}
+
 void VisaoGrade::medirColunas() {
     const int colunas = mModelo->columnCount();
     const int expandida = mGrade.colunaExpandida();
@@ -114,11 +122,7 @@ void VisaoGrade::medirColunas() {
         l.visivel = !isColumnHidden(c);
         l.formulario = std::max(0, mGrade.larguraColunaTwips(c) / cTWIPS_POR_PIXEL);
         if (!l.visivel) continue;
-        // The caption in the font it is drawn in: the column's own, bold while its cell is current.
-        const QVariant propria = mModelo->headerData(c, Qt::Horizontal, Qt::FontRole);
-        QFont fonteTitulo = propria.canConvert<QFont>() ? propria.value<QFont>() : cabecalho.font();
-        if (cabecalho.highlightSections()) fonteTitulo.setBold(true);
-        const QFontMetricsF metricaTitulo(fonteTitulo);
+        const QFontMetricsF metricaTitulo(fonteTitulo(c));
         const QString titulo = mModelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         if (!titulo.isEmpty()) {
             l.titulo = largura(metricaTitulo, titulo) + margemTitulo;
@@ -167,10 +171,7 @@ void VisaoGrade::aplicarLarguras(int disponivel) {
         const int coluna = static_cast<int>(c);
         if (columnWidth(coluna) != larguras[c]) setColumnWidth(coluna, larguras[c]);
         // Every line of a wrapped caption in view.
-        const QVariant propria = mModelo->headerData(coluna, Qt::Horizontal, Qt::FontRole);
-        QFont fonteTitulo = propria.canConvert<QFont>() ? propria.value<QFont>() : cabecalho->font();
-        if (cabecalho->highlightSections()) fonteTitulo.setBold(true);
-        const QRect linhas = QFontMetrics(fonteTitulo).boundingRect(
+        const QRect linhas = QFontMetrics(fonteTitulo(coluna)).boundingRect(
             QRect(0, 0, std::max(1, larguras[c] - margemTitulo), 1 << 20), Qt::AlignCenter | Qt::TextWordWrap,
             mModelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString());
         alturaTexto = std::max(alturaTexto, linhas.height());

@@ -18,6 +18,7 @@
 //
 // Reused by the product calculation grid; the list sheets' read-only grids use the model alone.
 
+#include <QFont>
 #include <QTableView>
 
 #include <cstdint>
@@ -81,6 +82,8 @@ private:
     void medirColunas();
     void ajustarColunas();
     void aplicarLarguras(int disponivel);
+    // The font a column's caption is drawn in, at its widest.
+    QFont fonteTitulo(int coluna) const;
     // Scrolls sideways so that the current cell shows whole.
     void mostrarColunaAtual();
 
