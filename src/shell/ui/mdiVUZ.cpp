@@ -86,6 +86,10 @@ mdiVUZ::mdiVUZ(VUZ& vuz, QWidget* pai) : QMainWindow(pai), mVUZ(vuz) {
     mArea = new QMdiArea(mDivisor);
     mArea->setObjectName(QStringLiteral("areaFichas"));
     mArea->setBackground(QColor(0xFF, 0xFF, 0xC0));
+    // A sheet that cannot be as small as the window left for it scrolls inside the area; it
+    // neither widens the window nor lies cut beyond its edge.
+    mArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mDivisor->addWidget(mArea);
     mDivisor->setStretchFactor(0, 0);
     mDivisor->setStretchFactor(1, 1);

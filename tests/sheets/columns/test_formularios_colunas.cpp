@@ -13,14 +13,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "comum/AlcanceJanela.h"
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
 #include "core/ICaixaMensagem.h"
@@ -116,6 +121,151 @@ void capturar(FrmGradeColunas& f, const std::string& nome) {
     f.grab().save(QString::fromStdString((cCAPTURAS / (nome + ".png")).string()));
 }
 
+// No caption is cut and no line text is cut beside room the amounts leave: every caption's lines
+// lie within the header's height, and a line text cut stands beside amount columns as narrow as
+// their amount, their caption's longest word and the form's width let them be, that fill the
+// grid with it.
+void verificarSemCorte(FrmGradeColunas& f) {
+    VisaoGrade& v = f.visao();
+    QApplication::processEvents();
+    const QHeaderView& cabecalho = *v.horizontalHeader();
+    const int margem = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+    const QFontMetrics celula(v.font());
+    bool textoCortado = false;
+    int soma = 0;
+    std::vector<int> valores;
+    for (int col = 0; col < v.modelo().columnCount(); ++col) {
+        if (v.isColumnHidden(col)) continue;
+        const int largura = v.columnWidth(col);
+        soma += largura;
+        const QString titulo = v.modelo().headerData(col, Qt::Horizontal).toString();
+        SCOPED_TRACE(titulo.toStdString());
+        const QVariant propria = v.modelo().headerData(col, Qt::Horizontal, Qt::FontRole);
+        QFont fonte = propria.canConvert<QFont>() ? propria.value<QFont>() : cabecalho.font();
+        fonte.setBold(true);
+        const QFontMetrics metrica(fonte);
+        const QRect linhas =
+            metrica.boundingRect(QRect(0, 0, largura - margem, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        EXPECT_LE(linhas.width(), largura - margem);
+        EXPECT_LE(linhas.height() + margem, cabecalho.height());
+        if (col == 0) {
+            for (int r = 0; r < v.modelo().rowCount(); ++r)
+                if (celula.horizontalAdvance(v.modelo().index(r, 0).data().toString()) + 4 > largura) textoCortado = true;
+        } else if (col >= 2) {
+            int palavra = 0;
+            for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                palavra = std::max(palavra, metrica.horizontalAdvance(p) + margem + 8);
+            const int formulario = f.grade().larguraColunaTwips(col) / 15;
+            valores.push_back(largura - std::max({palavra, v.larguraValor(), formulario}));
+        }
+    }
+    // The columns fill the grid, or scroll where even their least widths do not fit.
+    if (v.horizontalScrollBar()->isVisible()) {
+        EXPECT_GT(soma, v.viewport()->width());
+    } else {
+        EXPECT_EQ(soma, v.viewport()->width());
+    }
+    if (textoCortado) {
+        for (int folga : valores) EXPECT_LE(folga, 0) << "coluna de valor com folga ao lado de um texto cortado";
+    }
+}
+
+// A grid over made-up texts for the view's widths: the line texts in column 0, the symbols in
+// column 1, an amount column per caption after them, the current cell where the test puts it.
+class GradeDeLarguras : public IGradeInterativa {
+public:
+    std::vector<std::string> textos, titulos;
+    int coluna = 2;
+    std::uint64_t versao = 1;
+
+    int linhasGrade() const override { return static_cast<int>(textos.size()); }
+    int colunasGrade() const override { return 2 + static_cast<int>(titulos.size()); }
+    std::string textoCelula(int linha, int c) const override {
+        return c == 0 ? textos.at(static_cast<std::size_t>(linha - 1)) : c == 1 ? std::string() : "1.234,56";
+    }
+    std::string tituloColuna(int c) const override {
+        return c == 0 ? "Discriminação" : c == 1 ? std::string() : titulos.at(static_cast<std::size_t>(c - 2));
+    }
+    int larguraColunaTwips(int c) const override { return c >= 2 ? 1710 : 0; }
+    int linhaAtual() const override { return 1; }
+    int colunaAtual() const override { return coluna; }
+    int primeiraLinhaVisivel() const override { return 1; }
+    void areaVisivel(int, int) override {}
+    bool editando() const override { return false; }
+    const EstadoEditorValor& editor() const override { return mEditor; }
+    void editor(const EstadoEditorValor&) override {}
+    std::string estadoCelula(int, int) const override { return "LC"; }
+    bool KeyDown(int, int) override { return true; }
+    bool iniciarEdicao() override { return false; }
+    void cliqueCelula(int, int) override {}
+    void cliqueDireito() override {}
+    std::uint64_t versaoDados() const override { return versao; }
+    std::uint64_t versaoLayout() const override { return versao; }
+
+private:
+    EstadoEditorValor mEditor;
+};
+
+// The view's widths by the one width rule: an amount column never narrower than the form's width
+// and its largest amount, its caption on one line where the view has room and wrapped where it has
+// not, every line of it in view; where even that does not fit, the view scrolls sideways and
+// shows the current cell whole.
+TEST(FormulariosColunas, LargurasDaGradeSeguemARegraUnica) {
+    int argc = 1;
+    char nome[] = "zezav";
+    char* argv[] = {nome, nullptr};
+    QApplication app(argc, argv);
+    struct Caso {
+        const char* nome;
+        int largura;
+        bool umaLinha, rola;
+    } casos[] = {
+        {"larga: cada título numa linha", 900, true, false},
+        {"estreita: os títulos quebram", 440, false, false},
+        {"apertada: a grade rola", 240, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GradeDeLarguras g;
+        g.textos = {"01. Receita", "02. Outras Receitas", "03. Total"};
+        g.titulos = {"Crédito Descontado no Mês de Referência", "Saldo de Créditos Transferidos por Sucedidas"};
+        VisaoGrade v(g);
+        v.resize(c.largura, 300);
+        v.show();
+        v.sincronizar();
+        QApplication::processEvents();
+        const QHeaderView& cabecalho = *v.horizontalHeader();
+        QFont negrito = cabecalho.font();
+        negrito.setBold(true);
+        const QFontMetrics metrica(negrito);
+        const int margem = 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+        int soma = 0;
+        for (int col = 0; col < g.colunasGrade(); ++col) {
+            SCOPED_TRACE(col);
+            const int largura = v.columnWidth(col);
+            soma += largura;
+            if (col < 2) continue;
+            EXPECT_GE(largura, std::max(1710 / 15, v.larguraValor()));
+            const QString titulo = QString::fromStdString(g.tituloColuna(col));
+            const QRect linhas =
+                metrica.boundingRect(QRect(0, 0, largura - margem, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+            EXPECT_LE(linhas.height() + margem, cabecalho.height());
+            if (c.umaLinha) {
+                EXPECT_EQ(linhas.height(), metrica.height());
+            }
+        }
+        EXPECT_EQ(v.horizontalScrollBar()->isVisible(), c.rola);
+        if (!c.rola) {
+            EXPECT_EQ(soma, v.viewport()->width());
+        }
+        g.coluna = 3;
+        ++g.versao;
+        v.sincronizar();
+        QApplication::processEvents();
+        EXPECT_TRUE(v.viewport()->rect().contains(v.visualRect(v.currentIndex())));
+    }
+}
+
 TEST(FormulariosColunas, CadaConfiguracaoAbreEGuardaSuaImagem) {
     struct Caso {
         const char* nome;
@@ -162,10 +312,108 @@ TEST(FormulariosColunas, CadaConfiguracaoAbreEGuardaSuaImagem) {
                         QColor(0, 0, 255))
                         azul = true;
             EXPECT_TRUE(azul);
+            verificarSemCorte(f);
             capturar(f, c.nome);
+            j.resize(1024, 768);
+            QApplication::processEvents();
+            verificarSemCorte(f);
+            capturar(f, std::string(c.nome) + "_1024x768");
         }));
         EXPECT_TRUE(p.caixa->exibidas.empty());
     }
+}
+
+// The main window made small (as a window manager makes it): every column of the month is
+// reached by the keys and by the grid's own scroll bar, the current cell shows its amount whole,
+// the rows page as the grid decides, and every scroll bar of the sheet lies in view; the columns
+// fill the grid wherever they fit, also where the grid, as it opens, grows to hold every row.
+TEST(FormulariosColunas, JanelaPequenaAlcancaCadaCelula) {
+    struct Caso {
+        const char* nome;
+        V_DemonstrativoChave chave;
+        const char* ficha;
+    } casos[] = {
+        {"06A", chave("2", "1", true), "06A"},
+        {"15A", chave("3", "0", true), "15A"},
+        {"15B", chave("2", "1", false), "15B"},
+        {"14", chave("2", "1", true), "14"},
+    };
+    for (const auto& c : casos)
+        for (const QSize tamanho : {QSize(800, 560), QSize(500, 380), QSize(800, 800)}) {
+            const std::string nome = std::string(c.nome) + "_" + std::to_string(tamanho.width()) + "x" +
+                                     std::to_string(tamanho.height());
+            SCOPED_TRACE(nome);
+            ProgramaEmExecucao p;
+            EXPECT_TRUE(p.executar(c.chave, [&](mdiVUZ& j, VUZ& vuz) {
+                j.resize(tamanho);
+                QApplication::processEvents();
+                FrmGradeColunas& f = abrir(vuz, c.ficha);
+                VisaoGrade& v = f.visao();
+                QApplication::processEvents();
+                // No sheet asks the window to be wider or taller; the window system's size holds.
+                EXPECT_LE(j.minimumSize().width(), tamanho.width());
+                EXPECT_LE(j.minimumSize().height(), tamanho.height());
+                j.windowHandle()->resize(tamanho);
+                QApplication::processEvents();
+                EXPECT_EQ(j.size(), tamanho);
+                if (std::string(c.nome) == "06A") {
+                    fs::create_directories(cCAPTURAS);
+                    j.grab().save(QString::fromStdString((cCAPTURAS / ("janela_grade_" + nome + ".png")).string()));
+                }
+                for (const QString& b : barrasForaDaJanela(f, j, false)) ADD_FAILURE() << "barra fora: " << b.toStdString();
+                // The sheet fits the sheets' area: its grid scrolls, not the area.
+                EXPECT_FALSE(j.areaFichas()->horizontalScrollBar()->isVisible());
+                EXPECT_FALSE(j.areaFichas()->verticalScrollBar()->isVisible());
+                verificarSemCorte(f);
+                const auto celulaInteira = [&](const QModelIndex& i) {
+                    const QRect r = v.visualRect(i);
+                    const QString texto = v.modelo().data(i).toString();
+                    return inteiroEmVista(*v.viewport(), j, r) && v.fontMetrics().horizontalAdvance(texto) < r.width();
+                };
+                // The keys: Right through the columns, the current cell whole wherever it goes,
+                // every amount column of the month shown reached.
+                std::set<int> doMes, alcancadas;
+                for (int col = 2; col < v.modelo().columnCount(); ++col)
+                    if (!v.isColumnHidden(col)) doMes.insert(col);
+                for (int passo = 0; passo < 12; ++passo) {
+                    const QModelIndex atual = v.currentIndex();
+                    ASSERT_TRUE(atual.isValid());
+                    EXPECT_TRUE(celulaInteira(atual)) << "coluna " << atual.column();
+                    alcancadas.insert(atual.column());
+                    tecla(f, Qt::Key_Right);
+                    if (v.currentIndex() == atual) break;
+                }
+                for (int col : doMes) EXPECT_EQ(alcancadas.count(col), 1u) << "coluna " << col;
+                // The mouse: the grid's scroll bar at each end shows the line texts and the last
+                // column whole.
+                const int linha = v.currentIndex().row();
+                int ultima = 0;
+                for (int col = 0; col < v.modelo().columnCount(); ++col)
+                    if (!v.isColumnHidden(col)) ultima = col;
+                QScrollBar* h = v.horizontalScrollBar();
+                h->setValue(h->maximum());
+                QApplication::processEvents();
+                EXPECT_TRUE(celulaInteira(v.modelo().index(linha, ultima)));
+                h->setValue(h->minimum());
+                QApplication::processEvents();
+                EXPECT_TRUE(inteiroEmVista(*v.viewport(), j, v.visualRect(v.modelo().index(linha, 0))));
+                // The rows: the grid counts as on screen only rows wholly in view, and Page Down
+                // brings the last one there.
+                const auto linhaEmVista = [&](int linhaArray) {
+                    const QRect r = v.visualRect(v.modelo().indiceArray(linhaArray, 0));
+                    return inteiroEmVista(*v.viewport(), j, QRect(0, r.y(), 1, r.height() - 1));
+                };
+                v.informarArea();
+                const int emVista = v.viewport()->height() / v.verticalHeader()->defaultSectionSize();
+                EXPECT_TRUE(linhaEmVista(std::min(f.grade().linhasGrade(), f.grade().primeiraLinhaVisivel() + emVista - 1)));
+                if (!f.listaCredito()) {
+                    tecla(f, Qt::Key_PageDown);
+                    EXPECT_TRUE(linhaEmVista(f.grade().linhasGrade()));
+                    EXPECT_EQ(v.verticalScrollBar()->value() + 1, f.grade().primeiraLinhaVisivel());
+                }
+            }));
+            EXPECT_TRUE(p.caixa->exibidas.empty());
+        }
 }
 
 TEST(FormulariosColunas, DigitarTabGravaMostraMilharEAndaComOMes) {

@@ -689,6 +689,23 @@ TEST(TecladoDiferimento, F6LevaAArvoreEEnterAbreAFicha) {
             const QColor com = arvoreComFoco.pixelColor(fundo), sem = semFoco.pixelColor(fundo);
             EXPECT_GT(std::abs(com.blue() - sem.blue()) + std::abs(com.red() - sem.red()), 96)
                 << com.name().toStdString() << " " << sem.name().toStdString();
+            // Without the keyboard the node stands in grey with the tree's own dark text, as
+            // plainly readable as a node not selected: its caption's darkest pixels are as dark.
+            EXPECT_EQ(sem, QColor(0xD4, 0xD0, 0xC8)) << sem.name().toStdString();
+            const auto maisEscuro = [&](const QImage& imagem, QTreeWidgetItem* item) {
+                const QRect r = j.arvore()->visualItemRect(item).translated(j.arvore()->viewport()->mapTo(j.arvore(), QPoint(0, 0)));
+                int menor = 3 * 255;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QColor c = imagem.pixelColor(x, y);
+                        menor = std::min(menor, c.red() + c.green() + c.blue());
+                    }
+                return menor;
+            };
+            QTreeWidgetItem* outro = j.arvore()->topLevelItem(j.arvore()->indexOfTopLevelItem(j.arvore()->currentItem()) + 1);
+            ASSERT_NE(outro, nullptr);
+            EXPECT_LE(maisEscuro(semFoco, j.arvore()->currentItem()), maisEscuro(semFoco, outro) + 60);
+            EXPECT_LE(maisEscuro(semFoco, j.arvore()->currentItem()), 3 * 64);
         }
 
         // While a record is edited the pane is locked: F6 stays in the sheet.

@@ -15,15 +15,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "comum/AlcanceJanela.h"
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/DialogosQt.h"
 #include "comum/ProgramaTemporario.h"
@@ -351,6 +354,52 @@ TEST(FichasProdutos, EdicaoEm09AChegaAo15AERecusaVoltaAtras) {
 
 // The product grid's amount cells, entered by the mouse, take the digits typed in place of the
 // amount shown, as after Tab.
+// The main window made small (as a window manager makes it): the calculation grid fits it and
+// scrolls sideways on its own, the current cell whole wherever Tab takes it; the registration
+// form, which cannot be as narrow, scrolls inside the sheets' area, where each of its scroll bars
+// is brought into view.
+TEST(FichasProdutos, JanelaPequenaAlcancaCadaCelula) {
+    for (const QSize tamanho : {QSize(800, 560), QSize(500, 380)}) {
+        SCOPED_TRACE(std::to_string(tamanho.width()) + "x" + std::to_string(tamanho.height()));
+        ProgramaEmExecucao p;
+        EXPECT_TRUE(p.executar(chaveRegime("3"), [&](mdiVUZ& j, VUZ& vuz) {
+            const auto tamanhoDoSistema = [&] {
+                j.windowHandle()->resize(tamanho);
+                QApplication::processEvents();
+                EXPECT_EQ(j.size(), tamanho);
+            };
+            j.resize(tamanho);
+            auto& f = abrir09AComDoisProdutos(j, vuz);
+            EXPECT_LE(j.minimumSize().width(), tamanho.width());
+            tamanhoDoSistema();
+            for (const QString& b : barrasForaDaJanela(f, j, false)) ADD_FAILURE() << "barra fora: " << b.toStdString();
+            VisaoGrade& v = *f.visao();
+            const auto celulaInteira = [&](const QModelIndex& i) {
+                const QRect r = v.visualRect(i);
+                return inteiroEmVista(*v.viewport(), j, r) &&
+                       v.fontMetrics().horizontalAdvance(v.modelo().data(i).toString()) < r.width();
+            };
+            for (int passo = 0; passo < 4; ++passo) {
+                EXPECT_TRUE(celulaInteira(v.currentIndex())) << "coluna " << v.currentIndex().column();
+                tecla(f, Qt::Key_Tab);
+            }
+            QScrollBar* h = v.horizontalScrollBar();
+            h->setValue(h->maximum());
+            QApplication::processEvents();
+            EXPECT_TRUE(celulaInteira(v.modelo().indiceArray(1, v.modelo().columnCount() - 1)));
+            h->setValue(h->minimum());
+            QApplication::processEvents();
+            EXPECT_TRUE(inteiroEmVista(*v.viewport(), j, v.visualRect(v.modelo().indiceArray(1, 1))));
+
+            auto& s = abrir<FrmGenericoSelecaoProdutos>(j, vuz, "04A");
+            EXPECT_LE(j.minimumSize().width(), tamanho.width());
+            tamanhoDoSistema();
+            for (const QString& b : barrasForaDaJanela(s, j, true)) ADD_FAILURE() << "barra fora: " << b.toStdString();
+            EXPECT_TRUE(trazerAVista(*s.cmdExcluir, j));
+        }));
+    }
+}
+
 TEST(FichasProdutos, CliqueNoZeroDaGradeEDigitosSubstituem) {
     ProgramaEmExecucao p;
     EXPECT_TRUE(p.executar(chaveDemonstrativo(), [&](mdiVUZ& j, VUZ& vuz) {

@@ -66,7 +66,11 @@ FrmGradeColunas::FrmGradeColunas(ControladorColunas& controlador, std::shared_pt
     mTitulo1->setObjectName(QStringLiteral("lblCaption0"));
     mTitulo2 = new QLabel(qt(d.titulo2), this);
     mTitulo2->setObjectName(QStringLiteral("lblCaption1"));
-    for (QLabel* l : {mTitulo1, mTitulo2}) l->setFont(fonte(cFONTE_ARIAL, 9.75, true));
+    for (QLabel* l : {mTitulo1, mTitulo2}) {
+        l->setFont(fonte(cFONTE_ARIAL, 9.75, true));
+        // In a narrow window the title wraps rather than widen the sheet beyond it.
+        l->setWordWrap(true);
+    }
     layout->addWidget(mTitulo1);
     auto* linha2 = new QHBoxLayout;
     linha2->addSpacing(std::max(0, d.esquerdaTitulo2Twips / cTWIPS_POR_PIXEL - 6));
@@ -81,10 +85,15 @@ FrmGradeColunas::FrmGradeColunas(ControladorColunas& controlador, std::shared_pt
         mListaCredito = new QComboBox(this);
         mListaCredito->setObjectName(QStringLiteral("cboCredito"));
         mListaCredito->setEditable(false);
-        mListaCredito->setMinimumWidth(8655 / cTWIPS_POR_PIXEL);
         for (const TipoCreditoGrade& t : mGrade->tiposCredito()) mListaCredito->addItem(qt(t.selecao), t.codigo);
+        // As wide as the form lays it out, or as its longest entry, where the window has the
+        // room; narrower in a narrow window, rather than widen the sheet beyond it.
+        mListaCredito->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        mListaCredito->setMaximumWidth(std::max(8655 / cTWIPS_POR_PIXEL, mListaCredito->sizeHint().width()));
+        mListaCredito->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        mListaCredito->setMinimumContentsLength(6);
         linha->addWidget(rotulo);
-        linha->addWidget(mListaCredito);
+        linha->addWidget(mListaCredito, 1);
         linha->addStretch();
         layout->addSpacing(6);
         layout->addLayout(linha);
@@ -109,7 +118,6 @@ FrmGradeColunas::FrmGradeColunas(ControladorColunas& controlador, std::shared_pt
 
     mVisao = new VisaoGrade(*mGrade, this);
     mVisao->setObjectName(QStringLiteral("grdFicha"));
-    mVisao->setMinimumWidth(mGrade->larguraGradeTwips() / cTWIPS_POR_PIXEL);
     // "Discriminação" heads the description columns, in navy.
     mVisao->modelo().setHeaderData(0, Qt::Horizontal, fonte(cFONTE_MS_SANS_SERIF, 8.25, true), Qt::FontRole);
     mVisao->modelo().setHeaderData(0, Qt::Horizontal, QColor(0x00, 0x00, 0x80), Qt::ForegroundRole);
@@ -117,6 +125,7 @@ FrmGradeColunas::FrmGradeColunas(ControladorColunas& controlador, std::shared_pt
     mVisao->installEventFilter(this);
     connect(mVisao, &VisaoGrade::sincronizada, this, &FrmGradeColunas::aposSincronizar);
     connect(mVisao->horizontalHeader(), &QHeaderView::sectionResized, this, &FrmGradeColunas::posicionarCabecalho);
+    connect(mVisao->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FrmGradeColunas::posicionarCabecalho);
 
     if (config.barraMesVisivel && mGrade->meses() > 1) {
         mBarraMes = new QScrollBar(Qt::Horizontal, this);
@@ -168,15 +177,24 @@ void FrmGradeColunas::aposSincronizar() {
 }
 
 void FrmGradeColunas::posicionarCabecalho() {
-    int inicio = -1, largura = 0;
+    bool algum = false;
+    int inicio = 0, largura = 0;
     for (int c = 2; c < mGrade->colunasGrade(); ++c) {
         if (mVisao->isColumnHidden(c)) continue;
-        if (inicio < 0) inicio = mVisao->columnViewportPosition(c);
+        if (!algum) inicio = mVisao->columnViewportPosition(c);
+        algum = true;
         largura += mVisao->columnWidth(c);
     }
-    if (inicio < 0) return mCabecalho->hide();
-    const int x = mVisao->x() - mFaixa->x() + mVisao->frameWidth() + inicio;
-    mCabecalho->setGeometry(x, 0, largura, mFaixa->height());
+    // Over the part of the value columns in view, as the grid scrolls sideways.
+    const int esquerda = std::max(inicio, 0), direita = std::min(inicio + largura, mVisao->viewport()->width());
+    if (!algum || direita <= esquerda) return mCabecalho->hide();
+    const int x = mVisao->x() - mFaixa->x() + mVisao->frameWidth() + esquerda;
+    mCabecalho->setGeometry(x, 0, direita - esquerda, mFaixa->height());
+    // Narrower than the caption, the part in view shows its beginning, the whole as its tip.
+    const QString titulo = qt(mGrade->tituloGrupo());
+    const QString cabe = mCabecalho->fontMetrics().elidedText(titulo, Qt::ElideRight, direita - esquerda);
+    mCabecalho->setText(cabe);
+    mCabecalho->setToolTip(cabe == titulo ? QString() : titulo);
     mCabecalho->show();
 }
 

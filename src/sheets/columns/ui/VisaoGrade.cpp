@@ -1,12 +1,15 @@
 #include "sheets/columns/ui/VisaoGrade.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 #include "sheets/columns/IGradeInterativa.h"
 #include "sheets/columns/ui/DelegadoEdicaoGrade.h"
@@ -17,6 +20,11 @@ namespace zezav {
 namespace {
 
 constexpr int cTWIPS_POR_PIXEL = 15;
+
+// A text's width as the view lays it out: its fractional advance rounded up.
+int largura(const QFontMetricsF& metrica, const QString& texto) {
+    return static_cast<int>(std::ceil(metrica.horizontalAdvance(texto)));
+}
 
 }  // namespace
 
@@ -55,7 +63,9 @@ VisaoGrade::VisaoGrade(IGradeInterativa& grade, QWidget* pai)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways the view scrolls by pixels: a column wider than the view shows its every part.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -67,6 +77,8 @@ VisaoGrade::VisaoGrade(IGradeInterativa& grade, QWidget* pai)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     horizontalHeader()->setMinimumHeight(2 * fontMetrics().height() + 8);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mAlturaCabecalho = horizontalHeader()->minimumHeight();
     connect(mDelegado, &DelegadoEdicaoGrade::teclaTratada, this, &VisaoGrade::sincronizar);
     // The user scrolls the rows freely; the grid hears of it before its next decision.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -84,32 +96,125 @@ void VisaoGrade::informarArea() {
 }
 
 void VisaoGrade::aplicarLayout() {
+    for (int c = 0; c < mModelo->columnCount(); ++c) setColumnHidden(c, !mGrade.colunaVisivel(c));
+}
+
+QFont VisaoGrade::fonteTitulo(int coluna) const {
+    // The column's own font or the header's, bold while the column holds the current cell.
+    const QVariant propria = mModelo->headerData(coluna, Qt::Horizontal, Qt::FontRole);
+    QFont f = propria.canConvert<QFont>() ? propria.value<QFont>() : horizontalHeader()->font();
+    if (horizontalHeader()->highlightSections()) f.setBold(true);
+    return f;
+}
+
+void VisaoGrade::medirColunas() {
     const int colunas = mModelo->columnCount();
     const int expandida = mGrade.colunaExpandida();
+    const QHeaderView& cabecalho = *horizontalHeader();
+    // The header's margins, frame and grid line beside a caption; the item's margins, the grid
+    // line and a pixel to spare beside a cell's text.
+    const int margemTitulo = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho) + 8;
+    const int margemCelula = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const QFontMetricsF metricaCelula(font());
+    mColunas.assign(static_cast<std::size_t>(std::max(0, colunas)), LarguraColuna{});
     for (int c = 0; c < colunas; ++c) {
-        setColumnHidden(c, !mGrade.colunaVisivel(c));
+        LarguraColuna& l = mColunas[static_cast<std::size_t>(c)];
+        l.visivel = !isColumnHidden(c);
+        l.formulario = std::max(0, mGrade.larguraColunaTwips(c) / cTWIPS_POR_PIXEL);
+        if (!l.visivel) continue;
+        const QFontMetricsF metricaTitulo(fonteTitulo(c));
+        const QString titulo = mModelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!titulo.isEmpty()) {
+            l.titulo = largura(metricaTitulo, titulo) + margemTitulo;
+            for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                l.palavra = std::max(l.palavra, largura(metricaTitulo, p) + margemTitulo);
+        }
         if (c == expandida) {
-            // The line texts take the room the value columns leave.
-            horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+            // The line texts.
+            int texto = 0;
+            for (int r = 0; r < mModelo->rowCount(); ++r)
+                texto = std::max(texto, largura(metricaCelula, mModelo->index(r, c).data(Qt::DisplayRole).toString()));
+            l.texto = texto > 0 ? texto + margemCelula : 0;
             continue;
         }
-        horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
-        // The monthly grids' symbol column, next to their line texts.
-        if (c == 1 && expandida == 0) setColumnWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("=>>")) + 12);
-        else setColumnWidth(c, std::max(mGrade.larguraColunaTwips(c) / cTWIPS_POR_PIXEL, larguraValor()));
+        // An amount is never narrowed below the form's width and the largest amount; the monthly
+        // grids' symbol column, next to the line texts, keeps the width of its widest symbol.
+        l.valor = true;
+        l.texto = c == 1 && expandida == 0 ? fontMetrics().horizontalAdvance(QStringLiteral("=>>")) + 12
+                                           : std::max(l.formulario, larguraValor());
     }
+}
+
+void VisaoGrade::ajustarColunas() {
+    if (mAjustando || mColunas.empty()) return;
+    mAjustando = true;
+    // The widths may bring a scroll bar or take one away, and so change the viewport's width,
+    // without the viewport hearing of it while it is being resized: then once more for the new
+    // width.
+    for (int vez = 0; vez < 3; ++vez) {
+        const int largura = viewport()->width();
+        aplicarLarguras(largura);
+        updateGeometries();
+        if (viewport()->width() == largura) break;
+    }
+    mAjustando = false;
+    mostrarColunaAtual();
+}
+
+void VisaoGrade::aplicarLarguras(int disponivel) {
+    const std::vector<int> larguras = distribuirLarguras(mColunas, disponivel);
+    QHeaderView* cabecalho = horizontalHeader();
+    const int margemTitulo = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 8;
+    int alturaTexto = 0;
+    for (std::size_t c = 0; c < larguras.size(); ++c) {
+        if (!mColunas[c].visivel) continue;
+        const int coluna = static_cast<int>(c);
+        if (columnWidth(coluna) != larguras[c]) setColumnWidth(coluna, larguras[c]);
+        // Every line of a wrapped caption in view.
+        const QRect linhas = QFontMetrics(fonteTitulo(coluna)).boundingRect(
+            QRect(0, 0, std::max(1, larguras[c] - margemTitulo), 1 << 20), Qt::AlignCenter | Qt::TextWordWrap,
+            mModelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString());
+        alturaTexto = std::max(alturaTexto, linhas.height());
+    }
+    const int margemVertical = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 2;
+    const int altura = std::max(mAlturaCabecalho, alturaTexto + margemVertical);
+    if (cabecalho->minimumHeight() != altura) cabecalho->setMinimumHeight(altura);
+}
+
+void VisaoGrade::mostrarColunaAtual() {
+    const QModelIndex atual = currentIndex();
+    mAtualMostrada = atual;
+    if (!atual.isValid() || isColumnHidden(atual.column())) return;
+    // The scroll range as the widths now stand.
+    updateGeometries();
+    const int x = horizontalHeader()->sectionPosition(atual.column());
+    const int fim = x + columnWidth(atual.column());
+    const int visivel = viewport()->width();
+    QScrollBar* barra = horizontalScrollBar();
+    int valor = barra->value();
+    if (fim <= visivel) valor = barra->minimum();
+    else if (x < valor) valor = x;
+    else if (fim > valor + visivel) valor = std::min(x, fim - visivel);
+    barra->setValue(valor);
 }
 
 void VisaoGrade::sincronizar() {
     if (mSincronizando) return;
     mSincronizando = true;
+    bool medir = false;
     if (mGrade.versaoLayout() != mVersaoLayout) {
         mVersaoLayout = mGrade.versaoLayout();
         aplicarLayout();
+        medir = true;
     }
     if (mGrade.versaoDados() != mVersaoDados) {
         mVersaoDados = mGrade.versaoDados();
         mModelo->atualizar();
+        medir = true;
+    }
+    if (medir) {
+        medirColunas();
+        ajustarColunas();
     }
     QLineEdit* editor = mDelegado->editorAtual();
     if (!mGrade.editando() && editor) {
@@ -120,6 +225,7 @@ void VisaoGrade::sincronizar() {
         mGrade.linhaAtual() != 0 ? mModelo->indiceArray(mGrade.linhaAtual(), mGrade.colunaAtual()) : QModelIndex();
     if (atual.isValid() && currentIndex() != atual)
         selectionModel()->setCurrentIndex(atual, QItemSelectionModel::ClearAndSelect);
+    if (currentIndex() != mAtualMostrada) mostrarColunaAtual();
     if (verticalScrollBar()->value() != mGrade.primeiraLinhaVisivel() - 1)
         verticalScrollBar()->setValue(mGrade.primeiraLinhaVisivel() - 1);
     if (mGrade.editando()) {
@@ -179,6 +285,17 @@ void VisaoGrade::mouseDoubleClickEvent(QMouseEvent* evento) {
 void VisaoGrade::resizeEvent(QResizeEvent* evento) {
     QTableView::resizeEvent(evento);
     informarArea();
+}
+
+bool VisaoGrade::viewportEvent(QEvent* evento) {
+    const bool tratado = QTableView::viewportEvent(evento);
+    // The viewport also changes size as a scroll bar comes or goes: the widths follow it, and
+    // the grid hears of the rows it now holds.
+    if (evento->type() == QEvent::Resize) {
+        ajustarColunas();
+        if (!mSincronizando) informarArea();
+    }
+    return tratado;
 }
 
 }  // namespace zezav

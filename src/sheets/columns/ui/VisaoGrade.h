@@ -6,14 +6,25 @@
 // the month shown with their captions and widths, the current cell, the editor open or closed
 // with its text, the rows on screen.
 //
+// The columns share the view's width by the program's one width rule (core/LargurasColunas):
+// the value columns keep at least the form's width and their largest amount, the line texts take
+// the room the values leave, and a caption that does not fit on one line wraps, the header
+// growing to show its every line. Where even the least widths do not fit, the view scrolls
+// sideways on its own: the rows stay the grid's (it keeps its own visible area), and the current
+// cell is brought into view, beside the line texts where it fits there.
+//
 // The right button cancels an edit and opens no menu; a typed character starts an edit of an
 // editable current cell (the grid's key filter then judges it).
 //
 // Reused by the product calculation grid; the list sheets' read-only grids use the model alone.
 
+#include <QFont>
 #include <QTableView>
 
 #include <cstdint>
+#include <vector>
+
+#include "core/LargurasColunas.h"
 
 class QKeyEvent;
 
@@ -62,15 +73,29 @@ protected:
     // Tab and Shift+Tab are the grid's keys, not a move of the focus.
     bool focusNextPrevChild(bool) override { return false; }
     void resizeEvent(QResizeEvent* evento) override;
+    bool viewportEvent(QEvent* evento) override;
 
 private:
     void aplicarLayout();
+    // What each column needs (its caption, its texts or amounts); then the widths for the
+    // viewport's width, and the header's height for the captions' lines.
+    void medirColunas();
+    void ajustarColunas();
+    void aplicarLarguras(int disponivel);
+    // The font a column's caption is drawn in, at its widest.
+    QFont fonteTitulo(int coluna) const;
+    // Scrolls sideways so that the current cell shows whole.
+    void mostrarColunaAtual();
 
     IGradeInterativa& mGrade;
     ModeloTextoGrade* mModelo;
     DelegadoEdicaoGrade* mDelegado;
     std::uint64_t mVersaoDados = 0, mVersaoLayout = 0;
     bool mSincronizando = false;
+    std::vector<LarguraColuna> mColunas;
+    bool mAjustando = false;
+    int mAlturaCabecalho = 0;
+    QModelIndex mAtualMostrada;
 };
 
 }  // namespace zezav

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "sheets/columns/ui/ModeloTextoGrade.h"
@@ -40,7 +41,11 @@ void FrmGenericoCalculoProduto::montar() {
     lblCaption0->setObjectName(QStringLiteral("lblCaption0"));
     lblCaption1 = new QLabel(qt(mFormulario.titulo2()), this);
     lblCaption1->setObjectName(QStringLiteral("lblCaption1"));
-    for (QLabel* l : {lblCaption0, lblCaption1}) l->setFont(fonteFicha(cFONTE_ARIAL, 9.75, true));
+    for (QLabel* l : {lblCaption0, lblCaption1}) {
+        l->setFont(fonteFicha(cFONTE_ARIAL, 9.75, true));
+        // In a narrow window the title wraps rather than widen the sheet beyond it.
+        l->setWordWrap(true);
+    }
     layout->addWidget(lblCaption0);
     auto* linha2 = new QHBoxLayout;
     linha2->addSpacing(std::max(0, mFormulario.esquerdaTitulo2Twips() / cTWIPS_POR_PIXEL - 6));
@@ -66,13 +71,12 @@ void FrmGenericoCalculoProduto::montar() {
 
     mVisao = new VisaoGrade(grade, this);
     mVisao->setObjectName(qt(config.grade));
-    int largura = 0;
-    for (const auto& c : config.colunasGrade) largura += c.larguraTwips;
-    mVisao->setMinimumWidth(std::min(largura, 10035) / cTWIPS_POR_PIXEL);
     layout->addWidget(mVisao, 1);
     mVisao->installEventFilter(this);
     connect(mVisao, &VisaoGrade::sincronizada, this, &FrmGenericoCalculoProduto::posicionarCabecalhos);
     connect(mVisao->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &FrmGenericoCalculoProduto::posicionarCabecalhos);
+    connect(mVisao->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &FrmGenericoCalculoProduto::posicionarCabecalhos);
     mVisao->sincronizar();
 }
@@ -112,18 +116,28 @@ void FrmGenericoCalculoProduto::posicionarCabecalhos() {
     for (const CabecalhoCalculoProduto& c : mFormulario.configuracao().cabecalhos) {
         if (c.primeira == 0) continue;
         QLabel* l = mCabecalhos[i++];
-        int inicio = -1, largura = 0;
+        bool alguma = false;
+        int inicio = 0, largura = 0;
         for (int coluna = c.primeira; coluna <= c.ultima; ++coluna) {
             if (mVisao->isColumnHidden(coluna)) continue;
-            if (inicio < 0) inicio = mVisao->columnViewportPosition(coluna);
+            if (!alguma) inicio = mVisao->columnViewportPosition(coluna);
+            alguma = true;
             largura += mVisao->columnWidth(coluna);
         }
-        if (inicio < 0) {
+        // Over the part of its columns in view, as the grid scrolls sideways.
+        const int esquerda = std::max(inicio, 0), direita = std::min(inicio + largura, mVisao->viewport()->width());
+        if (!alguma || direita <= esquerda) {
             l->hide();
             continue;
         }
-        const int x = mVisao->x() - mFaixa->x() + mVisao->frameWidth() + inicio;
-        l->setGeometry(x, 2, largura, mFaixa->height() - 2);
+        const int x = mVisao->x() - mFaixa->x() + mVisao->frameWidth() + esquerda;
+        l->setGeometry(x, 2, direita - esquerda, mFaixa->height() - 2);
+        // Narrower than its heading, the part in view shows the heading's beginning, the whole as
+        // its tip.
+        const QString titulo = qt(mFormulario.textoCabecalho(c));
+        const QString cabe = l->fontMetrics().elidedText(titulo, Qt::ElideRight, l->contentsRect().width() - 2);
+        l->setText(cabe);
+        l->setToolTip(cabe == titulo ? QString() : titulo);
         l->show();
     }
 }
