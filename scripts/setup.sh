@@ -8,6 +8,7 @@ pacotes=(
   libpugixml-dev zlib1g-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils xvfb
+  openbox tk libxcb-xtest0-dev
   python3
 )
 

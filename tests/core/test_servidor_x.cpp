@@ -11,17 +11,8 @@
 
 #include <QRect>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,9 +20,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <string>
 #include <vector>
 
+#include "comum/XvfbTeste.h"
 #include "core/teclado/ui/ServidorXReal.h"
 
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -42,77 +33,7 @@ namespace {
 
 using namespace zezav;
 
-// An X server of the test's own: Xvfb on the first free display (it writes the display's number
-// to a pipe once it takes connections, so tests side by side never meet), ended as it goes, or by
-// the system as the test program dies. It does not reset as its last client leaves: the program
-// keeps the atoms it has asked for by name.
-class Xvfb {
-public:
-    Xvfb() {
-        int canal[2];
-        if (pipe2(canal, O_CLOEXEC) != 0) {
-            mErro = std::string("pipe: ") + std::strerror(errno);
-            return;
-        }
-        const std::string fd = std::to_string(canal[1]);
-        const pid_t pai = getpid();
-        mPid = fork();
-        if (mPid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != pai) _exit(1);
-            fcntl(canal[1], F_SETFD, 0);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(canal[1]);
-        if (mPid < 0) {
-            mErro = std::string("fork: ") + std::strerror(errno);
-            close(canal[0]);
-            return;
-        }
-        std::string lido;
-        bool fechado = false;  // the server closed the pipe: it has gone, or never started
-        const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (lido.find('\n') == std::string::npos) {
-            const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - std::chrono::steady_clock::now());
-            pollfd p{canal[0], POLLIN, 0};
-            if (resta.count() <= 0 || poll(&p, 1, static_cast<int>(resta.count())) <= 0) break;
-            char parte[16];
-            const ssize_t n = read(canal[0], parte, sizeof parte);
-            fechado = n <= 0;
-            if (fechado) break;
-            lido.append(parte, static_cast<std::size_t>(n));
-        }
-        close(canal[0]);
-        if (const auto fim = lido.find('\n'); fim != std::string::npos && fim > 0) {
-            mExibicao = ":" + lido.substr(0, fim);
-            return;
-        }
-        if (!fechado) kill(mPid, SIGTERM);
-        int estado = 0;
-        waitpid(mPid, &estado, 0);
-        mPid = -1;
-        mErro = !fechado ? "o Xvfb não abriu uma tela em 30 s"
-                : WIFEXITED(estado) && WEXITSTATUS(estado) == 127
-                    ? "o Xvfb não está instalado (pacote xvfb, que scripts/setup.sh instala)"
-                    : "o Xvfb terminou sem abrir uma tela";
-    }
-    ~Xvfb() {
-        if (mPid <= 0) return;
-        kill(mPid, SIGTERM);
-        waitpid(mPid, nullptr, 0);
-    }
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-
-    const std::string& erro() const { return mErro; }
-    const std::string& exibicao() const { return mExibicao; }
-
-private:
-    pid_t mPid = -1;
-    std::string mExibicao, mErro;
-};
+using teste::Xvfb;
 
 // The X Input extension's requests as a client makes them (its version 2), on a connection of the
 // test's: the version announced, a selection of events at a window for a device, and the masks
