@@ -262,26 +262,23 @@ inline bool configurar(TradutorX& x, xcb_window_t janela, QRect area) {
     return enviar(x, e.data());
 }
 
-// A key pressed at janela (a core event, as Qt gets keys).
-inline bool teclaEm(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo = 1000) {
+// A key or button pressed at janela, as a core event (the keys as Qt gets them; the buttons as the
+// server tells them where the X Input extension does not).
+inline bool pressaoEm(TradutorX& x, std::uint8_t tipo, xcb_window_t janela, std::uint8_t detalhe,
+                      xcb_timestamp_t tempo) {
     std::array<char, 32> e{};
-    auto* k = reinterpret_cast<xcb_key_press_event_t*>(e.data());
-    k->response_type = XCB_KEY_PRESS;
-    k->time = tempo;
-    k->event = janela;
+    auto* p = reinterpret_cast<xcb_key_press_event_t*>(e.data());
+    p->response_type = tipo;
+    p->detail = detalhe;
+    p->time = tempo;
+    p->event = janela;
     return enviar(x, e.data());
 }
-
-// A button pressed at janela (a core event, as the server tells it where the X Input extension
-// does not).
+inline bool teclaEm(TradutorX& x, xcb_window_t janela, xcb_timestamp_t tempo = 1000) {
+    return pressaoEm(x, XCB_KEY_PRESS, janela, 0, tempo);
+}
 inline bool botaoEm(TradutorX& x, xcb_window_t janela, std::uint8_t botao, xcb_timestamp_t tempo = 1000) {
-    std::array<char, 32> e{};
-    auto* b = reinterpret_cast<xcb_button_press_event_t*>(e.data());
-    b->response_type = XCB_BUTTON_PRESS;
-    b->detail = botao;
-    b->time = tempo;
-    b->event = janela;
-    return enviar(x, e.data());
+    return pressaoEm(x, XCB_BUTTON_PRESS, janela, botao, tempo);
 }
 
 // An event of the X Input extension: its type, its time, its key or button.

@@ -2,14 +2,13 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QTableView>
 #include <algorithm>
-#include <cmath>
+
+#include "core/ui/MedidasGrade.h"
 
 namespace zezav {
 
@@ -17,35 +16,6 @@ namespace {
 
 // No column is narrower than this, however short its caption.
 constexpr int cLARGURA_MINIMA = 40;
-
-// What a caption needs beside its text: the header's margins, its frame and grid line.
-int margemTitulo(const QHeaderView& cabecalho) {
-    return 2 * cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho) + 8;
-}
-
-// What a cell needs beside its text: the item's margins on both sides, the grid line and a
-// pixel to spare.
-int margemCelula(const QTableView& grade) {
-    return 2 * (grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1) + 2;
-}
-
-// A text's width as the view lays it out: its fractional advance rounded up.
-int largura(const QFontMetricsF& metrica, const QString& texto) {
-    return static_cast<int>(std::ceil(metrica.horizontalAdvance(texto)));
-}
-
-// The font a caption is drawn in: the model's for that section, or the header's; bold where the
-// header marks the sections of the selection, as the style draws them once a row is selected
-// (the header itself takes its sizes from the bold font for that reason).
-QFont fonteTitulo(const QHeaderView& cabecalho, int coluna) {
-    QFont f = cabecalho.font();
-    if (const QAbstractItemModel* m = cabecalho.model()) {
-        const QVariant v = m->headerData(coluna, cabecalho.orientation(), Qt::FontRole);
-        if (v.isValid() && v.canConvert<QFont>()) f = v.value<QFont>();
-    }
-    if (cabecalho.highlightSections()) f.setBold(true);
-    return f;
-}
 
 }  // namespace
 
@@ -160,7 +130,7 @@ int AjusteColunasGrade::larguraCelula(int linha, int coluna) {
     const QFontMetricsF metrica = propria ? QFontMetricsF(fonte.value<QFont>()) : mMetricaCelula;
     // A text of several lines is as wide as its longest.
     int maior = 0;
-    for (const QString& l : texto.split(QLatin1Char('\n'))) maior = std::max(maior, largura(metrica, l));
+    for (const QString& l : texto.split(QLatin1Char('\n'))) maior = std::max(maior, larguraTexto(metrica, l));
     if (!propria) mLargurasTexto.insert(texto, maior);
     return maior;
 }
@@ -193,20 +163,15 @@ void AjusteColunasGrade::medirColuna(int coluna) {
 }
 
 void AjusteColunasGrade::medirTitulos(int primeira, int ultima) {
-    const QAbstractItemModel* modelo = mGrade->model();
     const QHeaderView& cabecalho = *mGrade->horizontalHeader();
     const int margemT = margemTitulo(cabecalho);
     const int fim = std::min(ultima, static_cast<int>(mMedidas.size()) - 1);
     for (int c = std::max(0, primeira); c <= fim; ++c) {
         Medida& m = mMedidas[static_cast<std::size_t>(c)];
         m.descricao = mDescricao ? mDescricao(c) : Coluna{};
-        m.textoTitulo = modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        const QFontMetricsF metrica(fonteTitulo(cabecalho, c));
-        m.titulo = largura(metrica, m.textoTitulo) + margemT;
-        int palavra = 0;
-        for (const QString& p : m.textoTitulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            palavra = std::max(palavra, largura(metrica, p));
-        m.palavra = std::max(cLARGURA_MINIMA, palavra + margemT);
+        const MedidaTitulo t = medirTitulo(cabecalho, c);
+        m.titulo = t.titulo > 0 ? t.titulo : margemT;
+        m.palavra = std::max(cLARGURA_MINIMA, t.palavra > 0 ? t.palavra : margemT);
     }
 }
 
@@ -270,7 +235,7 @@ bool AjusteColunasGrade::atualizarColunas() {
         l.palavra = m.palavra;
         int texto = 0;
         if (!m.descricao.maiorValor.isEmpty()) {
-            texto = largura(mMetricaCelula, m.descricao.maiorValor);
+            texto = larguraTexto(mMetricaCelula, m.descricao.maiorValor);
         } else if (l.visivel) {
             // A column shown since it was last measured.
             if (!m.medida) medirColuna(static_cast<int>(c));
@@ -293,20 +258,11 @@ void AjusteColunasGrade::aplicar() {
     if (mManual || mColunas.empty()) return;
     mAplicando = true;
     const auto larguras = distribuirLarguras(mColunas, mGrade->viewport()->width());
+    for (std::size_t c = 0; c < larguras.size(); ++c)
+        if (mColunas[c].visivel) mGrade->setColumnWidth(static_cast<int>(c), larguras[c]);
+    // Every line of a wrapped caption in view.
     QHeaderView* cabecalho = mGrade->horizontalHeader();
-    const int margemT = margemTitulo(*cabecalho);
-    int alturaTexto = QFontMetrics(cabecalho->font()).height();
-    for (std::size_t c = 0; c < larguras.size(); ++c) {
-        if (!mColunas[c].visivel) continue;
-        mGrade->setColumnWidth(static_cast<int>(c), larguras[c]);
-        // Every line of a wrapped caption in view.
-        const QFontMetrics metrica(fonteTitulo(*cabecalho, static_cast<int>(c)));
-        const QRect r = metrica.boundingRect(QRect(0, 0, std::max(1, larguras[c] - margemT), 1 << 20),
-                                             Qt::AlignCenter | Qt::TextWordWrap, mMedidas[c].textoTitulo);
-        alturaTexto = std::max(alturaTexto, r.height());
-    }
-    const int margemV = 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 2;
-    cabecalho->setMinimumHeight(std::max(mAlturaCabecalho, alturaTexto + margemV));
+    cabecalho->setMinimumHeight(std::max(mAlturaCabecalho, alturaTitulos(*cabecalho, mColunas, larguras)));
     mAplicando = false;
 }
 

@@ -58,7 +58,6 @@ private:
     struct Medida {
         bool medida = false;
         int titulo = 0, palavra = 0;
-        QString textoTitulo;
         Coluna descricao;
         std::vector<int> linhas;
         std::map<int, int> contagem;

@@ -6,11 +6,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/ui/MedidasGrade.h"
 #include "sheets/columns/IGradeInterativa.h"
 #include "sheets/columns/ui/DelegadoEdicaoGrade.h"
 #include "sheets/columns/ui/ModeloTextoGrade.h"
@@ -20,11 +19,6 @@ namespace zezav {
 namespace {
 
 constexpr int cTWIPS_POR_PIXEL = 15;
-
-// A text's width as the view lays it out: its fractional advance rounded up.
-int largura(const QFontMetricsF& metrica, const QString& texto) {
-    return static_cast<int>(std::ceil(metrica.horizontalAdvance(texto)));
-}
 
 }  // namespace
 
@@ -99,22 +93,11 @@ void VisaoGrade::aplicarLayout() {
     for (int c = 0; c < mModelo->columnCount(); ++c) setColumnHidden(c, !mGrade.colunaVisivel(c));
 }
 
-QFont VisaoGrade::fonteTitulo(int coluna) const {
-    // The column's own font or the header's, bold while the column holds the current cell.
-    const QVariant propria = mModelo->headerData(coluna, Qt::Horizontal, Qt::FontRole);
-    QFont f = propria.canConvert<QFont>() ? propria.value<QFont>() : horizontalHeader()->font();
-    if (horizontalHeader()->highlightSections()) f.setBold(true);
-    return f;
-}
-
 void VisaoGrade::medirColunas() {
     const int colunas = mModelo->columnCount();
     const int expandida = mGrade.colunaExpandida();
     const QHeaderView& cabecalho = *horizontalHeader();
-    // The header's margins, frame and grid line beside a caption; the item's margins, the grid
-    // line and a pixel to spare beside a cell's text.
-    const int margemTitulo = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho) + 8;
-    const int margemCelula = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int margem = margemCelula(*this);
     const QFontMetricsF metricaCelula(font());
     mColunas.assign(static_cast<std::size_t>(std::max(0, colunas)), LarguraColuna{});
     for (int c = 0; c < colunas; ++c) {
@@ -122,19 +105,16 @@ void VisaoGrade::medirColunas() {
         l.visivel = !isColumnHidden(c);
         l.formulario = std::max(0, mGrade.larguraColunaTwips(c) / cTWIPS_POR_PIXEL);
         if (!l.visivel) continue;
-        const QFontMetricsF metricaTitulo(fonteTitulo(c));
-        const QString titulo = mModelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (!titulo.isEmpty()) {
-            l.titulo = largura(metricaTitulo, titulo) + margemTitulo;
-            for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                l.palavra = std::max(l.palavra, largura(metricaTitulo, p) + margemTitulo);
-        }
+        // (The caption's font is its widest: bold while the column holds the current cell.)
+        const MedidaTitulo titulo = medirTitulo(cabecalho, c);
+        l.titulo = titulo.titulo;
+        l.palavra = titulo.palavra;
         if (c == expandida) {
             // The line texts.
             int texto = 0;
             for (int r = 0; r < mModelo->rowCount(); ++r)
-                texto = std::max(texto, largura(metricaCelula, mModelo->index(r, c).data(Qt::DisplayRole).toString()));
-            l.texto = texto > 0 ? texto + margemCelula : 0;
+                texto = std::max(texto, larguraTexto(metricaCelula, mModelo->index(r, c).data(Qt::DisplayRole).toString()));
+            l.texto = texto > 0 ? texto + margem : 0;
             continue;
         }
         // An amount is never narrowed below the form's width and the largest amount; the monthly
@@ -163,21 +143,13 @@ void VisaoGrade::ajustarColunas() {
 
 void VisaoGrade::aplicarLarguras(int disponivel) {
     const std::vector<int> larguras = distribuirLarguras(mColunas, disponivel);
-    QHeaderView* cabecalho = horizontalHeader();
-    const int margemTitulo = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 8;
-    int alturaTexto = 0;
     for (std::size_t c = 0; c < larguras.size(); ++c) {
-        if (!mColunas[c].visivel) continue;
         const int coluna = static_cast<int>(c);
-        if (columnWidth(coluna) != larguras[c]) setColumnWidth(coluna, larguras[c]);
-        // Every line of a wrapped caption in view.
-        const QRect linhas = QFontMetrics(fonteTitulo(coluna)).boundingRect(
-            QRect(0, 0, std::max(1, larguras[c] - margemTitulo), 1 << 20), Qt::AlignCenter | Qt::TextWordWrap,
-            mModelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString());
-        alturaTexto = std::max(alturaTexto, linhas.height());
+        if (mColunas[c].visivel && columnWidth(coluna) != larguras[c]) setColumnWidth(coluna, larguras[c]);
     }
-    const int margemVertical = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) + 2;
-    const int altura = std::max(mAlturaCabecalho, alturaTexto + margemVertical);
+    // Every line of a wrapped caption in view.
+    QHeaderView* cabecalho = horizontalHeader();
+    const int altura = std::max(mAlturaCabecalho, alturaTitulos(*cabecalho, mColunas, larguras));
     if (cabecalho->minimumHeight() != altura) cabecalho->setMinimumHeight(altura);
 }
 

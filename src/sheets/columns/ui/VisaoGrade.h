@@ -18,7 +18,6 @@
 //
 // Reused by the product calculation grid; the list sheets' read-only grids use the model alone.
 
-#include <QFont>
 #include <QTableView>
 
 #include <cstdint>
@@ -82,8 +81,6 @@ private:
     void medirColunas();
     void ajustarColunas();
     void aplicarLarguras(int disponivel);
-    // The font a column's caption is drawn in, at its widest.
-    QFont fonteTitulo(int coluna) const;
     // Scrolls sideways so that the current cell shows whole.
     void mostrarColunaAtual();
 
