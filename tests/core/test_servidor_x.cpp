@@ -44,21 +44,21 @@ std::uint8_t codigoEntradaX(xcb_connection_t* c) {
         xcb_query_extension_reply(c, xcb_query_extension(c, sizeof cNOME - 1, cNOME), nullptr), &std::free);
     return r && r->present ? r->major_opcode : 0;
 }
-unsigned int pedidoX(xcb_connection_t* c, std::vector<std::uint8_t> p, bool semResposta) {
+template <std::size_t N>
+unsigned int pedidoX(xcb_connection_t* c, std::array<std::uint8_t, N> p, bool semResposta) {
     iovec partes[3] = {};
     partes[2].iov_base = p.data();
     partes[2].iov_len = p.size();
     const xcb_protocol_request_t pedido{1, nullptr, p[1], semResposta ? std::uint8_t{1} : std::uint8_t{0}};
     return xcb_send_request(c, XCB_REQUEST_RAW | (semResposta ? XCB_REQUEST_CHECKED : 0), partes + 2, &pedido);
 }
+// A request's fields one after the other, in this machine's byte order, as the server reads them:
+// its size is the sum of theirs, known where the request is written.
 template <class... T>
-std::vector<std::uint8_t> bytes(T... campos) {
-    std::vector<std::uint8_t> p;
-    (([&] {
-         const auto* b = reinterpret_cast<const std::uint8_t*>(&campos);
-         p.insert(p.end(), b, b + sizeof campos);
-     }()),
-     ...);
+auto bytes(T... campos) {
+    std::array<std::uint8_t, (sizeof(T) + ...)> p{};
+    std::size_t em = 0;
+    ((std::memcpy(p.data() + em, &campos, sizeof campos), em += sizeof campos), ...);
     return p;
 }
 void anunciarVersaoX(xcb_connection_t* c) {
