@@ -367,8 +367,8 @@ inline bool cruza(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t mo
     return enviar(x, e.data());
 }
 inline bool cruzaX(TradutorX& x, xcb_window_t janela, bool entra, std::uint8_t modo = XCB_NOTIFY_MODE_NORMAL,
-                   QPoint onde = {}, xcb_timestamp_t tempo = 0) {
-    EventoX e = eventoXEm(entra ? 7 : 8, janela, tempo, modo);
+                   QPoint onde = {}, xcb_timestamp_t tempo = 0, std::uint8_t detalhe = XCB_NOTIFY_DETAIL_NONLINEAR) {
+    EventoX e = eventoXEm(entra ? 7 : 8, janela, tempo, modo, detalhe);
     // Where, in fixed point with 16 bits of fraction, as the library lays the event out (its full
     // sequence number ahead, at 32).
     const std::int32_t rx = onde.x() * 65536, ry = onde.y() * 65536;

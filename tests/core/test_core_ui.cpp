@@ -1131,6 +1131,39 @@ TEST_F(TradutorXTeste, PonteiroQueEntraNoPrograma) {
              cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {12, 20}, 7800);
          },
          "apontou; apontou"},
+        // Each telling pairs with one other at most: after a repeat, the next telling with the
+        // same fields is a crossing of its own (in the motion of the first, so a pointing too).
+        {"dito pelo núcleo, pelo X Input e pelo núcleo mais uma vez",
+         [&](auto& x) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 20, 7000);
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {10, 20}, 7000);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 20, 7000);
+         },
+         "apontou; apontou"},
+        // Tellings that differ in their detail are two crossings: from a window inside it (no
+        // pointing), and from outside at the same point and time, both heard.
+        {"de uma janela dentro dela pelo núcleo, e de fora pelo X Input",
+         [&](auto& x) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_INFERIOR, 10, 20, 7000);
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {10, 20}, 7000);
+         },
+         "apontou"},
+        {"de uma janela dentro dela pelo X Input, e de fora pelo núcleo",
+         [&](auto& x) {
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {10, 20}, 7000, XCB_NOTIFY_DETAIL_INFERIOR);
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 20, 7000);
+         },
+         "apontou"},
+        // Tellings that differ in their time are two crossings, both heard: the pointer stood at
+        // the point from the first to the second, so a crossing told there afterwards, even in the
+        // first one's motion, is no pointing.
+        {"pelo núcleo e pelo X Input em tempos diferentes",
+         [&](auto& x) {
+             cruza(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR, 10, 20, 7000);
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {10, 20}, 7400);
+             cruzaX(x, nossa, true, XCB_NOTIFY_MODE_NORMAL, {10, 20}, 7000);
+         },
+         "apontou"},
         {"para a moldura dela",
          [&](auto& x) {
              emoldurar(x, nossa, ServidorXTeste::cMOLDURA_NOSSA);
