@@ -497,8 +497,8 @@ TEST(SomasAcompanhadas, AcrescimoIgualAReconstrucaoInteira) {
                 const int chave = acao < 11 ? ++proximo[ficha] : ate(proximo[ficha] + 1);
                 const std::string tipo = diferimento ? std::string(1, "14569"[ate(5)]) : std::to_string(1 + ate(8));
                 const std::string cnpj = ficha.back() == 'B' ? std::to_string(10000000 + chave) + "000100" : std::string();
-                char mes[8];
-                std::snprintf(mes, sizeof mes, "%02d", ficha.back() == 'B' ? 1 + ate(12) : 1 + chave % 12);
+                const int m = ficha.back() == 'B' ? 1 + ate(12) : 1 + chave % 12;
+                const std::string mes = (m < 10 ? "0" : "") + std::to_string(m);
                 const std::string valor =
                     ate(25) == 0 ? "600000000000,00" : std::to_string(ate(500)) + "," + std::to_string(10 + ate(90));
                 bool aceitos[2];
