@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "comum/AplicacaoQt.h"
 #include "comum/DemonstrativoGrande.h"
 #include "comum/MaiorDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
@@ -40,11 +41,7 @@ namespace {
 
 QApplication& aplicacao() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "bench_ajuste_colunas";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return teste::aplicacaoQt("bench_ajuste_colunas");
 }
 
 struct Programa {
@@ -119,10 +116,8 @@ void setaParaBaixo(benchmark::State& state, bool comAjuste) {
     }
     state.counters["linhas"] = f.formulario->grade()->model()->rowCount();
 }
-void BM_SetaParaBaixoComAjuste(benchmark::State& s) { setaParaBaixo(s, true); }
-void BM_SetaParaBaixoSemAjuste(benchmark::State& s) { setaParaBaixo(s, false); }
-BENCHMARK(BM_SetaParaBaixoComAjuste)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetaParaBaixoSemAjuste)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(setaParaBaixo, ComAjuste, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(setaParaBaixo, SemAjuste, false)->Unit(benchmark::kMillisecond);
 
 void celulaMudada(benchmark::State& state, bool comAjuste) {
     Ficha& f = ficha(comAjuste);
@@ -134,10 +129,8 @@ void celulaMudada(benchmark::State& state, bool comAjuste) {
         QApplication::processEvents();
     }
 }
-void BM_CelulaMudadaComAjuste(benchmark::State& s) { celulaMudada(s, true); }
-void BM_CelulaMudadaSemAjuste(benchmark::State& s) { celulaMudada(s, false); }
-BENCHMARK(BM_CelulaMudadaComAjuste)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CelulaMudadaSemAjuste)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(celulaMudada, ComAjuste, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(celulaMudada, SemAjuste, false)->Unit(benchmark::kMillisecond);
 
 void linhaIncluida(benchmark::State& state, bool comAjuste) {
     Ficha& f = ficha(comAjuste);
@@ -169,10 +162,8 @@ void linhaIncluida(benchmark::State& state, bool comAjuste) {
         }
     }
 }
-void BM_LinhaIncluidaComAjuste(benchmark::State& s) { linhaIncluida(s, true); }
-void BM_LinhaIncluidaSemAjuste(benchmark::State& s) { linhaIncluida(s, false); }
-BENCHMARK(BM_LinhaIncluidaComAjuste)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LinhaIncluidaSemAjuste)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linhaIncluida, ComAjuste, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linhaIncluida, SemAjuste, false)->Unit(benchmark::kMillisecond);
 
 void passoLargura(benchmark::State& state, bool comAjuste) {
     Ficha& f = ficha(comAjuste);
@@ -183,10 +174,8 @@ void passoLargura(benchmark::State& state, bool comAjuste) {
         QApplication::processEvents();
     }
 }
-void BM_PassoLarguraComAjuste(benchmark::State& s) { passoLargura(s, true); }
-void BM_PassoLarguraSemAjuste(benchmark::State& s) { passoLargura(s, false); }
-BENCHMARK(BM_PassoLarguraComAjuste)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PassoLarguraSemAjuste)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(passoLargura, ComAjuste, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(passoLargura, SemAjuste, false)->Unit(benchmark::kMillisecond);
 
 // A list of the sheet's five columns filled one row at a time on screen.
 void preenchimento(benchmark::State& state, bool comAjuste) {
@@ -216,9 +205,7 @@ void preenchimento(benchmark::State& state, bool comAjuste) {
     }
     state.SetComplexityN(linhas);
 }
-void BM_PreenchimentoComAjuste(benchmark::State& s) { preenchimento(s, true); }
-void BM_PreenchimentoSemAjuste(benchmark::State& s) { preenchimento(s, false); }
-BENCHMARK(BM_PreenchimentoComAjuste)->Arg(250)->Arg(500)->Arg(999)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_PreenchimentoSemAjuste)->Arg(250)->Arg(500)->Arg(999)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(preenchimento, ComAjuste, true)->Arg(250)->Arg(500)->Arg(999)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(preenchimento, SemAjuste, false)->Arg(250)->Arg(500)->Arg(999)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

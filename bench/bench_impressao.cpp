@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "comum/AplicacaoQt.h"
 #include "comum/DemonstrativoGrande.h"
 #include "comum/MaiorDemonstrativo.h"
 #include "comum/ProgramaTemporario.h"
@@ -41,12 +42,8 @@ namespace {
 
 // The Qt application the desktop printer needs for its fonts (offscreen).
 void aplicacao() {
-    static int argc = 1;
-    static char nome[] = "bench_impressao";
-    static char* argv[] = {nome, nullptr};
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    teste::aplicacaoQt("bench_impressao");
 }
 
 std::string paragrafo(std::size_t caracteres) {

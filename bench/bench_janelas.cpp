@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "comum/AplicacaoQt.h"
 #include "core/teclado/ui/FocoSistema.h"
 #include "core/teclado/ui/RetornoTeclado.h"
 
@@ -27,13 +28,7 @@ using namespace zezav;
 
 namespace {
 
-QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "bench_janelas";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& aplicacao() { return teste::aplicacaoQt("bench_janelas"); }
 
 xcb_connection_t* conexao() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

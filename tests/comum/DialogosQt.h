@@ -1,10 +1,10 @@
 #pragma once
 // What the desktop tests share: an image of a window into capturas/ under the build folder, once
-// nothing of it is seen cut at its edge, a grid whose every column shows whole or that cuts
-// nothing beside room to spare, a drag of a column's edge, a step that runs on a modal dialog
-// once it shows (the dialog's own event loop is running), an entry of a drop-down list picked
-// with the keyboard or in its popup, a watch over dialogs left open, a key as the window system
-// gives it, and a measure of a frame drawn round a control.
+// nothing of it is seen cut at its edge (also with its window at 1024x768), a grid whose every
+// column shows whole or that cuts nothing beside room to spare, a drag of a column's edge, a step
+// that runs on a modal dialog once it shows (the dialog's own event loop is running), an entry of a
+// drop-down list picked with the keyboard or in its popup, a watch over dialogs left open, a key as
+// the window system gives it, and a measure of a frame drawn round a control.
 
 #include <gtest/gtest.h>
 
@@ -199,6 +199,24 @@ inline void capturar(QWidget& w, const std::string& nome) {
     QApplication::processEvents();
     w.grab().save(QString::fromStdString((pastaCapturas() / (nome + ".png")).string()));
     verificarNadaCortado(w, nome);
+}
+
+// Images of a form as it stands (nome) and with its window at 1024x768 (nome_1024x768), verificar
+// run after each (traced with the image's name); the window is given its size back.
+inline void capturarTambemA1024x768(QWidget& w, const std::string& nome, const std::function<void()>& verificar) {
+    const auto passo = [&](const std::string& imagem) {
+        capturar(w, imagem);
+        SCOPED_TRACE(imagem);
+        verificar();
+    };
+    QWidget* janela = w.window();
+    const QSize antes = janela->size();
+    passo(nome);
+    janela->resize(1024, 768);
+    QApplication::processEvents();
+    passo(nome + "_1024x768");
+    janela->resize(antes);
+    QApplication::processEvents();
 }
 
 // Runs f on the first modal dialog of type T once it shows on screen (a window the program holds

@@ -15,19 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "comum/AplicacaoQt.h"
 #include "core/ui/AjusteColunasGrade.h"
 
 namespace {
 
 using namespace zezav;
 
-QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_ajuste_colunas_ui";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& aplicacao() { return teste::aplicacaoQt("test_ajuste_colunas_ui"); }
 
 // A grid of the given width over the model, its columns fitted.
 struct Grade {

@@ -36,6 +36,7 @@
 #include <string>
 #include <utility>
 
+#include "comum/AplicacaoQt.h"
 #include "comum/DialogosQt.h"
 #include "comum/GuardaPerguntaLimpa.h"
 #include "comum/ServidorXTeste.h"
@@ -69,14 +70,7 @@ using namespace zezav;
 using teste::teclaDoSistema;
 using namespace teste::x;
 
-QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_core_ui";
-    static char* argv[] = {nome, nullptr};
-    // Never destroyed: the application must outlive every static of the test program.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& aplicacao() { return teste::aplicacaoQt("test_core_ui"); }
 
 // The wheel over a choice list or a number field turns its value only where the keyboard is:
 // without it, the notch scrolls the sheet beneath and gives the control no keyboard; the wheel

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "Pdf.h"
+#include "comum/AplicacaoQt.h"
 #include "comum/ChavesDemonstrativo.h"
 #include "comum/DemonstrativoGrande.h"
 #include "comum/DialogosQt.h"
@@ -52,13 +53,7 @@ const fs::path cCAPTURAS = ZEZAV_CAPTURAS;
 using teste::capturar;
 using teste::quandoModal;
 
-QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_impressao_demonstrativo_ui";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& aplicacao() { return teste::aplicacaoQt("test_impressao_demonstrativo_ui"); }
 
 std::shared_ptr<V_DemonstrativoLista> linha(const std::string& nome, const std::string& mesAno, const std::string& tipo) {
     return teste::linhaLista(nome, mesAno, "/d/" + nome + mesAno + tipo, tipo);

@@ -25,6 +25,7 @@
 #include <random>
 
 #include "FixturaRecibo.h"
+#include "comum/AplicacaoQt.h"
 #include "comum/DialogosQt.h"
 #include "comum/GuardaPerguntaLimpa.h"
 #include "Pdf.h"
@@ -59,14 +60,7 @@ namespace fs = std::filesystem;
 
 const fs::path cCAPTURAS = ZEZAV_CAPTURAS;
 
-QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_impressao_ui";
-    static char* argv[] = {nome, nullptr};
-    // Never destroyed: the application must outlive every static of the test program.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& aplicacao() { return teste::aplicacaoQt("test_impressao_ui"); }
 
 using teste::PastaTemporaria;
 

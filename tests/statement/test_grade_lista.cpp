@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "comum/AplicacaoQt.h"
 #include "comum/ProgramaTemporario.h"
 #include "statement/S_FormLista.h"
 #include "statement/ui/GradeLista.h"
@@ -14,13 +15,7 @@ namespace {
 
 using namespace zezav;
 
-QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_statement_ui";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& aplicacao() { return teste::aplicacaoQt("test_statement_ui"); }
 
 MatrizLista tresLinhas() {
     ColecaoDemonstrativosLista lista;

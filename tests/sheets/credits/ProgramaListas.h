@@ -77,19 +77,7 @@ inline FrmLista& abrirLista(VUZ& vuz, const std::string& numero) {
 // Images of a list sheet as it stands and with the main window at 1024x768 (nome_1024x768): at
 // both sizes its grid wraps no caption and cuts no text beside room to spare.
 inline void capturarLista(FrmLista& f, const std::string& nome) {
-    capturar(f, nome);
-    verificarNadaCortadoAoLadoDeSobra(*f.grade());
-    QWidget* janela = f.window();
-    const QSize antes = janela->size();
-    janela->resize(1024, 768);
-    QApplication::processEvents();
-    capturar(f, nome + "_1024x768");
-    {
-        SCOPED_TRACE(nome + " a 1024x768");
-        verificarNadaCortadoAoLadoDeSobra(*f.grade());
-    }
-    janela->resize(antes);
-    QApplication::processEvents();
+    capturarTambemA1024x768(f, nome, [&] { verificarNadaCortadoAoLadoDeSobra(*f.grade()); });
 }
 
 inline void clicar(FrmLista& f, std::string_view botao) {

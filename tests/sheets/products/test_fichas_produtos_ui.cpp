@@ -138,21 +138,10 @@ void capturar(QWidget& f, const std::string& nome) {
 // Images of a registration window as it stands and with the main window at 1024x768
 // (nome_1024x768): at both sizes its grids wrap no caption and cut no text beside room to spare.
 void capturarCadastro(FrmGenericoSelecaoProdutos& f, const std::string& nome) {
-    const auto verificar = [&](const std::string& passo) {
-        SCOPED_TRACE(passo);
+    capturarTambemA1024x768(f, nome, [&] {
         verificarNadaCortadoAoLadoDeSobra(*f.TDBGridAliquotas);
         verificarNadaCortadoAoLadoDeSobra(*f.gradeCadastrados);
-    };
-    capturar(f, nome);
-    verificar(nome);
-    QWidget* janela = f.window();
-    const QSize antes = janela->size();
-    janela->resize(1024, 768);
-    QApplication::processEvents();
-    capturar(f, nome + "_1024x768");
-    verificar(nome + "_1024x768");
-    janela->resize(antes);
-    QApplication::processEvents();
+    });
 }
 
 // ==================================================================== calculation grid helpers
